@@ -1,0 +1,31 @@
+// Readers of the input blocks dispatched by the keyword loop, the thrust list built
+// after "END", and the conversion of input to internal units.
+//
+// Each reader is called right after its keyword line was matched; it tests its own
+// gate, writes its own run-message line, reads its records and reports its errors.
+#pragma once
+
+namespace varek {
+
+void Read_Title();                   // "TITLE"
+void Read_Axial_Thrust_Loads();      // "AXIAL THRUST LOADS"
+void Read_Soil_Layers();             // "SOIL LAYERS"
+void Read_Tip_Shear();               // "TIP SHEAR"
+void Read_Batter_And_Slope();        // "PILE BATTER AND SLOPE"
+void Read_Group_Effect_Factors();    // "GROUPEFF" and "GROUP EFFECT FACTORS"
+void Read_LRFD_Loads();              // "LRFD LOADS"
+void Read_LRFD_Factors_And_Cases();  // "LRFD FACTORS AND CASES"
+void Read_Pile_Head_Loading();       // "LOADING"
+void Read_Soil_Movements();          // "SOIL MOVEMENTS"
+void Read_Printed_PY_Depths();       // "DEPTHS OF PRINTED P-Y CURVES"
+void Read_Foundation_Stiffness();    // "FOUNDATION STIFFNESS"
+void Read_Pushover_Data();           // "PILE PUSHOVER ANALYSIS DATA"
+void Read_Buckling_Data();           // "PILE BUCKLING ANALYSIS DATA"
+
+void Set_Thrust_List_From_Load_Cases();
+void Set_Thrust_List_LRFD();
+
+void Convert_Input_Units_USCS();
+void Convert_Input_Units_SI();
+
+}  // namespace varek

@@ -1,0 +1,136 @@
+// Expected strings are those a Fortran run-time library writes for the same edit descriptors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "common/channel.hpp"
+#include "common/fmt.hpp"
+
+namespace varek::fmt {
+namespace {
+
+struct Real_Case {
+    char kind;  // 'F' or 'E'
+    int w, d;
+    double x;
+    const char* expected;
+};
+
+TEST(Fmt, RealFieldsMatchFortranEditDescriptors) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Real_Case cases[] = {
+        {'F', 5, 2, 0.125, " 0.12"},   // ties to even on the binary value
+        {'F', 5, 2, 0.375, " 0.38"},
+        {'F', 3, 0, 2.5, " 2."},
+        {'F', 5, 0, 1234.6, "1235."},  // Fw.0 keeps its point
+        {'F', 5, 2, -0.001, "-0.00"},
+        {'F', 4, 3, 0.5, ".500"},      // leading zero dropped when one short
+        {'F', 5, 3, -0.5, "-.500"},
+        {'F', 6, 3, -0.5, "-0.500"},
+        {'F', 0, 4, 0.5, ".5000"},     // F0.d drops it too
+        {'F', 0, 4, -0.5, "-.5000"},
+        {'F', 0, 0, 0.4, "0."},
+        {'F', 0, 3, 0.0, ".000"},
+        {'F', 0, 3, 12.5, "12.500"},
+        {'F', 15, 3, 0.0123, "          0.012"},
+        {'F', 11, 4, -1000.0, " -1000.0000"},
+        {'F', 4, 2, -0.5, "-.50"},
+        {'F', 8, 3, -0.0, "  -0.000"},
+        {'F', 3, 1, 123.0, "***"},
+        {'E', 15, 7, 1.0e-5, "  1.0000000E-05"},
+        {'E', 15, 7, -2.5e10, " -2.5000000E+10"},
+        {'E', 15, 7, 0.0, "  0.0000000E+00"},
+        {'E', 12, 4, 1.5e100, "  1.5000+100"},  // a three-digit exponent drops its E
+        {'E', 12, 4, 1.5e-100, "  1.5000-100"},
+        {'E', 9, 4, 1.5, "*********"},
+        {'E', 10, 3, 9.9996, " 1.000E+01"},
+        {'E', 12, 4, -0.0, " -0.0000E+00"},
+        {'F', 10, 3, inf, "  Infinity"},
+        {'F', 10, 3, -inf, " -Infinity"},
+        {'F', 5, 3, -inf, " -Inf"},
+        {'F', 3, 3, -inf, "***"},
+        {'F', 10, 3, nan, "       NaN"},
+        {'F', 2, 0, nan, "**"},
+        {'E', 15, 7, inf, "       Infinity"},
+    };
+    for (const auto& c : cases) {
+        const std::string got = c.kind == 'F' ? Fixed(c.w, c.d, c.x) : Sci(c.w, c.d, c.x);
+        EXPECT_EQ(got, c.expected) << c.kind << c.w << '.' << c.d << " of " << c.x;
+    }
+}
+
+TEST(Fmt, IntegerFields) {
+    EXPECT_EQ(Int(5, 7, 3), "  007");
+    EXPECT_EQ(Int(5, -7, 3), " -007");
+    EXPECT_EQ(Int(0, -712), "-712");
+    EXPECT_EQ(Int(4, 123456), "****");
+    EXPECT_EQ(Int(4, 0, 0), "    ");
+    EXPECT_EQ(Int(5, 42), "   42");
+    EXPECT_EQ(Int(0, std::numeric_limits<long long>::min()), "-9223372036854775808");
+}
+
+TEST(Fmt, DecimalCommaReplacesOnlyTheSeparator) {
+    EXPECT_EQ(Fixed(8, 3, 12.345, true), "  12,345");
+    EXPECT_EQ(Sci(12, 4, -2.5e10, true), " -2,5000E+10");
+    EXPECT_EQ(Format(F(5, 0, 1234.6), true), "1235,");
+}
+
+TEST(Fmt, TextFieldsAndComparisons) {
+    EXPECT_EQ(Text("abc", 5), "abc  ");
+    EXPECT_EQ(Text("abcdef", 3), "abc");
+    EXPECT_EQ(Format(A("xy")), "xy");
+    EXPECT_EQ(Format(X(3)), "   ");
+    EXPECT_TRUE(Same_Text("SoftClay  ", "SoftClay"));
+    EXPECT_FALSE(Same_Text(" SoftClay", "SoftClay"));
+}
+
+}  // namespace
+}  // namespace varek::fmt
+
+namespace varek {
+namespace {
+
+TEST(Channel, BuildsRecordsWithTabsAndDecimalMode) {
+    const std::string path = ::testing::TempDir() + "varek_channel_test.txt";
+    Channel ch{true};
+    ASSERT_TRUE(ch.Open(path));
+    ch.Set_Decimal_Comma(true);
+    ch << fmt::I(5, 3) << fmt::F(8, 2, 1.5) << fmt::T(20) << "tail";
+    ch.End_Line();
+    ch.Line("second");
+    ch.Close();
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char buf[256] = {};
+    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    EXPECT_EQ(std::string(buf, n), "    3    1,50      tail\nsecond\n");
+}
+
+TEST(Channel, PlotChannelNeverUsesComma) {
+    Channel plot{false};
+    plot.Set_Decimal_Comma(true);
+    plot << fmt::ES(15, 7, 1.0);
+    EXPECT_EQ(plot.Pending(), "  1.0000000E+00");
+}
+
+TEST(Channel, RewindDropsEverythingWrittenBefore) {
+    const std::string path = ::testing::TempDir() + "varek_channel_rewind.txt";
+    Channel ch{true};
+    ASSERT_TRUE(ch.Open(path));
+    ch.Line("reader output");
+    ch.Rewind();
+    ch.Line("report");
+    ch.Close();
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char buf[256] = {};
+    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    EXPECT_EQ(std::string(buf, n), "report\n");
+}
+
+}  // namespace
+}  // namespace varek

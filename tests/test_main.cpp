@@ -1,0 +1,16 @@
+// Test entry: an out-of-range table index fails the test that caused it, loudly.
+#include <gtest/gtest.h>
+
+#include "common/tables.hpp"
+
+namespace {
+void Fail_On_Table_Fault(const char* what, int index, int lower, int upper) {
+    ADD_FAILURE() << what << " index " << index << " outside " << lower << ".." << upper;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    varek::Table_Fault_Handler = &Fail_On_Table_Fault;
+    return RUN_ALL_TESTS();
+}
