@@ -1,0 +1,53 @@
+// The report of one converged load case: title, pile-head conditions, nodal table,
+// output summary and the plot records "Line 9" and "Line 10"; and the per-case result
+// tables that the summaries, the LRFD tables and the stiffness analysis read.
+#pragma once
+
+#include "common/tables.hpp"
+
+namespace varek {
+
+inline constexpr int Max_Result_Cases = 100;  // cases with per-section and per-node tables
+inline constexpr int Max_Head_Cases = 204;    // slots of the per-case pile-head values
+
+// Per-section extremes of each case, indexed (section, case).
+inline Table2<double, 20, Max_Result_Cases> M_Max_Section;
+inline Table2<int, 20, Max_Result_Cases> i_Node_M_Max_Section;
+inline Table2<double, 20, Max_Result_Cases> V_Max_Section;
+
+// Nodal results of each case, indexed (node, case), as computed (not rounded to zero).
+inline Table2<double, 505, Max_Result_Cases> Y_Node_Case;
+inline Table2<double, 505, Max_Result_Cases> M_Node_Case;
+inline Table2<double, 505, Max_Result_Cases> V_Node_Case;
+inline Table2<double, 505, Max_Result_Cases> P_Node_Case;
+inline Table2<double, 505, Max_Result_Cases> EI_Node_Case;
+
+// Pile-head values of each case (node 1); the stiffness analysis fills the same slots
+// for its own cases.
+inline Table<double, Max_Head_Cases> Yt_Case;
+inline Table<double, Max_Head_Cases> St_Case;
+inline Table<double, Max_Head_Cases> Mt_Case;
+inline Table<double, Max_Head_Cases> Vt_Case;
+
+// Per-case values for the summaries.
+inline Table<double, Max_Head_Cases> Y_Top_Case;
+inline Table<double, Max_Head_Cases> S_Top_Case;
+inline Table<double, Max_Head_Cases> V_Top_Case;
+inline Table<double, Max_Head_Cases> M_Max_Case;  // largest-magnitude moment, with sign
+inline Table<double, Max_Head_Cases> V_Max_Case;  // largest-magnitude shear, with sign
+
+// Working values of the case being reported.
+inline double M_Max_Abs = 0.0;  // largest-magnitude moment so far, with sign
+inline double V_Max_Abs = 0.0;
+inline double X_M_Max = 0.0;    // depth of the node where it was found
+inline double X_V_Max = 0.0;
+
+// Layout of the nodal table: column codes (11: no column), cell width and gap.
+inline Table<int, 10> i_Result_Column;
+inline int i_Result_Cell_Width = 10;
+inline int i_Result_Column_Gap = 1;
+
+// Reports load case k, which converged in the given number of iterations.
+void Print_Load_Case_Results(int& k, int& iterations);
+
+}  // namespace varek
