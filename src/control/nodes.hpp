@@ -1,0 +1,72 @@
+// Nodes of the pile and the pile's cross-section properties by depth.
+//
+// The pile is divided into n equal increments and described by N = n + 1 nodes;
+// node 1 is the head, node N the tip, depths run down the pile axis from the head.
+// Every quantity of the pile solution lives in the node arrays below, indexed by
+// node number. The arrays have 505 slots: N never exceeds 501, and the solver
+// keeps the imaginary node below the tip in slot N + 1.
+#pragma once
+
+#include "common/tables.hpp"
+
+namespace varek {
+
+inline constexpr int i_Max_Node_Slots = 505;
+inline constexpr int i_Max_Nodes = 501;
+inline constexpr int i_Max_Node_Sections = 20;
+
+using Node_Array = Table<double, i_Max_Node_Slots>;
+
+// Node geometry (pile length, increments and batter live with the input tables).
+inline int i_Number_of_Nodes = 0;     // N = n + 1
+inline double Increment_Length = 0.0; // h = L / n
+
+inline Node_Array X_Node;             // depth along the pile
+inline Node_Array X_Node_Vertical;    // vertical depth: X_Node times the cosine of the batter
+inline Node_Array Y_Node;             // lateral deflection (slot N + 1: imaginary node below the tip)
+inline Node_Array Es_Node;            // secant soil modulus (force per length per deflection)
+inline Node_Array EI_Node;            // bending stiffness used by the solver
+inline Node_Array Q_Node_Load;        // nodal load term (distributed load, soil movement)
+inline Node_Array M_Node;             // bending moment
+inline Node_Array M_Node_Out;         // bending moment, second copy
+inline Node_Array V_Node;             // shear force
+inline Node_Array P_Node;             // soil reaction
+inline Node_Array S_Node;             // slope
+inline Node_Array Mp_Node;            // plastic moment of an elastic-plastic section at the node
+inline Node_Array EI_Node_Elastic;    // elastic bending stiffness at the node
+inline Node_Array EI_Node_Table;      // bending stiffness from the moment-curvature table
+inline Node_Array EP_Value_Node;      // third depth-interpolated property of elastic-plastic sections
+
+// Deflections of the imaginary nodes one and two increments above the head.
+inline double Y_Head_Imag_1 = 0.0;
+inline double Y_Head_Imag_2 = 0.0;
+
+// Results of Pile_Props_at_Depth_X, overwritten by every call: read them right after it.
+inline double B_at_Depth = 0.0;   // width facing the soil
+inline double D_at_Depth = 0.0;   // second dimension (in the bending direction)
+inline double I_at_Depth = 0.0;   // moment of inertia
+inline double A_at_Depth = 0.0;   // area
+inline double EI_at_Depth = 0.0;  // bending stiffness
+
+// Node-to-section map of the current placement.
+inline Table<int, i_Max_Node_Slots> i_Section_of_Node;
+inline Table<int, i_Max_Node_Sections> i_First_Node_of_Section;
+inline Table<int, i_Max_Node_Sections> i_Last_Node_of_Section;
+
+// Places the N nodes along the pile from Pile_Length, i_NumberPileIncrements and
+// Pile_Batter_Angle; the tip lies exactly at the pile length.
+void Place_Pile_Nodes();
+// The same without the vertical depths (the placement of the run before the load cases).
+void Place_Pile_Nodes_Along_Axis();
+
+// Pile width, second dimension, inertia, area and bending stiffness at depth x,
+// left in B_at_Depth .. EI_at_Depth.
+void Pile_Props_at_Depth_X(double& x);
+
+// The straight line through (x1, y1) and (x2, y2).
+void Line_Coefficients(double x1, double x2, double y1, double y2, double& slope, double& intercept);
+
+// Maps the n nodes to the pile sections; a node at a section boundary belongs to the upper section.
+void Assign_Nodes_To_Sections(int& n);
+
+}  // namespace varek
