@@ -36,9 +36,8 @@ inline double Delta_dYmax = 0.0;     // |dYmax - dYmax of the previous iteration
 inline double dYmax_Previous = 0.0;  // dYmax of the previous iteration
 inline double dYmax_Min = 0.0;       // smallest dYmax met in the iterations of the case
 
-// Largest moment, combined stress and shear along the pile; cleared before every solution.
-inline double M_Max_Abs = 0.0;
+// Largest combined stress along the pile; cleared before every solution. (The largest
+// moment and shear, M_Max_Abs and V_Max_Abs, live with the case results of the report.)
 inline double Stress_Max = 0.0;
-inline double V_Max_Abs = 0.0;
 
 }  // namespace varek
