@@ -1,0 +1,95 @@
+// Tables of the smaller input blocks: title, tip-shear curve, pile batter and ground
+// slope, p-y modifiers (group effect), soil movements, depths of printed p-y curves,
+// and the controls of the stiffness-matrix, push-over and buckling analyses.
+//
+// The readers are declared in input/blocks.hpp. The count of p-y modifier rows,
+// i_Num_PY_Modifiers, belongs to the option set (input/options.hpp).
+#pragma once
+
+#include <string>
+
+#include "common/tables.hpp"
+#include "input/table_ranges.hpp"
+
+namespace varek {
+
+inline constexpr int Max_Tip_Shear_Points = 100;
+inline constexpr int Max_PY_Modifiers = 80;
+inline constexpr int Max_Soil_Move_Rows = 100;
+inline constexpr int Max_Soil_Move_Profiles = 100;  // one per load case, besides profile 0
+inline constexpr int Max_PY_Output_Depths = 100;
+inline constexpr int Max_PY_Output_Y_Values = 50;
+inline constexpr int Max_Analysis_Points = 101;     // stiffness points, push-over steps, buckling loads
+
+// --- "TITLE" -----------------------------------------------------------------------
+inline Table<std::string, 5> Title_Line;  // lines as read, at most 256 characters
+
+// --- "TIP SHEAR": shear-resistance curve at the pile tip (inches, lbs; m, kN) -------
+inline int i_Tip_Shear_Points = 0;
+inline Table<double, Max_Tip_Shear_Points> Y_Tip_Shear;  // displacement
+inline Table<double, Max_Tip_Shear_Points> V_Tip_Shear;  // shear force
+
+// --- "PILE BATTER AND SLOPE" (radians) ---------------------------------------------
+inline double Ground_Slope_Angle = 0.0;
+inline double Pile_Batter_Angle = 0.0;
+inline double Slope_Minus_Batter = 0.0;  // Ground_Slope_Angle - Pile_Batter_Angle
+
+// --- "GROUPEFF" / "GROUP EFFECT FACTORS": p-y modifiers by depth ------------------
+inline Table<double, Max_PY_Modifiers> X_PY_Modifier;  // depth: ft -> inches; m
+inline Table<double, Max_PY_Modifiers> P_Multiplier;
+inline Table<double, Max_PY_Modifiers> Y_Multiplier;
+
+// --- "SOIL MOVEMENTS" -----------------------------------------------------------------
+// Profile 0 is the one of "UseSoilMovement ONE", profile k (1..100) that of load case k
+// under "UseSoilMovement ALL". X_Soil_Move(p, k): depth of row p (ft -> inches; m);
+// Y_Soil_Move(p, k): lateral soil movement (inches; m, entered in mm).
+inline Table_Range<int, 0, Max_Soil_Move_Profiles> i_Soil_Move_Points;
+inline Table2_Range<double, 1, Max_Soil_Move_Rows, 0, Max_Soil_Move_Profiles> X_Soil_Move;
+inline Table2_Range<double, 1, Max_Soil_Move_Rows, 0, Max_Soil_Move_Profiles> Y_Soil_Move;
+
+// --- "DEPTHS OF PRINTED P-Y CURVES" ---------------------------------------------------
+struct PY_Output_Record {
+    double Depth = 0.0;                               // ft -> inches; m
+    Table<double, Max_PY_Output_Y_Values> Y_Value{};  // optional user deflections
+    int i_Num_Y_Values = 0;                           // number of user deflections
+    int i_Spare = 0;
+};
+inline int i_Num_PY_Output_Depths = 0;
+inline Table<PY_Output_Record, Max_PY_Output_Depths> PY_Output_Rec;  // ascending by depth
+
+// --- "FOUNDATION STIFFNESS": pile-head stiffness matrix --------------------------------
+inline int i_Kmatrix_Method = 0;        // 0 loads of case 1, 1 displacements of case 1, 2 the values below
+inline int i_Kmatrix_Points = 0;        // points per matrix column, at most 101
+inline int i_Kmatrix_Distribution = 0;  // 0 logarithmic, 1 arithmetic
+inline double Kmatrix_Max_Deflection = 0.0;  // method 2 (inches; m)
+inline double Kmatrix_Max_Rotation = 0.0;    // method 2 (radians)
+
+// --- "PILE PUSHOVER ANALYSIS DATA" -------------------------------------------------
+inline int i_Pushover_Fixity = 0;        // 0 free head, 1 fixed head, 2 both
+inline int i_Pushover_Distribution = 0;  // 0 logarithmic, 1 arithmetic, 2 the list below
+inline int i_Pushover_Points = 0;        // pile-head deflections u, at most 101
+inline double Pushover_Max_Deflection = 0.0;
+inline double Pushover_Min_Deflection = 0.0;
+inline Table<double, Max_Analysis_Points> Pushover_User_Deflection;  // distribution 2
+inline double Pushover_Axial_Load = 0.0;
+
+// --- "PILE BUCKLING ANALYSIS DATA" --------------------------------------------------
+inline int i_Buckling_Head_Condition = 0;  // 0 shear and moment, 1 shear and slope, 2 shear and rotational stiffness
+inline int i_Buckling_Points = 0;          // trials, at most 101
+inline double Buckling_Shear = 0.0;
+inline double Buckling_Moment = 0.0;
+inline double Buckling_Slope = 0.0;
+inline double Buckling_Rot_Stiffness = 0.0;
+inline double Buckling_Max_Axial = 0.0;
+
+// The report Parts call some of these controls by other names.
+inline int& i_Pushover_Head_Fixity = i_Pushover_Fixity;
+inline int& i_Pushover_Mode = i_Pushover_Distribution;
+inline int& i_Buckling_Loads = i_Buckling_Points;
+inline double& Buckling_Head_Shear = Buckling_Shear;
+inline double& Buckling_Head_Moment = Buckling_Moment;
+inline double& Buckling_Head_Slope = Buckling_Slope;
+inline double& Buckling_Head_Stiffness = Buckling_Rot_Stiffness;
+inline double& Buckling_Max_Load = Buckling_Max_Axial;
+
+}  // namespace varek

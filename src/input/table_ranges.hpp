@@ -1,0 +1,55 @@
+// 2-D tables whose indices do not both start at 1: the input keeps a profile 0 (the
+// profile common to all load cases) and a row 0 (the depth of a user p-y curve).
+//
+// Same contract as the tables of common/tables.hpp: an index outside its range never
+// reaches memory outside the table; it is reported as a table fault and the access
+// lands on a scratch slot.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "common/tables.hpp"
+
+namespace varek {
+
+// Indices (Lo1..Hi1, Lo2..Hi2), stored row by row.
+template <class T, int Lo1, int Hi1, int Lo2, int Hi2>
+class Table2_Range {
+    static_assert(Hi1 >= Lo1 && Hi2 >= Lo2, "empty table");
+
+public:
+    static constexpr int lower1 = Lo1;
+    static constexpr int upper1 = Hi1;
+    static constexpr int lower2 = Lo2;
+    static constexpr int upper2 = Hi2;
+
+    T& operator()(int i, int j) {
+        if (!in_range(i, j)) return fault(i, j);
+        return data_[index(i, j)];
+    }
+    const T& operator()(int i, int j) const {
+        if (!in_range(i, j)) return const_cast<Table2_Range*>(this)->fault(i, j);
+        return data_[index(i, j)];
+    }
+    static constexpr bool in_range(int i, int j) {
+        return i >= Lo1 && i <= Hi1 && j >= Lo2 && j <= Hi2;
+    }
+    void fill(const T& v) { data_.fill(v); }
+
+private:
+    static constexpr int cols = Hi2 - Lo2 + 1;
+    static constexpr std::size_t index(int i, int j) {
+        return static_cast<std::size_t>(i - Lo1) * cols + static_cast<std::size_t>(j - Lo2);
+    }
+    T& fault(int i, int j) {
+        const bool row_bad = i < Lo1 || i > Hi1;
+        Report_Table_Fault("2-D table", row_bad ? i : j, row_bad ? Lo1 : Lo2, row_bad ? Hi1 : Hi2);
+        scratch_ = T{};
+        return scratch_;
+    }
+    std::array<T, static_cast<std::size_t>(Hi1 - Lo1 + 1) * cols> data_{};
+    T scratch_{};
+};
+
+}  // namespace varek
