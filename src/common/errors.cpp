@@ -1,9 +1,329 @@
 #include "common/errors.hpp"
 
+#include <cstdlib>
+
+#include "common/channel.hpp"
+#include "common/writers.hpp"
+
 namespace varek {
+namespace {
 
-void Error_Stop(std::string_view, int error_number) { i_Error_Number = error_number; }
+struct Warning_Entry {
+    int code;  // magnitude of the warning code
+    std::vector<std::string_view> lines;
+};
 
-void Add_Warning(int) {}
+// Each text is printed once in the summary, after the count line of its code.
+const std::vector<Warning_Entry>& Warning_Table() {
+    static const std::vector<Warning_Entry> table = {
+    {302,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable value was input for friction angle has been specified",
+          "for a soil layer defined uisng the sand criteria. The input value is",
+          "either smaller than 20 degrees or higher than 48 degrees. The input",
+          "data should be checked for correctness.",
+          ""}},
+    {303,
+         {"**** Warning ****",
+          "",
+          "An unreasonable value was input for friction angle has been specified for a",
+          "soil layer defined uisng the API sand criteria. The input value is either",
+          "smaller than 20 degrees or higher than 48 degrees. The input data should",
+          "be checked for correctness.",
+          ""}},
+    {305,
+         {"***** Warning *****",
+          "",
+          "Too many values were calculated for moment-curvature.",
+          "This may indicate that the pile is too weak or is under-reinforced, ",
+          "where all reinforcing steel has yielded. Please examine your input ",
+          "data and increase the amount of steel reinforcement if necessary."}},
+    {308,
+         {"",
+          "**** Warning ****",
+          "",
+          "This warning is for an input value for uniaxial compressive strength that ",
+          "has been specified for a soil defined using the vuggy limestone criteria.",
+          "The input value is outside of the range of 1,000 to 2,500 psi ",
+          "(6,895 to 17,237 kPa) which were used in actual field tests",
+          "on which this theory is based. Higher or lower values may be applicable",
+          "but the user is warned about the theoretical and testing limitations.",
+          ""}},
+    {316,
+         {"***** Warning *****",
+          "",
+          "The input value for k_rm used by the weak rock criteria is smaller than ",
+          "0.00005. This value is outside the recommended range of 0.00005 to 0.0005.",
+          "Please check your input data for accuracy.",
+          ""}},
+    {317,
+         {"**** Warning - Possible Input Data Error ****",
+          "",
+          "The input value for k_rm used by the weak rock criteria is greater than ",
+          "0.0005. This value is outside the recommended range of 0.00005 to 0.0005.",
+          "Please check your input data for accuracy.",
+          ""}},
+    {330,
+         {"WARNING:  The ratio of rock mass modulus to uniaxial compressive strength ",
+          "          for massive rock appears to be outside the usual range of values. ",
+          ""}},
+    {331,
+         {"WARNING:  The ratio of intact rock modulus to uniaxial compressive strength ",
+          "          for massive rock appears to be outside the usual range of values. ",
+          ""}},
+    {354,
+         {"**** Warning - Possible Modelling Error ****",
+          "",
+          "The depth of this liquefied sand layer is deeper than the recommended depth ",
+          "limit of 6 meters for using the p-y criteria for liquefied sand.",
+          "Please consult the Varek Technical Manual for additional background ",
+          "information regarding limitations on the use of the liquefied sand criteria.",
+          ""}},
+    {355,
+         {"",
+          "**** Warning - Possible Design Error ****",
+          "",
+          "Maximum moment capacity was reached at maximum compressive strains that are",
+          "smaller than 0.003. This usually indicates that the pile section is under-",
+          "reinforced. The user should carefully examine the moment-curve results to",
+          "determine if additional reinforcement or higher prestressing force is needed",
+          "to achieve the necessary moment capacity.",
+          ""}},
+    {356,
+         {"WARNING:  The maximum compression loading specified for the pile buckling ",
+          "          analysis exceeds the structural capacity of the pile. The maximum ",
+          "          compression loading has been reduced to the axial compression ",
+          "          capacity of the pile.",
+          ""}},
+    {400,
+         {"",
+          "**** Warning - Failure for One or More LRFD Load Cases ****",
+          "",
+          "This warning message is provided to alert the user that one or more of ",
+          "LRFD load cases has overloaded the moment capacity of the pile."}},
+    {3041,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a soil",
+          "defined using the soft clay criteria. The input value is greater than 1250 psf. ",
+          "Please check your input data for correctness.",
+          ""}},
+    {3042,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a soil",
+          "defined using the soft clay criteria. The input value is greater than 59.85 kPa. ",
+          "Please check your input data for correctness.",
+          ""}},
+    {3051,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay with free water criteria. The input value is ",
+          "less than 500 psf. Please check your input data for correctness.",
+          ""}},
+    {3052,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay with free water criteria. The input value is ",
+          "greater than 8000 psf. Please check your input data for",
+          "correctness.",
+          ""}},
+    {3053,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay with free water criteria. The input value is ",
+          "less than 23.94kPa. Please check your input data for correctness.",
+          ""}},
+    {3054,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer. ",
+          "defined using the stiff clay with free water criteria. The input value is ",
+          "greater than 383.04 kPa. Please check your input data for correctness.",
+          ""}},
+    {3061,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer. ",
+          "defined using the stiff clay without free water criteria. The input value is ",
+          "less than 500 psf. Please check your input data for correctness.",
+          ""}},
+    {3062,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay without free water criteria. The input value is ",
+          "greater than 8000 psf. Please check your input data for correctness.",
+          ""}},
+    {3063,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay without free water criteria. The input value is ",
+          "less than 23.94 kPa. Please check your input data for correctness.",
+          ""}},
+    {3064,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay without free water criteria. The input value is ",
+          "greater than 383.04 kPa. Please check your input data for correctness.",
+          ""}},
+    {3071,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for compressive strength has been specified",
+          "for a soil defined using the weak rock criteria. The input value is less ",
+          "than 100 psi. Please check your input data for correctness.",
+          ""}},
+    {3072,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for unconfined compressive strength has been ",
+          "specified for a soil defined using the weak rock criteria. The input value",
+          "is greater than 1000 psi. Please check your input data for correctness.",
+          ""}},
+    {3073,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for unconfined compressive strength has been ",
+          "specified for a soil defined using the weak rock criteria. The input value",
+          "is less than 689.5 kPa. Please check your input data for correctness.",
+          ""}},
+    {3074,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for unconfined compressive strength has been",
+          "specified for a soil defined using the weak rock criteria. The input value",
+          "is greater than 6895 kPa. Please check your input data for correctness.",
+          ""}},
+    {3261,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay without free water criteria using k.",
+          "The input value is less than 500 psf.",
+          "Please check your input data for correctness.",
+          ""}},
+    {3262,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay without free water criteria using k.",
+          "The input value is greater than 8,000 psf.",
+          "Please check your input data for correctness.",
+          ""}},
+    {3263,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay without free water criteria using k.",
+          "The input value is less than 23.94 kPa.",
+          "Please check your input data for correctness.",
+          ""}},
+    {3264,
+         {"",
+          "**** Warning ****",
+          "",
+          "An unreasonable input value for shear strength has been specified for a layer.",
+          "defined using the stiff clay without free water criteria using k.",
+          "The input value is greater than 383.04 kPa.",
+          "Please check your input data for correctness.",
+          ""}},
+
+    };
+    return table;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>* Warning_Text(int code) {
+    const int k = std::abs(code);
+    for (const Warning_Entry& e : Warning_Table())
+        if (e.code == k) return &e.lines;
+    return nullptr;
+}
+
+void Error_Stop(std::string_view code, int error_number) {
+    if (error_number >= 1 && error_number <= 199) {
+        Rep.Blank_Lines(2);
+        Rep << "Varek ended prematurely due to input error number " << code;
+        Rep.End_Line();
+    } else if (error_number >= 200) {
+        Rep.Blank_Lines(2);
+        Rep << "Varek ended prematurely due to runtime error number " << code;
+        Rep.End_Line();
+    }
+    if (error_number == 125) {
+        Rep.Line();
+        Rep.Line("**** Input Data Error No. 25 ****");
+        Rep.Line();
+        Rep.Line("Length of input file is 0 bytes. No analysis can be performed.");
+    }
+    i_Error_Number = error_number;
+}
+
+void Add_Warning(int code) {
+    const int k = std::abs(code);
+    int c = i_Warning_Count(k);
+    if (c < 10000) {
+        c = c + 1;
+        i_Warning_Count(k) = c;
+    }
+    i_Last_Warning_Count = c;
+}
+
+void Print_Warning_Summary() {
+    int n = 0;
+    for (int k = 1; k <= 10000; ++k)
+        if (i_Warning_Count(k) != 0) ++n;
+    i_Last_Warning_Count = n;
+
+    if (n == 0) {
+        Rep.Blank_Lines(2);
+        Rep.Line("No error or warning messages were generated by this analysis.");
+        Rep.Line();
+        return;
+    }
+
+    Write_Centered("Summary of Warning Messages");
+    for (int k = 1; k <= 10000; ++k) {
+        const int c = i_Warning_Count(k);
+        if (c == 0) continue;
+        Rep << "The following warning was reported " << fmt::I0(c) << " times";
+        Rep.End_Line();
+        Rep.Line();
+        const std::vector<std::string_view>* text = Warning_Text(k);
+        if (text == nullptr || ib_Warning_Printed(k) != 0) continue;
+        for (std::string_view line : *text) Rep.Line(line);
+        ib_Warning_Printed(k) = -1;
+    }
+}
+
+void Clear_Warning_Counts() { i_Warning_Count.fill(0); }
+
+void Clear_Warning_Marks() { ib_Warning_Printed.fill(0); }
 
 }  // namespace varek

@@ -81,11 +81,11 @@ std::string Sci(int w, int d, double x, bool decimal_comma) {
     const int expo = std::atoi(s.c_str() + e + 2);
     std::string out = mant;
     if (expo <= 99) {
-        char buf[8];
+        char buf[16];
         std::snprintf(buf, sizeof buf, "E%c%02d", esign, expo);
         out += buf;
     } else {
-        char buf[8];
+        char buf[16];
         std::snprintf(buf, sizeof buf, "%c%03d", esign, expo);
         out += buf;
     }

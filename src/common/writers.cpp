@@ -1,0 +1,115 @@
+#include "common/writers.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/channel.hpp"
+#include "common/fmt.hpp"
+
+namespace varek {
+
+void Write_Centered(std::string_view text) {
+    const std::string dashes(80, '-');
+    const int length = static_cast<int>(text.size());
+    // A text too long to centre starts at column 1.
+    const int column = std::max(1, 41 - length / 2);
+    Rep.Line();
+    Rep.Line(dashes);
+    Rep << fmt::T(column) << text;
+    Rep.End_Line();
+    Rep.Line(dashes);
+    Rep.Line();
+}
+
+void Write_Real_Value(double value, int w) {
+    if (std::isnan(value)) {
+        const std::string text = "  Not-a-Number";
+        const int len = static_cast<int>(text.size());
+        if (w <= len)
+            Rep << text.substr(0, static_cast<std::size_t>(w > 0 ? w : 0));
+        else
+            Rep << fmt::X(w - len) << text;
+        return;
+    }
+    double v = value;
+    if (std::fabs(v) < 1e-12) v = 0.0;
+    const double upper = std::pow(10.0, w - 3) - 1.0;
+    const double b = std::pow(10.0, 9 - w);
+    const double c = std::pow(10.0, 7 - w);
+    const double a = std::fabs(v);
+
+    Rep << ' ';
+    if (v == 0.0)
+        Rep << fmt::F(w - 1, w - 8, 0.0);
+    else if (a > upper)
+        Rep << fmt::ES(w - 1, w - 8, v);
+    else if (a > 1000.0)
+        Rep << fmt::F(w - 1, 0, v);
+    else if (a > b)
+        Rep << fmt::F(w - 1, w - 6, v);
+    else if (a >= c)
+        Rep << fmt::F(w - 1, w - 5, v);
+    else
+        Rep << fmt::ES(w - 1, w - 8, v);
+}
+
+void Write_Int_Field(long long value, int w) {
+    if (w < 1 || w > 16) w = 10;
+    Rep << fmt::I(w, value);
+}
+
+void Write_Blank_Line() { Rep.End_Line(); }
+
+void Write_Text_Line(std::string_view text) { Rep.Line(text); }
+
+void Write_Trimmed_Line(std::string_view text) {
+    Rep << ' ' << fmt::Trim_Right(text);
+    Rep.End_Line();
+}
+
+void Write_Text10(std::string_view text) { Rep << fmt::A(text, 10); }
+
+void Write_Centered_Cell(std::string_view text, int w) {
+    if (w < 10 || w > 20) return;
+    Rep << fmt::X((w - 9) / 2) << fmt::A(text, 10) << fmt::X((w - 10) / 2);
+}
+
+void Write_Spaces(int n) {
+    if (n > 0) Rep << fmt::X(n);
+}
+
+void Set_Unit_Labels(int units) {
+    Unit_Slash = "/";
+    Unit_Dash = "-";
+    Unit_Exp2 = "2";
+    Unit_Exp3 = "3";
+    Unit_Exp4 = "4";
+    Unit_Power = "**";
+    if (units == 1) {
+        Unit_Depth = "ft";
+        Unit_Dimension = "in";
+        Unit_Deflection = "in ";
+        Unit_Force = "lbs";
+        Unit_Stress = "psi ";
+        Unit_Soil_Stress = "psf ";
+        Unit_Line_Load = "lb/in";
+        Unit_Unit_Weight = "pcf  ";
+        Unit_Subgrade_Modulus = "pci  ";
+        Unit_Moment = "in-lb";
+        Unit_Moment_Section = "in-lb   ";
+    } else if (units == 2) {
+        Unit_Depth = "m ";
+        Unit_Dimension = "mm";
+        Unit_Deflection = "m  ";
+        Unit_Force = "kN ";
+        Unit_Stress = "kPa ";
+        Unit_Soil_Stress = "kPa ";
+        Unit_Line_Load = "kN/m ";
+        Unit_Unit_Weight = "kN/m3";
+        Unit_Subgrade_Modulus = "kN/m3";
+        Unit_Moment = "kN-m ";
+        Unit_Moment_Section = "kN-m    ";
+    }
+}
+
+}  // namespace varek

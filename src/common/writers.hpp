@@ -1,0 +1,62 @@
+// Report field writers and the unit words of report lines.
+//
+// Every writer writes on the report. Writers marked "no line end" leave the record
+// open; the caller's next write continues it and a write that ends its line closes it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace varek {
+
+// An empty line, 80 dashes, the text from column 41 - length / 2, 80 dashes, an empty line.
+void Write_Centered(std::string_view text);
+
+// One blank and the value in w - 1 columns, fixed or scientific by magnitude; no line end.
+void Write_Real_Value(double value, int w);
+
+// The value right-aligned in w columns (a width outside 1..16 uses 10); no line end.
+void Write_Int_Field(long long value, int w);
+
+// Ends the open record, or writes an empty line when none is open.
+void Write_Blank_Line();
+
+// The text in its full length, trailing blanks included, as one line.
+void Write_Text_Line(std::string_view text);
+
+// One blank and the text without its trailing blanks, as one line.
+void Write_Trimmed_Line(std::string_view text);
+
+// The text as ten characters (cut or blank-padded); no line end.
+void Write_Text10(std::string_view text);
+
+// A ten-character cell centred in w columns (10 <= w <= 20, else nothing); no line end.
+void Write_Centered_Cell(std::string_view text, int w);
+
+// n blanks (nothing for n < 1); no line end.
+void Write_Spaces(int n);
+
+// Sets the unit words from the unit system: 1 US customary, 2 SI; any other value
+// leaves the system-dependent words as they are.
+void Set_Unit_Labels(int units);
+
+// Unit words, blank-padded to their fixed lengths.
+inline std::string Unit_Slash = " ";
+inline std::string Unit_Dash = " ";
+inline std::string Unit_Exp2 = " ";
+inline std::string Unit_Exp3 = " ";
+inline std::string Unit_Exp4 = " ";
+inline std::string Unit_Power = "  ";
+inline std::string Unit_Depth = "  ";
+inline std::string Unit_Dimension = "  ";
+inline std::string Unit_Deflection = "   ";
+inline std::string Unit_Force = "   ";
+inline std::string Unit_Stress = "    ";
+inline std::string Unit_Soil_Stress = "    ";
+inline std::string Unit_Line_Load = "     ";
+inline std::string Unit_Unit_Weight = "     ";
+inline std::string Unit_Subgrade_Modulus = "     ";
+inline std::string Unit_Moment = "     ";
+inline std::string Unit_Moment_Section = "        ";  // the section analysis sets its own per section
+
+}  // namespace varek

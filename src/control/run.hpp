@@ -1,0 +1,44 @@
+// Run-level values of the entry point: decimal mode, version, file names, the
+// moment-curvature file names, case and section loop variables and the named codes.
+#pragma once
+
+#include <string>
+
+#include "common/tables.hpp"
+
+namespace varek {
+
+// "POINT", or "COMMA" when LGO's second argument is 2.
+inline std::string Decimal_Mode = "POINT";
+// Printed in the report header; set at every call.
+inline std::string Version_String = "2016-09.009";
+
+// Lines 1 to 4 of "NAMES.DAT" (trailing blanks removed).
+inline std::string Input_File_Name;
+inline std::string Report_File_Name;
+inline std::string Plot_File_Name;
+inline std::string Message_File_Name;
+
+// Names of the moment-curvature files: entry (s - 1) x (number of thrusts) + t
+// names the file of section s and thrust t.
+inline constexpr int k_Max_M_vs_EI_Names = 100;
+inline Table<std::string, k_Max_M_vs_EI_Names> M_vs_EI_Report_Names;
+inline int i_Number_of_M_vs_EI_Names = 0;
+
+// First item of the input file (7 characters).
+inline std::string Magic_Token;
+
+inline int i_Number_of_Load_Cases = 0;  // load cases of this run
+inline int i_Current_Load_Case = 0;     // loop variable of the case loop
+inline int i_Current_Section = 0;       // loop variable of the section loops
+
+// Named integer codes, stored again at every call and compared by name. The codes
+// of IUNITS and i_Analysis_Type are constants beside the option set (input/options.hpp).
+inline Table<int, 11> i_Shape_n;        // section shape codes: i_Shape_n(k) = k
+inline Table<int, 7> i_Conc_Model_n;    // concrete model codes
+inline Table<int, 9> i_Steel_Model_n;   // steel model codes
+
+// Stores the named codes (called at the start of every run).
+void Store_Named_Codes();
+
+}  // namespace varek

@@ -1,0 +1,145 @@
+// Error stop, warning counts and the warning summary.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "common/errors.hpp"
+#include "support/channel_capture.hpp"
+
+namespace varek {
+namespace {
+
+using test::Channel_Capture;
+
+class Errors_Fixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        i_Error_Number = 0;
+        i_Last_Warning_Count = 0;
+        Clear_Warning_Counts();
+        Clear_Warning_Marks();
+    }
+    void TearDown() override { SetUp(); }
+};
+
+using Errors_Error_Stop = Errors_Fixture;
+
+TEST_F(Errors_Error_Stop, InputErrorLineAndEmptyFileBlock) {
+    Channel_Capture cap;
+    Error_Stop("INP00025", 125);
+    EXPECT_EQ(i_Error_Number, 125);
+    const auto lines = Channel_Capture::Lines(cap.Report());
+    const std::vector<std::string> expected = {
+        "", "", "Varek ended prematurely due to input error number INP00025", "",
+        "**** Input Data Error No. 25 ****", "",
+        "Length of input file is 0 bytes. No analysis can be performed."};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(Errors_Error_Stop, RuntimeAndInternalErrorsUseTheRuntimeLine) {
+    for (auto [code, number] : {std::pair{"RUN00011", 211}, std::pair{"RUN00999", 999}}) {
+        Channel_Capture cap;
+        i_Error_Number = 150;  // a later stop replaces an earlier number
+        Error_Stop(code, number);
+        EXPECT_EQ(i_Error_Number, number);
+        const auto lines = Channel_Capture::Lines(cap.Report());
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[2], std::string("Varek ended prematurely due to runtime error number ") + code);
+    }
+}
+
+TEST_F(Errors_Error_Stop, WritesNothingWhenTheReportIsNotOpen) {
+    Error_Stop("RUN00002", 202);  // the report is closed before the file list is read
+    EXPECT_EQ(i_Error_Number, 202);
+}
+
+using Errors_Warnings = Errors_Fixture;
+
+TEST_F(Errors_Warnings, CountStopsAtTenThousandAndTextPrintsOnce) {
+    Channel_Capture cap;
+    for (int i = 0; i < 10005; ++i) Add_Warning(-302);
+    EXPECT_EQ(i_Warning_Count(302), 10000);
+    EXPECT_EQ(i_Last_Warning_Count, 10000);
+    Print_Warning_Summary();
+    EXPECT_EQ(i_Last_Warning_Count, 1);
+    const std::string report = cap.Report();
+    EXPECT_NE(report.find("Summary of Warning Messages"), std::string::npos);
+    EXPECT_NE(report.find("The following warning was reported 10000 times\n"), std::string::npos);
+    const std::string text_line = "for a soil layer defined uisng the sand criteria. The input value is";
+    const auto first = report.find(text_line);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(report.find(text_line, first + 1), std::string::npos);
+}
+
+TEST_F(Errors_Warnings, CodesListedInAscendingOrderWithTheirTexts) {
+    Channel_Capture cap;
+    Add_Warning(-3041);
+    Add_Warning(-302);
+    Add_Warning(-302);
+    Add_Warning(-5000);  // a code without a text gets only its count line
+    EXPECT_EQ(i_Last_Warning_Count, 1);  // the count of the code just recorded
+    Print_Warning_Summary();
+    EXPECT_EQ(i_Last_Warning_Count, 3);
+    const auto lines = Channel_Capture::Lines(cap.Report());
+    std::vector<std::size_t> counts;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].rfind("The following warning was reported ", 0) == 0) counts.push_back(i);
+    ASSERT_EQ(counts.size(), 3u);
+    EXPECT_EQ(lines[counts[0]], "The following warning was reported 2 times");
+    EXPECT_EQ(lines[counts[0] + 3], "**** Warning ****");  // empty line, then the 302 text
+    EXPECT_EQ(lines[counts[1]], "The following warning was reported 1 times");
+    EXPECT_EQ(lines[counts[1] + 6], "defined using the soft clay criteria. The input value is greater than 1250 psf. ");
+    EXPECT_EQ(lines[counts[2]], "The following warning was reported 1 times");
+    EXPECT_EQ(counts[2] + 2, lines.size());  // count line and empty line only
+}
+
+TEST_F(Errors_Warnings, PrintedTextIsNotRepeatedUntilMarksAreCleared) {
+    Add_Warning(-400);
+    {
+        Channel_Capture cap;
+        Print_Warning_Summary();
+        EXPECT_NE(cap.Report().find("LRFD load cases has overloaded"), std::string::npos);
+    }
+    {
+        Channel_Capture cap;
+        Print_Warning_Summary();
+        EXPECT_EQ(cap.Report().find("LRFD load cases has overloaded"), std::string::npos);
+    }
+    Clear_Warning_Marks();
+    {
+        Channel_Capture cap;
+        Print_Warning_Summary();
+        EXPECT_NE(cap.Report().find("LRFD load cases has overloaded"), std::string::npos);
+    }
+}
+
+TEST_F(Errors_Warnings, SummaryWithoutWarnings) {
+    Channel_Capture cap;
+    i_Last_Warning_Count = 5;  // a count from a load case whose counts were cleared since
+    Print_Warning_Summary();
+    EXPECT_EQ(i_Last_Warning_Count, 0);
+    const auto lines = Channel_Capture::Lines(cap.Report());
+    const std::vector<std::string> expected = {
+        "", "", "No error or warning messages were generated by this analysis.", ""};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(Errors_Warning_Table, EveryRaisedCodeHasItsText) {
+    const int codes[] = {302,  303,  305,  308,  316,  317,  330,  331,  354,  355,
+                         356,  400,  3041, 3042, 3051, 3052, 3053, 3054, 3061, 3062,
+                         3063, 3064, 3071, 3072, 3073, 3074, 3261, 3262, 3263, 3264};
+    for (int code : codes) {
+        const auto* text = Warning_Text(-code);
+        ASSERT_NE(text, nullptr) << code;
+        EXPECT_GE(text->size(), 3u) << code;
+        EXPECT_TRUE(std::any_of(text->begin(), text->end(),
+                                [](std::string_view l) { return l.find("WARNING") != l.npos ||
+                                                                l.find("Warning") != l.npos; }))
+            << code;
+    }
+    EXPECT_EQ(Warning_Text(-301), nullptr);
+}
+
+}  // namespace
+}  // namespace varek
