@@ -36,6 +36,11 @@ inline double Delta_dYmax = 0.0;     // |dYmax - dYmax of the previous iteration
 inline double dYmax_Previous = 0.0;  // dYmax of the previous iteration
 inline double dYmax_Min = 0.0;       // smallest dYmax met in the iterations of the case
 
+// The pile-head stiffness cases: the case being solved and whether they are running
+// (the nodal results then take a specified head slope from that case's slot).
+inline int i_Kmatrix_Case = 0;
+inline bool b_Kmatrix_Active = false;
+
 // Largest combined stress along the pile; cleared before every solution. (The largest
 // moment and shear, M_Max_Abs and V_Max_Abs, live with the case results of the report.)
 inline double Stress_Max = 0.0;
