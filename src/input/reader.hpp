@@ -2,39 +2,83 @@
 //
 // Every block of the input is read through these routines, so that separators,
 // continuation over lines, "1.0D-5" exponents and CRLF line ends are handled once.
+//
+// Read failures. The input has no error number of its own for a record that cannot
+// be read, so every read failure ends the run as input error 99 ("INP00099", 199):
+// the routine that meets it writes, to the report and then to the run-message file,
+//
+//     (two empty lines)
+//     ***** Input Error No. 99 *****
+//     (empty line)
+//     Problem:  <what was wrong, with the line number>
+//     Solution: Correct the input data file.
+//     (empty line)
+//     <the line concerned, as 256 characters>
+//     (two empty lines)
+//
+// and calls Error_Stop("INP00099", 199). The problem lines are
+//     "The input data file ended before the line END was read."
+//     "Item <k> of the data record on line <n> is not a valid integer: "<item>""
+//     "Item <k> of the data record on line <n> is an integer out of range: "<item>""
+//     "Item <k> of the data record on line <n> is not a valid number: "<item>""
+//     "Item <k> of the data record on line <n> is not a finite number: "<item>""
+// At the end of the file the line shown is the last line read (blank when none).
 #pragma once
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace varek {
 
-bool Open_Input_File(const std::string& path);
+bool Open_Input_File(const std::string& path);  // resets the line count
 void Close_Input_File();
 bool Input_File_Is_Open();
 long long Input_File_Size();  // bytes; -1 when not open
+int Input_Line_Number();      // number of the last line read (0 before the first)
 
 // The next line whole: at most 256 characters, one trailing carriage return
-// stripped, trailing blanks removed. False at the end of the file.
+// stripped, trailing blanks removed. False at the end of the file (nothing reported).
 bool Read_Whole_Line(std::string& line);
 
-// One item of a free-format record: an integer, a real or a text item.
+// As Read_Whole_Line, but the end of the file is a read failure reported through
+// the run's error path (see above); returns false then.
+bool Read_Input_Line(std::string& line);
+
+// One item of a free-format record: an integer, a real or a text item. A text item
+// keeps at most max_length characters of its input item (the leftmost ones).
 struct Item {
     enum class Kind { Int, Real, Text };
     Kind kind;
     void* target;
+    int max_length = 256;
     Item(int& v) : kind(Kind::Int), target(&v) {}
     Item(double& v) : kind(Kind::Real), target(&v) {}
-    Item(std::string& v) : kind(Kind::Text), target(&v) {}
+    Item(std::string& v, int max_len = 256) : kind(Kind::Text), target(&v), max_length(max_len) {}
 };
 
 enum class Read_Status { Ok, End_Of_File, Bad_Item };
 
-// One record: starts on a new line, continues over lines until all items are read,
-// skips the rest of its last line. Items are separated by blanks, commas or tabs.
+// One record: starts on a new line, continues over lines (empty lines included)
+// until all items are read, skips the rest of its last line. Items are separated by
+// blanks, tabs or commas; a run of separators counts as one. Integer items take an
+// optional sign and digits only, within the 32-bit range; real items take Fortran
+// forms ("1", "-.5", "2.5E3", "1.0D-5", "1.0d-5", "3.0+2") and must be finite.
+// Items before a failing one are stored; the failing one and later ones are not.
 // The status variant reports nothing; Read_Record reports a failure through the
-// run's error path (error block, i_Error_Number set) and returns false.
+// run's error path and returns false.
 Read_Status Read_Record_Status(std::initializer_list<Item> items);
 bool Read_Record(std::initializer_list<Item> items);
+
+// Writes the read-failure block for the last failed Read_Record_Status (or the end
+// of the file) and calls Error_Stop. For block readers that read with the status
+// variant and then decide to fail.
+void Report_Read_Failure(Read_Status status);
+
+// The error 99 block for a line that is not what the reader expected: to the report
+// and then the run-message file, two empty lines, "***** Input Error No. 99 *****",
+// an empty line, "The following line is unrecognized or is out-of-order", an empty
+// line, the line as 256 characters, two empty lines; then Error_Stop("INP00099", 199).
+void Write_Input_Error_99(std::string_view line);
 
 }  // namespace varek

@@ -1,0 +1,81 @@
+// The option set: unit system, kind of analysis, switches of the optional inputs
+// and analyses, numerical controls of the solution and report switches.
+//
+// Filled by the "OPTIONS" block and kept between runs; every option starts at zero
+// (false) when the library is loaded. The run sequence resets the report switches
+// and the cyclic-loading switch at every call.
+#pragma once
+
+#include <string>
+
+namespace varek {
+
+// Values of IUNITS and of i_Analysis_Type, compared by name throughout the engine.
+inline constexpr int i_Units_USCS = 1;
+inline constexpr int i_Units_SI = 2;
+inline constexpr int i_Analysis_Type_EIOnly = 2;
+inline constexpr int i_Analysis_Type_Pile = 3;
+
+// Unit system of the input and the report: 1 US customary, 2 SI, 0 until a
+// "Units" line was ever read (then neither system is in force).
+inline int IUNITS = 0;
+
+// 2 bending properties only, 3 pile analysis with nonlinear bending stiffness,
+// anything else (0 when never set) pile analysis with the elastic stiffness.
+inline int i_Analysis_Type = 0;
+
+inline bool b_UseLRFD = false;          // load cases are the LRFD combinations
+inline bool b_Loading_CYCLIC = false;   // cyclic p-y criteria
+inline double rd_Number_of_Cycles = 0.0;
+
+inline bool b_UsePYModifiers = false;   // group-effect p- and y-multipliers apply
+inline int i_Num_PY_Modifiers = 0;      // rows of the p-y modifier table
+
+inline bool b_UseTipShear = false;
+
+inline bool b_UseDistributedLoading_ONE = false;  // one profile for all load cases
+inline bool b_UseDistributedLoading_ALL = false;  // one profile per load case
+inline bool b_UseSoilMovement_ONE = false;
+inline bool b_UseSoilMovement_ALL = false;
+
+inline bool b_ComputeKmatrix = false;
+inline bool b_ComputePushover = false;
+inline bool b_ComputePileBuckling = false;
+
+inline int i_NumberPileIncrements = 0;      // 40..500
+inline int i_IterationsLimit = 0;           // 30..1000
+inline double rd_MaxDeflectionLimit = 0.0;  // > 0
+inline double rd_ConvergenceTolerance = 0.0;
+
+inline int ib_PrintPYCurves = 0;     // 1 print p-y curves at the listed depths, 0 not
+inline bool b_PrintPYCurves = false; // logical twin of ib_PrintPYCurves
+
+inline bool b_PrintSummaryOnly = false;
+inline bool b_PrintFullReport = false;  // complement of b_PrintSummaryOnly
+inline int i_PrintIncrement = 0;        // nodal spacing of the printed output points
+inline bool b_PrintNarrowReport = false;
+
+inline bool b_ComputeShearCapacity = false;  // stored only
+inline bool b_ComputeInteraction = false;    // keeps the thrust list as read
+inline int i_Interaction_Code = 0;           // 1 "AASHTO", 2 "ACI318", 3 "Eurocode2"; stored only
+
+// Which value-bearing options some OPTIONS block has set since the library was
+// loaded. A pile analysis refuses to run with an option that was never given,
+// since its zero value would run nothing sensible.
+inline bool b_Set_Units = false;
+inline bool b_Set_NumberPileIncrements = false;
+inline bool b_Set_IterationsLimit = false;
+inline bool b_Set_MaxDeflectionLimit = false;
+
+// The option line last read, trailing blanks removed.
+inline std::string Option_Line;
+
+// Reads the "OPTIONS" block up to and including "END OPTIONS". Returns with
+// i_Error_Number 0 or the input error of the option that failed.
+void Read_Options();
+
+// At "END" of a pile analysis: refuses an option that no file has ever set
+// (increments, iterations limit, deflection limit, units) with that option's error.
+void Check_Options_Were_Set();
+
+}  // namespace varek
