@@ -1,0 +1,19 @@
+// Slope, bending moment, shear and combined stress at the nodes of a solved pile.
+#pragma once
+
+namespace varek {
+
+// Results of the node just computed.
+inline double M_Cur_Node = 0.0;
+inline double V_Cur_Node = 0.0;
+inline double S_Cur_Node = 0.0;
+inline double Stress_Cur_Node = 0.0;
+inline double S_Head = 0.0;  // slope at the head, set at node 1
+
+// Slope, moment, shear and combined stress at node i from the deflections of the last
+// solution. Call it for i = 1, 2, ..., N in ascending order: the shear at node i uses
+// the moment stored by the call for node i - 1. At node 1 it writes the computed head
+// shear back into Pt_BC (types 4, 5) and the head moment into Mt_BC (types 2, 3, 5).
+void Compute_Node_Moment_Shear(int& i);
+
+}  // namespace varek
