@@ -40,8 +40,10 @@ inline constexpr int Soil_Model_Frz_Soil = 18;
 // --- Per layer -------------------------------------------------------------------
 inline int i_Number_of_Layers = 0;
 inline Table<int, Max_Soil_Layers> i_SoilLayer_py_Type;  // soil-model code 1..18
-inline Table<double, Max_Soil_Layers> XLayerTop;         // depth of the top of the layer
-inline Table<double, Max_Soil_Layers> XLayerBottom;      // depth of its bottom
+// Depth of the top and of the bottom of layer a. Room for 80: the run chains the
+// tops with XLayerTop(a+1) := XLayerBottom(a) also for the last layer.
+inline Table<double, Max_Soil_Points> XLayerTop;
+inline Table<double, Max_Soil_Points> XLayerBottom;
 inline double X_Ground_Surface = 0.0;                    // top of layer 1
 
 // Subgrade modulus k at the top and bottom of the layer (pci, kN/m3; for "WeakRock"

@@ -1,0 +1,88 @@
+// Conversion of the input tables to internal units, once per run after the echo.
+//
+// The conversion works on whole tables, so entries that this run's input did not
+// write (rows beyond the new counts, tables of blocks the file leaves out) are
+// converted again in every US run.
+#include "input/convert_units.hpp"
+
+#include "input/blocks.hpp"
+#include "input/options.hpp"
+#include "input/other_blocks.hpp"
+#include "input/sections.hpp"
+#include "input/soil_layers.hpp"
+
+namespace varek {
+
+namespace {
+
+constexpr double Feet_To_Inches = 12.0;
+constexpr double Psf_Per_Psi = 144.0;
+constexpr double Pcf_Per_Pci = 1728.0;
+
+template <class Tab>
+void Scale_All(Tab& table, double factor) {
+    for (double& v : table) v *= factor;
+}
+
+template <class Tab>
+void Divide_All(Tab& table, double divisor) {
+    for (double& v : table) v /= divisor;
+}
+
+}  // namespace
+
+void Convert_Input_Units_USCS() {
+    if (b_Units_Converted) return;
+    if (IUNITS != i_Units_USCS) {
+        b_Units_Converted = true;
+        return;
+    }
+
+    // Feet to inches.
+    Pile_Length *= Feet_To_Inches;
+    X_Ground_Surface *= Feet_To_Inches;
+    Scale_All(XLayerTop, Feet_To_Inches);
+    Scale_All(XLayerBottom, Feet_To_Inches);
+    Scale_All(X_Soil_Point, Feet_To_Inches);
+    Scale_All(X_Gamma_Point, Feet_To_Inches);
+    for (int k = 0; k <= Max_Soil_Move_Profiles; ++k)
+        for (int p = 1; p <= Max_Soil_Move_Rows; ++p) X_Soil_Move(p, k) *= Feet_To_Inches;
+    Scale_All(X_Pile_Point, Feet_To_Inches);
+    for (int d = 1; d <= i_Num_PY_Output_Depths && d <= Max_PY_Output_Depths; ++d)
+        PY_Output_Rec(d).Depth *= Feet_To_Inches;
+    Scale_All(X_PY_Modifier, Feet_To_Inches);
+    for (int c = 1; c <= Max_Soil_Points; ++c) P_User(0, c) *= Feet_To_Inches;
+    for (Pile_Section_Type& section : Pile_Sections) {
+        section.Section_Length *= Feet_To_Inches;
+        section.X_Section_Top *= Feet_To_Inches;
+        section.X_Section_Bottom *= Feet_To_Inches;
+    }
+
+    // psf to psi, pcf to lb/in3. Weak rock and vuggy limestone hold their rock
+    // strength, entered in psi, in the cohesion column: it keeps its value.
+    Table<double, 2 * Max_Soil_Layers> rock_strength;
+    for (int a = 1; a <= i_Number_of_Layers && a <= Max_Soil_Layers; ++a) {
+        rock_strength(2 * a - 1) = Cohesion_Soil(2 * a - 1);
+        rock_strength(2 * a) = Cohesion_Soil(2 * a);
+    }
+    Divide_All(Cohesion_Soil, Psf_Per_Psi);
+    Divide_All(Sur_Soil, Psf_Per_Psi);
+    Divide_All(Gamma_Soil, Pcf_Per_Pci);
+    for (int a = 1; a <= i_Number_of_Layers && a <= Max_Soil_Layers; ++a) {
+        const int code = i_SoilLayer_py_Type(a);
+        if (code == Soil_Model_WeakRock || code == Soil_Model_Vuggy_LS) {
+            Cohesion_Soil(2 * a - 1) = rock_strength(2 * a - 1);
+            Cohesion_Soil(2 * a) = rock_strength(2 * a);
+        }
+    }
+
+    i_Number_of_Pile_Points = 2 * i_Number_of_Sections;
+    b_Units_Converted = true;
+}
+
+void Convert_Input_Units_SI() {
+    // SI input is entered in internal units (soil movements were turned from mm into m
+    // while read), and any other unit code names no system to convert from.
+}
+
+}  // namespace varek

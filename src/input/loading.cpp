@@ -1,0 +1,267 @@
+// The load blocks: "LOADING", "LRFD LOADS", "LRFD FACTORS AND CASES" and "AXIAL THRUST
+// LOADS", and the axial-thrust list built after "END".
+#include "input/loading.hpp"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "common/fmt.hpp"
+#include "input/block_checks.hpp"
+#include "input/blocks.hpp"
+#include "input/options.hpp"
+#include "input/reader.hpp"
+
+namespace varek {
+
+namespace {
+
+constexpr double Feet_To_Inches = 12.0;
+constexpr double Default_Resistance_Factor = 0.75;
+
+// The numbered LRFD errors go to the report only: two empty lines, the heading, then
+// the message lines, each followed by an empty line as given, and two empty lines.
+void Write_LRFD_Error_Heading(int number) {
+    Rep.Blank_Lines(2);
+    Rep << "***** Input Data Error No. " << fmt::I0(number) << " *****";
+    Rep.End_Line();
+    Rep.Line();
+}
+
+void Stop_LRFD_Error(int number) {
+    Rep.Blank_Lines(2);
+    Error_Stop("INP" + fmt::Int(5, number, 5), 100 + number);
+}
+
+// Exchange sort, ascending, as the thrust rows are sorted everywhere in the input.
+template <class Get>
+void Exchange_Sort(int n, Get value) {
+    for (int i = 1; i <= n - 1; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (value(i) > value(j)) std::swap(value(i), value(j));
+}
+
+// Thrust_List from n axial forces: in kips for US input, ascending, each value once.
+template <class Get>
+void Build_Thrust_List(int n, Get force) {
+    Thrust_List.fill(0.0);
+    if (!Check_Count("axial thrusts", n, 0, Max_Thrusts)) return;
+    for (int k = 1; k <= n; ++k) {
+        Thrust_List(k) = force(k);
+        if (IUNITS == i_Units_USCS) Thrust_List(k) /= 1000.0;  // lbs to kips
+    }
+    Exchange_Sort(n, [](int k) -> double& { return Thrust_List(k); });
+    if (n <= 1) {
+        i_Number_of_Thrusts = n;
+        return;
+    }
+    int kept = 1;
+    for (int k = 2; k <= n; ++k) {
+        if (Thrust_List(k) == Thrust_List(kept)) continue;  // sorted: equal values are adjacent
+        ++kept;
+        Thrust_List(kept) = Thrust_List(k);
+    }
+    for (int k = kept + 1; k <= n; ++k) Thrust_List(k) = 0.0;
+    i_Number_of_Thrusts = kept;
+}
+
+// The point records of distributed-load profile k (depths turned into inches for US input).
+bool Read_Dist_Load_Points(int k, int m) {
+    for (int p = 1; p <= m; ++p) {
+        int point = 0;
+        if (!Read_Record({point, X_Dist_Load(p, k), Q_Dist_Load(p, k)})) return false;
+        if (IUNITS == i_Units_USCS) X_Dist_Load(p, k) *= Feet_To_Inches;
+    }
+    return true;
+}
+
+// The count record of a distributed-load profile; a negative count or one beyond the
+// profile's room is refused.
+bool Read_Dist_Load_Count(int& m) {
+    if (!Read_Record({m})) return false;
+    return Check_Count("points of a distributed-load profile", m, 0, Max_Dist_Load_Points);
+}
+
+}  // namespace
+
+void Read_Pile_Head_Loading() {
+    Msg.Line("Reading pile head loading data");
+    int n = 0;
+    if (!Read_Record({n})) return;
+    if (!Check_Count("load cases", n, 0, Max_Input_Load_Cases)) return;
+    i_Number_of_Input_Load_Cases = n;
+
+    for (int k = 1; k <= n; ++k) {
+        int case_number = 0, type = 0, flag = 0;
+        double v1 = 0.0, v2 = 0.0, axial = 0.0;
+        if (!Read_Record({case_number, type, v1, v2, axial, flag})) return;
+        if (!Check_Code("pile-head load type of a load case", type, 1, 5)) return;
+        i_Load_Type(k) = type;
+        Load_Value1(k) = v1;
+        Load_Value2(k) = v2;
+        Axial_Load_Case(k) = axial;
+        // 1 means no pile-length study; every other value asks for one.
+        ib_Ytop_vs_Length(k) = (flag == 1) ? 0 : -1;
+    }
+
+    if (b_UseDistributedLoading_ONE) {
+        int m = 0;
+        if (!Read_Dist_Load_Count(m)) return;
+        i_Dist_Load_Points(0) = m;
+        if (m == 0) {
+            X_Dist_Load.fill(0.0);
+            Q_Dist_Load.fill(0.0);
+        } else if (!Read_Dist_Load_Points(0, m)) {
+            return;
+        }
+    }
+    if (b_UseDistributedLoading_ALL) {
+        for (int k = 1; k <= n; ++k) {
+            int m = 0;
+            if (!Read_Dist_Load_Count(m)) return;
+            i_Dist_Load_Points(k) = m;
+            if (m == 0) {
+                for (int p = 1; p <= 2; ++p) X_Dist_Load(p, k) = Q_Dist_Load(p, k) = 0.0;
+            } else if (!Read_Dist_Load_Points(k, m)) {
+                return;
+            }
+        }
+    }
+}
+
+void Read_LRFD_Loads() {
+    Msg.Line("Reading LRFD unfactored load data");
+    int n = 0;
+    if (!Read_Record({n})) return;
+    if (n <= Max_LRFD_Loads) i_Num_LRFD_Loads = n;  // a larger count would overrun the table
+    if (n < 1 || n > Max_LRFD_Loads) {
+        Write_LRFD_Error_Heading(98);
+        Rep << "Number of LRFD loads specified is " << fmt::I0(n);
+        Rep.End_Line();
+        Rep.Line("This is outside of the valid range to 1 to 100");
+        Stop_LRFD_Error(98);
+        return;
+    }
+
+    for (int j = 1; j <= n; ++j) {
+        int number = 0, type = 0, m = 0;
+        if (!Read_Record({number, type, LRFD_Load_Value(1, j), LRFD_Load_Value(2, j),
+                          LRFD_Load_Value(3, j), m}))
+            return;
+        if (type >= 1 && type <= Num_LRFD_Load_Types) i_LRFD_Load_Type(j) = type;
+        if (m <= Max_LRFD_Dist_Points) i_LRFD_Dist_Points(j) = m;
+        if (number != j) {
+            Write_LRFD_Error_Heading(97);
+            Rep.Line("Input appears to be out-of-order for LRFD loading");
+            Rep.Line();
+            Rep << "Input load number is " << fmt::I0(number) << " and the expected load number is "
+                << fmt::I0(j);
+            Rep.End_Line();
+            Stop_LRFD_Error(97);
+            return;
+        }
+        if (!Check_Code("type of an LRFD load", type, 1, Num_LRFD_Load_Types)) return;
+
+        if (m == 0) continue;
+        if (m < 2 || m > Max_LRFD_Dist_Points) {
+            Write_LRFD_Error_Heading(95);
+            Rep << "Number of distributed load points for LRFD load number " << fmt::I0(j)
+                << " is outside of the valid range of 0 or 2 to 100.";
+            Rep.End_Line();
+            Rep.Line();
+            Rep << "The input number of distributed load points is " << fmt::I0(m);
+            Rep.End_Line();
+            Stop_LRFD_Error(95);
+            return;
+        }
+        for (int p = 1; p <= m; ++p) {
+            int point = 0;
+            if (!Read_Record({point, X_LRFD_Dist_Load(p, j), Q_LRFD_Dist_Load(p, j)})) return;
+            if (point != p) {
+                Write_LRFD_Error_Heading(96);
+                Rep << "Input appears to be out-of-order for LRFD distributed load " << fmt::I0(j);
+                Rep.End_Line();
+                Rep.Line();
+                Rep << "Input distributed load point is " << fmt::I0(point)
+                    << " and the expected point number is " << fmt::I0(p);
+                Rep.End_Line();
+                Stop_LRFD_Error(96);
+                return;
+            }
+        }
+    }
+}
+
+void Read_LRFD_Factors_And_Cases() {
+    Msg.Line("Reading LRFD load and resistance factor data ");
+    int n = 0;
+    if (!Read_Record({n})) return;
+    if (n <= Max_LRFD_Combinations) i_Num_LRFD_Combinations = n;
+    if (n < 1 || n > Max_LRFD_Combinations) {
+        Write_LRFD_Error_Heading(94);
+        Rep.Line("Number of LRFD load combinations outside of the valid range of 1 to 100.");
+        Rep.Line();
+        Rep << "Number of LRFD load combinations input is " << fmt::I0(n);
+        Rep.End_Line();
+        Stop_LRFD_Error(94);
+        return;
+    }
+
+    bool all_zero_seen = false;
+    for (int i = 1; i <= n; ++i) {
+        int number = 0;
+        auto f = [i](int t) -> double& { return LRFD_Load_Factor(t, i); };
+        if (!Read_Record({number, f(1), f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10),
+                          f(11), f(12), f(13), Phi_Moment(i), Phi_Shear(i)}))
+            return;
+        if (!Read_Input_Line(LRFD_Combination_Name(i))) return;
+
+        if (Phi_Moment(i) <= 0.0) Phi_Moment(i) = Default_Resistance_Factor;
+        if (Phi_Shear(i) <= 0.0) Phi_Shear(i) = Default_Resistance_Factor;
+
+        double sum = 0.0;
+        for (int t = 1; t <= Num_LRFD_Load_Types; ++t) sum += LRFD_Load_Factor(t, i);
+        if (sum <= 0.0) {
+            // Reported per combination; the run stops after all of them were read.
+            Write_LRFD_Error_Heading(72);
+            Rep.Line("All input load factors for LRFD analysis are zero.");
+            Rep.Line();
+            Rep << "The number of the LRFD load combination in error is " << fmt::I0(i);
+            Rep.End_Line();
+            Rep.Blank_Lines(2);
+            all_zero_seen = true;
+        }
+    }
+    if (all_zero_seen) Error_Stop("INP00072", 172);
+}
+
+void Read_Axial_Thrust_Loads() {
+    Thrust_List.fill(0.0);
+    int n = 0;
+    if (!Read_Record({n})) return;
+    if (!Check_Count("axial thrust loads", n, 0, Max_Input_Load_Cases)) return;
+    if (n < 1) {
+        // The one thrust is then whatever the first load case holds.
+        i_Number_of_Input_Load_Cases = 1;
+        return;
+    }
+    i_Number_of_Input_Load_Cases = n;
+    Msg.Line("Reading axial thrust force data for EI-only computations");
+    for (int k = 1; k <= n; ++k) {
+        int row = 0;
+        if (!Read_Record({row, Axial_Load_Case(k)})) return;
+    }
+    Exchange_Sort(n, [](int k) -> double& { return Axial_Load_Case(k); });
+}
+
+void Set_Thrust_List_From_Load_Cases() {
+    Build_Thrust_List(i_Number_of_Input_Load_Cases, [](int k) { return Axial_Load_Case(k); });
+}
+
+void Set_Thrust_List_LRFD() {
+    Build_Thrust_List(i_Num_LRFD_Loads, [](int j) { return LRFD_Load_Value(3, j); });
+}
+
+}  // namespace varek

@@ -1,0 +1,146 @@
+// "SOIL LAYERS": the layer records and, per layer, the top and bottom property
+// records of its p-y model.
+#include "input/soil_layers.hpp"
+
+#include <string_view>
+
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "input/block_checks.hpp"
+#include "input/blocks.hpp"
+#include "input/reader.hpp"
+
+namespace varek {
+
+namespace {
+
+// A first layer that starts above the pile head and ends at or above it leaves the
+// layering correction without a proper top layer.
+void Write_Error_61(Channel& ch) {
+    static constexpr std::string_view lines[] = {
+        "",
+        "**** INPUT ERROR NO. 61 ****",
+        "",
+        "There is an error in the definition of the depth range for the top soil layer.",
+        "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ",
+        "          This may cause the algorithm  for layering correction to p-y curves to ",
+        "          generate incorrect p-y curves for layers below the top layer.",
+        "Solution: The top soil layer must extend from the ground surface to below the pile head. ",
+        "          Soil layer 1 must be defined so that the vertical effective stress at the pile ",
+        "          head is correctly generated with the correct vertical thickness for the top layer. ",
+        "          One way to correct the input data is to combine the upper soil layers into a single ",
+        "          layer with an effective unit weight that results in the correct effective stress ",
+        "          at the pile head and to extend the upper layer to just below the top of the pile.",
+        "",
+    };
+    for (std::string_view line : lines) ch.Line(line);
+}
+
+// One user p-y curve: the record of unit weight and point count, then the points,
+// whose deflections must increase. Column c is 2a-1 (top) or 2a (bottom) of layer a.
+bool Read_User_Curve(int a, int c, bool top) {
+    int m = 0;
+    if (!Read_Record({Gamma_Soil(c), m})) return false;
+    const char* what = top ? "points of the user-defined p-y curve at the top of a layer"
+                           : "points of the user-defined p-y curve at the bottom of a layer";
+    if (!Check_Count(what, m, 2, Max_User_Curve_Points)) return false;
+    i_User_Curve_Points(c) = m;
+    for (int k = 1; k <= m; ++k) {
+        if (!Read_Record({Y_User(k, c), P_User(k, c)})) return false;
+        if (k > 1 && !(Y_User(k, c) > Y_User(k - 1, c))) {
+            Report_User_Curve_Not_Ascending(a, top, k);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The top (or bottom) property record of layer a into entry e = 2a-1 (or 2a) of the
+// columns its model reads; "k" goes to K_Soil_Top(a) (or K_Soil_Bottom(a)).
+bool Read_Property_Record(int a, bool top) {
+    const int e = top ? 2 * a - 1 : 2 * a;
+    double& k = top ? K_Soil_Top(a) : K_Soil_Bottom(a);
+    switch (i_SoilLayer_py_Type(a)) {
+        case Soil_Model_SoftClay:
+        case Soil_Model_StfClyAW:
+            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), E50_Soil(e)});
+        case Soil_Model_SoftClyJ:
+            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), E50_Soil(e), J_Soil(e)});
+        case Soil_Model_StfClyBW:
+        case Soil_Model_StfClyAK:
+            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), E50_Soil(e), k});
+        case Soil_Model_Sand:
+        case Soil_Model_API_Sand:
+            return Read_Record({Gamma_Soil(e), Phi_Soil(e), k});
+        case Soil_Model_Liq_Sand:
+            return Read_Record({Gamma_Soil(e)});
+        case Soil_Model_HyLiqSnd:
+            return Read_Record({Gamma_Soil(e), SPT_Soil(e), Sur_Soil(e), E50_Soil(e)});
+        case Soil_Model_WeakRock:
+            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), k, RQD_Soil(e), Krm_Soil(e)});
+        case Soil_Model_Vuggy_LS:
+            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e)});
+        case Soil_Model_Piedmont:
+            // All six items are present whichever field test the code selects.
+            return Read_Record({Gamma_Soil(e), i_Piedmont_Test(e), SPT_Soil(e), Qc_Soil(e),
+                                DMT_Soil(e), PMT_Soil(e)});
+        case Soil_Model_MassRock:
+            // Seven items also when the rock-mass modulus is left 0 (computed from GSI).
+            return Read_Record({Gamma_Soil(e), Qu_Rock_Soil(e), i_Rock_Type(e), Poisson_Soil(e),
+                                GSI_Soil(e), Ei_Rock_Soil(e), Erm_Soil(e)});
+        case Soil_Model_KS_Loess:
+            return Read_Record({Gamma_Soil(e), Qc_Soil(e)});
+        case Soil_Model_Cem_Silt:
+            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), Phi_Soil(e), E50_Soil(e), k});
+        case Soil_Model_Elast_SG:
+            return Read_Record({Gamma_Soil(e), K_Elastic_Soil(e)});
+        case Soil_Model_User_py:
+            P_User(0, e) = top ? XLayerTop(a) : XLayerBottom(a);
+            return Read_User_Curve(a, e, top);
+        default:  // "Frz Soil" has no property record
+            return true;
+    }
+}
+
+}  // namespace
+
+void Read_Soil_Layers() {
+    Msg.Line("Reading soil layering data");
+    int n = 0;
+    if (!Read_Record({n})) return;
+    if (!Check_Count("soil layers", n, 0, Max_Soil_Layers)) return;
+    i_Number_of_Layers = n;
+
+    int p = 0;  // property points read so far
+    for (int a = 1; a <= n; ++a) {
+        int code = 0;
+        if (!Read_Record({code, XLayerTop(a), XLayerBottom(a)})) return;
+        const bool known_code = code >= Soil_Model_SoftClay && code <= Soil_Model_Frz_Soil;
+        if (known_code) i_SoilLayer_py_Type(a) = code;
+
+        if (a == 1 && XLayerTop(1) < 0.0 && XLayerBottom(1) <= 0.0) {
+            Write_Error_61(Rep);
+            Write_Error_61(Msg);
+            i_Error_Number = 161;
+            Error_Stop("INP00061", 161);
+            return;
+        }
+        // Codes 19 and 20 name no model, and no other code has a name at all.
+        if (!known_code) {
+            Check_Code("soil-model code of a soil layer", code, Soil_Model_SoftClay, Soil_Model_Frz_Soil);
+            return;
+        }
+
+        if (!Read_Property_Record(a, true)) return;
+        if (!Read_Property_Record(a, false)) return;
+        p += 2;
+        X_Soil_Point(p - 1) = X_Gamma_Point(p - 1) = XLayerTop(a);
+        X_Soil_Point(p) = X_Gamma_Point(p) = XLayerBottom(a);
+    }
+    i_Number_of_Depth_Points = p;
+    i_Number_of_Gamma_Points = p;
+    i_Number_of_Layers = p / 2;
+    X_Ground_Surface = XLayerTop(1);
+}
+
+}  // namespace varek

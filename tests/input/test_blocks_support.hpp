@@ -1,0 +1,32 @@
+// Set-up shared by the block-reader tests: the reader fixture with the options that
+// gate the blocks switched off and US customary units in force.
+#pragma once
+
+#include <string>
+
+#include "input/options.hpp"
+#include "input/test_reader_support.hpp"
+
+namespace varek_test {
+
+class Block_Test : public Input_Test {
+protected:
+    void SetUp() override {
+        Input_Test::SetUp();
+        varek::IUNITS = varek::i_Units_USCS;
+        varek::b_UseLRFD = false;
+        varek::b_UsePYModifiers = false;
+        varek::b_UseDistributedLoading_ONE = varek::b_UseDistributedLoading_ALL = false;
+        varek::b_UseSoilMovement_ONE = varek::b_UseSoilMovement_ALL = false;
+        varek::b_ComputeKmatrix = varek::b_ComputePushover = varek::b_ComputePileBuckling = false;
+        varek::ib_PrintPYCurves = 0;
+    }
+    // The next line of the input, to show where a block stopped reading.
+    std::string Next_Line() {
+        std::string line;
+        if (!varek::Read_Whole_Line(line)) return "<end of file>";
+        return line;
+    }
+};
+
+}  // namespace varek_test

@@ -1,0 +1,189 @@
+// "SOIL LAYERS": the records each soil model consumes, error 61 and the refusals.
+#include <string>
+
+#include "input/blocks.hpp"
+#include "input/soil_layers.hpp"
+#include "input/test_blocks_support.hpp"
+
+using namespace varek;
+using varek_test::Block_Test;
+
+namespace {
+
+using SoilLayers_Read = Block_Test;
+
+// One layer of every record shape; each block ends right before "NEXT".
+TEST_F(SoilLayers_Read, EachModelConsumesItsRecordsIntoItsColumns) {
+    Open_Text("5\n"
+              "3 0 10\n"               // StfClyBW: gamma, c, e50, k
+              "110 720 0.005 500\n"
+              "112 800 0.004 600\n"
+              "13 10 20\n"             // MassRock: seven items, Erm left 0
+              "150 2000 4 0.25 50 1.0E6 0\n"
+              "151 2100 5 0.30 55 1.1E6 0\n"
+              "12 20 30\n"             // Piedmont: six items whatever the test
+              "120 2 15 300\n40 50\n"  // a record over two lines
+              "121 3 16 310 41 51 a trailing comment\n"
+              "18 30 35\n"             // Frz Soil: no property record
+              "10 35 40\n"             // WeakRock: qu and the rock modulus in K_Soil
+              "130 1000 5E4 60 5E-4\n"
+              "131 1100 6E4 65 4E-4\n"
+              "NEXT\n");
+    Read_Soil_Layers();
+    ASSERT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(Next_Line(), "NEXT");
+
+    EXPECT_EQ(i_Number_of_Layers, 5);
+    EXPECT_EQ(i_Number_of_Depth_Points, 10);
+    EXPECT_EQ(i_Number_of_Gamma_Points, 10);
+    EXPECT_DOUBLE_EQ(X_Ground_Surface, 0.0);
+    const int codes[] = {3, 13, 12, 18, 10};
+    const double tops[] = {0, 10, 20, 30, 35}, bottoms[] = {10, 20, 30, 35, 40};
+    for (int a = 1; a <= 5; ++a) {
+        EXPECT_EQ(i_SoilLayer_py_Type(a), codes[a - 1]);
+        EXPECT_DOUBLE_EQ(XLayerTop(a), tops[a - 1]);
+        EXPECT_DOUBLE_EQ(XLayerBottom(a), bottoms[a - 1]);
+        EXPECT_DOUBLE_EQ(X_Soil_Point(2 * a - 1), tops[a - 1]);
+        EXPECT_DOUBLE_EQ(X_Gamma_Point(2 * a), bottoms[a - 1]);
+    }
+    // StfClyBW
+    EXPECT_DOUBLE_EQ(Gamma_Soil(1), 110);
+    EXPECT_DOUBLE_EQ(Cohesion_Soil(2), 800);
+    EXPECT_DOUBLE_EQ(E50_Soil(1), 0.005);
+    EXPECT_DOUBLE_EQ(K_Soil_Top(1), 500);
+    EXPECT_DOUBLE_EQ(K_Soil_Bottom(1), 600);
+    // MassRock, top and bottom records each into their own entry
+    EXPECT_DOUBLE_EQ(Qu_Rock_Soil(3), 2000);
+    EXPECT_EQ(i_Rock_Type(3), 4);
+    EXPECT_EQ(i_Rock_Type(4), 5);
+    EXPECT_DOUBLE_EQ(Poisson_Soil(4), 0.30);
+    EXPECT_DOUBLE_EQ(GSI_Soil(3), 50);
+    EXPECT_DOUBLE_EQ(Ei_Rock_Soil(4), 1.1e6);
+    EXPECT_DOUBLE_EQ(Erm_Soil(3), 0.0);
+    // Piedmont
+    EXPECT_EQ(i_Piedmont_Test(5), 2);
+    EXPECT_DOUBLE_EQ(SPT_Soil(5), 15);
+    EXPECT_DOUBLE_EQ(PMT_Soil(5), 50);
+    EXPECT_EQ(i_Piedmont_Test(6), 3);
+    EXPECT_DOUBLE_EQ(DMT_Soil(6), 41);
+    // WeakRock
+    EXPECT_DOUBLE_EQ(Cohesion_Soil(9), 1000);
+    EXPECT_DOUBLE_EQ(K_Soil_Top(5), 5e4);
+    EXPECT_DOUBLE_EQ(K_Soil_Bottom(5), 6e4);
+    EXPECT_DOUBLE_EQ(RQD_Soil(10), 65);
+    EXPECT_DOUBLE_EQ(Krm_Soil(9), 5e-4);
+    EXPECT_EQ(Messages(), "Reading soil layering data\n");
+}
+
+TEST_F(SoilLayers_Read, UserCurveWithThreeTopAndFourBottomPoints) {
+    Open_Text("1\n"
+              "17 2 8\n"
+              "100 3\n0 0\n0.1 50\n0.5 80\n"
+              "105 4\n0 0\n0.1 60\n0.4 90\n1.0 95\n"
+              "NEXT\n");
+    Read_Soil_Layers();
+    ASSERT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(Next_Line(), "NEXT");
+    EXPECT_EQ(i_User_Curve_Points(1), 3);
+    EXPECT_EQ(i_User_Curve_Points(2), 4);
+    EXPECT_DOUBLE_EQ(P_User(0, 1), 2.0);  // the curve depths are the layer's top and bottom
+    EXPECT_DOUBLE_EQ(P_User(0, 2), 8.0);
+    EXPECT_DOUBLE_EQ(Y_User(3, 1), 0.5);
+    EXPECT_DOUBLE_EQ(P_User(3, 1), 80);
+    EXPECT_DOUBLE_EQ(Y_User(4, 2), 1.0);
+    EXPECT_DOUBLE_EQ(P_User(4, 2), 95);
+    EXPECT_DOUBLE_EQ(Gamma_Soil(2), 105);
+    EXPECT_DOUBLE_EQ(X_Ground_Surface, 2.0);
+}
+
+TEST_F(SoilLayers_Read, CountZeroReadsNothing) {
+    XLayerTop(1) = 7.5;
+    Open_Text("0\nNEXT\n");
+    Read_Soil_Layers();
+    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(Next_Line(), "NEXT");
+    EXPECT_EQ(i_Number_of_Layers, 0);
+    EXPECT_EQ(i_Number_of_Depth_Points, 0);
+    EXPECT_DOUBLE_EQ(X_Ground_Surface, 7.5);  // whatever the first top holds
+}
+
+using SoilLayers_Error61 = Block_Test;
+
+TEST_F(SoilLayers_Error61, TopLayerEndingAtOrAbovePileHeadStopsBeforeItsProperties) {
+    X_Ground_Surface = 99.0;
+    i_Number_of_Depth_Points = 4;
+    Open_Text("2\n1 -2 0\n110 720 0.005\n");
+    Read_Soil_Layers();
+    EXPECT_EQ(i_Error_Number, 161);
+    EXPECT_EQ(Next_Line(), "110 720 0.005");  // the property records are not read
+    EXPECT_EQ(i_Number_of_Layers, 2);          // as read
+    EXPECT_DOUBLE_EQ(X_Ground_Surface, 99.0);  // unchanged
+    EXPECT_EQ(i_Number_of_Depth_Points, 4);
+
+    const std::string block =
+        "\n**** INPUT ERROR NO. 61 ****\n\n"
+        "There is an error in the definition of the depth range for the top soil layer.\n"
+        "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. \n"
+        "          This may cause the algorithm  for layering correction to p-y curves to \n"
+        "          generate incorrect p-y curves for layers below the top layer.\n"
+        "Solution: The top soil layer must extend from the ground surface to below the pile head. \n"
+        "          Soil layer 1 must be defined so that the vertical effective stress at the pile \n"
+        "          head is correctly generated with the correct vertical thickness for the top layer. \n"
+        "          One way to correct the input data is to combine the upper soil layers into a single \n"
+        "          layer with an effective unit weight that results in the correct effective stress \n"
+        "          at the pile head and to extend the upper layer to just below the top of the pile.\n\n";
+    const std::string rep = Report();
+    EXPECT_EQ(rep.rfind(block, 0), 0u) << rep;
+    EXPECT_NE(rep.find("input error number INP00061"), std::string::npos);
+    EXPECT_EQ(Messages(), "Reading soil layering data\n" + block);
+}
+
+TEST_F(SoilLayers_Error61, OnlyATopLayerWhollyAboveThePileHeadIsRefused) {
+    struct Case { const char* layer; int error; };
+    const Case cases[] = {{"1 -2 0", 161}, {"1 -2 -1", 161}, {"1 0 0", 0}, {"1 -2 3", 0}};
+    for (const Case& c : cases) {
+        i_Error_Number = 0;
+        Open_Text(std::string("1\n") + c.layer + "\n110 720 0.005\n110 720 0.005\n");
+        Read_Soil_Layers();
+        EXPECT_EQ(i_Error_Number, c.error) << c.layer;
+    }
+}
+
+using SoilLayers_Refusal = Block_Test;
+
+// Input that does not fit the tables or names no model is refused before it is stored.
+TEST_F(SoilLayers_Refusal, CountsCodesAndUserCurvesOutsideTheirRanges) {
+    struct Case { const char* input; int error; const char* problem; };
+    const Case cases[] = {
+        {"41\n", 190, "The number of soil layers is 41, outside the valid range of 0 to 40."},
+        {"-1\n", 190, "The number of soil layers is -1, outside the valid range of 0 to 40."},
+        {"1\n19 0 10\n110 720 0.005\n", 191,
+         "The soil-model code of a soil layer is 19, outside the valid range of 1 to 18."},
+        {"1\n0 0 10\n", 191, "The soil-model code of a soil layer is 0, outside the valid range of 1 to 18."},
+        {"1\n17 0 10\n100 1\n0 0\n", 190, "is 1, outside the valid range of 2 to 50."},
+        {"1\n17 0 10\n100 3\n0 0\n1 5\n2 6\n100 51\n", 190, "is 51, outside the valid range of 2 to 50."},
+        {"1\n17 0 10\n100 3\n0 0\n1 5\n1 6\n", 192,
+         "The deflections of the user-defined p-y curve at the top of soil layer 1 do not increase at point 3."},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        i_Number_of_Layers = 3;
+        i_User_Curve_Points(2) = 7;
+        Open_Text(c.input);
+        Read_Soil_Layers();
+        EXPECT_EQ(i_Error_Number, c.error) << c.input;
+        const std::string rep = Report();
+        EXPECT_NE(rep.find("**** Input Data Error No. " + std::to_string(c.error - 100) + " ****"),
+                  std::string::npos) << rep;
+        EXPECT_NE(rep.find(c.problem), std::string::npos) << rep;
+        EXPECT_NE(Messages().find(c.problem), std::string::npos);
+        if (c.error == 190 && c.input[0] != '1') {
+            EXPECT_EQ(i_Number_of_Layers, 3);  // not stored
+        }
+        EXPECT_EQ(i_User_Curve_Points(2), 7);
+        TearDown();
+    }
+    SetUp();
+}
+
+}  // namespace
