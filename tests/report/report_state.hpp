@@ -1,0 +1,60 @@
+// A clean option set and unit words for report tests: a US customary pile analysis
+// with every optional input and analysis off. The engine's tables outlive each test,
+// so every report test starts from here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/errors.hpp"
+#include "common/writers.hpp"
+#include "control/run.hpp"
+#include "input/options.hpp"
+
+namespace varek::test {
+
+inline void Reset_Report_Options(int units = 1) {
+    IUNITS = units;
+    Set_Unit_Labels(units);
+    Decimal_Mode = "POINT";
+    i_Analysis_Type = i_Analysis_Type_Pile;
+    b_UseLRFD = false;
+    b_Loading_CYCLIC = false;
+    rd_Number_of_Cycles = 0.0;
+    b_UsePYModifiers = false;
+    i_Num_PY_Modifiers = 0;
+    b_UseTipShear = false;
+    b_UseDistributedLoading_ONE = b_UseDistributedLoading_ALL = false;
+    b_UseSoilMovement_ONE = b_UseSoilMovement_ALL = false;
+    b_ComputeKmatrix = b_ComputePushover = b_ComputePileBuckling = false;
+    i_NumberPileIncrements = 100;
+    i_IterationsLimit = 100;
+    rd_MaxDeflectionLimit = 100.0;
+    rd_ConvergenceTolerance = 1e-5;
+    ib_PrintPYCurves = 0;
+    b_PrintSummaryOnly = false;
+    i_PrintIncrement = 1;
+    b_PrintNarrowReport = false;
+    i_Error_Number = 0;
+}
+
+// 1-based column of the first occurrence of text in line, 0 when absent.
+inline int Column_Of(const std::string& line, const std::string& text) {
+    const std::size_t at = line.find(text);
+    return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+// The first line that contains text, or "" when none does.
+inline std::string Line_With(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& l : lines)
+        if (l.find(text) != std::string::npos) return l;
+    return "";
+}
+
+inline int Count_Of(const std::string& all, const std::string& text) {
+    int n = 0;
+    for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace varek::test
