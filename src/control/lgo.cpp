@@ -1,7 +1,39 @@
-// Placeholder run sequence until the foundation lands.
+// The entry point and the run sequence of one analysis.
+//
+// Every path, sound or not, ends in the end sequence, which writes the end lines,
+// the warning summary and the run times, closes the four files and returns the status.
 #include "control/lgo.hpp"
 
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "common/fmt.hpp"
+#include "common/tables.hpp"
+#include "common/writers.hpp"
+#include "control/buckling.hpp"
+#include "control/case_state.hpp"
+#include "control/kmatrix.hpp"
+#include "control/load_cases.hpp"
+#include "control/nodes.hpp"
+#include "control/pushover.hpp"
 #include "control/run.hpp"
+#include "input/blocks.hpp"
+#include "input/convert_units.hpp"
+#include "input/loading.hpp"
+#include "input/options.hpp"
+#include "input/reader.hpp"
+#include "input/sections.hpp"
+#include "input/soil_layers.hpp"
+#include "report/case_results.hpp"
+#include "report/echo.hpp"
+#include "report/summaries.hpp"
+#include "section/driver.hpp"
+// AWAIT #include "soil/dispatch.hpp"
+#include "soil/layering.hpp"
 
 namespace varek {
 
@@ -11,9 +43,457 @@ void Store_Named_Codes() {
     for (int k = 1; k <= 9; ++k) i_Steel_Model_n(k) = k;
 }
 
+namespace {
+
+constexpr std::size_t k_Name_Length = 256;
+
+double t0 = 0.0;  // start of the run
+double t1 = 0.0;  // end of the last section computation
+
+double Clock_Seconds() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+// A message block on the run-message file: two empty lines, the heading, an
+// empty line and the text lines.
+void Message_Block(std::string_view heading, std::initializer_list<std::string_view> text) {
+    Msg.Blank_Lines(2);
+    Msg.Line(heading);
+    Msg.Line();
+    for (std::string_view line : text) Msg.Line(line);
+}
+
+enum class Name_Read { Ok, End_Of_File, Corrupted };
+
+// One line of a file-name list. A name longer than a name may hold, or one with
+// control characters, is corrupted: cutting it would name another file.
+Name_Read Read_Name_Line(std::ifstream& in, std::string& name) {
+    std::string line;
+    if (!std::getline(in, line)) return in.eof() ? Name_Read::End_Of_File : Name_Read::Corrupted;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line = std::string(fmt::Trim_Right(line));
+    if (line.size() > k_Name_Length) return Name_Read::Corrupted;
+    for (char c : line)
+        if (static_cast<unsigned char>(c) < 32 && c != '\t') return Name_Read::Corrupted;
+    name = line;
+    return Name_Read::Ok;
+}
+
+// Steps 3 to 5: "NAMES.DAT" and the test of its four names. False after an error stop.
+bool Read_Names_File() {
+    std::ifstream names("NAMES.DAT");
+    if (!names.is_open()) {
+        Message_Block("**** Runtime Error No. 2 ****", {"Contents of file NAMES.DAT is corrupted."});
+        Error_Stop("RUN00002", 202);
+        return false;
+    }
+
+    struct Name_Line {
+        std::string* name;
+        const char* heading;
+        const char* text;
+        const char* code;
+        int number;
+    };
+    const Name_Line lines[] = {
+        {&Input_File_Name, "**** Runtime Error No. 3 ****", "The name of the input data file is corrupted.",
+         "RUN00003", 203},
+        {&Report_File_Name, "**** Runtime Error No. 4 ****", "The name of the output report file is corrupted.",
+         "RUN00004", 204},
+        {&Plot_File_Name, "**** Runtime Error No. 5 ****", "The name of the plot output file is corrupted.",
+         "RUN00005", 205},
+        {&Message_File_Name, "**** Runtime Error No. 6 ****", "Name of runtime message file is corrupted",
+         "RUN00006", 206},
+    };
+    for (const Name_Line& l : lines) {
+        const Name_Read got = Read_Name_Line(names, *l.name);
+        if (got == Name_Read::End_Of_File) break;  // the remaining names stay blank
+        if (got == Name_Read::Corrupted) {
+            Message_Block(l.heading, {l.text});
+            Error_Stop(l.code, l.number);
+            return false;
+        }
+    }
+
+    const std::pair<const std::string*, const char*> blank_tests[] = {
+        {&Input_File_Name, "Input data filename information corrupted. No analysis was performed."},
+        {&Report_File_Name, "Output filename information is corrupted. No analysis was performed."},
+        {&Plot_File_Name, "Plot output filename information is corrupted. No analysis was performed."},
+        {&Message_File_Name, "Run message filename information is corrupted. No analysis performed."},
+    };
+    for (const auto& [name, line] : blank_tests) {
+        if (!fmt::Trim_Right(*name).empty()) continue;
+        std::fprintf(stderr, "**** Runtime Error No. 17 ****\n\n%s\n", line);
+        Error_Stop("RUN00017", 217);
+        return false;
+    }
+    return true;
+}
+
+// A file of the run that cannot be opened or read ends the run with runtime error
+// 17, naming the file, on every stream that can still carry it.
+void File_Error(std::string_view what, std::string_view name, std::string_view problem) {
+    const std::string lines[] = {
+        "**** Runtime Error No. 17 ****",
+        "",
+        "Problem:  The " + std::string(what) + " " + std::string(problem),
+        "          \"" + std::string(name) + "\"",
+        "Solution: Check the file name in NAMES.DAT, that the file or its folder exists",
+        "          and that it may be read or written.",
+        "",
+    };
+    std::fputs("\n", stderr);
+    for (const std::string& l : lines) std::fprintf(stderr, "%s\n", l.c_str());
+    for (Channel* c : {&Msg, &Rep}) {
+        if (!c->Is_Open()) continue;
+        c->Blank_Lines(2);
+        for (const std::string& l : lines) c->Line(l);
+    }
+    Error_Stop("RUN00017", 217);
+}
+
+// Step 6: the input and the three output files, then the moment-curvature names.
+bool Open_Run_Files() {
+    if (!Open_Input_File(Input_File_Name)) {
+        File_Error("input data file", Input_File_Name, "could not be opened:");
+        return false;
+    }
+    const std::pair<Channel*, const char*> outputs[] = {
+        {&Rep, "output report file"}, {&Plt, "plot output file"}, {&Msg, "run message file"}};
+    const std::string* output_names[] = {&Report_File_Name, &Plot_File_Name, &Message_File_Name};
+    for (int i = 0; i < 3; ++i) {
+        if (outputs[i].first->Open(*output_names[i])) continue;
+        File_Error(outputs[i].second, *output_names[i], "could not be created:");
+        return false;
+    }
+
+    std::ifstream list("M_vs_EI_report_names.txt");
+    if (!list.is_open()) {
+        File_Error("list of moment-curvature file names", "M_vs_EI_report_names.txt", "could not be opened:");
+        return false;
+    }
+    i_Number_of_M_vs_EI_Names = 0;
+    // The list holds at most 100 names; lines beyond them are not read.
+    while (i_Number_of_M_vs_EI_Names < k_Max_M_vs_EI_Names) {
+        std::string name;
+        const Name_Read got = Read_Name_Line(list, name);
+        if (got == Name_Read::End_Of_File) break;
+        if (got == Name_Read::Corrupted) {
+            File_Error("list of moment-curvature file names", "M_vs_EI_report_names.txt",
+                       "holds a name that cannot be read:");
+            return false;
+        }
+        ++i_Number_of_M_vs_EI_Names;
+        M_vs_EI_Report_Names(i_Number_of_M_vs_EI_Names) = name;
+    }
+    return true;
+}
+
+// Step 2: what is reset at every call; everything else keeps the previous call's values.
+void Reset_Run_State() {
+    // AWAIT Reset_Soil_Run_State();  // model names, J of soft clay, equivalent depths, rock marks
+    Store_Named_Codes();
+    i_Number_of_Pile_Points = 0;
+    Clear_Warning_Counts();
+    i_Last_Warning_Count = 0;
+    // A summary text written by an earlier call is written again in this one.
+    Clear_Warning_Marks();
+    Y_Node.fill(0.0);
+    i_Error_Number = 0;
+    b_PrintSummaryOnly = false;
+    b_PrintFullReport = true;
+    b_PrintNarrowReport = false;
+    b_Loading_CYCLIC = false;
+    b_Kmatrix_Active = false;
+    M_Max_Section.fill(0.0);
+    V_Max_Section.fill(0.0);
+    Y_Node_Case.fill(0.0);
+    M_Node_Case.fill(0.0);
+    V_Node_Case.fill(0.0);
+    P_Node_Case.fill(0.0);
+    EI_Node_Case.fill(0.0);
+    // A short "NAMES.DAT" must not run with the previous call's names.
+    Input_File_Name.clear();
+    Report_File_Name.clear();
+    Plot_File_Name.clear();
+    Message_File_Name.clear();
+    M_vs_EI_Report_Names.fill(std::string());
+    i_Number_of_M_vs_EI_Names = 0;
+}
+
+void Chain_Layer_Tops() {
+    for (int a = 1; a <= i_Number_of_Layers && a < Max_Soil_Layers; ++a) XLayerTop(a + 1) = XLayerBottom(a);
+    XLayerTop(1) = X_Ground_Surface;
+}
+
+void Write_Section_Count_Record() {
+    Plt << fmt::I(5, i_Number_of_Sections) << fmt::T(105) << "Line 2 : Total number of sections";
+    Plt.End_Line();
+}
+
+// Written before the first section in both kinds of run.
+void Write_Section_Heading_Block() {
+    Write_Centered("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+    if (b_ComputeInteraction)
+        Rep.Line("Axial thrust force values were determined from input values");
+    else if (b_UseLRFD)
+        Rep.Line("Axial thrust force values were determined from LRFD load combinations");
+    else
+        Rep.Line("Axial thrust force values were determined from pile-head loading conditions");
+    Rep.Line();
+    Rep << "Number of Pile Sections Analyzed = " << fmt::I0(i_Number_of_Sections);
+    Rep.End_Line();
+    Rep.Line();
+}
+
+void Write_Section_Title(int s) {
+    Rep << "Pile Section No. " << fmt::I0(s) << ":";
+    Rep.End_Line();
+    Rep.Line("-------------------");
+}
+
+// Step 11: bending properties of every section, and nothing else.
+void Compute_EI_Only_Sections() {
+    for (int s = 1; s <= i_Number_of_Sections; ++s) {
+        i_Current_Section = s;
+        Msg << "Start computing nonlinear bending stiffness of EI only section " << fmt::I0(s);
+        Msg.End_Line();
+        if (s == 1) Write_Section_Heading_Block();
+        Write_Section_Title(s);
+        Compute_Section_Moment_Capacity_and_EI();
+        if (i_Error_Number > 0) return;
+        Msg << "Completed computing nonlinear bending stiffness of EI only section " << fmt::I0(s);
+        Msg.End_Line();
+        Msg.Line();
+    }
+}
+
+// Step 12.4: the sections of a pile analysis with nonlinear bending stiffness.
+void Compute_Pile_Sections() {
+    for (int s = 1; s <= i_Number_of_Sections; ++s) {
+        i_Current_Section = s;
+        if (s == 1) Write_Section_Heading_Block();
+        Write_Section_Title(s);
+        Msg << "Starting computation of nonlinear bending stiffness for section " << fmt::I0(s);
+        Msg.End_Line();
+        Msg.Line();
+        Compute_Section_Moment_Capacity_and_EI();
+        if (i_Error_Number > 0) return;
+        Msg << "Completed computation of nonlinear bending stiffness for section " << fmt::I0(s);
+        Msg.End_Line();
+        Msg.Line();
+    }
+}
+
+// Step 14: the stiffness cases overwrite load case 1; it is put back afterwards.
+void Run_Stiffness_Matrix() {
+    const int kept_type = i_Load_Type(1);
+    const double kept_value1 = Load_Value1(1);
+    const double kept_value2 = Load_Value2(1);
+    const double kept_axial = Axial_Load_Case(1);
+    Kmatrix_Shear = kept_value1;
+    Kmatrix_Moment = kept_value2;
+    Kmatrix_Axial_Load = kept_axial;
+    Msg.Line();
+    Msg.Line("Computing pile-head stiffness matrix components");
+    Msg.Line();
+    b_Kmatrix_Active = true;
+    Compute_PileHead_Stiffness();
+    Write_Pile_Head_Stiffness_Matrix();
+    b_Kmatrix_Active = false;
+    i_Load_Type(1) = kept_type;
+    Load_Value1(1) = kept_value1;
+    Load_Value2(1) = kept_value2;
+    Axial_Load_Case(1) = kept_axial;
+    Kmatrix_Shear = kept_value1;
+    Kmatrix_Moment = kept_value2;
+    Kmatrix_Axial_Load = kept_axial;
+}
+
+// Steps 3 to 16. Returns at the first error; the end sequence follows in any case.
+void Run_Analysis() {
+    if (!Read_Names_File()) return;
+    if (!Open_Run_Files()) return;
+
+    if (Input_File_Size() == 0) {
+        Message_Block("**** Input Data Error No. 25 ****",
+                      {"Size of the input data file is 0 bytes. No analysis could be performed.", ""});
+        Error_Stop("INP00025", 125);
+        return;
+    }
+
+    std::string token;
+    switch (Read_Record_Status({token})) {
+        case Read_Status::Ok: Magic_Token = token.substr(0, 7); break;
+        case Read_Status::Bad_Item: Magic_Token = "3"; break;
+        case Read_Status::End_Of_File: break;
+    }
+    if (fmt::Same_Text(Magic_Token, "VAREKP9")) {
+        // AWAIT Read_Input_Data();
+        if (i_Error_Number > 0) return;
+    }
+    Msg.Line("Reading of input data completed");
+    Msg.Line();
+
+    if (IUNITS == i_Units_USCS) b_Units_Converted = false;
+    if (IUNITS == i_Units_SI) b_Units_Converted = true;
+    Set_Unit_Labels(IUNITS);
+    Rep.Rewind();
+    Plt << fmt::I(5, i_Analysis_Type) << fmt::I(5, IUNITS) << fmt::I(5, b_ComputeKmatrix ? 1 : 0);
+    Plt.End_Line();
+    Chain_Layer_Tops();
+    Print_Input_Data();
+    if (i_Error_Number > 0) return;
+    if (IUNITS == i_Units_USCS)
+        Convert_Input_Units_USCS();
+    else
+        Convert_Input_Units_SI();
+    if (i_Error_Number > 0) return;
+
+    if (i_Analysis_Type == i_Analysis_Type_EIOnly) {
+        Write_Section_Count_Record();
+        Compute_EI_Only_Sections();
+        if (i_Error_Number > 0) return;
+        t1 = Clock_Seconds();
+        return;
+    }
+
+    Chain_Layer_Tops();
+    Write_Section_Count_Record();
+    Place_Pile_Nodes_Along_Axis();
+    if (i_Error_Number > 0) return;
+    double L0 = Pile_Length;
+    if (i_Analysis_Type == i_Analysis_Type_Pile) {
+        Assign_Nodes_To_Sections(i_Number_of_Nodes);
+        if (i_Error_Number > 0) return;
+        Compute_Pile_Sections();
+        if (i_Error_Number > 0) return;
+        t1 = Clock_Seconds();
+        L0 = Pile_Length;
+    }
+    ib_PrintPYCurves_Input = ib_PrintPYCurves;
+    ib_PrintPYCurves = 0;
+    if (b_UseLRFD) {
+        i_Number_of_Load_Cases = i_Num_LRFD_Combinations;
+        i_Number_of_Input_Load_Cases = i_Num_LRFD_Combinations;
+    } else {
+        i_Number_of_Load_Cases = i_Number_of_Input_Load_Cases;
+    }
+    Compute_Layering_Corrections();
+    Run_Load_Cases(L0);
+    if (i_Error_Number > 0) return;
+
+    // From here on the error number is not tested: each optional analysis runs.
+    Write_Pile_Head_Summary();
+    Msg.Line("Completed Analysis of All Pile Loading Cases");
+    if (b_ComputeKmatrix) Run_Stiffness_Matrix();
+    if (b_ComputePushover) {
+        Pushover_Analysis();
+    } else {
+        Plt << fmt::I(5, 0) << fmt::I(5, 0) << fmt::I(5, 0) << fmt::T(105)
+            << "Line 16: Number pushover steps computed, pushover BC type";
+        Plt.End_Line();
+    }
+    if (b_ComputePileBuckling) {
+        Pile_Buckling_Analysis();
+    } else {
+        Plt << fmt::I(5, 0) << fmt::ES(15, 7, 0.0) << fmt::ES(15, 7, 0.0) << fmt::T(105)
+            << "Line 18: Number of buckling points computed, Vtop, Mtop";
+        Plt.End_Line();
+    }
+}
+
+// A table index outside its table was caught during the run: its results cannot be trusted.
+void Report_Table_Faults(long long faults) {
+    const std::string lines[] = {
+        "**** Runtime Error No. 90 ****",
+        "",
+        "Problem:  Internal fault: " + std::to_string(faults) +
+            " index(es) outside the bounds of an internal table were met.",
+        "          The computation went on with a neutral value; its results are not reliable.",
+        "Solution: Please report this input file to the program's maintainers.",
+        "",
+    };
+    for (Channel* c : {&Msg, &Rep}) {
+        c->Blank_Lines(2);
+        for (const std::string& l : lines) c->Line(l);
+    }
+    if (i_Error_Number <= 0) Error_Stop("RUN00090", k_Table_Fault_Error);
+}
+
+}  // namespace
+
+// Step 17, reached from every path.
+int End_Sequence() {
+    const long long faults = i_Table_Fault_Count - i_Table_Faults_At_Start;
+    if (faults > 0) Report_Table_Faults(faults);
+
+    const int e = i_Error_Number;
+    for (Channel* c : {&Msg, &Rep}) {
+        if (e >= 100 && e <= 199) {
+            c->Line();
+            *c << "The analysis ended due to input error No. " << fmt::I0(e - 100) << ".";
+            c->End_Line();
+            c->Line();
+        } else if (e >= 200 && e <= 299) {
+            c->Line();
+            *c << "The analysis ended due to runtime error No. " << fmt::I0(e - 200) << ".";
+            c->End_Line();
+            c->Line();
+        }
+    }
+
+    int w = 0;
+    if (i_Last_Warning_Count > 0) {
+        Msg.Blank_Lines(2);
+        Msg.Line("The analysis ended with one or more warning messages. See the output report file for more details.");
+        Msg.Blank_Lines(2);
+        Print_Warning_Summary();
+        if (i_Last_Warning_Count == 1) {
+            for (int k = 1; k <= 10000; ++k)
+                if (i_Warning_Count(k) != 0) w = -k;
+        } else if (i_Last_Warning_Count >= 2) {
+            w = -300;
+        }
+    }
+
+    if (e == 0) {
+        for (Channel* c : {&Msg, &Rep}) {
+            c->Line();
+            c->Line("The analysis ended normally. ");
+            c->Line();
+        }
+    }
+
+    // Run times always with a decimal point, left-adjusted.
+    const auto seconds = [](double r) { return std::string(fmt::Trim_Left(fmt::Fixed(15, 3, r))); };
+    Msg << "Runtime in moment-curvature computations = " << seconds(t1 - t0) << " seconds";
+    Msg.End_Line();
+    Msg << "Total runtime for analysis               = " << seconds(Clock_Seconds() - t0) << " seconds";
+    Msg.End_Line();
+
+    Close_Input_File();
+    Rep.Close();
+    Plt.Close();
+    Msg.Close();
+    return e > 0 ? e : w;
+}
+
 }  // namespace varek
 
-extern "C" int32_t LGO(int32_t version, int32_t) {
+extern "C" int32_t LGO(int32_t version, int32_t decimal) {
+    using namespace varek;
+    t0 = Clock_Seconds();
+    t1 = t0;  // a run that computes no section reports no section time
+    Decimal_Mode = decimal == 2 ? "COMMA" : "POINT";
+    Version_String = "2016-09.009";
     if (version != 9009) return 99;
-    return 0;
+
+    i_Table_Faults_At_Start = i_Table_Fault_Count;
+    Reset_Run_State();
+    Rep.Set_Decimal_Comma(decimal == 2);
+    Msg.Set_Decimal_Comma(decimal == 2);
+    Run_Analysis();
+    return End_Sequence();
 }

@@ -5,4 +5,22 @@
 
 #define VAREK_EXPORT __attribute__((visibility("default")))
 
+// version must be 9009 (else 99 and nothing is done); decimal 2 selects a decimal
+// comma in the report and run-message files. Returns 0 for a clean run, the
+// warning code (or -300 for several) when warnings were counted, 100 + n after
+// input error n, 200 + n after runtime error n, 999 after the strength look-up fault.
 extern "C" VAREK_EXPORT int32_t LGO(int32_t version, int32_t decimal);
+
+namespace varek {
+
+// The runtime error that ends a run in which a table index fell outside its table.
+inline constexpr int k_Table_Fault_Error = 290;
+
+// The table-fault count when the run began; a larger count at its end fails the run.
+inline long long i_Table_Faults_At_Start = 0;
+
+// The end of every run: end lines, warning summary, run times, closing of the four
+// files. Returns the run's status.
+int End_Sequence();
+
+}  // namespace varek

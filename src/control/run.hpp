@@ -32,6 +32,10 @@ inline int i_Number_of_Load_Cases = 0;  // load cases of this run
 inline int i_Current_Load_Case = 0;     // loop variable of the case loop
 inline int i_Current_Section = 0;       // loop variable of the section loops
 
+// The p-y printing switch as the input asked for it: the run sequence keeps it here
+// and sets ib_PrintPYCurves to 0 for the solutions; the first load case puts it back.
+inline int ib_PrintPYCurves_Input = 0;
+
 // Named integer codes, stored again at every call and compared by name. The codes
 // of IUNITS and i_Analysis_Type are constants beside the option set (input/options.hpp).
 inline Table<int, 11> i_Shape_n;        // section shape codes: i_Shape_n(k) = k

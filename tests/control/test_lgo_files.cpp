@@ -1,0 +1,185 @@
+// The run sequence up to the input: version check, "NAMES.DAT", the run's files,
+// the empty input, and what a run leaves on its files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/channel_capture.hpp"
+#include "support/run_lgo.hpp"
+
+namespace varek {
+namespace {
+
+using test::Lgo_Call;
+using test::Lgo_Result;
+using test::Run_Lgo;
+using test::Write_Text_File;
+
+bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+
+Lgo_Call With_Names(const std::string& names_dat) {
+    Lgo_Call call;
+    call.input_text = "VAREKP9\n";
+    call.setup = [names_dat](const std::string& dir) { Write_Text_File(dir + "/NAMES.DAT", names_dat); };
+    return call;
+}
+
+TEST(Lgo_Version, WrongVersionTouchesNoFile) {
+    for (int version : {9008, 9010}) {
+        Lgo_Call call;
+        call.version = version;
+        call.input_text = "VAREKP9\n";
+        call.setup = [](const std::string& dir) { Write_Text_File(dir + "/report.txt", "old report\n"); };
+        const Lgo_Result r = Run_Lgo(call);
+        EXPECT_EQ(r.status, 99) << version;
+        EXPECT_EQ(r.report, "old report\n");
+        EXPECT_FALSE(r.Has_File(test::k_Plot_Name));
+        EXPECT_FALSE(r.Has_File(test::k_Message_Name));
+        EXPECT_EQ(r.standard_error, "");
+    }
+}
+
+TEST(Lgo_Names_File, MissingNamesFileGivesRuntimeError2AndNoReport) {
+    Lgo_Call call;
+    call.input_text = "VAREKP9\n";
+    call.setup = [](const std::string& dir) { std::filesystem::remove(dir + "/NAMES.DAT"); };
+    const Lgo_Result r = Run_Lgo(call);
+    EXPECT_EQ(r.status, 202);
+    EXPECT_FALSE(r.Has_File(test::k_Report_Name));
+}
+
+TEST(Lgo_Names_File, BlankOrMissingNameIsRuntimeError17ForThatName) {
+    struct Case {
+        const char* names;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"\nreport.txt\nplot.txt\nmessages.txt\n", "Input data filename information corrupted."},
+        {"input.inp\n   \nplot.txt\nmessages.txt\n", "Output filename information is corrupted."},
+        {"input.inp\nreport.txt\n\nmessages.txt\n", "Plot output filename information is corrupted."},
+        {"input.inp\nreport.txt\nplot.txt\n", "Run message filename information is corrupted."},
+        // A short file leaves the missing names blank, whatever an earlier call read.
+        {"input.inp\nreport.txt\n", "Plot output filename information is corrupted."},
+    };
+    for (const Case& c : cases) {
+        const Lgo_Result r = Run_Lgo(With_Names(c.names));
+        EXPECT_EQ(r.status, 217) << c.names;
+        EXPECT_TRUE(Has(r.standard_error, "**** Runtime Error No. 17 ****\n\n")) << r.standard_error;
+        EXPECT_TRUE(Has(r.standard_error, c.line)) << r.standard_error;
+        EXPECT_FALSE(r.Has_File(test::k_Report_Name));
+    }
+}
+
+TEST(Lgo_Names_File, ShortNamesFileDoesNotReuseTheEarlierCallsNames) {
+    Lgo_Call first;
+    first.input_text = "";
+    Lgo_Call second = With_Names("input.inp\nreport.txt\n");
+    // The second call runs in its own folder; names kept from the first call would
+    // make it write plot.txt and messages.txt there.
+    const auto results = test::Run_Lgo_Sequence({first, second});
+    EXPECT_EQ(results[0].status, 125);
+    EXPECT_EQ(results[1].status, 217);
+    EXPECT_FALSE(results[1].Has_File(test::k_Plot_Name));
+    EXPECT_FALSE(results[1].Has_File(test::k_Message_Name));
+}
+
+TEST(Lgo_Names_File, OverlongNameIsCorruptedNotCut) {
+    const std::string long_name(300, 'r');
+    const struct {
+        std::string names;
+        int status;
+    } cases[] = {
+        {long_name + "\nreport.txt\nplot.txt\nmessages.txt\n", 203},
+        {"input.inp\n" + long_name + "\nplot.txt\nmessages.txt\n", 204},
+        {"input.inp\nreport.txt\n" + long_name + "\nmessages.txt\n", 205},
+        {"input.inp\nreport.txt\nplot.txt\n" + long_name + "\n", 206},
+    };
+    for (const auto& c : cases) {
+        const Lgo_Result r = Run_Lgo(With_Names(c.names));
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_FALSE(r.Has_File(std::string(256, 'r')));
+    }
+}
+
+TEST(Lgo_Run_Files, FilesThatCannotBeOpenedEndTheRunNamingThem) {
+    struct Case {
+        const char* names;
+        const char* in_stderr;
+        bool report_written;
+    };
+    const Case cases[] = {
+        {"absent.inp\nreport.txt\nplot.txt\nmessages.txt\n", "The input data file could not be opened:", false},
+        {"input.inp\nno-such-folder/report.txt\nplot.txt\nmessages.txt\n",
+         "The output report file could not be created:", false},
+        {"input.inp\nreport.txt\nno-such-folder/plot.txt\nmessages.txt\n",
+         "The plot output file could not be created:", true},
+        {"input.inp\nreport.txt\nplot.txt\nno-such-folder/messages.txt\n",
+         "The run message file could not be created:", true},
+    };
+    for (const Case& c : cases) {
+        const Lgo_Result r = Run_Lgo(With_Names(c.names));
+        EXPECT_EQ(r.status, 217) << c.names;
+        EXPECT_TRUE(Has(r.standard_error, c.in_stderr)) << r.standard_error;
+        EXPECT_TRUE(Has(r.standard_error, "no-such-folder") || Has(r.standard_error, "absent.inp"));
+        EXPECT_EQ(r.Has_File(test::k_Report_Name), c.report_written) << c.names;
+        if (c.report_written) {
+            EXPECT_TRUE(Has(r.report, c.in_stderr));
+            EXPECT_TRUE(Has(r.report, "The analysis ended due to runtime error No. 17."));
+        }
+    }
+}
+
+TEST(Lgo_Run_Files, MissingMomentCurvatureNameList) {
+    Lgo_Call call;
+    call.input_text = "VAREKP9\n";
+    call.setup = [](const std::string& dir) { std::filesystem::remove(dir + "/M_vs_EI_report_names.txt"); };
+    const Lgo_Result r = Run_Lgo(call);
+    EXPECT_EQ(r.status, 217);
+    EXPECT_TRUE(Has(r.report, "list of moment-curvature file names could not be opened:"));
+    EXPECT_TRUE(Has(r.messages, "M_vs_EI_report_names.txt"));
+}
+
+TEST(Lgo_Run_Files, NamesBeyondOneHundredAreIgnored) {
+    Lgo_Call call;
+    call.input_text = "";
+    call.setup = [](const std::string& dir) {
+        std::string list;
+        for (int k = 1; k <= 150; ++k) list += "mc-" + std::to_string(k) + ".txt\n";
+        Write_Text_File(dir + "/M_vs_EI_report_names.txt", list);
+    };
+    const Lgo_Result r = Run_Lgo(call);  // a table fault would fail the test
+    EXPECT_EQ(r.status, 125);
+}
+
+TEST(Lgo_Empty_Input, ZeroBytesIsInputError25) {
+    for (int decimal : {0, 2}) {
+        const Lgo_Result r = Run_Lgo("", decimal);
+        EXPECT_EQ(r.status, 125);
+        EXPECT_TRUE(Has(r.report, "\n\nVarek ended prematurely due to input error number INP00025\n"));
+        EXPECT_TRUE(Has(r.report, "\n**** Input Data Error No. 25 ****\n\n"
+                                  "Length of input file is 0 bytes. No analysis can be performed.\n"));
+        EXPECT_TRUE(Has(r.report, "\nThe analysis ended due to input error No. 25.\n"));
+        EXPECT_FALSE(Has(r.report, "ended normally"));
+
+        const auto lines = test::Channel_Capture::Lines(r.messages);
+        ASSERT_GE(lines.size(), 8u);
+        EXPECT_EQ(lines[0], "");
+        EXPECT_EQ(lines[1], "");
+        EXPECT_EQ(lines[2], "**** Input Data Error No. 25 ****");
+        EXPECT_EQ(lines[3], "");
+        EXPECT_EQ(lines[4], "Size of the input data file is 0 bytes. No analysis could be performed.");
+        EXPECT_TRUE(Has(r.messages, "\nThe analysis ended due to input error No. 25.\n"));
+        // The run times: left-adjusted, three decimals, a point even in comma mode.
+        const std::string& r1 = lines[lines.size() - 2];
+        const std::string& r2 = lines[lines.size() - 1];
+        EXPECT_EQ(r1.rfind("Runtime in moment-curvature computations = ", 0), 0u) << r1;
+        EXPECT_EQ(r1, "Runtime in moment-curvature computations = 0.000 seconds");  // no section computed
+        EXPECT_EQ(r2.rfind("Total runtime for analysis               = 0.", 0), 0u) << r2;
+        EXPECT_EQ(r2.substr(r2.size() - 8), " seconds");
+        EXPECT_EQ(r.plot, "");
+    }
+}
+
+}  // namespace
+}  // namespace varek
