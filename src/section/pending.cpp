@@ -1,0 +1,22 @@
+// Section routines of analyses still to come: called at their place by the
+// section driver, empty until built.
+#include "section/bars.hpp"
+#include "section/capacities.hpp"
+#include "section/moment_curvature.hpp"
+#include "section/section_report.hpp"
+#include "section/strands.hpp"
+#include "section/user_curves.hpp"
+
+namespace varek {
+
+void Report_Section_Dimensions() {}
+void Write_Bar_Details_Table() {}
+void Set_Up_Section_Bars(bool& b_Placed) { b_Placed = true; }
+void Write_Rebar_Table() {}
+void Report_Prestressing_Strands() {}
+void Compute_Axial_Structural_Capacity() {}
+void Compute_Axial_Tensile_Capacity() {}
+void Compute_Moment_Curvature_All() {}
+void Store_User_Defined_Section_EI() {}
+
+}  // namespace varek

@@ -1,0 +1,66 @@
+// Common ground of the section tests: a clean run state with the report, plot and
+// message channels open on temporary files, and small helpers to read records.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/errors.hpp"
+#include "control/nodes.hpp"
+#include "control/run.hpp"
+#include "input/loading.hpp"
+#include "input/options.hpp"
+#include "input/sections.hpp"
+#include "section/lrfd_thrusts.hpp"
+#include "section/mc_tables.hpp"
+#include "section/working_set.hpp"
+#include "support/channel_capture.hpp"
+
+namespace varek::test {
+
+class Section_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        i_Error_Number = 0;
+        IUNITS = i_Units_USCS;
+        i_Section_Units = 0;
+        b_UseLRFD = false;
+        i_Number_of_LRFD_Thrusts = 0;
+        LRFD_Thrust_List.fill(0.0);
+        Thrust_List.fill(0.0);
+        i_Number_of_Thrusts = 1;
+        i_Number_of_Sections = 1;
+        i_Current_Section = 1;
+        for (int k = 1; k <= 3; ++k) Pile_Sections(k) = Pile_Section_Type{};
+        i_Number_of_Nodes = 0;
+        i_First_Node_of_Section.fill(0);
+        i_Last_Node_of_Section.fill(0);
+        i_Section_of_Node.fill(0);
+        X_Node.fill(0.0);
+        Mp_Node.fill(0.0);
+        EP_Value_Node.fill(0.0);
+        i_MC_Table_Points.fill(0);
+        Nominal_Moment_Capacity.fill(0.0);
+    }
+
+    // The records of a channel's text whose comment names the given kind.
+    static std::vector<std::string> Records(const std::string& text, const std::string& kind) {
+        std::vector<std::string> found;
+        for (const std::string& line : Channel_Capture::Lines(text)) {
+            if (line.size() > 104 && line.compare(104, kind.size() + 1, kind + " ") == 0) found.push_back(line);
+        }
+        return found;
+    }
+
+    static bool Has_Line(const std::string& text, const std::string& wanted) {
+        for (const std::string& line : Channel_Capture::Lines(text))
+            if (line == wanted) return true;
+        return false;
+    }
+
+    Channel_Capture cap;
+};
+
+}  // namespace varek::test
