@@ -287,4 +287,22 @@ void Write_Input_Error_99(std::string_view line) {
     Error_Stop("INP00099", 199);
 }
 
+void Write_Input_Problem(int error_no, std::string_view problem, std::string_view solution) {
+    std::string heading = error_no == 99 ? "***** Input Error No. 99 *****"
+                                         : "**** Input Data Error No. " + std::to_string(error_no) + " ****";
+    for (Channel* ch : {&Rep, &Msg}) {
+        ch->Blank_Lines(1);
+        ch->Line(heading);
+        ch->Blank_Lines(1);
+        *ch << "Problem:  " << problem;
+        ch->End_Line();
+        *ch << "Solution: " << solution;
+        ch->End_Line();
+        ch->Blank_Lines(1);
+    }
+    char code[16];
+    std::snprintf(code, sizeof code, "INP%05d", error_no);
+    Error_Stop(code, 100 + error_no);
+}
+
 }  // namespace varek

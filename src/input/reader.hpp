@@ -81,4 +81,11 @@ void Report_Read_Failure(Read_Status status);
 // line, the line as 256 characters, two empty lines; then Error_Stop("INP00099", 199).
 void Write_Input_Error_99(std::string_view line);
 
+// A refused input value that has no block of its own (a count outside its table's
+// range, a code that names nothing): to the report and then the run-message file,
+// an empty line, "**** Input Data Error No. <n> ****" (for 99 the heading
+// "***** Input Error No. 99 *****"), an empty line, "Problem:  <problem>",
+// "Solution: <solution>", an empty line; then Error_Stop with "INP000<n>", 100 + n.
+void Write_Input_Problem(int error_no, std::string_view problem, std::string_view solution);
+
 }  // namespace varek

@@ -25,7 +25,9 @@ inline std::string Slurp(const std::filesystem::path& p) {
 
 class Input_Test : public ::testing::Test {
 protected:
+    // May be called again inside a test to start over with fresh files.
     void SetUp() override {
+        if (!dir_.empty()) TearDown();
         static int serial = 0;
         dir_ = std::filesystem::temp_directory_path() /
                ("varek_inputcore_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
@@ -40,7 +42,8 @@ protected:
         varek::Msg.Close();
         varek::i_Error_Number = 0;
         std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+        dir_.clear();
     }
     // Writes the text as the input file and opens it.
     void Open_Text(const std::string& text) {

@@ -1,0 +1,11 @@
+// Section records not yet written; each is replaced by its own file as it lands.
+#include "input/section_records.hpp"
+
+namespace varek {
+
+void Read_Concrete_Properties() {}
+void Read_Rebar_Data() {}
+void Read_Strand_Data() {}
+void Set_Strand_Properties(int&, int&, int&) {}
+
+}  // namespace varek

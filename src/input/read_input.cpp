@@ -1,0 +1,82 @@
+#include "input/read_input.hpp"
+
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "input/blocks.hpp"
+#include "input/options.hpp"
+#include "input/reader.hpp"
+#include "input/sections.hpp"
+
+namespace varek {
+
+namespace {
+
+using Block_Reader = void (*)();
+
+struct Keyword_Block {
+    const char* keyword;
+    Block_Reader read;
+};
+
+// In the order of comparison; the first match wins. "END" is tested last.
+constexpr Keyword_Block Keyword_Blocks[] = {
+    {"TITLE", Read_Title},
+    {"OPTIONS", Read_Options},
+    {"SECTIONS", Read_Sections},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
+    {"SOIL LAYERS", Read_Soil_Layers},
+    {"TIP SHEAR", Read_Tip_Shear},
+    {"PILE BATTER AND SLOPE", Read_Batter_And_Slope},
+    {"GROUPEFF", Read_Group_Effect_Factors},
+    {"LRFD LOADS", Read_LRFD_Loads},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases},
+    {"LOADING", Read_Pile_Head_Loading},
+    {"SOIL MOVEMENTS", Read_Soil_Movements},
+    {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_Printed_PY_Depths},
+    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness},
+    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data},
+    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
+};
+
+// After "END": the axial thrusts of the moment-curvature curves, from the load
+// cases or the LRFD combinations, unless the interaction option keeps the list as
+// read or there is no section to compute.
+void Build_Thrust_List() {
+    if (b_ComputeInteraction || i_Number_of_Sections < 1) return;
+    if (b_UseLRFD) {
+        Set_Thrust_List_LRFD();
+    } else {
+        Set_Thrust_List_From_Load_Cases();
+    }
+}
+
+}  // namespace
+
+void Read_Input_Data() {
+    Msg.Line("Input of data begun");
+    Msg.Blank_Lines(1);
+    Input_Line.assign(256, ' ');
+    while (Input_Line != "END") {
+        if (!Read_Input_Line(Input_Line)) return;
+        bool matched = false;
+        for (const Keyword_Block& block : Keyword_Blocks) {
+            if (Input_Line == block.keyword) {
+                block.read();
+                matched = true;
+                break;
+            }
+        }
+        if (!matched && Input_Line != "END") {
+            Write_Input_Error_99(Input_Line);
+            return;
+        }
+        if (i_Error_Number > 0) return;
+    }
+    // A fresh process would otherwise run with zero increments or no unit system.
+    Check_Options_Were_Set();
+    if (i_Error_Number > 0) return;
+    Build_Thrust_List();
+}
+
+}  // namespace varek

@@ -1,0 +1,17 @@
+// The keyword loop of the input file: from its second line to the line "END".
+#pragma once
+
+#include <string>
+
+namespace varek {
+
+// The keyword line last read, trailing blanks removed (at most 256 characters).
+inline std::string Input_Line;
+
+// Reads the input blocks into the shared tables, dispatching each keyword line to
+// its block reader, and builds the thrust list after "END". Returns with
+// i_Error_Number 0 or the error of the block that failed. Any line that is not a
+// keyword where one is due stops the run with input error 99.
+void Read_Input_Data();
+
+}  // namespace varek

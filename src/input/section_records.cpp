@@ -1,0 +1,159 @@
+#include "input/section_records.hpp"
+
+#include <string>
+
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "control/run.hpp"
+#include "input/options.hpp"
+#include "input/reader.hpp"
+#include "input/sections.hpp"
+
+namespace varek {
+
+namespace {
+
+bool Read_Value(double& v) { return Read_Record({v}); }
+
+// SI input gives lengths in mm, areas in mm2 and inertias in mm4: stored in m, m2, m4.
+bool Read_Scaled(double& v, double si_divisor) {
+    if (!Read_Record({v})) return false;
+    if (IUNITS == i_Units_SI) v /= si_divisor;
+    return true;
+}
+bool Read_Length(double& v) { return Read_Scaled(v, 1.0e3); }
+bool Read_Area(double& v) { return Read_Scaled(v, 1.0e6); }
+bool Read_Inertia(double& v) { return Read_Scaled(v, 1.0e12); }
+
+// Reads a count and refuses one outside lo..hi before anything is stored by it.
+bool Read_Count(int& count, int lo, int hi, const std::string& what) {
+    int n = 0;
+    if (!Read_Record({n})) return false;
+    if (n < lo || n > hi) {
+        Write_Input_Problem(99,
+                            "The number of " + what + " is " + std::to_string(lo) + " to " + std::to_string(hi) +
+                                ", not the input value of " + std::to_string(n) + ".",
+                            "Correct the input data of the section.");
+        return false;
+    }
+    count = n;
+    return true;
+}
+
+// The shape records of types 11 and 12 (plastic moments after the modulus for 12),
+// the taper flag, the section depths and the two pile points of section k.
+void Read_Elastic_Shape(bool plastic) {
+    const int k = i_Current_Section;
+    Pile_Section_Type& s = Pile_Sections(k);
+    int shape = 0;
+    if (!Read_Record({shape})) return;
+    if (shape < 1 || shape > 6) {
+        Write_Input_Problem(99,
+                            "Section " + std::to_string(k) + " has the elastic shape code " + std::to_string(shape) +
+                                ", which is not one of 1 to 6.",
+                            "Correct the shape code of the elastic section.");
+        return;
+    }
+    s.i_Elastic_Shape = shape;
+    if (!Read_Value(s.Elastic_Modulus)) return;
+    if (shape == 4 || shape == 5) {
+        // H-piles: one set of values for the whole section. The flange and web
+        // thicknesses stay in the input unit.
+        if (plastic && !Read_Value(s.Plastic_Moment_Top)) return;
+        if (!Read_Length(s.EP_Width_Top) || !Read_Length(s.EP_Depth_Top) || !Read_Value(s.Flange_Thickness) ||
+            !Read_Value(s.Web_Thickness) || !Read_Area(s.EP_Area_Top) || !Read_Inertia(s.EP_Inertia_Top))
+            return;
+        s.EP_Depth_Bottom = s.EP_Depth_Top;
+        s.EP_Area_Bottom = s.EP_Area_Top;
+        s.EP_Inertia_Bottom = s.EP_Inertia_Top;
+        if (plastic) s.Plastic_Moment_Bottom = s.Plastic_Moment_Top;
+        s.b_Tapered = false;
+    } else {
+        if (plastic && (!Read_Value(s.Plastic_Moment_Top) || !Read_Value(s.Plastic_Moment_Bottom))) return;
+        if (!Read_Length(s.EP_Width_Top) || !Read_Length(s.EP_Width_Bottom)) return;
+        if ((shape == 1 || shape == 3) && (!Read_Length(s.EP_Depth_Top) || !Read_Length(s.EP_Depth_Bottom))) return;
+        if (!Read_Area(s.EP_Area_Top) || !Read_Area(s.EP_Area_Bottom) || !Read_Inertia(s.EP_Inertia_Top) ||
+            !Read_Inertia(s.EP_Inertia_Bottom))
+            return;
+        if (shape == 6 && !Read_Length(s.Section_Diameter)) return;
+        // A not-a-number inertia counts as different.
+        s.b_Tapered = !(s.EP_Inertia_Top == s.EP_Inertia_Bottom);
+    }
+
+    Pile_Length = Pile_Length + s.Section_Length;
+    X_Pile_Point(2 * k) = s.X_Section_Bottom = Pile_Length;
+    X_Pile_Point(2 * k - 1) = s.X_Section_Top = Pile_Length - s.Section_Length;
+
+    const int top = 2 * k - 1, bottom = 2 * k;
+    Pile_Point_Props(top, i_Prop_I) = s.EP_Inertia_Top;
+    Pile_Point_Props(bottom, i_Prop_I) = s.EP_Inertia_Bottom;
+    Pile_Point_Props(top, i_Prop_E) = s.Elastic_Modulus;
+    Pile_Point_Props(bottom, i_Prop_E) = s.Elastic_Modulus;
+    Pile_Point_Props(top, i_Prop_A) = s.EP_Area_Top;
+    Pile_Point_Props(bottom, i_Prop_A) = s.EP_Area_Bottom;
+    // The width that meets the soil: flange width of a strong-axis H-pile, section
+    // depth of a weak-axis H-pile, hole diameter of an embedded pole.
+    switch (shape) {
+        case 4:
+            Pile_Point_Props(top, i_Prop_b) = s.EP_Width_Top;
+            Pile_Point_Props(bottom, i_Prop_b) = s.EP_Width_Top;
+            break;
+        case 5:
+            Pile_Point_Props(top, i_Prop_b) = s.EP_Depth_Top;
+            Pile_Point_Props(bottom, i_Prop_b) = s.EP_Depth_Top;
+            break;
+        case 6:
+            Pile_Point_Props(top, i_Prop_D) = s.EP_Width_Top;
+            Pile_Point_Props(bottom, i_Prop_D) = s.EP_Width_Bottom;
+            Pile_Point_Props(top, i_Prop_b) = s.Section_Diameter;
+            Pile_Point_Props(bottom, i_Prop_b) = s.Section_Diameter;
+            break;
+        default:
+            Pile_Point_Props(top, i_Prop_b) = s.EP_Width_Top;
+            Pile_Point_Props(bottom, i_Prop_b) = s.EP_Width_Bottom;
+            break;
+    }
+}
+
+}  // namespace
+
+void Read_Elastic_Section() {
+    Msg << "Reading elastic section properties for Section " << fmt::I0(i_Current_Section);
+    Msg.End_Line();
+    Read_Elastic_Shape(false);
+}
+
+void Read_Elastic_Plastic_Section() {
+    Msg << "Reading elastic-plastic section properties for Section " << fmt::I0(i_Current_Section);
+    Msg.End_Line();
+    Read_Elastic_Shape(true);
+}
+
+void Read_User_MEI_Curves() {
+    const int k = i_Current_Section;
+    Pile_Section_Type& s = Pile_Sections(k);
+    const std::string of_section = " of section " + std::to_string(k);
+    if (!Read_Count(s.i_Number_of_MEI_Thrusts, 0, i_Max_MEI_Thrusts, "user-defined bending curves" + of_section))
+        return;
+    for (int t = 1; t <= s.i_Number_of_MEI_Thrusts; ++t) {
+        if (!Read_Value(s.Input_MEI_Thrust(t))) return;
+        if (!Read_Count(s.i_MEI_Points(t), 1, i_Max_MEI_Points,
+                        "points on bending curve " + std::to_string(t) + of_section))
+            return;
+        for (int p = 1; p <= s.i_MEI_Points(t); ++p) {
+            double& M = s.Input_MEI_Moment(p, t);
+            if (!Read_Value(M)) return;
+            // The missing quantity follows from M = EI x curvature; a zero divisor
+            // stores the quotient as it comes (infinite or not a number).
+            if (s.b_Input_Moment_EI) {
+                if (!Read_Value(s.Input_MEI_EI(p, t))) return;
+                s.Input_MEI_Curvature(p, t) = M / s.Input_MEI_EI(p, t);
+            } else {
+                if (!Read_Value(s.Input_MEI_Curvature(p, t))) return;
+                s.Input_MEI_EI(p, t) = M / s.Input_MEI_Curvature(p, t);
+            }
+        }
+    }
+}
+
+}  // namespace varek

@@ -1,0 +1,219 @@
+#include "input/sections.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "control/run.hpp"
+#include "input/options.hpp"
+#include "input/reader.hpp"
+#include "input/section_records.hpp"
+
+namespace varek {
+
+namespace {
+
+bool Read_Value(double& v) { return Read_Record({v}); }
+
+// A section dimension: millimetres in SI input, stored in metres.
+bool Read_Dimension(double& v) {
+    if (!Read_Record({v})) return false;
+    if (IUNITS == i_Units_SI) v /= 1000.0;
+    return true;
+}
+
+void Write_Out_Of_Order(int expected, int found) {
+    Rep.Line("SECTION DATA OUT-OF-ORDER");
+    Rep.Blank_Lines(1);
+    Rep << "Expecting section number " << fmt::I0(expected) << ", but section number " << fmt::I0(found)
+        << " was found";
+    Rep.End_Line();
+    for (Channel* ch : {&Rep, &Msg}) {
+        ch->Blank_Lines(2);
+        ch->Line("***** Input Error No. 99 *****");
+        ch->Blank_Lines(1);
+        ch->Line("The input line was unrecognized or is out-of-order");
+        ch->Blank_Lines(2);
+    }
+    Error_Stop("INP00099", 199);
+}
+
+// Types -13, -3 and 0 to 13 are analysed; the micropile (14) has no analysis and
+// any other code names no section.
+bool Section_Type_Is_Known(int k, int code) {
+    if (code == 14) {
+        Write_Input_Problem(99,
+                            "Section " + std::to_string(k) +
+                                " is a micropile (section type 14), for which no analysis is available.",
+                            "Describe the section with one of the section types -13, -3 and 0 to 13.");
+        return false;
+    }
+    if (code == -13 || code == -3 || (code >= 0 && code <= 13)) return true;
+    Write_Input_Problem(99,
+                        "Section " + std::to_string(k) + " has the section type code " + std::to_string(code) +
+                            ", which is not one of -13, -3 and 0 to 13.",
+                        "Correct the section type code.");
+    return false;
+}
+
+void Store_Type_Code(Pile_Section_Type& s, int code) {
+    s.i_Section_Type = code;
+    if (code == 3) {
+        s.b_FillCoreWithConcrete = true;
+    } else if (code == -3) {
+        s.b_FillCoreWithConcrete = false;
+        s.i_Section_Type = 3;
+    } else if (code == 13) {
+        s.b_User_MEI_Section = true;
+        s.b_Input_Moment_EI = true;
+        s.b_Input_Moment_Curvature = false;
+    } else if (code == -13) {
+        s.b_User_MEI_Section = true;
+        s.b_Input_Moment_Curvature = true;
+        s.b_Input_Moment_EI = false;
+        s.i_Section_Type = 13;
+    }
+}
+
+// The records after the section length and shear capacity, by type; false after
+// a read failure.
+bool Read_Type_Dimensions(Pile_Section_Type& s, int code) {
+    switch (code) {
+        case 0:
+            if (!Read_Dimension(s.Section_Depth) || !Read_Dimension(s.Section_Width)) return false;
+            s.Section_Diameter = s.Section_Depth;
+            return true;
+        case 1:
+        case 5:
+        case 9:
+        case 13:
+        case -13:
+            return Read_Dimension(s.Section_Diameter);
+        case 2:
+        case 4:
+            return Read_Dimension(s.Section_Diameter) && Read_Dimension(s.Casing_Wall_Thickness) &&
+                   Read_Value(s.Casing_Fy) && Read_Value(s.Casing_E);
+        case 3:
+        case -3:
+            return Read_Dimension(s.Section_Diameter) && Read_Dimension(s.Casing_Wall_Thickness) &&
+                   Read_Value(s.Casing_Fy) && Read_Value(s.Casing_E) && Read_Dimension(s.Core_Diameter) &&
+                   Read_Dimension(s.Core_Wall_Thickness) && Read_Value(s.Core_Fy) && Read_Value(s.Core_E);
+        case 6:
+        case 10:
+            return Read_Dimension(s.Section_Diameter) && Read_Dimension(s.Void_Diameter);
+        case 7:
+            return Read_Dimension(s.Section_Diameter) && Read_Dimension(s.Corner_Chamfer);
+        case 8:
+            return Read_Dimension(s.Section_Diameter) && Read_Dimension(s.Void_Diameter) &&
+                   Read_Dimension(s.Corner_Chamfer);
+        default:
+            return true;
+    }
+}
+
+// Adds section k (types 0 to 10 and 13) to the pile length and fills its two points.
+void Add_Section_Points(int k, Pile_Section_Type& s) {
+    Pile_Length = Pile_Length + s.Section_Length;
+    X_Pile_Point(2 * k) = Pile_Length;
+    X_Pile_Point(2 * k - 1) = Pile_Length - s.Section_Length;
+    if (s.i_Section_Type == 0) {
+        s.X_Section_Bottom = Pile_Length;
+        s.X_Section_Top = Pile_Length - s.Section_Length;
+    }
+    const double b = s.i_Section_Type == 0 ? s.Section_Width : s.Section_Diameter;
+    Pile_Point_Props(2 * k - 1, i_Prop_b) = b;
+    Pile_Point_Props(2 * k, i_Prop_b) = b;
+    if (s.i_Section_Type == 4) {
+        // Steel pipe: D outside diameter, t wall thickness.
+        const double D = s.Section_Diameter;
+        const double d = s.Section_Diameter - 2.0 * s.Casing_Wall_Thickness;
+        const double I = std::numbers::pi / 64.0 * (std::pow(D, 4) - std::pow(d, 4));
+        const double A = std::numbers::pi / 4.0 * (D * D - d * d);
+        for (int p : {2 * k - 1, 2 * k}) {
+            Pile_Point_Props(p, i_Prop_I) = I;
+            Pile_Point_Props(p, i_Prop_E) = s.Casing_E;
+            Pile_Point_Props(p, i_Prop_A) = A;
+        }
+    }
+}
+
+// Reads section k; false when the run has to stop.
+bool Read_One_Section(int k) {
+    Msg << "Reading section properties for Section " << fmt::I0(k);
+    Msg.End_Line();
+    int number = 0;
+    if (!Read_Record({number})) return false;
+    if (number != k) {
+        Write_Out_Of_Order(k, number);
+        return false;
+    }
+    int code = 0;
+    if (!Read_Record({code})) return false;
+    if (!Section_Type_Is_Known(k, code)) return false;
+
+    Pile_Section_Type& s = Pile_Sections(k);
+    Store_Type_Code(s, code);
+    if (!Read_Value(s.Section_Length)) return false;
+
+    if (code == 11) {
+        Read_Elastic_Section();
+        return i_Error_Number == 0;
+    }
+    if (!Read_Value(s.Shear_Capacity_Top)) return false;
+    if (code == 12 && !Read_Value(s.Shear_Capacity_Bottom)) return false;
+    if (s.Shear_Capacity_Top > 0.0) {
+        s.b_Shear_Capacity_Given = true;
+        Shear_Capacity_List(k) = s.Shear_Capacity_Top;
+    } else {
+        s.b_Shear_Capacity_Given = false;
+    }
+    if (!Read_Type_Dimensions(s, code)) return false;
+
+    const int type = s.i_Section_Type;
+    if (type <= 3) {
+        Read_Concrete_Properties();
+        if (i_Error_Number > 0) return false;
+        Read_Rebar_Data();
+        if (i_Error_Number > 0) return false;
+    } else if (type >= 5 && type <= 10) {
+        Read_Concrete_Properties();
+        if (i_Error_Number > 0) return false;
+        Read_Strand_Data();
+        if (i_Error_Number > 0) return false;
+    } else if (type == 12) {
+        Read_Elastic_Plastic_Section();
+        return i_Error_Number == 0;
+    }
+    Add_Section_Points(k, s);
+    if (type == 13) {
+        Read_User_MEI_Curves();
+        if (i_Error_Number > 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Read_Sections() {
+    int n = 0;
+    if (!Read_Record({n})) return;
+    if (n < 1 || n > i_Max_Sections) {
+        // Refused before anything is stored, so no count outlives the run.
+        Write_Input_Problem(17,
+                            "The number of pile sections is 1 to 20, not the input value of " + std::to_string(n) +
+                                ".",
+                            "Correct the number of sections of the SECTIONS block.");
+        return;
+    }
+    i_Number_of_Sections = n;
+    Pile_Length = 0.0;
+    X_Pile_Point(1) = 0.0;
+    i_Number_of_Pile_Points = 2 * n;
+    for (i_Current_Section = 1; i_Current_Section <= n; ++i_Current_Section) {
+        if (!Read_One_Section(i_Current_Section)) return;
+    }
+}
+
+}  // namespace varek

@@ -1,0 +1,276 @@
+// The OPTIONS block: every option line, the value checks with their exact texts,
+// and the refusal at "END" of options that no file has set.
+#include "input/options.hpp"
+#include "input/test_reader_support.hpp"
+
+using namespace varek;
+using varek_test::Input_Test;
+
+namespace {
+
+void Reset_Options() {
+    IUNITS = 0;
+    i_Analysis_Type = 0;
+    b_UseLRFD = b_Loading_CYCLIC = b_UsePYModifiers = b_UseTipShear = false;
+    b_UseDistributedLoading_ONE = b_UseDistributedLoading_ALL = false;
+    b_UseSoilMovement_ONE = b_UseSoilMovement_ALL = false;
+    b_ComputeKmatrix = b_ComputePushover = b_ComputePileBuckling = false;
+    b_PrintPYCurves = b_PrintSummaryOnly = b_PrintFullReport = b_PrintNarrowReport = false;
+    b_ComputeShearCapacity = b_ComputeInteraction = false;
+    rd_Number_of_Cycles = rd_MaxDeflectionLimit = rd_ConvergenceTolerance = 0.0;
+    i_Num_PY_Modifiers = i_NumberPileIncrements = i_IterationsLimit = ib_PrintPYCurves = 0;
+    i_PrintIncrement = i_Interaction_Code = 0;
+    b_Set_Units = b_Set_NumberPileIncrements = b_Set_IterationsLimit = b_Set_MaxDeflectionLimit = false;
+}
+
+class Options_Test : public Input_Test {
+protected:
+    void SetUp() override {
+        Input_Test::SetUp();
+        Reset_Options();
+    }
+    void TearDown() override {
+        Input_Test::TearDown();
+        Reset_Options();
+    }
+    // Reads an OPTIONS block whose lines follow the keyword line.
+    void Read_Block(const std::string& body) {
+        Open_Text(body);
+        Read_Options();
+    }
+};
+
+using Options_Lines = Options_Test;
+
+TEST_F(Options_Lines, EveryLineSetsItsOption) {
+    Read_Block("Units SI\nUseLRFD YES\nComputeEIOnly NO\nLoading CYCLIC\n100\nUsePYModifiers YES\n"
+               "UseTipShear YES\nUseDistributedLoading ALL\nUseSoilMovement ONE\nComputeKmatrix YES\n"
+               "ComputePushover YES\nComputePileBuckling YES\nNumberPileIncrements\n100\nIterationsLimit\n"
+               "500\nMaxDeflectionLimit\n2.54\nConvergenceTolerance\n2.54D-7\nPrintPYCurves YES\n"
+               "PrintSummaryOnly NO\n5\nPrintNarrowReport YES\nComputeShearCapacity YES\n"
+               "ComputeInteraction YES\nEurocode2\nEND OPTIONS\nnot read\n");
+    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(IUNITS, 2);
+    EXPECT_TRUE(b_UseLRFD);
+    EXPECT_EQ(i_Analysis_Type, 3);
+    EXPECT_TRUE(b_Loading_CYCLIC);
+    EXPECT_EQ(rd_Number_of_Cycles, 100.0);
+    EXPECT_TRUE(b_UsePYModifiers);
+    EXPECT_EQ(i_Num_PY_Modifiers, 1);  // one row without any row data
+    EXPECT_TRUE(b_UseTipShear);
+    EXPECT_FALSE(b_UseDistributedLoading_ONE);
+    EXPECT_TRUE(b_UseDistributedLoading_ALL);
+    EXPECT_TRUE(b_UseSoilMovement_ONE);
+    EXPECT_FALSE(b_UseSoilMovement_ALL);
+    EXPECT_TRUE(b_ComputeKmatrix && b_ComputePushover && b_ComputePileBuckling);
+    EXPECT_EQ(i_NumberPileIncrements, 100);
+    EXPECT_EQ(i_IterationsLimit, 500);
+    EXPECT_EQ(rd_MaxDeflectionLimit, 2.54);
+    EXPECT_DOUBLE_EQ(rd_ConvergenceTolerance, 2.54e-7);
+    EXPECT_EQ(ib_PrintPYCurves, 1);
+    EXPECT_TRUE(b_PrintPYCurves);
+    EXPECT_FALSE(b_PrintSummaryOnly);
+    EXPECT_TRUE(b_PrintFullReport);
+    EXPECT_EQ(i_PrintIncrement, 5);
+    EXPECT_TRUE(b_PrintNarrowReport && b_ComputeShearCapacity && b_ComputeInteraction);
+    EXPECT_EQ(i_Interaction_Code, 3);
+    EXPECT_EQ(Input_Line_Number(), 28);  // nothing after "END OPTIONS"
+    EXPECT_NE(Messages().find("Reading analysis options\n"), std::string::npos);
+}
+
+TEST_F(Options_Lines, LaterLinesOverrideAndUnknownLinesAreSkipped) {
+    b_UseLRFD = b_UsePYModifiers = b_PrintFullReport = true;
+    i_Num_PY_Modifiers = 7;
+    Read_Block("UseDistributedLoading ONE\nUseDistributedLoading NO\nUseSoilMovement ALL\n"
+               "Units USCS\n units SI\nUnits  SI\nUseLRFD NO\nUsePYModifiers NO\n"
+               "PrintSummaryOnly YES\nComputeEIOnly YES\nend options\n"
+               "ComputeInteraction YES\nACI318 is the code\nEND OPTIONS   \n");
+    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_FALSE(b_UseDistributedLoading_ONE || b_UseDistributedLoading_ALL);
+    EXPECT_TRUE(b_UseSoilMovement_ALL);
+    EXPECT_EQ(IUNITS, 1);
+    EXPECT_FALSE(b_UseLRFD || b_UsePYModifiers);
+    EXPECT_EQ(i_Num_PY_Modifiers, 0);
+    // No value record: "ComputeEIOnly YES" right after it is an option line.
+    EXPECT_TRUE(b_PrintSummaryOnly);
+    EXPECT_FALSE(b_PrintFullReport);
+    EXPECT_EQ(i_Analysis_Type, 2);
+    EXPECT_EQ(i_Interaction_Code, 2);
+    EXPECT_EQ(Report(), "");
+}
+
+TEST_F(Options_Lines, UnknownInteractionCodeIsError99ShowingTheOptionLine) {
+    Read_Block("ComputeInteraction YES\nACI 318\nEND OPTIONS\n");
+    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_TRUE(b_ComputeInteraction);
+    const std::string rep = Report();
+    EXPECT_EQ(rep.rfind("INPUT ERROR - Unrecognized command for interaction code option\n\n\n"
+                        "***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n"
+                        "ComputeInteraction YES" +
+                            std::string(256 - 22, ' ') + "\n",
+                        0),
+              0u)
+        << rep;
+    const std::string msg = Messages();
+    EXPECT_EQ(msg.find("INPUT ERROR"), std::string::npos);
+    EXPECT_NE(msg.find("ComputeInteraction YES"), std::string::npos);
+}
+
+TEST_F(Options_Lines, MissingEndOrValueIsAReadFailure) {
+    Read_Block("Units USCS\nNumberPileIncrements\n100.0\nEND OPTIONS\n");
+    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_NE(Report().find("is not a valid integer: \"100.0\""), std::string::npos);
+    TearDown();
+    SetUp();
+    Read_Block("Units USCS\nUseLRFD YES\n");
+    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_NE(Report().find("The input data file ended before the line END was read."), std::string::npos);
+}
+
+struct Limit_Case {
+    const char* option;
+    const char* value;
+    int error;             // 0: accepted
+    const char* problem;   // a line of the report block
+    bool in_messages;      // the block also goes to the run-message file
+};
+
+TEST_F(Options_Lines, ValueChecksGiveTheirErrors) {
+    const Limit_Case cases[] = {
+        {"NumberPileIncrements", "39", 155, "Problem:  The number of pile increments is less than 40.", true},
+        {"NumberPileIncrements", "40", 0, "", false},
+        {"NumberPileIncrements", "500", 0, "", false},
+        {"NumberPileIncrements", "501", 156, "Problem:  The number of pile increments is more than 500.", true},
+        {"IterationsLimit", "29", 181,
+         "Problem: Input value for iterations limit = 29 and is less than 30 iteractions", false},
+        {"IterationsLimit", "30", 0, "", false},
+        {"IterationsLimit", "1000", 0, "", false},
+        {"IterationsLimit", "1001", 181,
+         "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions", false},
+        {"MaxDeflectionLimit", "0", 175,
+         "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.", true},
+        {"MaxDeflectionLimit", "-1", 175, "Problem:  Input value for limiting pile deflection", true},
+        {"MaxDeflectionLimit", "1.0E-30", 0, "", false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Read_Block(std::string(c.option) + "\n" + c.value + "\nEND OPTIONS\n");
+        EXPECT_EQ(i_Error_Number, c.error) << c.option << ' ' << c.value;
+        const std::string rep = Report(), msg = Messages();
+        if (c.error != 0) {
+            EXPECT_NE(rep.find(c.problem), std::string::npos) << rep;
+            EXPECT_EQ(msg.find(c.problem) != std::string::npos, c.in_messages) << msg;
+        } else {
+            EXPECT_EQ(rep, "");
+        }
+        TearDown();
+    }
+}
+
+TEST_F(Options_Lines, ExactBlocksOfErrors55And81And75) {
+    Read_Block("NumberPileIncrements\n39\nEND OPTIONS\n");
+    const std::string block55 = "**** Input Data Error No. 55 ****\n\n"
+                                "Problem:  The number of pile increments is less than 40.\n\n"
+                                "Solution: Increase the number of pile increments to more than 40, preferably more "
+                                "than 100 increments.\n";
+    EXPECT_EQ(Messages().find(block55), std::string("Reading analysis options\n").size());
+    EXPECT_EQ(Report().rfind(block55, 0), 0u);
+    EXPECT_EQ(i_NumberPileIncrements, 39);  // stored before it was tested
+    TearDown();
+    SetUp();
+    Read_Block("IterationsLimit\n1001\n");
+    EXPECT_EQ(Report().rfind("***** Input Data Error No. 81 *****\n\n"
+                             "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions\n"
+                             "Solution:  Correct input value to be between 30 and 1000 iterations.\n\n\n",
+                             0),
+              0u);
+    TearDown();
+    SetUp();
+    Read_Block("MaxDeflectionLimit\n0\n");
+    const std::string block75 =
+        "\n**** Input Data Error No. 75 ****\n\n"
+        "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.\n"
+        "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.\n\n";
+    EXPECT_EQ(Report().rfind(block75, 0), 0u);
+    EXPECT_NE(Messages().find(block75), std::string::npos);
+}
+
+struct Tolerance_Case {
+    const char* units;  // option line setting the units before the tolerance, or ""
+    const char* value;
+    int error;
+};
+
+TEST_F(Options_Lines, ConvergenceToleranceAgainstTheUnitsInForce) {
+    const Tolerance_Case cases[] = {
+        {"Units USCS", "1E-15", 0},     {"Units USCS", "0.1", 0},      {"Units USCS", "0.10001", 166},
+        {"Units USCS", "0.9E-20", 165}, {"Units USCS", "1.0E-20", 0},  {"Units SI", "0.00254", 0},
+        {"Units SI", "0.0026", 168},    {"Units SI", "2.5E-22", 167},  {"Units SI", "2.54E-22", 0},
+        {"", "50.0", 0},  // no unit system in force: not tested
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        const std::string units = *c.units ? std::string(c.units) + "\n" : "";
+        Read_Block(units + "ConvergenceTolerance\n" + c.value + "\nEND OPTIONS\n");
+        EXPECT_EQ(i_Error_Number, c.error) << c.units << ' ' << c.value;
+        TearDown();
+    }
+    SetUp();
+    Read_Block("ConvergenceTolerance\n0.0026\nEND OPTIONS\n");
+    const std::string block68 = "\n**** Input Data Error No. 68 ****\n\n"
+                                "Input value of convergence tolerance too large (more than 2.54E-3 meters). \n"
+                                "The recommended value for convergence tolerance is 2.54E-7 meters.\n\n";
+    EXPECT_EQ(i_Error_Number, 0);  // no units yet
+    TearDown();
+    SetUp();
+    IUNITS = 2;  // from the previous run: "Units USCS" comes only after the tolerance
+    Read_Block("ConvergenceTolerance\n0.0026\nUnits USCS\nEND OPTIONS\n");
+    EXPECT_EQ(i_Error_Number, 168);
+    EXPECT_EQ(Messages().find(block68), std::string("Reading analysis options\n").size());
+    EXPECT_EQ(Report().rfind(block68, 0), 0u);
+}
+
+using Options_Never_Set = Options_Test;
+
+struct Never_Set_Case {
+    const char* block;
+    int error;
+    const char* text;
+};
+
+// A fresh process has zero increments, iterations and deflection limit and no units.
+TEST_F(Options_Never_Set, PileAnalysisRefusesOptionsNoFileHasSet) {
+    const char* all = "Units USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100\n";
+    const Never_Set_Case cases[] = {
+        {"Units USCS\nIterationsLimit\n100\nMaxDeflectionLimit\n100\n", 155, "less than 40"},
+        {"Units USCS\nNumberPileIncrements\n100\nMaxDeflectionLimit\n100\n", 181, "= 0 and is less than 30"},
+        {"Units USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\n", 175, "less than or equal to zero"},
+        {"NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100\n", 199,
+         "Problem:  The unit system of the input was never given."},
+        {"ComputeEIOnly YES\nUnits SI\n", 0, ""},
+        {"ComputeEIOnly YES\n", 199, "Add the line \"Units USCS\" or \"Units SI\" to the OPTIONS block."},
+        {all, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Read_Block(std::string(c.block) + "END OPTIONS\n");
+        ASSERT_EQ(i_Error_Number, 0) << c.block;
+        Check_Options_Were_Set();
+        EXPECT_EQ(i_Error_Number, c.error) << c.block;
+        EXPECT_NE(Report().find(c.text), std::string::npos) << c.block;
+        TearDown();
+    }
+    // Values of an earlier file stay set; a refused value does not count as set.
+    SetUp();
+    Read_Block(std::string(all) + "END OPTIONS\n");
+    Close_Input_File();
+    Read_Block("NumberPileIncrements\n501\nEND OPTIONS\n");
+    EXPECT_EQ(i_Error_Number, 156);
+    i_Error_Number = 0;
+    Close_Input_File();
+    Read_Block("END OPTIONS\n");
+    Check_Options_Were_Set();
+    EXPECT_EQ(i_Error_Number, 156);
+}
+
+}  // namespace
