@@ -1,0 +1,291 @@
+// Pile equations and head solver, checked against beam-on-elastic-foundation closed
+// forms of the reference pile and against the statics of the discrete solution.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "control/test_pile_reference.hpp"
+#include "support/channel_capture.hpp"
+
+namespace varek {
+namespace {
+
+using test::Channel_Capture;
+using test::Ref_EI;
+using test::Ref_Es;
+using test::Ref_Lambda;
+using test::Set_Head;
+using test::Set_Up_Reference_Pile;
+using test::Solve;
+using test::Walk_Down_Pile;
+
+constexpr double H = 10000.0;
+
+double Free_Head_Deflection(int increments) {
+    Set_Up_Reference_Pile(increments);
+    Set_Head(i_BC_Shear_Moment, H, 0.0);
+    Solve();
+    return Y_Node(1);
+}
+
+TEST(Pile_Equations, FreeHeadDeflectionConvergesAtSecondOrder) {
+    const double exact = 2.0 * Ref_Lambda * H / Ref_Es;
+    ASSERT_NEAR(exact, 5.62027e-2, 1e-7);
+    const double y100 = Free_Head_Deflection(100);
+    const double y200 = Free_Head_Deflection(200);
+    EXPECT_NEAR(y100, 5.611e-2, 5e-6);
+    // Relative error about (lambda h)^2 / 4, falling fourfold as the increments double.
+    const double lh = Ref_Lambda * 12.0;
+    EXPECT_NEAR((exact - y100) / exact, lh * lh / 4.0, 0.1 * lh * lh / 4.0);
+    const double ratio = (exact - y100) / (exact - y200);
+    EXPECT_GT(ratio, 3.8);
+    EXPECT_LT(ratio, 4.2);
+}
+
+TEST(Pile_Equations, FreeHeadMaximumMomentAndItsDepth) {
+    Set_Up_Reference_Pile(400);
+    Set_Head(i_BC_Shear_Moment, H, 0.0);
+    Solve();
+    Walk_Down_Pile(0);
+    double m_max = 0.0, x_max = 0.0;
+    for (int i = 1; i <= i_Number_of_Nodes; ++i) {
+        if (std::fabs(M_Node(i)) > std::fabs(m_max)) {
+            m_max = M_Node(i);
+            x_max = X_Node(i);
+        }
+    }
+    EXPECT_NEAR(std::fabs(m_max), 0.3224 * H / Ref_Lambda, 1e-3 * 0.3224 * H / Ref_Lambda);
+    EXPECT_NEAR(x_max, M_PI / (4.0 * Ref_Lambda), Increment_Length);
+}
+
+// Head conditions against their closed forms for a long pile, 400 increments
+// ((lambda h)^2 about 4e-4, so 1e-3 relative is ample and still catches a wrong term).
+struct Head_Case {
+    const char* name;
+    int type;
+    double value1, value2, axial;
+    double y_head;   // expected head deflection
+    double v_head;   // expected head shear (0: not checked)
+    double m_head;   // expected head moment (0: not checked)
+};
+
+class Pile_Equations_Head : public ::testing::TestWithParam<Head_Case> {};
+
+TEST_P(Pile_Equations_Head, MatchesClosedForm) {
+    const Head_Case& c = GetParam();
+    Set_Up_Reference_Pile(400);
+    Set_Head(c.type, c.value1, c.value2);
+    Axial_Load = c.axial;
+    Solve();
+    ASSERT_EQ(i_Error_Number, 0);
+    int one = 1;
+    Compute_Node_Moment_Shear(one);
+    EXPECT_NEAR(Y_Node(1), c.y_head, 1e-3 * std::fabs(c.y_head)) << c.name;
+    if (c.v_head != 0.0) {
+        EXPECT_NEAR(V_Node(1), c.v_head, 1e-3 * std::fabs(c.v_head)) << c.name;
+    }
+    if (c.m_head != 0.0) {
+        EXPECT_NEAR(M_Node(1), c.m_head, 1e-3 * std::fabs(c.m_head)) << c.name;
+    }
+}
+
+const double L = Ref_Lambda;
+const double Root_Es_EI = std::sqrt(Ref_Es * Ref_EI);
+const double P_Half = 0.5 * Root_Es_EI;
+const double A_Axial = std::sqrt(L * L - P_Half / (4.0 * Ref_EI));
+
+INSTANTIATE_TEST_SUITE_P(
+    Reference, Pile_Equations_Head,
+    ::testing::Values(
+        Head_Case{"free head", 1, H, 0.0, 0.0, 2.0 * L * H / Ref_Es, H, 0.0},
+        Head_Case{"fixed head", 2, H, 0.0, 0.0, L * H / Ref_Es, H, -H / (2.0 * L)},
+        Head_Case{"deflection, no moment", 4, 0.05, 0.0, 0.0, 0.05, Ref_Es * 0.05 / (2.0 * L), 0.0},
+        Head_Case{"deflection, no slope", 5, 0.05, 0.0, 0.0, 0.05, Ref_Es * 0.05 / L, 0.0},
+        Head_Case{"free head, axial load", 1, H, 0.0, P_Half, (A_Axial * H / (L * L)) / (Root_Es_EI - P_Half), H,
+                  0.0}),
+    [](const ::testing::TestParamInfo<Head_Case>& info) {
+        std::string s = info.param.name;
+        for (char& ch : s) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return s;
+    });
+
+TEST(Pile_Equations, ZeroRotationalStiffnessIsAFreeHead) {
+    Set_Up_Reference_Pile(100);
+    Set_Head(i_BC_Shear_Moment, H, 0.0);
+    Solve();
+    const Node_Array free_head = Y_Node;
+    Set_Up_Reference_Pile(100);
+    Set_Head(i_BC_Shear_Rotational_Stiffness, H, 0.0);
+    Solve();
+    for (int i = 1; i <= i_Number_of_Nodes + 1; ++i) EXPECT_EQ(Y_Node(i), free_head(i)) << "node " << i;
+}
+
+TEST(Pile_Equations, GivenHeadDeflectionAndSlopeAreMetExactly) {
+    Set_Up_Reference_Pile(100);
+    Set_Head(i_BC_Deflection_Slope, 0.04, 0.002);
+    Solve();
+    EXPECT_EQ(Y_Node(1), 0.04);
+    EXPECT_NEAR((Y_Node(2) - Y_Head_Imag_1) / (2.0 * Increment_Length), 0.002, 1e-15);
+
+    Set_Up_Reference_Pile(100);
+    Set_Head(i_BC_Deflection_Moment, 0.0, 2.0e5);
+    Solve();
+    EXPECT_EQ(Y_Node(1), 0.0);
+    // The imaginary node below the tip continues the tip straight (no tip moment).
+    const int N = i_Number_of_Nodes;
+    EXPECT_NEAR(Y_Node(N + 1) - 2.0 * Y_Node(N) + Y_Node(N - 1), 0.0, 1e-18);
+}
+
+// Discrete statics, whatever the soil: the soil reactions (trapezoid weights) carry the
+// head shear, and their moment about the head balances the head moment. The stiffness
+// varies over the upper pile; it is uniform over the last nodes, where the tip rows take
+// the tip's stiffness for its neighbours.
+class Pile_Equations_Statics : public ::testing::TestWithParam<int> {};
+
+TEST_P(Pile_Equations_Statics, SoilReactionsBalanceTheHead) {
+    const int type = GetParam();
+    Set_Up_Reference_Pile(100);
+    for (int i = 1; i <= i_Number_of_Nodes; ++i) {
+        const double x = X_Node(i);
+        Es_Node(i) = x < 60.0 ? 0.0 : (x < 300.0 ? 800.0 + 2.0 * x : 6000.0);
+        if (x < 600.0) EI_Node(i) = Ref_EI * (2.0 - x / 600.0);
+    }
+    const double v1[] = {0.0, H, H, H, 0.03};
+    const double v2[] = {0.0, 3.0e5, 0.001, 5.0e8, -2.0e5};
+    Set_Head(type, v1[type], v2[type]);
+    Solve();
+    Walk_Down_Pile(0);
+
+    const int N = i_Number_of_Nodes;
+    const double h = Increment_Length;
+    double force = 0.0, moment = 0.0;
+    for (int i = 1; i <= N; ++i) {
+        const double w = (i == 1 || i == N) ? 0.5 : 1.0;
+        const double p = Es_Node(i) * Y_Node(i) * w * h;
+        force += p;
+        moment += p * X_Node(i);
+    }
+    EXPECT_NEAR(force, V_Node(1), 1e-9 * std::fabs(V_Node(1)));
+    EXPECT_NEAR(moment, -M_Node(1), 1e-9 * std::fabs(M_Node(1)));
+    // The computed head values are those the head condition gives or writes back.
+    EXPECT_NEAR(V_Node(1), Pt_BC, 1e-9 * std::fabs(Pt_BC));
+    EXPECT_NEAR(M_Node(1), Mt_BC, 1e-9 * std::fabs(Mt_BC));
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadTypes1To4, Pile_Equations_Statics, ::testing::Values(1, 2, 3, 4));
+
+TEST(Pile_Equations, ChangeOfDeflectionBetweenIterations) {
+    Set_Up_Reference_Pile(100);
+    Set_Head(i_BC_Shear_Moment, H, 0.0);
+    int it = 1;
+    Solve_Pile_Equations(it);
+    // Against the zero start the largest change is the head deflection, reported at node 2.
+    EXPECT_EQ(dYmax, std::fabs(Y_Node(1)));
+    EXPECT_EQ(i_Node_dYmax, 2);
+    EXPECT_EQ(Delta_dYmax, dYmax);
+    const double first = dYmax;
+
+    it = 2;
+    Solve_Pile_Equations(it);
+    EXPECT_EQ(dYmax, 0.0);
+    EXPECT_EQ(Delta_dYmax, first);
+
+    // A downward push deep in the pile moves that node most.
+    Q_Node_Load(60) = 1.0e5;
+    it = 3;
+    Solve_Pile_Equations(it);
+    EXPECT_EQ(i_Node_dYmax, 60);
+}
+
+TEST(Pile_Equations, NotANumberReachesTheChangeMeasureWithoutACrash) {
+    Set_Up_Reference_Pile(100);
+    Set_Head(i_BC_Shear_Moment, H, 0.0);
+    Es_Node(90) = std::nan("");
+    Solve();
+    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_TRUE(std::isnan(dYmax));
+}
+
+TEST(Pile_Equations, TipShearCurve) {
+    i_Tip_Shear_Points = 3;
+    const double y[] = {0.0, 0.1, 0.2};
+    const double v[] = {0.0, 100.0, 150.0};
+    for (int p = 1; p <= 3; ++p) {
+        Y_Tip_Shear(p) = y[p - 1];
+        V_Tip_Shear(p) = v[p - 1];
+    }
+    EXPECT_DOUBLE_EQ(fn_Tip_Shear(0.05), 50.0);
+    EXPECT_DOUBLE_EQ(fn_Tip_Shear(-0.15), -125.0);
+    EXPECT_DOUBLE_EQ(fn_Tip_Shear(0.5), 150.0);   // beyond the curve: its last shear
+    EXPECT_DOUBLE_EQ(fn_Tip_Shear(-0.5), -150.0);  // with the sign of the deflection
+    i_Tip_Shear_Points = 1;                         // one point cannot be interpolated
+    EXPECT_EQ(fn_Tip_Shear(0.5), 0.0);
+    i_Tip_Shear_Points = 0;
+    EXPECT_EQ(fn_Tip_Shear(0.5), 0.0);
+}
+
+TEST(Pile_Equations, TipShearTakesPartOfTheHeadShear) {
+    // A short, stiff pile so the tip moves; the previous iteration's tip deflection
+    // selects the tip shear.
+    Set_Up_Reference_Pile(40);
+    for (int i = 1; i <= i_Number_of_Nodes; ++i) Es_Node(i) = 50.0;
+    Set_Head(i_BC_Shear_Moment, H, 0.0);
+    b_UseTipShear = true;
+    i_Tip_Shear_Points = 2;
+    Y_Tip_Shear(1) = 0.0;
+    V_Tip_Shear(1) = 0.0;
+    Y_Tip_Shear(2) = 1.0;
+    V_Tip_Shear(2) = 2000.0;
+    const int N = i_Number_of_Nodes;
+    Y_Node(N) = -0.25;
+    Solve(2);
+    EXPECT_DOUBLE_EQ(V_Tip, -500.0);
+    Walk_Down_Pile(0);
+    EXPECT_EQ(V_Node(N), -500.0);
+    double reactions = 0.0;
+    for (int i = 1; i <= N; ++i) reactions += Es_Node(i) * Y_Node(i) * ((i == 1 || i == N) ? 0.5 : 1.0);
+    reactions *= Increment_Length;
+    EXPECT_NEAR(reactions + V_Tip, H, 1e-9 * H);
+}
+
+TEST(Pile_Equations, SingularHeadSystemStopsWithRuntimeError11) {
+    // Without soil nothing holds the pile: rigid-body motion makes the head system singular.
+    Set_Up_Reference_Pile(100);
+    for (int i = 1; i <= i_Number_of_Nodes; ++i) Es_Node(i) = 0.0;
+    Set_Head(i_BC_Shear_Moment, H, 0.0);
+    for (int i = 1; i <= i_Number_of_Nodes + 1; ++i) Y_Node(i) = 0.125;
+    dYmax = 7.0;
+    Channel_Capture cap;
+    Solve(2);
+    EXPECT_EQ(i_Error_Number, 211);
+    for (int i = 1; i <= i_Number_of_Nodes + 1; ++i) ASSERT_EQ(Y_Node(i), 0.125) << "node " << i;
+    EXPECT_EQ(dYmax, 7.0);
+
+    const auto rep = Channel_Capture::Lines(cap.Report());
+    ASSERT_GE(rep.size(), 10u);
+    EXPECT_EQ(rep[2], "**** Runtime Error No. 11 ****");
+    EXPECT_EQ(rep[4], "Problem:  Solution failed due to small pivot value in Gauss solver.");
+    EXPECT_EQ(rep[5], "          Node number = 2");
+    EXPECT_EQ(rep[6], "          Pivot value =  0.00000E+00");
+    EXPECT_EQ(rep[13], "[A] matrix ");
+    EXPECT_EQ(rep[15].substr(0, 22), "A[1,1] =   1.0000E+00 ");
+    const std::string all = cap.Report();
+    EXPECT_NE(all.find("RUN00011"), std::string::npos);
+    const std::string msg = cap.Messages();
+    EXPECT_NE(msg.find("Problem:  Solution failed due to small pivot value.\n"), std::string::npos);
+    i_Error_Number = 0;
+}
+
+TEST(Pile_Equations, TooFewNodesStopWithoutTouchingTheTables) {
+    Set_Up_Reference_Pile(40);
+    i_Number_of_Nodes = 3;
+    Channel_Capture cap;
+    Solve();
+    EXPECT_EQ(i_Error_Number, 212);
+    EXPECT_NE(cap.Report().find("**** Runtime Error No. 12 ****"), std::string::npos);
+    i_Error_Number = 0;
+}
+
+}  // namespace
+}  // namespace varek
