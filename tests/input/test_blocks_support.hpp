@@ -21,6 +21,11 @@ protected:
         varek::b_ComputeKmatrix = varek::b_ComputePushover = varek::b_ComputePileBuckling = false;
         varek::ib_PrintPYCurves = 0;
     }
+    // A fresh set-up inside a test, for tables of cases that each need one.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
     // The next line of the input, to show where a block stopped reading.
     std::string Next_Line() {
         std::string line;

@@ -94,7 +94,7 @@ TEST_F(Loading_PileHead, CountsAndTypesOutsideTheirRangesAreRefused) {
          "The number of points of a distributed-load profile is 51, outside the valid range of 0 to 50."},
     };
     for (const Case& c : cases) {
-        SetUp();
+        Restart();
         b_UseDistributedLoading_ONE = c.dist_one;
         i_Number_of_Input_Load_Cases = 4;
         i_Dist_Load_Points(0) = 5;
@@ -103,9 +103,8 @@ TEST_F(Loading_PileHead, CountsAndTypesOutsideTheirRangesAreRefused) {
         EXPECT_EQ(i_Error_Number, c.error) << c.input;
         EXPECT_NE(Report().find(c.problem), std::string::npos) << c.input;
         EXPECT_EQ(i_Dist_Load_Points(0), 5);  // a refused count is not stored
-        TearDown();
     }
-    SetUp();
+    Restart();
 }
 
 using Loading_LRFDLoads = Block_Test;
@@ -155,7 +154,7 @@ TEST_F(Loading_LRFDLoads, NumberedErrorsWriteTheirLines) {
         {"1\n1 1 0 0 0 101\n", 195, "The input number of distributed load points is 101\n"},
     };
     for (const Case& c : cases) {
-        SetUp();
+        Restart();
         Open_Text(c.input);
         Read_LRFD_Loads();
         EXPECT_EQ(i_Error_Number, c.error) << c.input;
@@ -163,9 +162,8 @@ TEST_F(Loading_LRFDLoads, NumberedErrorsWriteTheirLines) {
         EXPECT_NE(rep.find(c.lines), std::string::npos) << rep;
         EXPECT_NE(rep.find("input error number INP000" + std::to_string(c.error - 100)), std::string::npos);
         EXPECT_EQ(Messages(), "Reading LRFD unfactored load data\n");
-        TearDown();
     }
-    SetUp();
+    Restart();
 }
 
 TEST_F(Loading_LRFDLoads, CountAboveTheTableAndUnknownLoadTypeAreNotStored) {
@@ -231,7 +229,7 @@ TEST_F(Loading_LRFDFactors, EveryAllZeroCombinationIsReportedBeforeTheRunStops) 
 
 TEST_F(Loading_LRFDFactors, CountOutsideOneToHundredIsError94) {
     for (const char* count : {"0", "101"}) {
-        SetUp();
+        Restart();
         i_Num_LRFD_Combinations = 3;
         Open_Text(std::string(count) + "\n");
         Read_LRFD_Factors_And_Cases();
@@ -241,9 +239,8 @@ TEST_F(Loading_LRFDFactors, CountOutsideOneToHundredIsError94) {
                                 "Number of LRFD load combinations input is " + std::string(count) + "\n\n\n"),
                   std::string::npos);
         EXPECT_EQ(i_Num_LRFD_Combinations, count[0] == '0' ? 0 : 3);  // kept as read while it fits
-        TearDown();
     }
-    SetUp();
+    Restart();
 }
 
 using Loading_Thrusts = Block_Test;

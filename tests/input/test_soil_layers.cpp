@@ -166,7 +166,7 @@ TEST_F(SoilLayers_Refusal, CountsCodesAndUserCurvesOutsideTheirRanges) {
          "The deflections of the user-defined p-y curve at the top of soil layer 1 do not increase at point 3."},
     };
     for (const Case& c : cases) {
-        SetUp();
+        Restart();
         i_Number_of_Layers = 3;
         i_User_Curve_Points(2) = 7;
         Open_Text(c.input);
@@ -181,9 +181,8 @@ TEST_F(SoilLayers_Refusal, CountsCodesAndUserCurvesOutsideTheirRanges) {
             EXPECT_EQ(i_Number_of_Layers, 3);  // not stored
         }
         EXPECT_EQ(i_User_Curve_Points(2), 7);
-        TearDown();
     }
-    SetUp();
+    Restart();
 }
 
 }  // namespace
