@@ -1,0 +1,200 @@
+// The input echo and its checks of the whole input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "input/loading.hpp"
+#include "input/other_blocks.hpp"
+#include "input/sections.hpp"
+#include "input/soil_layers.hpp"
+#include "report/echo.hpp"
+#include "report/report_state.hpp"
+#include "support/channel_capture.hpp"
+
+namespace varek {
+namespace {
+
+using test::Channel_Capture;
+using test::Count_Of;
+
+// A sound input in feet: a 50 ft pile in one layer down to 60 ft, ground at the head.
+void Sound_Input() {
+    test::Reset_Report_Options();
+    for (int i = 1; i <= 5; ++i) Title_Line(i) = "";
+    Title_Line(1) = "Echo test";
+    i_Number_of_Pile_Points = 2;
+    Pile_Length = 50.0;
+    i_Number_of_Layers = 1;
+    XLayerTop(1) = 0.0;
+    XLayerBottom(1) = 60.0;
+    X_Gamma_Point(1) = 0.0;
+    X_Ground_Surface = 0.0;
+    i_Number_of_Input_Load_Cases = 1;
+    Ground_Slope_Angle = 0.0;
+    Pile_Batter_Angle = 0.0;
+}
+
+struct Echo_Output {
+    std::string report, messages;
+    int error;
+};
+
+Echo_Output Run_Echo() {
+    Channel_Capture cap;
+    Print_Input_Data();
+    Echo_Output out;
+    out.report = cap.Report();
+    out.messages = cap.Messages();
+    out.error = i_Error_Number;
+    return out;
+}
+
+TEST(Report_Echo, SoundInputEchoesToTheEndWithoutError) {
+    Sound_Input();
+    const Echo_Output out = Run_Echo();
+    EXPECT_EQ(out.error, 0);
+    EXPECT_NE(out.messages.find("Output of input data begun"), std::string::npos);
+    EXPECT_NE(out.messages.find("Output of input data completed"), std::string::npos);
+    const auto lines = Channel_Capture::Lines(out.report);
+    // The title lines keep their full 256 characters.
+    const std::string title = test::Line_With(lines, "Echo test");
+    EXPECT_EQ(title.size(), 256u);
+    EXPECT_NE(out.report.find("Static loading criteria were used when computing p-y curves for all analyses."),
+              std::string::npos);
+}
+
+TEST(Report_Echo, PilePointCountOutsideTwoToForty) {
+    struct Case {
+        int count;
+        bool second_text;
+    } cases[] = {{1, true}, {41, false}, {0, false}};
+    for (const Case& c : cases) {
+        Sound_Input();
+        i_Number_of_Pile_Points = c.count;
+        const Echo_Output out = Run_Echo();
+        EXPECT_EQ(out.error, 117) << c.count;
+        const std::string first = "The number of points to define the pile properties is 2 to 40, not the input value of " +
+                                  std::to_string(c.count);
+        for (const std::string* file : {&out.report, &out.messages}) {
+            EXPECT_EQ(Count_Of(*file, "**** Input Data Error No. 17 ****"), 1) << c.count;
+            EXPECT_NE(file->find(first), std::string::npos) << c.count;
+            EXPECT_EQ(file->find("Please add the properties for the tip of the pile.") != std::string::npos,
+                      c.second_text)
+                << c.count;
+        }
+        EXPECT_EQ(out.messages.find("Output of input data completed"), std::string::npos);
+    }
+}
+
+TEST(Report_Echo, SoilProfileMustReachThePileTip) {
+    Sound_Input();
+    XLayerBottom(1) = 40.0;  // above the 50 ft tip
+    Echo_Output out = Run_Echo();
+    EXPECT_EQ(out.error, 118);
+    EXPECT_NE(out.report.find("Problem: The depth at the bottom of the lowermost soil layer is   4.0000E+01"),
+              std::string::npos);
+    EXPECT_NE(out.report.find("This depth is higher than the tip of the pile at   5.0000E+01."), std::string::npos);
+
+    // A run without any layer: the same error, and no read of layer 0.
+    Sound_Input();
+    i_Number_of_Layers = 0;
+    out = Run_Echo();
+    EXPECT_EQ(out.error, 118);
+
+    // A profile ending exactly at the tip is enough.
+    Sound_Input();
+    XLayerBottom(1) = 50.0;
+    EXPECT_EQ(Run_Echo().error, 0);
+
+    // Bending properties only: the soil profile is not checked.
+    Sound_Input();
+    i_Analysis_Type = i_Analysis_Type_EIOnly;
+    i_Number_of_Layers = 0;
+    out = Run_Echo();
+    EXPECT_EQ(out.error, 0);
+    EXPECT_NE(out.messages.find("Output of input data completed"), std::string::npos);
+}
+
+TEST(Report_Echo, FirstUnitWeightPointAtTheGroundSurface) {
+    struct Case {
+        double first_point, ground;
+        int error;
+    } cases[] = {{0.0, 0.0, 0}, {5.0, 5.0, 0}, {6.0, 5.0, 119}, {4.0, 5.0, 120}, {std::nan(""), 5.0, 120}};
+    for (const Case& c : cases) {
+        Sound_Input();
+        X_Gamma_Point(1) = c.first_point;
+        X_Ground_Surface = c.ground;
+        EXPECT_EQ(Run_Echo().error, c.error) << c.first_point << " against " << c.ground;
+    }
+}
+
+TEST(Report_Echo, FirstPMultiplierDepthNotAboveTheGround) {
+    Sound_Input();
+    X_Gamma_Point(1) = X_Ground_Surface = 2.0;
+    b_UsePYModifiers = true;
+    i_Num_PY_Modifiers = 1;
+    X_PY_Modifier(1) = 1.0;
+    P_Multiplier(1) = Y_Multiplier(1) = 1.0;
+    const Echo_Output out = Run_Echo();
+    EXPECT_EQ(out.error, 121);
+    EXPECT_NE(out.report.find("Distribution of p-y modifiers with depth defined using 1 points"), std::string::npos);
+}
+
+TEST(Report_Echo, CyclesUnderCyclicLoading) {
+    struct Case {
+        double cycles;
+        const char* shown;  // the whole cycles of the "Number of cycles" line
+        bool error_28, error_22;
+        int error;
+    } cases[] = {
+        {1.0, "1", true, true, 122},
+        {1.5, "1", true, true, 122},
+        {2.5, "2", false, false, 0},
+        {5000.0, "5000", false, false, 0},
+        {6000.0, "6000", true, false, 128},
+        {std::nan(""), "0", true, true, 122},          // not a number: outside the range
+        {1e12, "2147483647", true, false, 128},         // beyond the integer range
+    };
+    for (const Case& c : cases) {
+        Sound_Input();
+        b_Loading_CYCLIC = true;
+        rd_Number_of_Cycles = c.cycles;
+        const Echo_Output out = Run_Echo();
+        EXPECT_EQ(out.error, c.error) << c.cycles;
+        EXPECT_NE(out.report.find(std::string("Number of cycles of loading = ") + c.shown + "\n"), std::string::npos)
+            << c.cycles;
+        const std::size_t at_28 = out.report.find("**** Input Data Error No. 28 ****");
+        const std::size_t at_22 = out.report.find("**** Input Data Error No. 22 ****");
+        EXPECT_EQ(at_28 != std::string::npos, c.error_28) << c.cycles;
+        EXPECT_EQ(at_22 != std::string::npos, c.error_22) << c.cycles;
+        if (c.error_28 && c.error_22) {
+            EXPECT_LT(at_28, at_22) << c.cycles;
+        }
+        // The range error lets the echo run to its end; the count error stops it.
+        EXPECT_EQ(out.messages.find("Output of input data completed") != std::string::npos, !c.error_22) << c.cycles;
+    }
+}
+
+TEST(Report_Echo, DistributedLoadProfilesOfTwoPointsShowOnlyTheirCount) {
+    Sound_Input();
+    b_UseDistributedLoading_ALL = true;
+    i_Number_of_Input_Load_Cases = 2;
+    i_Dist_Load_Points(1) = 2;
+    i_Dist_Load_Points(2) = 3;
+    for (int p = 1; p <= 3; ++p) {
+        X_Dist_Load(p, 1) = X_Dist_Load(p, 2) = 12.0 * p;
+        Q_Dist_Load(p, 1) = Q_Dist_Load(p, 2) = 7.0;
+    }
+    const Echo_Output out = Run_Echo();
+    EXPECT_EQ(out.error, 0);
+    EXPECT_NE(out.report.find("Distributed lateral load intensity for Load Case 1 defined using 2 points"),
+              std::string::npos);
+    // Only the three-point profile has a table.
+    EXPECT_EQ(Count_Of(out.report, "Point           Depth X            Dist. Load"), 1);
+    EXPECT_NE(out.report.find("  3              36.000               7.000"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace varek
