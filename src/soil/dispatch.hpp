@@ -1,0 +1,118 @@
+// The p-y criterion frame: soil-model names, the dispatch of every layer to the
+// criterion its model names, the state the criteria share, and the printed table
+// and plot records of a p-y curve.
+//
+// A criterion works on the index range i_First_Node_Cur_Layer..i_Last_Node_Cur_Layer:
+// nodes of the layer in compute mode (ib_PrintPYCurves 0), printed-curve indices in
+// print mode. In compute mode it writes Es_Node (and Q_Node_Load with soil movement);
+// in print mode it writes its report block, the table and the "Line 7"/"Line 8" records.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/fmt.hpp"
+#include "common/tables.hpp"
+#include "input/other_blocks.hpp"
+#include "input/soil_layers.hpp"
+
+namespace varek {
+
+// --- Soil-model names ------------------------------------------------------------
+inline constexpr int Soil_Model_Name_Length = 10;
+inline constexpr int Max_Soil_Model_Codes = 20;
+
+// Ten characters, blank-padded: codes 1..17 name a p-y criterion, 18 "Frz Soil",
+// 19 and 20 "Undefined". Filled at every call of LGO.
+inline Table<std::string, Max_Soil_Model_Codes> Soil_Model_Name;
+
+void Fill_Soil_Model_Names();
+
+// The soil state that LGO resets at every call: the model names, J_Soft_Clay := 0.5,
+// X_Equivalent (1) := 0 and (2..40) := -10000, ib_Rock_Or_Below (2..40) := 0.
+void Reset_Soil_Run_State();
+
+// The model name of layer a (blank-padded); ten blanks for a code outside 1..20.
+std::string Layer_Model_Name(int a);
+
+// --- Dispatch state ----------------------------------------------------------------
+inline int i_First_Node_Cur_Layer = 0;  // first node (print mode: printed curve) of the layer
+inline int i_Last_Node_Cur_Layer = 0;   // last node (print mode: printed curve)
+inline std::string Cur_Model_Name = std::string(Soil_Model_Name_Length, ' ');
+
+// Rock-type layers met so far in the current pass; a positive count tells the clay,
+// sand and cemented-silt criteria that the layer lies below rock.
+inline int i_Rock_Layer_Count = 0;
+// -1 for a layer dispatched below rock (or a rock layer below rock). LGO resets
+// entries 2..40 at every call; entry 1 keeps its value.
+inline Table<int, Max_Soil_Layers> ib_Rock_Or_Below;
+
+// Printed curves on sloping ground are written for both directions of movement.
+inline int i_Num_PY_Directions = 1;  // 1, or 2 on sloping ground in print mode
+inline int i_PY_Direction = 0;       // 1 (+) or 2 (-) while printing two directions, else 0
+
+// Values of the node last evaluated, kept after the call: pile width (from B_at_Depth),
+// undrained strength and average effective unit weight.
+inline double B_Py = 0.0;
+inline double C_Py = 0.0;
+inline double Gamma_Avg_Py = 0.0;
+
+// J of "SoftClay", set to 0.5 at every call of LGO.
+inline double J_Soft_Clay = 0.5;
+
+// Equivalent depth below the ground surface of the top of each layer, from the layering
+// correction. The run marks a layer without one by -10000 (entry 1 is 0).
+inline constexpr double X_Equivalent_Not_Computed = -10000.0;
+inline Table<double, Max_Soil_Layers> X_Equivalent;
+
+// Depth of printed curve d below the pile head, as the criteria see it in print mode.
+inline Table<double, Max_PY_Output_Depths> X_PY_Output;
+
+// --- Dispatch ------------------------------------------------------------------------
+// Every layer that holds a node through its criterion, with the rock bookkeeping.
+// Mode 1 is the pass at the start of a load case: it also stops the run on a layer
+// too thin to hold a node (runtime error 29) and sets moduli that are not numbers to 0.
+void Generate_PY_Curves_For_Layers(int& mode);
+
+// Calls the criterion named by Cur_Model_Name for layer a on the current index range.
+// Returns the model code called (0 when the name selects no criterion).
+int Call_PY_Criterion_By_Name(int& a);
+
+// --- Shared pieces of the criteria ---------------------------------------------------
+bool PY_Print_Mode();  // ib_PrintPYCurves non-zero
+bool PY_Units_SI();    // SI wording and constants (IUNITS 2)
+
+// Soil depth below the pile head of index i: X_Node_Vertical in compute mode,
+// X_PY_Output in print mode.
+double PY_Soil_Depth(int i);
+
+// Compute mode: Q_Node_Load (i) := Y_Soil_Node (i) x Es_Node (i) + the distributed load
+// at xp, only while soil movement is in use.
+void Set_Soil_Movement_Load(int i, double xp);
+
+// Depth in report units: feet (internal inches / 12) in US customary runs, else as is.
+double PY_Report_Depth(double x);
+
+// Label line of a printed block: the label, "= " at column 56, the value field, and
+// " unit" when unit is not empty (trailing blanks removed).
+void Write_PY_Label(std::string_view label, const fmt::Field& value, std::string_view unit = {});
+
+// Table header before the points: units 1 US customary, 2 SI, else only the dashes.
+void Write_PY_Table_Header(int& units);
+
+// One row of the printed p-y table: y and p, each in a 12-column field by magnitude.
+void Write_PY_Row(double& y, double& p);
+
+// The 12-column field of one value of a printed p-y row.
+std::string PY_Row_Field(double v);
+
+// "Line 7" of a printed curve. direction 0 writes the one-direction form; 1 and 2 the
+// two-direction form with "(+) " or "(-) ". text follows "Line 7:  " (and the sign) and
+// precedes the curve number.
+void Write_PY_Line7(double depth, int points, int direction, std::string_view text, int curve);
+
+// "Line 8" of point k: "Line 8(k): y(in), p(lb/in), " (SI "): y(m),  p(kN/m),  ") and
+// the criterion's closing words.
+void Write_PY_Line8(double y, double p, int k, std::string_view closing);
+
+}  // namespace varek

@@ -1,0 +1,84 @@
+// Elastic subgrade: a linear p-y relation p = k b y, the modulus of subgrade reaction k
+// varying linearly within the layer.
+#include <string>
+
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "common/writers.hpp"
+#include "control/nodes.hpp"
+#include "input/options.hpp"
+#include "input/soil_layers.hpp"
+#include "soil/criteria.hpp"
+#include "soil/dispatch.hpp"
+#include "soil/layers.hpp"
+
+namespace varek {
+namespace {
+
+// k at depth x, linear between the layer's top and bottom points.
+double Subgrade_Modulus_at_Depth(int a, double x) {
+    const double x1 = X_Soil_Point(2 * a - 1), x2 = X_Soil_Point(2 * a);
+    const double k1 = K_Elastic_Soil(2 * a - 1), k2 = K_Elastic_Soil(2 * a);
+    if (x2 == x1) return k1;  // a layer of no thickness has no slope
+    return k1 + (x - x1) * (k2 - k1) / (x2 - x1);
+}
+
+void Print_Elastic_Subgrade_Curve(int a, int index, double x, double z, double b, double k, double pm, double ym) {
+    const bool si = PY_Units_SI();
+    Rep.Blank_Lines(2);
+    Rep.Line("p-y Curve for Elastic Subgrade");
+    Rep.Line();
+    Write_PY_Label("Soil Layer Number            ", fmt::I(10, a));
+    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + (si ? " below pile head" : " below pile head  "),
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)),
+                   si ? Unit_Deflection : Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(z)),
+                   si ? Unit_Deflection : Unit_Depth);
+    Write_PY_Label("Pile diameter              ", fmt::F(12, 3, b), Unit_Deflection);
+    Write_PY_Label("Elastic subgrade modulus   ", fmt::F(12, 3, k), Unit_Subgrade_Modulus);
+    Write_PY_Label("p-multiplier               ", fmt::F(12, 5, pm));
+    Write_PY_Label("y-multiplier               ", fmt::F(12, 5, ym));
+
+    int units = IUNITS;
+    Write_PY_Table_Header(units);
+    const int points = 17;
+    Write_PY_Line7(X_PY_Output(index), points, 0,
+                   si ? "elastic subgrade p-y curve depth (m), no. p-y points on curve no. "
+                      : "elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ",
+                   index);
+    for (int j = 1; j <= points; ++j) {
+        const double yj = (j - 1) * 0.0125 * b;  // 0 to 0.2 b
+        double y = yj * ym;
+        double p = pm * k * b * yj;
+        Write_PY_Row(y, p);
+        Write_PY_Line8(y, p, j, "for elastic subgrade");
+    }
+}
+
+}  // namespace
+
+void Compute_py_ElastSG(int& a) {
+    const bool print = PY_Print_Mode();
+    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
+        double x = PY_Soil_Depth(i);
+        const double z = x - X_Ground_Surface;
+        double xp = X_Node(i);
+        const double pm = fn_pMult_at_Depth_X(x);
+        const double ym = fn_yMult_at_Depth_X(x);
+        Pile_Props_at_Depth_X(xp);
+        if (i_Error_Number > 0) return;
+        const double b = B_Py = B_at_Depth;
+        const double k = Subgrade_Modulus_at_Depth(a, x);
+
+        if (print) {
+            Print_Elastic_Subgrade_Curve(a, i, x, z, b, k, pm, ym);
+            continue;
+        }
+        // Linear soil: the secant modulus does not depend on the deflection.
+        Es_Node(i) = pm * k * b / ym;
+        Set_Soil_Movement_Load(i, xp);
+    }
+}
+
+}  // namespace varek

@@ -1,0 +1,107 @@
+#include "soil/layers.hpp"
+
+#include "input/options.hpp"
+#include "input/other_blocks.hpp"
+#include "input/soil_layers.hpp"
+
+namespace varek {
+namespace {
+
+// Shared by the node and the printed-depth assignment: depth(j) is the depth of index j.
+template <class Depth>
+void Assign_Indices_To_Layers(int n, Depth depth) {
+    i_TopNodeInLayer.fill(0);
+    i_BottomNodeInLayer.fill(0);
+    if (n < 1) return;
+
+    const int layers = i_Number_of_Layers < Max_Soil_Layers ? i_Number_of_Layers : Max_Soil_Layers;
+    int last_with_node = 0;
+    for (int a = 1; a <= layers; ++a) {
+        int j = n;
+        for (int i = 1; i <= n; ++i) {
+            if (depth(i) >= XLayerTop(a)) {
+                j = i;
+                break;
+            }
+        }
+        if (XLayerBottom(a) < depth(j)) continue;  // between two nodes: holds none
+        i_TopNodeInLayer(a) = j;
+        last_with_node = a;
+        if (XLayerBottom(a) >= depth(n)) break;  // reaches the tip
+    }
+    // No layer holds an index: every layer stays at 0 and the dispatch skips them all.
+    if (last_with_node == 0) return;
+
+    i_BottomNodeInLayer(last_with_node) = n;
+    int next_top = i_TopNodeInLayer(last_with_node);
+    for (int a = last_with_node - 1; a >= 1; --a) {
+        if (i_TopNodeInLayer(a) == 0) continue;
+        i_BottomNodeInLayer(a) = next_top - 1;
+        next_top = i_TopNodeInLayer(a);
+    }
+}
+
+// Rows in use of the modifier table, within its room.
+int Modifier_Rows() {
+    return i_Num_PY_Modifiers < Max_PY_Modifiers ? i_Num_PY_Modifiers : Max_PY_Modifiers;
+}
+
+double Multiplier_at_Depth(double x, const Table<double, Max_PY_Modifiers>& value) {
+    const int rows = Modifier_Rows();
+    if (!b_UsePYModifiers || rows < 2) return 1.0;
+    if (x < X_PY_Modifier(1) || x > X_PY_Modifier(rows)) return 1.0;
+
+    int i = rows;
+    for (int r = 2; r <= rows; ++r) {
+        if (X_PY_Modifier(r) >= x) {
+            i = r;
+            break;
+        }
+    }
+    if (x == X_PY_Modifier(rows)) return value(i);
+    if (x == X_PY_Modifier(i)) {
+        // A step: the lower row's value applies at the step depth.
+        if (X_PY_Modifier(i + 1) == X_PY_Modifier(i)) return value(i + 1);
+        return value(i);
+    }
+    const double x1 = X_PY_Modifier(i - 1), x2 = X_PY_Modifier(i);
+    return value(i - 1) + (value(i) - value(i - 1)) * (x - x1) / (x2 - x1);
+}
+
+}  // namespace
+
+void Assign_Nodes_To_Layers(int& n) {
+    Assign_Indices_To_Layers(n, [](int j) { return X_Node_Vertical(j); });
+}
+
+void Assign_PY_Output_Depths_To_Layers(int& m) {
+    Assign_Indices_To_Layers(m, [](int j) { return X_Node(j); });
+}
+
+void Interp_Soil_Movement_At_Nodes(int& n, int& k) {
+    int rows = i_Soil_Move_Points(k);
+    if (rows > Max_Soil_Move_Rows) rows = Max_Soil_Move_Rows;
+    if (rows < 2) return;  // the run calls this only for a profile of two rows or more
+
+    int p = 2;
+    for (int i = 1; i <= n; ++i) {
+        const double x = X_Node(i);
+        if (x < X_Soil_Move(1, k) || x > X_Soil_Move(rows, k)) {
+            Y_Soil_Node(i) = 0.0;
+            continue;
+        }
+        while (p < rows && X_Soil_Move(p, k) < x) ++p;
+        const double x1 = X_Soil_Move(p - 1, k), x2 = X_Soil_Move(p, k);
+        const double y1 = Y_Soil_Move(p - 1, k), y2 = Y_Soil_Move(p, k);
+        if (x2 - x1 < 1e-5)
+            Y_Soil_Node(i) = (y1 + y2) * 0.5;  // a step in the profile
+        else
+            Y_Soil_Node(i) = y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+    }
+}
+
+double fn_pMult_at_Depth_X(double& x) { return Multiplier_at_Depth(x, P_Multiplier); }
+
+double fn_yMult_at_Depth_X(double& x) { return Multiplier_at_Depth(x, Y_Multiplier); }
+
+}  // namespace varek

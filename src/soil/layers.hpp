@@ -1,0 +1,32 @@
+// Nodes and layers: which nodes (or printed curves) lie in which soil layer, the
+// free-field soil movement at the nodes, and the p- and y-multipliers by depth.
+//
+// The first and last node of each layer live with the soil-layer table
+// (i_TopNodeInLayer, i_BottomNodeInLayer; 0 for a layer that holds none).
+#pragma once
+
+#include "control/nodes.hpp"
+
+namespace varek {
+
+// Free-field lateral soil movement at node i; written only while a soil-movement
+// profile is in use, otherwise it keeps what it holds.
+inline Node_Array Y_Soil_Node;
+
+// Maps the n nodes (X_Node_Vertical) to the layers. A node exactly at a layer boundary
+// belongs to the lower layer; nodes below the last layer belong to the last layer that
+// holds a node; a layer between two nodes holds none.
+void Assign_Nodes_To_Layers(int& n);
+
+// The same for the m printed depths, which the printing pass has put in X_Node (1..m).
+void Assign_PY_Output_Depths_To_Layers(int& m);
+
+// Soil movement of profile k at the n nodes, by depth along the pile.
+void Interp_Soil_Movement_At_Nodes(int& n, int& k);
+
+// Multipliers of the p-y modifier table at soil depth x (1.0 outside the table or
+// without "UsePYModifiers"). At a repeated depth the second row applies.
+double fn_pMult_at_Depth_X(double& x);
+double fn_yMult_at_Depth_X(double& x);
+
+}  // namespace varek

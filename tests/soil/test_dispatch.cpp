@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "input/loading.hpp"
+#include "soil/criteria.hpp"
+#include "soil/soil_fixture.hpp"
+
+namespace varek::test {
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+class Dispatch_Test : public Soil_Test {
+protected:
+    void SetUp() override {
+        Soil_Test::SetUp();
+        Set_Pile(400.0, 24.0, 40);  // nodes every 10 in
+        i_Dist_Load_Points(0) = 0;
+    }
+    static void Elastic_Layer(int a, double top, double bottom, double k = 100.0) {
+        i_SoilLayer_py_Type(a) = Soil_Model_Elast_SG;
+        XLayerTop(a) = X_Soil_Point(2 * a - 1) = top;
+        XLayerBottom(a) = X_Soil_Point(2 * a) = bottom;
+        K_Elastic_Soil(2 * a - 1) = K_Elastic_Soil(2 * a) = k;
+    }
+    static int Pass(int mode) {
+        int n = i_Number_of_Nodes;
+        Assign_Nodes_To_Layers(n);
+        Generate_PY_Curves_For_Layers(mode);
+        return i_Error_Number;
+    }
+};
+
+TEST_F(Dispatch_Test, ModelNamesAreTenBlankPaddedCharacters) {
+    EXPECT_EQ(Soil_Model_Name(1), "SoftClay  ");
+    EXPECT_EQ(Soil_Model_Name(16), "Elast SG  ");
+    EXPECT_EQ(Soil_Model_Name(18), "Frz Soil  ");
+    EXPECT_EQ(Soil_Model_Name(20), "Undefined ");
+}
+
+TEST_F(Dispatch_Test, LayersWithoutACriterionKeepTheirModuli) {
+    i_Number_of_Layers = 2;
+    Elastic_Layer(1, 0.0, 200.0);
+    Elastic_Layer(2, 200.0, 400.0);
+    for (int code : {18, 19, 20}) {
+        i_SoilLayer_py_Type(2) = code;
+        Es_Node.fill(-1.0);
+        EXPECT_EQ(Pass(2), 0);
+        EXPECT_DOUBLE_EQ(Es_Node(20), 2400.0);
+        EXPECT_EQ(Es_Node(21), -1.0) << code;
+        EXPECT_EQ(Es_Node(41), -1.0) << code;
+    }
+}
+
+TEST_F(Dispatch_Test, LayersBelowRockAreMarkedAndCounted) {
+    // A clay, weak rock, elastic subgrade, user curve, a clay (clays whose criterion
+    // is still to come, so that only the bookkeeping acts).
+    const int codes[] = {Soil_Model_SoftClyJ, Soil_Model_WeakRock, Soil_Model_Elast_SG, Soil_Model_User_py,
+                         Soil_Model_SoftClyJ};
+    i_Number_of_Layers = 5;
+    for (int a = 1; a <= 5; ++a) {
+        Elastic_Layer(a, (a - 1) * 80.0, a * 80.0);
+        i_SoilLayer_py_Type(a) = codes[a - 1];
+    }
+    EXPECT_EQ(Pass(2), 0);
+    const int marked[] = {0, -1, -1, 0, -1};
+    for (int a = 1; a <= 5; ++a) EXPECT_EQ(ib_Rock_Or_Below(a), marked[a - 1]) << a;
+    EXPECT_EQ(i_Rock_Layer_Count, 2);  // the weak rock and the elastic subgrade below it
+}
+
+TEST_F(Dispatch_Test, ThinLayerAboveTheTipWithoutEquivalentDepthIsRuntimeError29) {
+    i_Number_of_Layers = 3;
+    Elastic_Layer(1, 0.0, 101.0);
+    Elastic_Layer(2, 101.0, 105.0);  // between nodes 11 and 12
+    Elastic_Layer(3, 105.0, 400.0);
+    EXPECT_EQ(Pass(2), 0) << "only the first pass of a case checks";
+
+    X_Equivalent(2) = 8.42;  // computed by the layering correction
+    EXPECT_EQ(Pass(1), 0);
+
+    X_Equivalent(2) = X_Equivalent_Not_Computed;
+    EXPECT_EQ(Pass(1), 229);
+    const std::string report = capture->Report();
+    EXPECT_NE(report.find("**** Runtime Error No. 29 ****"), std::string::npos);
+    EXPECT_NE(report.find("Problem:  The thickness of layer 2 was too thin to contain a nodal point."),
+              std::string::npos);
+    EXPECT_NE(report.find("          The thickness of layer 2 is 4.000 in and the pile increment length is 10.000 in"),
+              std::string::npos);
+    EXPECT_NE(report.find("needed to get at least one nodal point in the layer is 100."), std::string::npos);
+    EXPECT_NE(capture->Messages().find("prevents the correct computation of the layer's p-y curves."),
+              std::string::npos);
+}
+
+TEST_F(Dispatch_Test, ThinLayerBelowTheTipIsNoError) {
+    i_Number_of_Layers = 3;
+    Elastic_Layer(1, 0.0, 400.0);
+    Elastic_Layer(2, 400.0, 401.0);
+    Elastic_Layer(3, 401.0, 402.0);
+    EXPECT_EQ(Pass(1), 0);
+}
+
+TEST_F(Dispatch_Test, FirstPassTurnsModuliThatAreNotNumbersIntoZero) {
+    i_Number_of_Layers = 1;
+    Elastic_Layer(1, 0.0, 400.0, 0.0);
+    b_UsePYModifiers = true;  // y-multiplier 0 and k 0: 0 / 0
+    i_Num_PY_Modifiers = 2;
+    X_PY_Modifier(1) = 0.0;
+    X_PY_Modifier(2) = 400.0;
+    P_Multiplier(1) = P_Multiplier(2) = 1.0;
+    Y_Multiplier(1) = Y_Multiplier(2) = 0.0;
+    EXPECT_EQ(Pass(2), 0);
+    EXPECT_TRUE(std::isnan(Es_Node(5)));
+    EXPECT_EQ(Pass(1), 0);
+    EXPECT_EQ(Es_Node(5), 0.0);
+}
+
+TEST_F(Dispatch_Test, RowFieldsChosenByMagnitude) {
+    struct Case { double v; const char* field; };
+    const Case cases[] = {
+        {1e-13, "     0.00000"},  {0.0, "     0.00000"},   {5e-4, "  0.00050000"},
+        {123456.7, "     123457."}, {12.5, "    12.50000"}, {1e-6, " 1.00000E-06"},
+        {2.5e9, " 2.50000E+09"},  {NaN, "Not-a-Number"},   {-0.25, "    -0.25000"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PY_Row_Field(c.v), c.field) << c.v;
+
+    double y = 5e-4, p = 123456.7;
+    Write_PY_Row(y, p);
+    EXPECT_EQ(capture->Report(), "    0.00050000" + std::string(11, ' ') + "123457.\n");
+}
+
+TEST_F(Dispatch_Test, TableHeaderAndPlotRecordLayouts) {
+    int us = 1, other = 0;
+    Write_PY_Table_Header(us);
+    Write_PY_Table_Header(other);
+    Write_PY_Line7(120.0, 17, 0, "Soft clay p-y curve depth (in), no. p-y points on curve no. ", 3);
+    Write_PY_Line7(120.0, 17, 2, "Soft clay p-y curve depth (in), no. p-y points on curve no. ", 6);
+    Write_PY_Line8(0.5, 250.0, 4, "for soft clay");
+    EXPECT_EQ(capture->Report(),
+              "\n   y, inches         p, lbs/in   \n---------------   ---------------\n"
+              "---------------   ---------------\n");
+    const auto lines = Channel_Capture::Lines(capture->Plot());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "  1.2000000E+02   17" + std::string(84, ' ') +
+                            "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 3");
+    EXPECT_EQ(lines[1], "  1.2000000E+02   17    2" + std::string(79, ' ') +
+                            "Line 7:  (-) Soft clay p-y curve depth (in), no. p-y points on curve no. 6");
+    EXPECT_EQ(lines[2], "  5.0000000E-01  2.5000000E+02" + std::string(74, ' ') +
+                            "Line 8(4): y(in), p(lb/in), for soft clay");
+}
+
+}  // namespace
+}  // namespace varek::test

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "soil/layers.hpp"
+#include "soil/soil_fixture.hpp"
+
+namespace varek::test {
+namespace {
+
+class Layers_Test : public Soil_Test {
+protected:
+    void SetUp() override {
+        Soil_Test::SetUp();
+        Set_Pile(400.0, 24.0, 40);  // nodes every 10 in, 41 nodes
+    }
+};
+
+TEST_F(Layers_Test, NodesGoToLayersWithBoundaryNodesInTheLowerLayer) {
+    // 0-101, 101-105 (between nodes 11 and 12), 105-300, 300-350 (its top exactly on
+    // node 31): the profile ends above the tip at 400.
+    Set_Layers({{Soil_Model_SoftClay, 0, 101, 0.03, 0.03}, {Soil_Model_Sand, 101, 105, 0.03, 0.03},
+                {Soil_Model_SoftClay, 105, 300, 0.03, 0.03}, {Soil_Model_Elast_SG, 300, 350, 0.03, 0.03}});
+    int n = i_Number_of_Nodes;
+    Assign_Nodes_To_Layers(n);
+    struct Expect { int top, bottom; };
+    const Expect expected[] = {{1, 11}, {0, 0}, {12, 30}, {31, 41}};
+    for (int a = 1; a <= 4; ++a) {
+        EXPECT_EQ(i_TopNodeInLayer(a), expected[a - 1].top) << "layer " << a;
+        EXPECT_EQ(i_BottomNodeInLayer(a), expected[a - 1].bottom) << "layer " << a;
+    }
+}
+
+TEST_F(Layers_Test, PrintedDepthsMapLikeNodes) {
+    Set_Layers({{Soil_Model_SoftClay, 0, 100, 0.03, 0.03}, {Soil_Model_Sand, 100, 400, 0.03, 0.03}});
+    for (int d = 1; d <= 3; ++d) X_Node(d) = d * 50.0;  // 50, 100, 150
+    int m = 3;
+    Assign_PY_Output_Depths_To_Layers(m);
+    EXPECT_EQ(i_TopNodeInLayer(1), 1);
+    EXPECT_EQ(i_BottomNodeInLayer(1), 1);
+    EXPECT_EQ(i_TopNodeInLayer(2), 2);
+    EXPECT_EQ(i_BottomNodeInLayer(2), 3);
+}
+
+TEST_F(Layers_Test, NoLayerHoldingANodeLeavesEveryLayerEmpty) {
+    Set_Layers({{Soil_Model_SoftClay, 101, 105, 0.03, 0.03}});
+    int n = i_Number_of_Nodes;
+    Assign_Nodes_To_Layers(n);
+    EXPECT_EQ(i_TopNodeInLayer(1), 0);
+    EXPECT_EQ(i_BottomNodeInLayer(1), 0);
+}
+
+TEST_F(Layers_Test, SoilMovementInterpolatesZeroOutsideAndMeanAtAStep) {
+    // Rows at 0, 95, 95.000005 (a step), 200; nodes every 10 in.
+    i_Soil_Move_Points(0) = 4;
+    const double depth[] = {20.0, 95.0, 95.000005, 200.0}, move[] = {0.0, 1.0, 3.0, 3.0};
+    for (int p = 1; p <= 4; ++p) {
+        X_Soil_Move(p, 0) = depth[p - 1];
+        Y_Soil_Move(p, 0) = move[p - 1];
+    }
+    X_Node(11) = 95.000002;  // a node inside the step
+    int n = i_Number_of_Nodes, k = 0;
+    Interp_Soil_Movement_At_Nodes(n, k);
+    EXPECT_EQ(Y_Soil_Node(2), 0.0);                 // 10 in: above the profile
+    EXPECT_DOUBLE_EQ(Y_Soil_Node(3), 0.0);          // 20 in: the first row
+    EXPECT_DOUBLE_EQ(Y_Soil_Node(7), 40.0 / 75.0);  // 60 in: (60 - 20) / 75 of the way to 1
+    EXPECT_DOUBLE_EQ(Y_Soil_Node(11), 2.0);         // inside the step: the mean
+    EXPECT_DOUBLE_EQ(Y_Soil_Node(16), 3.0);
+    EXPECT_EQ(Y_Soil_Node(22), 0.0);                // 210 in: below the profile
+}
+
+TEST_F(Layers_Test, MultipliersTakeTheSecondRowAtARepeatedDepth) {
+    b_UsePYModifiers = true;
+    i_Num_PY_Modifiers = 4;
+    const double depth[] = {0.0, 100.0, 100.0, 200.0}, pm[] = {1.0, 0.5, 0.8, 0.8}, ym[] = {1.0, 2.0, 3.0, 3.0};
+    for (int r = 1; r <= 4; ++r) {
+        X_PY_Modifier(r) = depth[r - 1];
+        P_Multiplier(r) = pm[r - 1];
+        Y_Multiplier(r) = ym[r - 1];
+    }
+    struct Case { double x, p, y; };
+    const Case cases[] = {{100.0, 0.8, 3.0},   // the step takes its lower value
+                          {50.0, 0.75, 1.5},   // above it, towards the first row's value
+                          {150.0, 0.8, 3.0},
+                          {200.0, 0.8, 3.0},   // the last row
+                          {250.0, 1.0, 1.0}};  // below the table
+    for (const Case& c : cases) {
+        double x = c.x;
+        EXPECT_DOUBLE_EQ(fn_pMult_at_Depth_X(x), c.p) << c.x;
+        EXPECT_DOUBLE_EQ(fn_yMult_at_Depth_X(x), c.y) << c.x;
+    }
+    b_UsePYModifiers = false;
+    double x = 100.0;
+    EXPECT_EQ(fn_pMult_at_Depth_X(x), 1.0);
+}
+
+}  // namespace
+}  // namespace varek::test
