@@ -25,6 +25,7 @@
 #include "input/convert_units.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
+#include "input/read_input.hpp"
 #include "input/reader.hpp"
 #include "input/sections.hpp"
 #include "input/soil_layers.hpp"
@@ -330,7 +331,7 @@ void Run_Analysis() {
         case Read_Status::End_Of_File: break;
     }
     if (fmt::Same_Text(Magic_Token, "VAREKP9")) {
-        // AWAIT Read_Input_Data();
+        Read_Input_Data();
         if (i_Error_Number > 0) return;
     }
     Msg.Line("Reading of input data completed");

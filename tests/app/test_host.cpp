@@ -1,0 +1,148 @@
+// The command-line host, run as a separate program.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/channel_capture.hpp"
+#include "support/run_lgo.hpp"
+
+namespace varek {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Host_Result {
+    int exit_code = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the host with the given arguments in the folder cwd.
+Host_Result Run_Host(const std::vector<std::string>& args, const std::string& cwd) {
+    const std::string out_file = cwd + "/.host-stdout", err_file = cwd + "/.host-stderr";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(cwd.c_str()) != 0) _exit(120);
+        const int out = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(err, 2);
+        std::vector<char*> argv;
+        std::string host = VAREK_HOST_PATH;
+        argv.push_back(host.data());
+        std::vector<std::string> copy = args;
+        for (std::string& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(host.c_str(), argv.data());
+        _exit(121);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Host_Result r;
+    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = test::Read_File(out_file);
+    r.err = test::Read_File(err_file);
+    fs::remove(out_file);
+    fs::remove(err_file);
+    return r;
+}
+
+class Host_Fixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "varek-host-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        fs::create_directory(dir_ + "/cwd");
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    bool Names_Files_Anywhere() const {
+        for (const auto& e : fs::recursive_directory_iterator(dir_)) {
+            const std::string name = e.path().filename().string();
+            if (name == "NAMES.DAT" || name == "M_vs_EI_report_names.txt") return true;
+        }
+        return false;
+    }
+    std::string dir_;
+};
+
+bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+
+using Host_Run = Host_Fixture;
+
+TEST_F(Host_Run, WritesTheOutputsIntoTheFolderAndNamesTheStatus) {
+    test::Write_Text_File(dir_ + "/empty.inp", "");
+    const Host_Result r = Run_Host({"-o", dir_ + "/out", dir_ + "/empty.inp"}, dir_ + "/cwd");
+    EXPECT_EQ(r.exit_code, 1);  // an input error
+    for (const char* suffix : {".report.txt", ".plot.txt", ".messages.txt"}) {
+        const std::string path = dir_ + "/out/empty" + suffix;
+        EXPECT_TRUE(fs::exists(path)) << path;
+        EXPECT_TRUE(Has(r.out, "wrote " + path + "\n")) << r.out;
+    }
+    EXPECT_TRUE(Has(test::Read_File(dir_ + "/out/empty.report.txt"), "INP00025"));
+    EXPECT_TRUE(Has(r.out, ": input error 25\n")) << r.out;
+    EXPECT_FALSE(Names_Files_Anywhere());
+    EXPECT_TRUE(fs::is_empty(dir_ + "/cwd"));
+}
+
+TEST_F(Host_Run, OutputsDefaultToTheInputsFolder) {
+    fs::create_directory(dir_ + "/job");
+    test::Write_Text_File(dir_ + "/job/case.v1.inp", "");
+    const Host_Result r = Run_Host({"--decimal-comma", "../job/case.v1.inp"}, dir_ + "/cwd");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(fs::exists(dir_ + "/job/case.v1.report.txt"));
+    EXPECT_TRUE(fs::exists(dir_ + "/job/case.v1.messages.txt"));
+    EXPECT_FALSE(Names_Files_Anywhere());
+}
+
+TEST_F(Host_Run, UsageErrorsExitWithTwo) {
+    test::Write_Text_File(dir_ + "/a.inp", "");
+    test::Write_Text_File(dir_ + "/not-a-folder", "");
+    std::string deep = dir_;
+    while (deep.size() < 260) deep += "/folder-with-a-long-name";
+    fs::create_directories(deep);
+    test::Write_Text_File(deep + "/b.inp", "");
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{dir_ + "/missing.inp"}, "cannot read input file"},
+        {{}, "no input file given"},
+        {{dir_ + "/a.inp", dir_ + "/a.inp"}, "more than one input file"},
+        {{"--fast", dir_ + "/a.inp"}, "unknown option --fast"},
+        {{dir_ + "/a.inp", "-o"}, "option -o needs a folder"},
+        {{"-o", dir_ + "/not-a-folder", dir_ + "/a.inp"}, "cannot write into folder"},
+        {{deep + "/b.inp"}, "path longer than 256 characters"},
+    };
+    for (const Case& c : cases) {
+        const Host_Result r = Run_Host(c.args, dir_ + "/cwd");
+        EXPECT_EQ(r.exit_code, 2) << c.message;
+        EXPECT_TRUE(Has(r.err, c.message)) << r.err;
+        EXPECT_TRUE(Has(r.err, "usage: varek")) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(dir_ + "/a.report.txt"));
+}
+
+TEST_F(Host_Run, HelpAndVersion) {
+    const Host_Result help = Run_Host({"--help"}, dir_ + "/cwd");
+    EXPECT_EQ(help.exit_code, 0);
+    EXPECT_TRUE(Has(help.out, "usage: varek [--decimal-comma] [-o DIR] INPUT"));
+    EXPECT_TRUE(Has(help.out, "exit status"));
+    const Host_Result version = Run_Host({"--version"}, dir_ + "/cwd");
+    EXPECT_EQ(version.exit_code, 0);
+    EXPECT_TRUE(Has(version.out, "varek "));
+}
+
+}  // namespace
+}  // namespace varek
