@@ -4,10 +4,10 @@
 
 #include "common/fmt.hpp"
 #include "common/writers.hpp"
-#include "section/lrfd_thrusts.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"
+#include "section/lrfd_thrusts.hpp"
 
 namespace varek {
 
