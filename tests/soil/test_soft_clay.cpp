@@ -159,6 +159,38 @@ TEST_F(SoftClay_Test, SlopingGroundScalesTheBearingFactorByDirection) {
     EXPECT_NEAR(Es_minus / Es_Node(12), 1.0 / (1.0 - std::tan(theta)), 1e-9);
 }
 
+TEST_F(SoftClay_Test, SlopingGroundPrintsAPositiveAndANegativeCurve) {
+    const double theta = 10.0 * 3.141592653589793 / 180.0;
+    Ground_Slope_Angle = Slope_Minus_Batter = theta;
+    Set_Printed_Depths({60.0, 120.0});
+    i_Num_PY_Directions = 2;
+    i_First_Node_Cur_Layer = 2;  // the curves of printed depth 2 only
+    i_Last_Node_Cur_Layer = 2;
+    Cur_Model_Name = Layer_Model_Name(1);
+    int a = 1;
+    Call_PY_Criterion_By_Name(a);
+    ASSERT_EQ(i_Error_Number, 0);
+    const std::string report = capture->Report(), plot = capture->Plot();
+
+    const auto lines = Channel_Capture::Lines(report);
+    std::vector<double> pu;
+    std::vector<std::string> directions;
+    for (const std::string& line : lines) {
+        if (line.rfind("Positive-y, static pu", 0) == 0) pu.push_back(std::stod(line.substr(57)));
+        if (line.rfind("Direction of movement", 0) == 0) directions.push_back(line.substr(55));
+    }
+    ASSERT_EQ(pu.size(), 2u);
+    EXPECT_NEAR(pu[0], pu_ref / (1.0 + std::tan(theta)), 1e-3);
+    EXPECT_NEAR(pu[1], pu_ref / (1.0 - std::tan(theta)), 1e-3);
+    EXPECT_EQ(directions, (std::vector<std::string>{"=     Positive", "=     Negative"}));
+    EXPECT_NE(plot.find("Line 7:  (+) Soft clay p-y curve depth (in), no. p-y points on curve no. 3"),
+              std::string::npos);
+    EXPECT_NE(plot.find("Line 7:  (-) Soft clay p-y curve depth (in), no. p-y points on curve no. 4"),
+              std::string::npos);
+    EXPECT_EQ(Line8_Points(plot).size(), 34u);
+    EXPECT_NEAR(Report_Value(report, "Effective slope angle"), 10.0, 1e-9);
+}
+
 TEST_F(SoftClay_Test, EquivalentDepthOfALowerLayerEntersTheJTerm) {
     Set_Layers({{Soil_Model_SoftClay, 0.0, 120.0, 50 * pcf, 50 * pcf, c_ref, c_ref, 0.01, 0.01},
                 {Soil_Model_SoftClay, 120.0, 600.0, 50 * pcf, 50 * pcf, c_ref, c_ref, 0.01, 0.01}});
@@ -182,6 +214,18 @@ TEST_F(SoftClay_Test, ZeroStrengthAtTheFirstNodeGivesNoResistance) {
     EXPECT_EQ(i_Error_Number, 0);
     EXPECT_EQ(Es_Node(1), 0.0);
     EXPECT_GT(Es_Node(2), 0.0);
+
+    // No strength and no weight: the wedge ratio 0 / 0 falls back to 2.5 b.
+    EXPECT_EQ(fn_Soft_Clay_Transition_Depth(0.0, 24.0, 0.5, 0.0), 60.0);
+    Gamma_Soil(1) = Gamma_Soil(2) = 0.0;
+    Set_Printed_Depths({0.0});
+    Run_Layer(1);
+    EXPECT_EQ(i_Error_Number, 0);
+    const std::string report = capture->Report();
+    EXPECT_EQ(report.find("NaN"), std::string::npos);
+    EXPECT_EQ(report.find("Not-a-Number"), std::string::npos);
+    EXPECT_NEAR(Report_Value(report, "Transition depth Xr"), 5.0, 1e-12);
+    EXPECT_EQ(Report_Value(report, "Positive-y, static pu"), 0.0);
 }
 
 TEST_F(SoftClay_Test, ZeroStrengthBelowTheFirstNodeIsInputError12) {
