@@ -77,17 +77,22 @@ TEST_F(OtherBlocks_Simple, CountsBeyondTheirTablesAreRefused) {
         {Read_Tip_Shear, "101\n", "The number of points of the tip shear curve is 101, outside the valid range of 0 to 100."},
         {Read_Tip_Shear, "-2\n", "The number of points of the tip shear curve is -2"},
         {Read_Group_Effect_Factors, "81\n", "The number of p-y modifier rows is 81, outside the valid range of 0 to 80."},
+        {Read_Printed_PY_Depths, "101\n",
+         "The number of depths of printed p-y curves is 101, outside the valid range of 0 to 100."},
     };
     for (const Case& c : cases) {
         Restart();
         i_Num_PY_Modifiers = 1;
         i_Tip_Shear_Points = 1;
+        i_Num_PY_Output_Depths = 1;
+        ib_PrintPYCurves = 1;
         Open_Text(c.input);
         c.read();
         EXPECT_EQ(i_Error_Number, 190) << c.input;
         EXPECT_NE(Report().find(c.problem), std::string::npos) << c.input;
         EXPECT_EQ(i_Num_PY_Modifiers, 1);
         EXPECT_EQ(i_Tip_Shear_Points, 1);
+        EXPECT_EQ(i_Num_PY_Output_Depths, 1);
     }
     Restart();
 }
