@@ -94,6 +94,8 @@ void Reset_Soil_Run_State() {
         X_Equivalent(a) = X_Equivalent_Not_Computed;
         ib_Rock_Or_Below(a) = 0;
     }
+    // Movements of an earlier call must not shift the curves of a call without them.
+    Y_Soil_Node.fill(0.0);
 }
 
 std::string Layer_Model_Name(int a) {

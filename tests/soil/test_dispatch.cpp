@@ -33,8 +33,21 @@ protected:
     }
 };
 
-TEST_F(Dispatch_Test, ModelNamesAreTenBlankPaddedCharacters) {
+TEST_F(Dispatch_Test, RunResetKeepsOnlyTheFirstRockMark) {
+    ib_Rock_Or_Below(1) = ib_Rock_Or_Below(2) = -1;
+    X_Equivalent(3) = 42.0;
+    J_Soft_Clay = 0.25;
+    Y_Soil_Node(7) = 0.3;
+    Soil_Model_Name(6) = "";
+    Reset_Soil_Run_State();
+    EXPECT_EQ(ib_Rock_Or_Below(1), -1);
+    EXPECT_EQ(ib_Rock_Or_Below(2), 0);
+    EXPECT_EQ(X_Equivalent(1), 0.0);
+    EXPECT_EQ(X_Equivalent(3), X_Equivalent_Not_Computed);
+    EXPECT_EQ(J_Soft_Clay, 0.5);
+    EXPECT_EQ(Y_Soil_Node(7), 0.0);
     EXPECT_EQ(Soil_Model_Name(1), "SoftClay  ");
+    EXPECT_EQ(Soil_Model_Name(6), "Sand      ");
     EXPECT_EQ(Soil_Model_Name(16), "Elast SG  ");
     EXPECT_EQ(Soil_Model_Name(18), "Frz Soil  ");
     EXPECT_EQ(Soil_Model_Name(20), "Undefined ");
