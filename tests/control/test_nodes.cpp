@@ -1,0 +1,292 @@
+// Node placement, pile properties by depth and the node-to-section map.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "common/errors.hpp"
+#include "control/nodes.hpp"
+#include "input/options.hpp"
+#include "input/other_blocks.hpp"
+#include "input/sections.hpp"
+#include "support/channel_capture.hpp"
+
+namespace varek {
+namespace {
+
+using test::Channel_Capture;
+
+struct Point {
+    double x, b, D, I, E, A;
+};
+
+// Sections given as their top and bottom points, as the section reader leaves them.
+void Set_Points(std::initializer_list<Point> points) {
+    int p = 0;
+    for (const Point& q : points) {
+        ++p;
+        X_Pile_Point(p) = q.x;
+        Pile_Point_Props(p, i_Prop_b) = q.b;
+        Pile_Point_Props(p, i_Prop_D) = q.D;
+        Pile_Point_Props(p, i_Prop_I) = q.I;
+        Pile_Point_Props(p, i_Prop_E) = q.E;
+        Pile_Point_Props(p, i_Prop_A) = q.A;
+    }
+    i_Number_of_Pile_Points = p;
+    i_Number_of_Sections = p / 2;
+    for (int k = 1; k <= i_Number_of_Sections; ++k) Pile_Sections(k).i_Section_Type = 0;
+    Pile_Length = X_Pile_Point(p);
+}
+
+class Nodes_Fixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        i_Error_Number = 0;
+        Pile_Batter_Angle = 0.0;
+    }
+    void TearDown() override { i_Error_Number = 0; }
+};
+
+using Nodes_Placement = Nodes_Fixture;
+
+TEST_F(Nodes_Placement, IncrementsGiveNodesWithTheTipExactlyAtTheLength) {
+    // Lengths whose n-th part does not add back to the length exactly.
+    for (const double L : {1200.0, 1000.1, 7.3, 0.3}) {
+        for (const int n : {40, 77, 500}) {
+            Pile_Length = L;
+            i_NumberPileIncrements = n;
+            Place_Pile_Nodes();
+            ASSERT_EQ(i_Number_of_Nodes, n + 1);
+            EXPECT_EQ(Increment_Length, L / n);
+            EXPECT_EQ(X_Node(1), 0.0);
+            EXPECT_EQ(X_Node(n + 1), L) << "L " << L << " n " << n;
+            EXPECT_EQ(X_Node(n / 2 + 1), (n / 2) * (L / n));
+        }
+    }
+}
+
+TEST_F(Nodes_Placement, VerticalDepthsFollowTheBatter) {
+    Pile_Length = 400.0;
+    i_NumberPileIncrements = 40;
+    Pile_Batter_Angle = 0.2;
+    X_Node_Vertical.fill(-1.0);
+    Place_Pile_Nodes_Along_Axis();
+    EXPECT_EQ(X_Node_Vertical(21), -1.0);  // the placement before the cases leaves them
+    Place_Pile_Nodes();
+    EXPECT_DOUBLE_EQ(X_Node_Vertical(21), 200.0 * std::cos(0.2));
+    EXPECT_DOUBLE_EQ(X_Node_Vertical(41), 400.0 * std::cos(0.2));
+}
+
+TEST_F(Nodes_Placement, IncrementsOrLengthOutsideTheirBoundsStopTheRun) {
+    struct Bad {
+        int n;
+        double L;
+    };
+    for (const Bad bad : {Bad{39, 100.0}, Bad{501, 100.0}, Bad{0, 100.0}, Bad{40, 0.0}, Bad{40, -5.0}}) {
+        Channel_Capture cap;
+        i_Error_Number = 0;
+        i_Number_of_Nodes = 41;
+        Pile_Length = bad.L;
+        i_NumberPileIncrements = bad.n;
+        Place_Pile_Nodes();
+        EXPECT_EQ(i_Error_Number, 212) << bad.n << " " << bad.L;
+        EXPECT_EQ(i_Number_of_Nodes, 41);
+        EXPECT_NE(cap.Report().find("**** Runtime Error No. 12 ****"), std::string::npos);
+    }
+}
+
+using Nodes_Properties = Nodes_Fixture;
+
+TEST_F(Nodes_Properties, PointsBoundariesAndInterpolation) {
+    // Two sections: 0..100 (E 3e7, I 1000 -> 2000) and 100..300 (E 4e6, I 8000).
+    Set_Points({{0.0, 24.0, 20.0, 1000.0, 3.0e7, 400.0},
+                {100.0, 30.0, 22.0, 2000.0, 3.0e7, 500.0},
+                {100.0, 36.0, 36.0, 8000.0, 4.0e6, 900.0},
+                {300.0, 36.0, 36.0, 8000.0, 4.0e6, 900.0}});
+    struct Case {
+        double x, b, D, I, A, EI;
+    };
+    const Case cases[] = {
+        {0.0, 24.0, 20.0, 1000.0, 400.0, 3.0e10},
+        {25.0, 25.5, 20.5, 1250.0, 425.0, 3.75e10},
+        {100.0, 30.0, 22.0, 2000.0, 500.0, 6.0e10},   // boundary: the upper section's bottom
+        {150.0, 36.0, 36.0, 8000.0, 900.0, 3.2e10},
+        {300.0, 36.0, 36.0, 8000.0, 900.0, 3.2e10},
+        {350.0, 36.0, 36.0, 8000.0, 900.0, 3.2e10},  // below the tip: the last point
+    };
+    for (const Case& c : cases) {
+        double x = c.x;
+        Pile_Props_at_Depth_X(x);
+        EXPECT_DOUBLE_EQ(B_at_Depth, c.b) << "x " << c.x;
+        EXPECT_DOUBLE_EQ(D_at_Depth, c.D) << "x " << c.x;
+        EXPECT_DOUBLE_EQ(I_at_Depth, c.I) << "x " << c.x;
+        EXPECT_DOUBLE_EQ(A_at_Depth, c.A) << "x " << c.x;
+        EXPECT_DOUBLE_EQ(EI_at_Depth, c.EI) << "x " << c.x;
+    }
+}
+
+TEST_F(Nodes_Properties, StiffnessVariesAsTheProductOfModulusAndInertia) {
+    Set_Points({{0.0, 24.0, 24.0, 1000.0, 1.0e7, 400.0}, {100.0, 24.0, 24.0, 3000.0, 3.0e7, 400.0}});
+    double x = 50.0;
+    Pile_Props_at_Depth_X(x);
+    EXPECT_DOUBLE_EQ(EI_at_Depth, (1.0e10 + 9.0e10) / 2.0);  // not E(x) I(x) = 2e7 x 2000
+    EXPECT_NE(EI_at_Depth, 2.0e7 * 2000.0);
+}
+
+// Elastic sections whose dimensions change over their length: width, area and inertia
+// follow the shape, not a straight line between the points.
+class Nodes_Elastic_Shape : public Nodes_Fixture {
+protected:
+    Pile_Section_Type& Elastic_Section(int shape, double x_bottom) {
+        Set_Points({{0.0, 1.0, 1.0, 1.0, 1.0, 1.0}, {x_bottom, 1.0, 1.0, 1.0, 1.0, 1.0}});
+        Pile_Section_Type& s = Pile_Sections(1);
+        s.i_Section_Type = 11;
+        s.i_Elastic_Shape = shape;
+        s.Elastic_Modulus = 29.0e6;
+        return s;
+    }
+    static constexpr double Pi = 3.141592653589793;
+};
+
+TEST_F(Nodes_Elastic_Shape, TaperedCircleFollowsItsDiameter) {
+    Pile_Section_Type& s = Elastic_Section(2, 100.0);
+    auto area = [](double d) { return Pi / 4.0 * d * d; };
+    auto inertia = [](double d) { return Pi / 64.0 * d * d * d * d; };
+    s.EP_Width_Top = 24.0;
+    s.EP_Width_Bottom = 36.0;
+    s.EP_Area_Top = area(24.0);
+    s.EP_Area_Bottom = area(36.0);
+    s.EP_Inertia_Top = inertia(24.0);
+    s.EP_Inertia_Bottom = inertia(36.0);
+    // The ends of the interval give the input values; the diameter is linear in between.
+    for (const double x0 : {0.0, 25.0, 50.0, 100.0 - 1e-9}) {
+        double x = x0;
+        const double d = 24.0 + 0.12 * x0;
+        Pile_Props_at_Depth_X(x);
+        EXPECT_NEAR(B_at_Depth, d, 1e-12 * d) << "x " << x0;
+        EXPECT_NEAR(A_at_Depth, area(d), 1e-12 * area(d)) << "x " << x0;
+        EXPECT_NEAR(I_at_Depth, inertia(d), 1e-12 * inertia(d)) << "x " << x0;
+        EXPECT_NEAR(EI_at_Depth, 29.0e6 * inertia(d), 1e-12 * 29.0e6 * inertia(d)) << "x " << x0;
+    }
+}
+
+TEST_F(Nodes_Elastic_Shape, TaperedPipeKeepsItsWallRatio) {
+    Pile_Section_Type& s = Elastic_Section(3, 100.0);
+    // Outside diameter 24 -> 36 with the wall 1/48 of it: 0.5 -> 0.75.
+    auto area = [](double d, double t) { return Pi / 4.0 * (d * d - (d - 2 * t) * (d - 2 * t)); };
+    auto inertia = [](double d, double t) { return Pi / 64.0 * (std::pow(d, 4) - std::pow(d - 2 * t, 4)); };
+    s.EP_Width_Top = 24.0;
+    s.EP_Width_Bottom = 36.0;
+    s.EP_Depth_Top = 0.5;
+    s.EP_Depth_Bottom = 0.75;
+    s.EP_Area_Top = area(24.0, 0.5);
+    s.EP_Area_Bottom = area(36.0, 0.75);
+    s.EP_Inertia_Top = inertia(24.0, 0.5);
+    s.EP_Inertia_Bottom = inertia(36.0, 0.75);
+    for (const double x0 : {0.0, 50.0}) {
+        double x = x0;
+        const double d = 24.0 + 0.12 * x0, t = d / 48.0;
+        Pile_Props_at_Depth_X(x);
+        EXPECT_NEAR(A_at_Depth, area(d, t), 1e-9 * area(d, t)) << "x " << x0;
+        EXPECT_NEAR(I_at_Depth, inertia(d, t), 1e-9 * inertia(d, t)) << "x " << x0;
+    }
+}
+
+TEST_F(Nodes_Elastic_Shape, TaperedRectangleOfConstantDepth) {
+    Pile_Section_Type& s = Elastic_Section(1, 100.0);
+    // Width 12 -> 24 at a constant depth of 10: A = 10 b, I = b 10^3 / 12.
+    s.EP_Width_Top = 12.0;
+    s.EP_Width_Bottom = 24.0;
+    s.EP_Depth_Top = s.EP_Depth_Bottom = 10.0;
+    s.EP_Area_Top = 120.0;
+    s.EP_Area_Bottom = 240.0;
+    s.EP_Inertia_Top = 1000.0;
+    s.EP_Inertia_Bottom = 2000.0;
+    double x = 50.0;
+    Pile_Props_at_Depth_X(x);
+    EXPECT_DOUBLE_EQ(B_at_Depth, 18.0);
+    // Heights are formed at the width of x: A_top / 18 .. A_bottom / 18, interpolated, times 18.
+    EXPECT_NEAR(A_at_Depth, 180.0, 1e-9);
+    const double h = (std::cbrt(12.0 * 1000.0 / 18.0) + std::cbrt(12.0 * 2000.0 / 18.0)) / 2.0;
+    EXPECT_NEAR(I_at_Depth, 18.0 * h * h * h / 12.0, 1e-9);
+}
+
+TEST_F(Nodes_Elastic_Shape, HPilesAndEmbeddedPole) {
+    Pile_Section_Type& s = Elastic_Section(4, 100.0);
+    s.EP_Width_Top = 10.2;   // flange width
+    s.EP_Depth_Top = 9.7;    // section depth
+    s.EP_Area_Top = 15.5;
+    s.EP_Inertia_Top = 271.0;
+    s.EP_Inertia_Bottom = 999.0;  // an H-pile is prismatic whatever is given below
+    double x = 40.0;
+    Pile_Props_at_Depth_X(x);
+    EXPECT_EQ(B_at_Depth, 10.2);
+    EXPECT_EQ(I_at_Depth, 271.0);
+    EXPECT_EQ(EI_at_Depth, 29.0e6 * 271.0);
+
+    s.i_Elastic_Shape = 5;  // weak axis: the section depth faces the soil
+    Pile_Props_at_Depth_X(x);
+    EXPECT_EQ(B_at_Depth, 9.7);
+
+    s.i_Elastic_Shape = 6;  // pole of 12 in in a 30 in hole
+    s.EP_Width_Top = s.EP_Width_Bottom = 12.0;
+    s.Section_Diameter = 30.0;
+    s.EP_Inertia_Bottom = s.EP_Inertia_Top;
+    Pile_Point_Props(1, i_Prop_I) = Pile_Point_Props(2, i_Prop_I) = 1017.9;
+    Pile_Props_at_Depth_X(x);
+    EXPECT_EQ(B_at_Depth, 30.0);
+    EXPECT_EQ(D_at_Depth, 12.0);
+    EXPECT_EQ(I_at_Depth, 1017.9);
+    EXPECT_EQ(EI_at_Depth, 29.0e6 * 1017.9);
+}
+
+using Nodes_Sections = Nodes_Fixture;
+
+TEST_F(Nodes_Sections, NodeOnABoundaryBelongsToTheUpperSection) {
+    // 40 increments of 30: node 11 lies exactly on the boundary at 300.
+    Set_Points({{0.0, 1, 1, 1, 1, 1}, {300.0, 1, 1, 1, 1, 1}, {300.0, 1, 1, 1, 1, 1}, {600.0, 1, 1, 1, 1, 1},
+                {600.0, 1, 1, 1, 1, 1}, {1200.0, 1, 1, 1, 1, 1}});
+    i_NumberPileIncrements = 40;
+    Place_Pile_Nodes();
+    int N = i_Number_of_Nodes;
+    Assign_Nodes_To_Sections(N);
+    EXPECT_EQ(i_Section_of_Node(11), 1);
+    EXPECT_EQ(i_Section_of_Node(12), 2);
+    EXPECT_EQ(i_Section_of_Node(21), 2);
+    EXPECT_EQ(i_Section_of_Node(22), 3);
+    const int first[] = {1, 12, 22}, last[] = {11, 21, 41};
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(i_First_Node_of_Section(k), first[k - 1]) << "section " << k;
+        EXPECT_EQ(i_Last_Node_of_Section(k), last[k - 1]) << "section " << k;
+    }
+}
+
+TEST_F(Nodes_Sections, SectionWithoutNodeGetsAnEmptyRange) {
+    // Section 2 (300..310) lies between nodes 11 (300) and 12 (330).
+    Set_Points({{0.0, 1, 1, 1, 1, 1}, {300.0, 1, 1, 1, 1, 1}, {300.0, 1, 1, 1, 1, 1}, {310.0, 1, 1, 1, 1, 1},
+                {310.0, 1, 1, 1, 1, 1}, {1200.0, 1, 1, 1, 1, 1}});
+    i_NumberPileIncrements = 40;
+    Place_Pile_Nodes();
+    int N = i_Number_of_Nodes;
+    Assign_Nodes_To_Sections(N);
+    EXPECT_EQ(i_Section_of_Node(12), 3);
+    EXPECT_EQ(i_First_Node_of_Section(2), 12);
+    EXPECT_EQ(i_Last_Node_of_Section(2), 11);
+    EXPECT_EQ(i_First_Node_of_Section(3), 12);
+    EXPECT_EQ(i_Last_Node_of_Section(3), 41);
+}
+
+TEST_F(Nodes_Sections, OneSectionHoldsEveryNode) {
+    Set_Points({{0.0, 1, 1, 1, 1, 1}, {500.0, 1, 1, 1, 1, 1}});
+    i_Section_of_Node.fill(7);
+    i_NumberPileIncrements = 100;
+    Place_Pile_Nodes();
+    int N = i_Number_of_Nodes;
+    Assign_Nodes_To_Sections(N);
+    for (int j = 1; j <= i_Max_Node_Slots; ++j) ASSERT_EQ(i_Section_of_Node(j), 1) << j;
+    EXPECT_EQ(i_First_Node_of_Section(1), 1);
+    EXPECT_EQ(i_Last_Node_of_Section(1), 101);
+}
+
+}  // namespace
+}  // namespace varek
