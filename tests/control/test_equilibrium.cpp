@@ -117,6 +117,24 @@ TEST_F(Equilibrium_Check, SummaryOrStiffnessRunsOmitOnlyTheVerificationLine) {
     }
 }
 
+TEST_F(Equilibrium_Check, ImbalanceOfExactlyTheLimitIsWithinIt) {
+    // An unloaded, undeflected pile whose head moment is declared as m: the first
+    // segment's moment imbalance is m exactly, every other imbalance 0.
+    for (const double m : {1.0, std::nextafter(1.0, 2.0)}) {
+        Channel_Capture cap;
+        Set_Up_Reference_Pile(40);
+        Set_Head(i_BC_Shear_Moment, 0.0, m);
+        Walk_Down_Pile(1);
+        EXPECT_EQ(Moment_Imbalance_Max, m);
+        EXPECT_EQ(i_Node_Max_Moment_Imbalance, 3);
+        if (m == 1.0) {
+            EXPECT_EQ(cap.Report(), Verified);
+        } else {
+            EXPECT_NE(cap.Report().find("ERROR 5501"), std::string::npos);
+        }
+    }
+}
+
 TEST_F(Equilibrium_Check, WithoutTheReportFlagAFailureWritesNothing) {
     Channel_Capture cap;
     Solve_Layered(1);
