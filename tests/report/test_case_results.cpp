@@ -1,0 +1,297 @@
+// The report of one load case: its nodal table, output summary, plot records and the
+// per-case result tables, checked on the reference pile against its closed form.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "control/case_state.hpp"
+#include "control/equilibrium.hpp"
+#include "control/nodal_results.hpp"
+#include "control/nodes.hpp"
+#include "control/pile_equations.hpp"
+#include "control/run.hpp"
+#include "input/loading.hpp"
+#include "input/other_blocks.hpp"
+#include "input/sections.hpp"
+#include "report/case_results.hpp"
+#include "report/report_state.hpp"
+#include "soil/layers.hpp"
+#include "support/channel_capture.hpp"
+
+namespace varek {
+namespace {
+
+using test::Channel_Capture;
+using test::Column_Of;
+using test::Line_With;
+
+// A long elastic pile on a uniform elastic subgrade under a head shear H (US units):
+// EI = 2.9e11 lb-in^2, Es = k b = 100 pci x 24 in, L = 1200 in. With
+// lambda = (Es / 4 EI)^0.25 the closed form of a free head is y0 = 2 H lambda / Es,
+// slope -2 H lambda^2 / Es, and the largest moment 0.3224 H / lambda at pi / (4 lambda).
+constexpr double EI = 2.9e11, Es = 2400.0, Length = 1200.0, H = 10000.0;
+const double Lambda = std::pow(Es / (4.0 * EI), 0.25);
+
+void Solve_Reference_Pile(int increments) {
+    test::Reset_Report_Options(1);
+    i_Number_of_Sections = 1;
+    Pile_Sections(1).i_Section_Type = 11;
+    Pile_Sections(1).i_Elastic_Shape = 2;
+    Pile_Sections(1).Elastic_Modulus = 2.9e7;
+    Pile_Sections(1).EP_Width_Top = Pile_Sections(1).EP_Width_Bottom = 24.0;
+    Pile_Sections(1).EP_Inertia_Top = Pile_Sections(1).EP_Inertia_Bottom = 1.0e4;
+    Pile_Sections(1).EP_Area_Top = Pile_Sections(1).EP_Area_Bottom = 452.0;
+    i_Number_of_Pile_Points = 2;
+    X_Pile_Point(1) = 0.0;
+    X_Pile_Point(2) = Length;
+    for (int p = 1; p <= 2; ++p) {
+        Pile_Point_Props(p, i_Prop_b) = Pile_Point_Props(p, i_Prop_D) = 24.0;
+        Pile_Point_Props(p, i_Prop_I) = 1.0e4;
+        Pile_Point_Props(p, i_Prop_E) = 2.9e7;
+        Pile_Point_Props(p, i_Prop_A) = 452.0;
+    }
+    Pile_Length = Length;
+    i_NumberPileIncrements = increments;
+    Pile_Batter_Angle = 0.0;
+    Place_Pile_Nodes();
+    int n = i_Number_of_Nodes;
+    Assign_Nodes_To_Sections(n);
+    Y_Node.fill(0.0);
+    Y_Soil_Node.fill(0.0);
+    Q_Node_Load.fill(0.0);
+    for (int i = 1; i <= n; ++i) {
+        Es_Node(i) = Es;
+        EI_Node(i) = EI;
+    }
+    Y_Head_Imag_1 = Y_Head_Imag_2 = 0.0;
+    Axial_Load = 0.0;
+    V_Tip = 0.0;
+    b_UseTipShear = false;
+    b_Kmatrix_Active = false;
+    i_Type_BC = 1;
+    Pt_BC = H;
+    Mt_BC = 0.0;
+    i_Current_Load_Case = 1;
+    i_Number_of_Input_Load_Cases = 1;
+    i_Load_Type(1) = 1;
+    Load_Value1(1) = H;
+    Load_Value2(1) = 0.0;
+    Axial_Load_Case(1) = 0.0;
+    int iteration = 1;
+    Solve_Pile_Equations(iteration);
+    ASSERT_EQ(i_Error_Number, 0);
+}
+
+struct Case_Output {
+    std::vector<std::string> report, plot;
+};
+
+Case_Output Report_Case(int k, int iterations = 6) {
+    Channel_Capture cap;
+    Print_Load_Case_Results(k, iterations);
+    Case_Output out;
+    out.report = Channel_Capture::Lines(cap.Report());
+    out.plot = Channel_Capture::Lines(cap.Plot());
+    return out;
+}
+
+// The value of an output-summary line: "= " at column 34, the number in columns 36 to 49.
+double Summary_Value(const std::vector<std::string>& lines, const std::string& label) {
+    const std::string line = Line_With(lines, label);
+    EXPECT_EQ(Column_Of(line, "= "), 34) << label;
+    if (line.size() < 49) return NAN;
+    EXPECT_EQ(line[34], ' ') << label;
+    return std::stod(line.substr(35, 14));
+}
+
+TEST(Report_Case_Results, ReferencePileMeetsItsClosedForm) {
+    Solve_Reference_Pile(100);
+    const Case_Output out = Report_Case(1);
+
+    const double y0 = 2.0 * H * Lambda / Es;
+    EXPECT_NEAR(Summary_Value(out.report, "Pile-head deflection "), y0, 0.003 * y0);
+    const double s0 = -2.0 * H * Lambda * Lambda / Es;
+    EXPECT_NEAR(Summary_Value(out.report, "Computed slope at pile head "), s0, 0.01 * std::fabs(s0));
+    const double m_max = 0.3224 * H / Lambda;
+    EXPECT_NEAR(std::fabs(Summary_Value(out.report, "Maximum bending moment ")), m_max, 0.005 * m_max);
+    EXPECT_NEAR(std::fabs(Summary_Value(out.report, "Maximum shear force ")), H, 0.005 * H);
+    // The largest moment lies within one increment (1 ft) of pi / (4 lambda).
+    EXPECT_NEAR(Summary_Value(out.report, "Depth of maximum bending moment "), M_PI / (4.0 * Lambda) / 12.0, 1.0);
+    EXPECT_DOUBLE_EQ(Summary_Value(out.report, "Depth of maximum shear force "), 0.0);
+    EXPECT_EQ(Summary_Value(out.report, "Number of iterations "), 6.0);
+
+    // The tables read after the last case agree with the report.
+    EXPECT_DOUBLE_EQ(Y_Top_Case(1), Y_Node(1));
+    EXPECT_DOUBLE_EQ(Yt_Case(1), Y_Node(1));
+    EXPECT_DOUBLE_EQ(S_Top_Case(1), St_Case(1));
+    EXPECT_DOUBLE_EQ(M_Max_Case(1), M_Max_Section(1, 1));
+    EXPECT_DOUBLE_EQ(V_Top_Case(1), Vt_Case(1));
+    EXPECT_NEAR(std::fabs(M_Max_Case(1)), m_max, 0.005 * m_max);
+    EXPECT_DOUBLE_EQ(P_Node_Case(11, 1), -Es * Y_Node(11));
+    // The head shear balances the soil reactions (trapezoid rule over the nodes).
+    double reaction = 0.0;
+    for (int i = 1; i <= i_Number_of_Nodes; ++i)
+        reaction += P_Node(i) * Increment_Length * (i == 1 || i == i_Number_of_Nodes ? 0.5 : 1.0);
+    EXPECT_NEAR(reaction, -H, 1e-6 * H);
+
+    // A sound solution passes the equilibrium check, called for every node and past the tip.
+    int verified = 0;
+    for (const std::string& l : out.report)
+        if (l == "Output Verification: Computed forces and moments are within specified convergence limits.")
+            ++verified;
+    EXPECT_EQ(verified, 1);
+}
+
+TEST(Report_Case_Results, NodalTableWidthsAndPrintingIncrement) {
+    struct Case {
+        bool narrow;
+        int increment;
+        std::size_t width;
+        std::vector<int> rows;  // depths (ft) of the first and last printed rows
+    } cases[] = {
+        {false, 5, 109, {0, 5, 100}},  // nodes 1, 6, ..., 101: the tip falls on the sequence
+        {true, 5, 78, {0, 5, 100}},
+        {false, 3, 109, {0, 3, 99}},   // nodes 1, 4, ..., 100: the tip is not printed
+    };
+    for (const Case& c : cases) {
+        Solve_Reference_Pile(100);
+        b_PrintNarrowReport = c.narrow;
+        i_PrintIncrement = c.increment;
+        const Case_Output out = Report_Case(1);
+        // The rows sit between the underline (three lines below the name row) and the
+        // first empty line after it.
+        std::size_t at = 0;
+        while (at < out.report.size() && out.report[at].find("   Depth  ") > 1) ++at;
+        at += 3;
+        ASSERT_LT(at, out.report.size());
+        EXPECT_EQ(out.report[at].size(), c.width);
+        EXPECT_EQ(out.report[at - 3].size(), c.width);  // name row
+        std::vector<std::string> rows;
+        for (std::size_t i = at + 1; i < out.report.size() && !out.report[i].empty(); ++i) rows.push_back(out.report[i]);
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(100 / c.increment + 1)) << c.increment;
+        for (const std::string& r : rows) EXPECT_EQ(r.size(), c.width);
+        EXPECT_DOUBLE_EQ(std::stod(rows[0].substr(0, c.narrow ? 11 : 10)), c.rows[0]);
+        EXPECT_DOUBLE_EQ(std::stod(rows[1].substr(0, c.narrow ? 11 : 10)), c.rows[1]);
+        EXPECT_DOUBLE_EQ(std::stod(rows.back().substr(0, c.narrow ? 11 : 10)), c.rows[2]);
+        // The note of the elastic pile follows the wide table only.
+        EXPECT_EQ(Line_With(out.report, "* The above values of total stress") != "", !c.narrow);
+    }
+}
+
+TEST(Report_Case_Results, PlotRecordsOfTheCase) {
+    Solve_Reference_Pile(100);
+    Case_Output out = Report_Case(1);
+    ASSERT_EQ(out.plot.size(), 102u);  // "Line 9" and 101 "Line 10"
+    EXPECT_EQ(out.plot[0], "    1  101    1" + std::string(89, ' ') +
+                               "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
+    const std::string& node1 = out.plot[1];
+    EXPECT_EQ(Column_Of(node1, "Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"),
+              105);
+    EXPECT_EQ(node1.substr(90, 14), std::string(14, ' '));
+    double x, y, m, v, p, ei;
+    ASSERT_EQ(std::sscanf(node1.substr(0, 90).c_str(), "%15lf%15lf%15lf%15lf%15lf%15lf", &x, &y, &m, &v, &p, &ei), 6);
+    EXPECT_EQ(x, 0.0);
+    EXPECT_NEAR(y, Y_Node(1), 1e-7 * std::fabs(Y_Node(1)));
+    EXPECT_NEAR(p, -Es * Y_Node(1), 1e-6 * Es * std::fabs(Y_Node(1)));
+    EXPECT_EQ(ei, EI);
+    EXPECT_EQ(node1.substr(0, 15), "  0.0000000E+00");
+
+    // "Line 9" belongs to the first case only.
+    int k = 2;
+    out = Report_Case(k);
+    EXPECT_EQ(out.plot.size(), 101u);
+    EXPECT_EQ(out.plot[0].find("Line 9"), std::string::npos);
+}
+
+TEST(Report_Case_Results, TinyValuesAreWrittenAsZero) {
+    Solve_Reference_Pile(100);
+    // A deflection below 1e-20 along a straight pile: every result nearly vanishes.
+    for (int i = 1; i <= i_Number_of_Nodes + 1; ++i) Y_Node(i) = 1e-25;
+    Y_Head_Imag_1 = Y_Head_Imag_2 = 1e-25;
+    const Case_Output out = Report_Case(1);
+    double x, y, m, v, p, ei;
+    ASSERT_EQ(std::sscanf(out.plot[1].substr(0, 90).c_str(), "%15lf%15lf%15lf%15lf%15lf%15lf", &x, &y, &m, &v, &p, &ei),
+              6);
+    EXPECT_EQ(out.plot[1].substr(15, 15), "  0.0000000E+00");  // deflection
+    EXPECT_EQ(y, 0.0);
+    EXPECT_EQ(p, 0.0);  // -2400 x 1e-25 is below 1e-20 too
+    EXPECT_EQ(ei, EI);  // stiffness as it is
+    EXPECT_EQ(Y_Node_Case(1, 1), 1e-25);  // the tables keep the values as computed
+}
+
+TEST(Report_Case_Results, SummaryOnlyWritesNothingOnTheReportButRecordsEverything) {
+    Solve_Reference_Pile(100);
+    b_PrintSummaryOnly = true;
+    Y_Top_Case(1) = 0.0;
+    const Case_Output out = Report_Case(1);
+    EXPECT_TRUE(out.report.empty()) << out.report.front();
+    EXPECT_EQ(out.plot.size(), 102u);
+    EXPECT_DOUBLE_EQ(Y_Top_Case(1), Y_Node(1));
+}
+
+TEST(Report_Case_Results, ZeroDeflectionPointsCountSignChanges) {
+    struct Case {
+        std::vector<double> y;
+        int crossings;
+    } cases[] = {
+        {{1.0, 0.0, -1.0}, 0},  // passing through an exact zero is no crossing
+        {{1.0, -1.0, 1.0}, 2},
+        {{0.0, 0.0, 0.0}, 0},
+    };
+    for (const Case& c : cases) {
+        Solve_Reference_Pile(100);
+        for (int i = 1; i <= i_Number_of_Nodes + 1; ++i) Y_Node(i) = 0.0;
+        for (std::size_t i = 0; i < c.y.size(); ++i) Y_Node(static_cast<int>(i) + 1) = c.y[i];
+        const Case_Output out = Report_Case(1);
+        EXPECT_EQ(Summary_Value(out.report, "Number of zero deflection points "), c.crossings);
+    }
+}
+
+TEST(Report_Case_Results, SoilReactionNotANumberAtZeroDeflectionIsZero) {
+    Solve_Reference_Pile(100);
+    Es_Node(5) = INFINITY;
+    Es_Node(6) = INFINITY;
+    Y_Node(5) = 0.0;  // inf x 0: not a number, reported as 0
+    Y_Node(6) = 1e-3;  // inf x y: stays as it is
+    Report_Case(1);
+    EXPECT_EQ(P_Node(5), 0.0);
+    EXPECT_TRUE(std::isinf(P_Node(6)));
+}
+
+TEST(Report_Case_Results, PileHeadBlockByLoadType) {
+    struct Case {
+        int type, units;
+        double v1, v2;
+        const char* heading;
+        const char* line;
+    } cases[] = {
+        {1, 1, 10000.0, 0.0, "Pile-head conditions are Shear and Moment (Loading Type 1)",
+         "Shear force at pile head                               =      10000.0 lbs"},
+        {2, 1, 10000.0, 0.0, "Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)",
+         "(Zero slope for this load indicates fixed-head conditions)"},
+        {4, 2, 0.0125, 3.0, "Pile-head conditions are Displacement and Moment (Loading Type 4)",
+         "Displacement of pile head                              =     0.012500 meters"},
+        {5, 1, 0.5, 0.001, "Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)",
+         "Rotation of pile head                                  =    1.000E-03 radians"},
+    };
+    for (const Case& c : cases) {
+        Solve_Reference_Pile(100);
+        test::Reset_Report_Options(c.units);
+        i_Load_Type(1) = c.type;
+        Load_Value1(1) = c.v1;
+        Load_Value2(1) = c.v2;
+        const Case_Output out = Report_Case(1);
+        EXPECT_NE(Line_With(out.report, c.heading), "") << c.type;
+        EXPECT_NE(Line_With(out.report, c.line), "") << c.type;
+    }
+    // A type outside 1 to 5 prints no block.
+    Solve_Reference_Pile(100);
+    i_Load_Type(1) = 7;
+    EXPECT_EQ(Line_With(Report_Case(1).report, "Pile-head conditions"), "");
+}
+
+}  // namespace
+}  // namespace varek
