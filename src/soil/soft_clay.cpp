@@ -232,7 +232,9 @@ void Compute_py_SoftClay(int& layer) {
             curve.xr = fn_Soft_Clay_Transition_Depth(c, b, J, gamma);
             curve.x_eq = x;
             if (layer > 1) {
-                if (i_Rock_Layer_Count == 0) curve.x_eq = X_Equivalent(layer) + (x_head - XLayerTop(layer));
+                // A layer the correction has not reached keeps its true depth, not the mark.
+                if (i_Rock_Layer_Count == 0 && X_Equivalent(layer) != X_Equivalent_Not_Computed)
+                    curve.x_eq = X_Equivalent(layer) + (x_head - XLayerTop(layer));
                 const double above_head = IUNITS == i_Units_USCS ? -1e-8 : -2.54e-10;
                 if (XLayerBottom(1) < above_head || XLayerBottom(2) < above_head) curve.x_eq = x_head - XLayerTop(1);
                 if (x_head > curve.xr) curve.x_eq = x;

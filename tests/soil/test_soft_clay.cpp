@@ -194,11 +194,12 @@ TEST_F(SoftClay_Test, SlopingGroundPrintsAPositiveAndANegativeCurve) {
 TEST_F(SoftClay_Test, EquivalentDepthOfALowerLayerEntersTheJTerm) {
     Set_Layers({{Soil_Model_SoftClay, 0.0, 120.0, 50 * pcf, 50 * pcf, c_ref, c_ref, 0.01, 0.01},
                 {Soil_Model_SoftClay, 120.0, 600.0, 50 * pcf, 50 * pcf, c_ref, c_ref, 0.01, 0.01}});
-    X_Equivalent(2) = 60.0;
     Y_Node(13) = y50_ref;  // 144 in, 24 in into layer 2, above xr = 205.7 in
-    struct Case { int rock_count; double x_eq; };
-    for (const Case c : {Case{0, 60.0 + 24.0}, Case{1, 144.0}}) {
+    struct Case { int rock_count; double x_equivalent_top, x_eq; };
+    // Below rock, or without an equivalent depth (the run's mark), the true depth applies.
+    for (const Case c : {Case{0, 60.0, 60.0 + 24.0}, Case{1, 60.0, 144.0}, Case{0, X_Equivalent_Not_Computed, 144.0}}) {
         i_Rock_Layer_Count = c.rock_count;
+        X_Equivalent(2) = c.x_equivalent_top;
         int n = i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Run_Layer(2);
