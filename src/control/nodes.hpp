@@ -54,7 +54,9 @@ inline Table<int, i_Max_Node_Sections> i_First_Node_of_Section;
 inline Table<int, i_Max_Node_Sections> i_Last_Node_of_Section;
 
 // Places the N nodes along the pile from Pile_Length, i_NumberPileIncrements and
-// Pile_Batter_Angle; the tip lies exactly at the pile length.
+// Pile_Batter_Angle; the tip lies exactly at the pile length. Increments outside
+// 40..500 or a length not above 0 end the run with runtime error 12 (status 212)
+// and leave the nodes as they were.
 void Place_Pile_Nodes();
 // The same without the vertical depths (the placement of the run before the load cases).
 void Place_Pile_Nodes_Along_Axis();

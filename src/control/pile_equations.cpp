@@ -1,6 +1,7 @@
 // Finite-difference pile equations: reduction from the tip, head system, back-substitution.
 #include "control/pile_equations.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/channel.hpp"

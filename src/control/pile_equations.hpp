@@ -27,7 +27,9 @@ inline Table<double, 5> Head_Vector_x;
 // Solves the deflections Y_Node (1..N + 1) of the current case for the current Es_Node,
 // EI_Node and Q_Node_Load, and measures the change from the previous iteration
 // (dYmax, i_Node_dYmax, Delta_dYmax). On a failed head system it writes runtime
-// error 11 and returns with i_Error_Number set, leaving the deflections as they were.
+// error 11 and returns with i_Error_Number set, leaving the deflections as they were;
+// fewer than 5 or more than 501 nodes end the run with runtime error 12. A deflection
+// that is not a number makes dYmax not a number, for the iteration's own test.
 void Solve_Pile_Equations(int& iteration);
 
 // Solves the leading n x n system of a (n = 4 or 5) by elimination without row
@@ -35,7 +37,8 @@ void Solve_Pile_Equations(int& iteration);
 // with runtime error 11.
 void Gauss_Solver(Table2<double, 5, 5>& a, Table<double, 5>& b, Table<double, 5>& x, int& n);
 
-// Tip shear for the tip deflection y from the tip-shear curve, with the sign of y.
+// Tip shear for the tip deflection y from the tip-shear curve, with the sign of y;
+// 0 for a curve of fewer than two points.
 double fn_Tip_Shear(double y);
 
 }  // namespace varek
