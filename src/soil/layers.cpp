@@ -13,6 +13,7 @@ void Assign_Indices_To_Layers(int n, Depth depth) {
     i_TopNodeInLayer.fill(0);
     i_BottomNodeInLayer.fill(0);
     if (n < 1) return;
+    if (n > Node_Array::capacity) n = Node_Array::capacity;
 
     const int layers = i_Number_of_Layers < Max_Soil_Layers ? i_Number_of_Layers : Max_Soil_Layers;
     int last_with_node = 0;
@@ -79,12 +80,15 @@ void Assign_PY_Output_Depths_To_Layers(int& m) {
 }
 
 void Interp_Soil_Movement_At_Nodes(int& n, int& k) {
+    // Profiles exist for the common profile 0 and load cases 1..100 only.
+    if (!i_Soil_Move_Points.in_range(k)) return;
     int rows = i_Soil_Move_Points(k);
     if (rows > Max_Soil_Move_Rows) rows = Max_Soil_Move_Rows;
     if (rows < 2) return;  // the run calls this only for a profile of two rows or more
 
     int p = 2;
-    for (int i = 1; i <= n; ++i) {
+    const int nodes = n < Node_Array::capacity ? n : Node_Array::capacity;
+    for (int i = 1; i <= nodes; ++i) {
         const double x = X_Node(i);
         if (x < X_Soil_Move(1, k) || x > X_Soil_Move(rows, k)) {
             Y_Soil_Node(i) = 0.0;

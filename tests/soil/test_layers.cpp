@@ -65,6 +65,10 @@ TEST_F(Layers_Test, SoilMovementInterpolatesZeroOutsideAndMeanAtAStep) {
     EXPECT_DOUBLE_EQ(Y_Soil_Node(11), 2.0);         // inside the step: the mean
     EXPECT_DOUBLE_EQ(Y_Soil_Node(16), 3.0);
     EXPECT_EQ(Y_Soil_Node(22), 0.0);                // 210 in: below the profile
+
+    int beyond_the_profiles = 150;  // a stiffness-matrix case number: no profile of its own
+    Interp_Soil_Movement_At_Nodes(n, beyond_the_profiles);
+    EXPECT_DOUBLE_EQ(Y_Soil_Node(11), 2.0);
 }
 
 TEST_F(Layers_Test, MultipliersTakeTheSecondRowAtARepeatedDepth) {
