@@ -1,0 +1,172 @@
+// The keyword loop: "END", error 99 for lines that are not keywords, gates, read
+// failures before "END", CRLF files and the options every pile analysis needs.
+#include <algorithm>
+
+#include "input/options.hpp"
+#include "input/read_input.hpp"
+#include "input/sections.hpp"
+#include "input/test_reader_support.hpp"
+
+using namespace varek;
+using varek_test::Input_Test;
+
+namespace {
+
+// Options a pile analysis needs, as an earlier file would have left them.
+void Set_Pile_Options() {
+    IUNITS = i_Units_USCS;
+    i_Analysis_Type = i_Analysis_Type_Pile;
+    i_NumberPileIncrements = 100;
+    i_IterationsLimit = 100;
+    rd_MaxDeflectionLimit = 100.0;
+    b_Set_Units = b_Set_NumberPileIncrements = b_Set_IterationsLimit = b_Set_MaxDeflectionLimit = true;
+    b_UsePYModifiers = false;
+    b_ComputeInteraction = false;
+}
+
+class Reader_Loop : public Input_Test {
+protected:
+    void SetUp() override {
+        Input_Test::SetUp();
+        Set_Pile_Options();
+        i_Number_of_Sections = 0;
+    }
+    void Read_Text(const std::string& text) {
+        Open_Text(text);
+        Read_Input_Data();
+    }
+};
+
+TEST_F(Reader_Loop, EndWithTrailingBlanksEndsTheInput) {
+    Read_Text("OPTIONS\nEND OPTIONS\nEND   \nSECTIONS\nnot a keyword\n");
+    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(Input_Line_Number(), 3);  // nothing after "END" is read
+    EXPECT_EQ(Input_Line, "END");
+    EXPECT_EQ(Report(), "");
+    EXPECT_EQ(Messages().rfind("Input of data begun\n\nReading analysis options\n", 0), 0u);
+}
+
+struct Bad_Line_Case {
+    const char* text;     // the input after OPTIONS
+    const char* shown;    // the line shown by the error 99 block
+    int line_number;      // the line read last
+};
+
+TEST_F(Reader_Loop, LinesThatAreNoKeywordStopWithError99) {
+    const std::string long_garbage = "SECTIONZ" + std::string(300, 'x');
+    const Bad_Line_Case cases[] = {
+        {" END\nEND\n", " END", 3},
+        {"end\nEND\n", "end", 3},
+        {"\nEND\n", "", 3},
+        {"END OPTIONS\nEND\n", "END OPTIONS", 3},
+        {"\tTITLE\nEND\n", "\tTITLE", 3},
+        {"OPTIONS\r\nEND OPTIONS\nSoil Layers\nEND\n", "Soil Layers", 5},
+        {"", "", 0},  // placeholder for the long line below
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        const bool long_case = *c.text == '\0';
+        const std::string text = long_case ? long_garbage + "\nEND\n" : std::string(c.text);
+        Read_Text("OPTIONS\nEND OPTIONS\n" + text);
+        EXPECT_EQ(i_Error_Number, 199) << text;
+        const std::string shown = long_case ? long_garbage.substr(0, 256) : std::string(c.shown);
+        const std::string block = "\n\n***** Input Error No. 99 *****\n\n"
+                                  "The following line is unrecognized or is out-of-order\n\n" +
+                                  shown + std::string(256 - shown.size(), ' ') + "\n\n\n";
+        const std::string rep = Report(), msg = Messages();
+        EXPECT_EQ(rep.rfind(block, 0), 0u) << rep;
+        EXPECT_NE(rep.find("Varek ended prematurely due to input error number INP00099"), std::string::npos);
+        EXPECT_NE(msg.find(block), std::string::npos) << msg;
+        EXPECT_EQ(Input_Line_Number(), long_case ? 3 : c.line_number);
+    }
+}
+
+TEST_F(Reader_Loop, KeywordLineIsComparedOnItsFirst256Characters) {
+    Read_Text("OPTIONS" + std::string(249, ' ') + "beyond column 256\nEND OPTIONS\nEND\n");
+    EXPECT_EQ(i_Error_Number, 0) << Report();
+}
+
+TEST_F(Reader_Loop, FileEndingBeforeEndIsAReadFailure) {
+    Read_Text("OPTIONS\nEND OPTIONS\n");
+    EXPECT_EQ(i_Error_Number, 199);
+    const std::string rep = Report();
+    EXPECT_NE(rep.find("Problem:  The input data file ended before the line END was read.\n"), std::string::npos);
+    EXPECT_NE(rep.find("END OPTIONS" + std::string(245, ' ') + "\n"), std::string::npos);  // last line read
+}
+
+TEST_F(Reader_Loop, GatedOffRowsAreMetByTheKeywordLoop) {
+    Read_Text("OPTIONS\nUsePYModifiers NO\nEND OPTIONS\nGROUPEFF\n2\n0.0 1 1\n10.0 0.8 1\nEND\n");
+    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_NE(Report().find("out-of-order\n\n0.0 1 1" + std::string(249, ' ') + "\n"), std::string::npos);
+    // The block before the OPTIONS block that opens the gate fails the same way.
+    SetUp();
+    Read_Text("GROUP EFFECT FACTORS\n1\n0.0 1 1\nOPTIONS\nUsePYModifiers YES\nEND OPTIONS\nEND\n");
+    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_NE(Report().find("out-of-order\n\n0.0 1 1  "), std::string::npos);
+}
+
+TEST_F(Reader_Loop, PileAnalysisNeedsOptionsSomeFileHasSet) {
+    b_Set_NumberPileIncrements = false;
+    i_NumberPileIncrements = 0;
+    Read_Text("OPTIONS\nUnits USCS\nEND OPTIONS\nEND\n");
+    EXPECT_EQ(i_Error_Number, 155);
+    EXPECT_NE(Report().find("Problem:  The number of pile increments is less than 40."), std::string::npos);
+    SetUp();
+    b_Set_Units = false;
+    IUNITS = 0;
+    Read_Text("END\n");
+    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_NE(Report().find("The unit system of the input was never given."), std::string::npos);
+}
+
+// What the fixture fills: the option set and the section table as read.
+struct Snapshot {
+    int units, analysis, increments, iterations, print_increment;
+    double deflection, tolerance;
+    int sections, points;
+    double length;
+    std::vector<double> values;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take_Snapshot() {
+    Snapshot s{IUNITS, i_Analysis_Type, i_NumberPileIncrements, i_IterationsLimit, i_PrintIncrement,
+               rd_MaxDeflectionLimit, rd_ConvergenceTolerance, i_Number_of_Sections, i_Number_of_Pile_Points,
+               Pile_Length, {}};
+    for (int p = 1; p <= 4; ++p) {
+        s.values.push_back(X_Pile_Point(p));
+        for (int c = 1; c <= 5; ++c) s.values.push_back(Pile_Point_Props(p, c));
+    }
+    const Pile_Section_Type& b = Pile_Sections(2);
+    s.values.insert(s.values.end(), {Pile_Sections(1).Casing_E, b.Section_Diameter, b.Input_MEI_Thrust(1),
+                                     b.Input_MEI_Moment(2, 1), b.Input_MEI_Curvature(2, 1), b.Input_MEI_EI(2, 1),
+                                     static_cast<double>(b.i_MEI_Points(1))});
+    return s;
+}
+
+TEST_F(Reader_Loop, SplitRecordsCommentsAndCrlfReadAlike) {
+    const std::string lf = varek_test::Slurp(std::string(VAREK_SOURCE_DIR) +
+                                             "/tests/fixtures/input/options_and_sections.inp");
+    i_NumberPileIncrements = i_IterationsLimit = 0;
+    Read_Text(lf);
+    ASSERT_EQ(i_Error_Number, 0) << Report();
+    const Snapshot first = Take_Snapshot();
+    EXPECT_EQ(first.increments, 100);
+    EXPECT_EQ(first.iterations, 100);
+    EXPECT_EQ(first.print_increment, 2);
+    EXPECT_DOUBLE_EQ(first.tolerance, 1.0e-5);
+    EXPECT_DOUBLE_EQ(first.length, 35.0);
+    EXPECT_DOUBLE_EQ(Pile_Sections(2).Input_MEI_EI(2, 1), 1.0e10);  // 1E6 / 0.0001
+    EXPECT_EQ(Input_Line_Number(), 37);
+
+    SetUp();
+    Pile_Point_Props.fill(0.0);
+    Pile_Sections.fill(Pile_Section_Type{});
+    std::string crlf;
+    for (char ch : lf) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    Read_Text(crlf);
+    ASSERT_EQ(i_Error_Number, 0) << Report();
+    EXPECT_TRUE(Take_Snapshot() == first);
+}
+
+}  // namespace
