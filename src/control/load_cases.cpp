@@ -1,0 +1,541 @@
+// Load cases and the nonlinear iteration.
+//
+// Every load case places the pile again, takes its loads and pile-head condition,
+// the initial bending stiffness and soil moduli, and then alternates the solution of
+// the pile equations with new secant soil moduli and bending stiffness until the
+// largest change of nodal deflection is within the tolerance. A converged case is
+// reported; a case that does not converge ends the run with a diagnosis of its
+// convergence (runtime error 10).
+#include "control/load_cases.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "common/fmt.hpp"
+#include "common/writers.hpp"
+#include "control/case_state.hpp"
+#include "control/distributed_loads.hpp"
+#include "control/lrfd.hpp"
+#include "control/nodes.hpp"
+#include "control/pile_equations.hpp"
+#include "control/pile_length.hpp"
+#include "control/run.hpp"
+#include "input/loading.hpp"
+#include "input/options.hpp"
+#include "input/other_blocks.hpp"
+#include "input/sections.hpp"
+#include "input/soil_layers.hpp"
+#include "report/case_results.hpp"
+#include "report/pending.hpp"
+#include "section/nodal_ei.hpp"
+#include "soil/criteria.hpp"
+#include "soil/dispatch.hpp"
+#include "soil/layers.hpp"
+#include "soil/printed_py_curves.hpp"
+
+namespace varek {
+namespace {
+
+// ---------------------------------------------------------------------------------
+// Case set-up
+
+// Nodes, nodal loads and elastic bending stiffness of the case (steps 1 to 3).
+void Place_Case_Nodes(double L0) {
+    const int n = i_NumberPileIncrements;
+    const int N = n + 1;
+    Pile_Length = L0;
+    Increment_Length = L0 / n;
+    i_Number_of_Nodes = N;
+    const double h = Increment_Length;
+    const double cos_batter = std::cos(Pile_Batter_Angle);
+    for (int i = 1; i <= N; ++i) {
+        X_Node(i) = (i - 1) * h;
+        X_Node_Vertical(i) = X_Node(i) * cos_batter;
+        if (!b_UseLRFD) Q_Node_Load(i) = fn_Distributed_Load_At_Node(X_Node(i), i_DistLoad_Case);
+        Pile_Props_at_Depth_X(X_Node(i));
+        EI_Node(i) = EI_at_Depth;
+        EI_Node_Table(i) = EI_at_Depth;
+    }
+    // The tip lies exactly at the pile length; its vertical depth is kept as computed.
+    if (X_Node(N) != Pile_Length) X_Node(N) = Pile_Length;
+}
+
+// The massive-rock and vuggy-limestone criteria run before the initial moduli: for
+// every node, each such layer is passed once (so each runs once per node of the pile).
+void Rock_Pre_Pass() {
+    const int N = i_Number_of_Nodes;
+    for (int i = 1; i <= N; ++i) {
+        Es_Node(i) = (X_Ground_Surface > X_Node_Vertical(i)) ? 0.0 : 50000.0;
+        for (int a = 1; a <= i_Number_of_Layers; ++a) {
+            if (i_TopNodeInLayer(a) == 0) continue;
+            i_First_Node_Cur_Layer = i_TopNodeInLayer(a);
+            i_Last_Node_Cur_Layer = i_BottomNodeInLayer(a);
+            const std::string name = Layer_Model_Name(a);
+            const bool vuggy = fmt::Same_Text(name, "Vuggy LS");
+            const bool massive = fmt::Same_Text(name, "MassRock");
+            if (!vuggy && !massive) continue;
+            if (vuggy) Compute_py_VuggyLS(a);
+            if (massive) Compute_py_MassRock(a);
+            if (i_Rock_Layer_Count > 0) ib_Rock_Or_Below(a) = -1;
+            if (i_Error_Number > 0) return;
+            ++i_Rock_Layer_Count;
+        }
+    }
+}
+
+// Pile-head condition of the case (step 11).
+void Set_Head_Condition(int lc) {
+    if (b_UseLRFD) {
+        i_Type_BC = i_BC_Shear_Moment;
+        Axial_Load = Factored_Axial(lc);
+        Pt_BC = Factored_Shear(lc);
+        Mt_BC = Factored_Moment(lc);
+    } else {
+        Axial_Load = Axial_Load_Case(lc);
+        i_Type_BC = i_Load_Type(lc);
+        const double v1 = Load_Value1(lc);
+        const double v2 = Load_Value2(lc);
+        switch (i_Type_BC) {
+            case i_BC_Shear_Moment: Pt_BC = v1; Mt_BC = v2; break;
+            case i_BC_Shear_Slope: Pt_BC = v1; St_BC = v2; break;
+            case i_BC_Shear_Rotational_Stiffness: Pt_BC = v1; Kt_BC = v2; break;
+            case i_BC_Deflection_Moment: Yt_BC = v1; Mt_BC = v2; break;
+            case i_BC_Deflection_Slope: Yt_BC = v1; St_BC = v2; break;
+            default: break;  // another type sets neither value
+        }
+    }
+    V_Tip = 0.0;
+}
+
+// Nodal bending stiffness from the moment-curvature tables at the case's axial thrust
+// (pounds to kips in US customary runs). A run without any tabulated thrust has no
+// table to look up: its nodes keep the stiffness they have.
+void Update_Nodal_EI() {
+    if (i_Analysis_Type < i_Analysis_Type_Pile) return;
+    double P = Axial_Load;
+    if (IUNITS == i_Units_USCS) P = P / 1000.0;
+    int k = fn_Thrust_Index(P);
+    if (k == 0) return;
+    Compute_Nodal_EI(k, P);
+}
+
+void Set_Up_Load_Case(int lc, double L0) {
+    i_DistLoad_Case = b_UseDistributedLoading_ALL ? lc : 0;
+    Place_Case_Nodes(L0);
+    int N = i_Number_of_Nodes;
+    Assign_Nodes_To_Sections(N);
+    Assign_Nodes_To_Layers(N);
+    if (b_UseLRFD) Compute_LRFD_Distributed_Loads();
+
+    if (b_UseSoilMovement_ONE && i_Soil_Move_Points(0) > 1) {
+        int profile = 0;
+        Interp_Soil_Movement_At_Nodes(N, profile);
+    }
+    if (b_UseSoilMovement_ALL && i_Soil_Move_Points(lc) > 1) {
+        int profile = lc;
+        Interp_Soil_Movement_At_Nodes(N, profile);
+    }
+
+    Msg << "Computing lateral response of pile for load number " << fmt::I0(lc);
+    Msg.End_Line();
+
+    // The warning summary covers the last case only.
+    Clear_Warning_Counts();
+    Clear_Warning_Marks();
+    Y_Node.fill(0.0);
+
+    if (b_UseLRFD) {
+        Q_Node_Load.fill(0.0);
+        for (int i = 1; i <= N; ++i) {
+            int node = i;
+            int combination = lc;
+            Q_Node_Load(i) = fn_Factored_Load(node, combination);
+        }
+    }
+
+    Rock_Pre_Pass();
+    if (i_Error_Number > 0) return;
+
+    Set_Head_Condition(lc);
+
+    Update_Nodal_EI();
+    if (i_Error_Number > 0) return;
+
+    // Initial moduli. An error raised here (a layer too thin to hold a node) ends the
+    // run at the test after the first solution of the equations.
+    int first_pass = 1;
+    Generate_PY_Curves_For_Layers(first_pass);
+}
+
+// ---------------------------------------------------------------------------------
+// The iteration
+
+// One iteration line: on the run-message file, and with one more leading blank on
+// the report while the last five iterations are echoed there.
+void Write_Iteration_Line(Channel& ch, int it, std::string_view label) {
+    ch << "Iteration " << fmt::I0(it) << "," << fmt::T(17) << label << fmt::ES(12, 4, Y_Node(1))
+       << ", dYmax =" << fmt::ES(12, 4, dYmax) << " at node " << fmt::I0(i_Node_dYmax)
+       << ", Delta dYmax =" << fmt::ES(12, 4, Delta_dYmax);
+    ch.End_Line();
+}
+
+// Runtime error 28: the head deflection or the largest change is not a number.
+void Report_Not_A_Number(int it) {
+    Rep.Line("**** Runtime Error No. 28 ****");
+    Rep.Line();
+    if (std::isnan(Y_Node(1))) {
+        Rep.Line("An error has occured when computing pile-top deflection.");
+        Rep << "Top deflection is Not-A-Number after iteration " << fmt::I0(it);
+    } else {
+        Rep.Line("An error has occured when computing maximum change in deflections.");
+        Rep << "Maximum change in deflection is Not-A-Number after iteration " << fmt::I0(it);
+    }
+    Rep.End_Line();
+    for (int i = 1; i <= i_Number_of_Nodes; ++i) {
+        if (std::isnan(Y_Node(i))) {
+            Msg << "Iteration " << fmt::I0(it) << ", computed deflection Y is not-a-number at node "
+                << fmt::I0(i);
+            Msg.End_Line();
+        }
+        if (std::isnan(Es_Node(i))) {
+            Msg << "Iteration " << fmt::I0(it) << ", computed soil modulus Es is not-a-number at node "
+                << fmt::I0(i);
+            Msg.End_Line();
+        }
+        if (std::isnan(EI_Node(i))) {
+            Msg << "Iteration " << fmt::I0(it) << ", computed EI is not-a-number at node " << fmt::I0(i);
+            Msg.End_Line();
+        }
+    }
+    i_Error_Number = 228;
+}
+
+// Runtime error 9: the head deflection exceeds the excess-deflection limit.
+void Report_Excess_Deflection() {
+    const std::string unit = Unit_Deflection.substr(0, 3);
+    auto computed = [&](Channel& ch) {
+        ch << "          The computed deflection of the pile head is " << fmt::ES(12, 4, Y_Node(1)) << " "
+           << unit;
+        ch.End_Line();
+    };
+    auto limit = [&](Channel& ch) {
+        ch << "          The specified excess deflection limit is    "
+           << fmt::ES(12, 4, rd_MaxDeflectionLimit) << " " << unit;
+        ch.End_Line();
+    };
+
+    Rep.Blank_Lines(2);
+    Rep.Line("**** Runtime Error No. 9 ****");
+    Rep.Line();
+    Rep.Line("An error in the analysis was detected by the program. ");
+    Rep.Line();
+    Rep.Line("Problem:  The computed deflection is larger than the specified excess deflection limit.");
+    Rep.Line();
+    computed(Rep);
+    limit(Rep);
+    Rep.Line("          This error may be due to overloading the pile or bad input data.");
+    Rep.Line();
+    Rep.Line("Solution: Please check input values for pile loading and soil properties for accuracy ");
+    Rep.Line("          and/or increase the diameter and/or length of the pile if necessary.");
+    Rep.Line();
+
+    Msg.Blank_Lines(2);
+    Msg.Line("**** Runtime Error No. 9 ****");
+    Msg.Line();
+    Msg.Line("An error in the analysis was detected by the program. ");
+    Msg.Line();
+    Msg.Line("Problem:  The computed deflection is larger than the specified excess deflection limit.");
+    computed(Msg);
+    limit(Msg);
+    Msg.Line();
+    Msg.Line("          This error may be due to overloading the pile or bad input data.");
+    Msg.Line();
+    Msg.Line("Solution: Please check input values for pile loading and soil properties for accuracy ");
+    Msg.Line();
+    Msg.Line("          and/or increase the diameter and/or length of the pile if necessary.");
+    Msg.Line();
+
+    Error_Stop("RUN00009", 209);
+}
+
+// The p-y update of every layer after a solution (not the first pass of the case).
+void Update_Soil_Moduli() {
+    int update_pass = 2;
+    Generate_PY_Curves_For_Layers(update_pass);
+}
+
+// Iterates load case lc. Returns true when it converged; `it` is then the number of
+// iterations used. Returns false on non-convergence or on an error (the error number
+// tells them apart).
+bool Iterate_Load_Case(int lc, int& it) {
+    const int L = i_IterationsLimit;
+    for (it = 1; it <= L; ++it) {
+        M_Max_Abs = 0.0;
+        Stress_Max = 0.0;
+        V_Max_Abs = 0.0;
+
+        Solve_Pile_Equations(it);
+        if (i_Error_Number > 0) return false;
+
+        if (std::isnan(Y_Node(1)) || std::isnan(dYmax)) {
+            Report_Not_A_Number(it);
+            return false;
+        }
+
+        Write_Iteration_Line(Msg, it, "Y(top) =");
+        dYmax_Min = (it == 1) ? dYmax : std::min(dYmax_Min, dYmax);
+
+        // The last five iterations are echoed on the report while they run, also when
+        // the case then converges in one of them.
+        if (it == L - 4) {
+            Rep.Blank_Lines(2);
+            Rep << "Analysis Case " << fmt::I0(lc) << " has failed to converge within " << fmt::I0(L)
+                << " iterations.";
+            Rep.End_Line();
+            Rep.Line();
+            Rep.Line("The following lines are a few of the results from the last five iterations.");
+            Rep.Line();
+        }
+        if (it > L - 5) Write_Iteration_Line(Rep, it, " Y(top) =");
+
+        // Convergence counts only after the fifth iteration.
+        const bool within_tolerance = std::fabs(dYmax) <= rd_ConvergenceTolerance;
+        if (within_tolerance && it > 5) return true;
+
+        if (!within_tolerance && it > 10 && std::fabs(Y_Node(1)) >= rd_MaxDeflectionLimit) {
+            Report_Excess_Deflection();
+            return false;
+        }
+
+        Update_Soil_Moduli();
+        if (i_Error_Number > 0) return false;
+
+        Update_Nodal_EI();
+        if (i_Error_Number > 0) return false;
+    }
+    it = L;
+    return false;
+}
+
+// Runtime error 10, the case did not converge within the iterations limit.
+void Report_Non_Convergence() {
+    const int L = i_IterationsLimit;
+    const std::string unit(fmt::Trim_Right(Unit_Deflection));
+    auto value_line = [&](std::string_view label, double value) {
+        Rep << label << fmt::ES(12, 4, value) << " " << unit;
+        Rep.End_Line();
+        Rep.Line();
+    };
+
+    Rep.Blank_Lines(2);
+    Rep.Line(std::string(36, '-'));
+    Rep.Line("  ****  Runtime Error No. 10  ****  ");
+    Rep.Line(std::string(36, '-'));
+    Rep.Line();
+    Rep << "The analysis failed to converge within the limit of " << fmt::I0(L) << " iterations.";
+    Rep.End_Line();
+    Rep.Line();
+    value_line("Maximum change in nodal deflections                      = ", dYmax);
+    value_line("Maximum change in nodal deflections from prior iteration = ", Delta_dYmax);
+    value_line("Minimum change in nodal deflections in all interations   = ", dYmax_Min);
+    value_line("Specified convergence tolerance on nodal deflections     = ", rd_ConvergenceTolerance);
+    Rep.Line();
+    Rep.Line(std::string(77, '-'));
+    Rep.Line("         Analysis of Convergence Performance and Recommendations for         ");
+    Rep.Line("         Modification of Iterations Limit and Convergence Tolerance          ");
+    Rep.Line(std::string(77, '-'));
+    Rep.Line();
+    Rep.Line("The following recommendations are made on the basis of an analysis of ");
+    Rep.Line("convergence performance for the last analysis. ");
+    Rep.Line();
+
+    Write_Convergence_Diagnosis(L, rd_ConvergenceTolerance, dYmax, Delta_dYmax);
+
+    Error_Stop("RUN00010", 210);
+}
+
+// The records and lines of a converged case.
+void Finish_Converged_Case(int lc, int it) {
+    Msg.Line();
+    Msg << "The convergence criteria have been met for load case " << fmt::I0(lc);
+    Msg.End_Line();
+
+    // p-y curves are printed once, after the first case has converged.
+    if (lc == 1) {
+        ib_PrintPYCurves = ib_PrintPYCurves_Input;
+        if (ib_PrintPYCurves == 0) {
+            Plt << fmt::I(5, 0) << fmt::T(105) << "Line 6 : number of output p-y curves";
+            Plt.End_Line();
+        } else {
+            Report_PY_Curves_At_Depths();
+            if (i_Error_Number > 0) return;
+            ib_PrintPYCurves = 0;
+        }
+    }
+
+    for (int s = 1; s <= 20; ++s) M_Max_Section(s, lc) = 0.0;
+
+    int case_number = lc;
+    int iterations = it;
+    Print_Load_Case_Results(case_number, iterations);
+
+    if (!b_UseLRFD) {
+        if (ib_Ytop_vs_Length(lc) != 0) {
+            Msg.Line();
+            Msg << "Computing top deflection vs. pile embedment length for load case " << fmt::I0(lc) << ".";
+            Msg.End_Line();
+            Compute_Ytop_vs_Pile_Length(case_number);
+            if (i_Error_Number > 0) return;
+        } else {
+            Plt << fmt::I(5, 0) << fmt::T(105) << "Line 11: Num. points on Ytop vs. Length curve for load case "
+                << fmt::I0(lc);
+            Plt.End_Line();
+        }
+    } else {
+        Plt << fmt::I(5, 0) << fmt::T(105) << "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
+            << fmt::I0(lc);
+        Plt.End_Line();
+    }
+
+    Msg.Line();
+    Msg << "Completed Analysis for Load Case " << fmt::I0(lc);
+    Msg.End_Line();
+    Msg.Line();
+}
+
+// ---------------------------------------------------------------------------------
+// Texts of the convergence diagnosis
+
+void Advice_More_Iterations() {
+    Rep.Line("A solution may be possible by increasing the maximum number of iterations to above this value.");
+}
+
+void Advice_Raise_Tolerance_Only(bool si) {
+    Rep.Line(si ? "The estimated number of iterations required to obtain a solution is greater than 1,000, so a "
+                : "The estimated number of iterations required to obtain a solution is greater than 1000, so a ");
+    Rep.Line("solution can only be obtained if the convergence tolerance is increased in value.");
+    Rep.Line();
+}
+
+// The tolerance advice; `last` is its closing recommendation.
+void Advice_Raise_Tolerance(bool si, double d, std::string_view last) {
+    Rep.Line("The current value for convergence tolerance is less than the recommended upper limit of ");
+    Rep.Line(si ? "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value "
+                : "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ");
+    Rep << "greater than " << fmt::ES(12, 4, d) << " " << fmt::Trim_Right(Unit_Deflection) << ".";
+    Rep.End_Line();
+    Rep.Line();
+    Rep.Line(last);
+    Rep.Line();
+}
+
+constexpr std::string_view Last_US = "It is recommended that the convergence tolerance not be raised above 0.0001 inches.";
+constexpr std::string_view Last_SI =
+    "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.";
+constexpr std::string_view Last_SI_Unknown_Estimate =
+    "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.";
+
+void Advice_Raise_Iterations_Limit() {
+    Rep.Line("The analysis of convergence performance found that it is not likely that a ");
+    Rep.Line("solution can be obtained by changing the solution criteria for this problem. ");
+    Rep.Line("However, the maximum number of iterations is less than 1000, so a solution ");
+    Rep.Line("may be obtained by raising the maximum number of iterations to 1000.");
+    Rep.Line();
+}
+
+void Advice_Overloaded() {
+    Rep.Line("The analysis of convergence performance found that it is not possible to obtain a ");
+    Rep.Line("solution by changing the solution criteria for this problem. This indicates that  ");
+    Rep.Line("the pile is loaded above its structural and/or geotechnical capacity.");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------
+
+int fn_Thrust_Index(double P) {
+    const int m = i_Number_of_Thrusts;
+    if (m < 1) return 0;
+    if (P <= Thrust_List(1)) return 1;
+    if (P >= Thrust_List(m)) return m;
+    for (int j = 1; j < m; ++j) {
+        if (Thrust_List(j) <= P && P < Thrust_List(j + 1)) return j;
+    }
+    return m;  // not reached for an ascending list
+}
+
+bool fn_Iteration_Estimate(int L, double t, double d, double delta, long long& K) {
+    const double E = std::fabs(L + (d - t) / delta);
+    // Only a finite estimate has an integer; one beyond the range of a 64-bit integer
+    // is printed as its largest value.
+    if (!std::isfinite(E)) {
+        K = 0;
+        return false;
+    }
+    constexpr double largest = 9.2233720368547748e18;  // 2^63, the first double beyond the range
+    K = (E >= largest) ? INT64_MAX : static_cast<long long>(E);
+    return true;
+}
+
+void Write_Convergence_Diagnosis(int L, double t, double d, double delta) {
+    const bool us = IUNITS == i_Units_USCS;
+    const bool si = IUNITS == i_Units_SI;
+    const double limit = si ? 2.54E-6 : 0.0001;
+
+    long long K = 0;
+    if (!fn_Iteration_Estimate(L, t, d, delta, K)) {
+        Rep.Line("The estimated number of iterations needed to obtain a solution cannot be computed.");
+        Rep.Line("for the current convergence limit values.");
+        Rep.Line();
+        if (us && t < limit && L <= 1000 && d < limit) Advice_Raise_Tolerance(false, d, Last_US);
+        if (si && t < limit && d < limit) Advice_Raise_Tolerance(true, d, Last_SI_Unknown_Estimate);
+        return;
+    }
+
+    Rep.Line("The estimated number of iterations needed to obtain a solution for the current convergence ");
+    Rep << "tolerance value is " << fmt::I0(K) << " iterations.";
+    Rep.End_Line();
+    Rep.Line();
+    if (!us && !si) return;
+
+    if (t < limit && (si || L <= 1000)) {
+        if (K < 1000) Advice_More_Iterations();
+        if (K > 1000) Advice_Raise_Tolerance_Only(si);
+        if (d < limit) Advice_Raise_Tolerance(si, d, si ? Last_SI : Last_US);
+    }
+    if (d >= limit) {
+        if (K < 1000 && L < 1000)
+            Advice_Raise_Iterations_Limit();
+        else if (K == 1000 && L < 1000) {
+            // no advice
+        } else
+            Advice_Overloaded();
+    }
+}
+
+void Run_Load_Cases(double L0) {
+    for (int lc = 1; lc <= i_Number_of_Load_Cases; ++lc) {
+        i_Current_Load_Case = lc;
+
+        Set_Up_Load_Case(lc, L0);
+        if (i_Error_Number > 0) return;
+
+        int it = 0;
+        const bool converged = Iterate_Load_Case(lc, it);
+        if (i_Error_Number > 0) return;
+        if (!converged) {
+            Report_Non_Convergence();
+            return;
+        }
+
+        Finish_Converged_Case(lc, it);
+        if (i_Error_Number > 0) return;
+    }
+}
+
+}  // namespace varek
