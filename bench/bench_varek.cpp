@@ -1,0 +1,152 @@
+// Timings of a whole analysis through LGO and of the pile solution alone.
+//
+//   BM_LGO_Example             one complete run of examples/example.inp (read, echo,
+//                              section tables, two load cases, report) in a private folder
+//   BM_Solve_Pile_Equations/n  one solution of the pile equations with n increments
+//   BM_SoftClay_Iteration/n    one iteration of a soft-clay case with n increments: the
+//                              solution, the p-y update of every layer and the nodal
+//                              bending stiffness, on the state a complete run left
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/errors.hpp"
+#include "control/case_state.hpp"
+#include "control/lgo.hpp"
+#include "control/nodes.hpp"
+#include "control/pile_equations.hpp"
+#include "input/loading.hpp"
+#include "section/nodal_ei.hpp"
+#include "soil/dispatch.hpp"
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string Read_Text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Write_Text(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// A private run folder holding the host's files and the given input; the process
+// works in it while the object lives.
+class Run_Folder {
+public:
+    explicit Run_Folder(const std::string& input_text) {
+        std::string pattern = (fs::temp_directory_path() / "varek-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        dir_ = pattern;
+        Write_Text(dir_ + "/NAMES.DAT", "input.inp\nreport.txt\nplot.txt\nmessages.txt\n");
+        Write_Text(dir_ + "/M_vs_EI_report_names.txt", "mc-001.txt\nmc-002.txt\n");
+        Write_Text(dir_ + "/input.inp", input_text);
+        previous_ = fs::current_path();
+        fs::current_path(dir_);
+    }
+    ~Run_Folder() {
+        fs::current_path(previous_);
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    Run_Folder(const Run_Folder&) = delete;
+    Run_Folder& operator=(const Run_Folder&) = delete;
+
+private:
+    std::string dir_;
+    fs::path previous_;
+};
+
+// A 24 in steel pipe, 60 ft long, in soft clay, with n increments and one load case.
+std::string Soft_Clay_Input(int n) {
+    return "VAREKP9\n"
+           "OPTIONS\n"
+           "Units USCS\n"
+           "ComputeEIOnly NO\n"
+           "NumberPileIncrements\n" + std::to_string(n) + "\n"
+           "IterationsLimit\n100\n"
+           "MaxDeflectionLimit\n100\n"
+           "ConvergenceTolerance\n0.00001\n"
+           "PrintPYCurves NO\n"
+           "END OPTIONS\n"
+           "SECTIONS\n1\n1\n11\n60\n3\n29000000\n24\n24\n0.5\n0.5\n36.91\n36.91\n2549.35\n2549.35\n"
+           "SOIL LAYERS\n1\n1 0 70\n50 300 0.02\n50 900 0.01\n"
+           "LOADING\n1\n1 1 20000 0 0 1\n"
+           "END\n";
+}
+
+void BM_LGO_Example(benchmark::State& state) {
+    Run_Folder folder(Read_Text(std::string(VAREK_SOURCE_DIR) + "/examples/example.inp"));
+    int status = 0;
+    for (auto _ : state) {
+        status = LGO(9009, 0);
+        benchmark::DoNotOptimize(status);
+    }
+    if (status > 0) state.SkipWithError("the example run ended with an error");
+}
+BENCHMARK(BM_LGO_Example)->Unit(benchmark::kMillisecond);
+
+// A uniform elastic pile on springs: the solver's work does not depend on the values.
+void BM_Solve_Pile_Equations(benchmark::State& state) {
+    using namespace varek;
+    const int n = static_cast<int>(state.range(0));
+    const int N = n + 1;
+    i_Number_of_Nodes = N;
+    Increment_Length = 1200.0 / n;
+    for (int i = 1; i <= N; ++i) {
+        X_Node(i) = (i - 1) * Increment_Length;
+        EI_Node(i) = 2.9e11;
+        Es_Node(i) = 2400.0;
+        Q_Node_Load(i) = 0.0;
+        Y_Node(i) = 0.0;
+    }
+    i_Type_BC = i_BC_Shear_Moment;
+    Pt_BC = 10000.0;
+    Mt_BC = 0.0;
+    Axial_Load = 0.0;
+    V_Tip = 0.0;
+    i_Error_Number = 0;
+    int iteration = 2;
+    for (auto _ : state) {
+        Solve_Pile_Equations(iteration);
+        benchmark::DoNotOptimize(Y_Node(1));
+    }
+    if (i_Error_Number > 0) state.SkipWithError("the solver stopped with an error");
+}
+BENCHMARK(BM_Solve_Pile_Equations)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_SoftClay_Iteration(benchmark::State& state) {
+    using namespace varek;
+    const int n = static_cast<int>(state.range(0));
+    {
+        Run_Folder folder(Soft_Clay_Input(n));
+        if (LGO(9009, 0) > 0) {
+            state.SkipWithError("the soft-clay run ended with an error");
+            return;
+        }
+    }
+    // The tables hold the converged case: iterate on from there.
+    int iteration = 2;
+    int update_pass = 2;
+    int thrust = i_Number_of_Thrusts > 0 ? 1 : 0;
+    double P = Axial_Load / 1000.0;
+    for (auto _ : state) {
+        Solve_Pile_Equations(iteration);
+        Generate_PY_Curves_For_Layers(update_pass);
+        if (thrust > 0) Compute_Nodal_EI(thrust, P);
+        benchmark::DoNotOptimize(Y_Node(1));
+    }
+    if (i_Error_Number > 0) state.SkipWithError("the iteration stopped with an error");
+}
+BENCHMARK(BM_SoftClay_Iteration)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
