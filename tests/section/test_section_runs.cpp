@@ -1,0 +1,76 @@
+// Whole runs of bending properties only: the section driver called by the run,
+// with the input converted to internal units, writes the curves of elastic and
+// elastic-plastic sections on the plot-data file.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/channel_capture.hpp"
+#include "support/run_lgo.hpp"
+
+namespace varek::test {
+namespace {
+
+// The three numbers of the curve-point records of one kind ("Line 5f", "Line 5e").
+std::vector<std::vector<double>> Point_Records(const std::string& plot, const std::string& kind) {
+    std::vector<std::vector<double>> found;
+    for (const std::string& line : Channel_Capture::Lines(plot)) {
+        if (line.size() <= 104 || line.compare(104, kind.size() + 1, kind + " ") != 0) continue;
+        std::istringstream in(line.substr(0, 104));
+        std::vector<double> v(3);
+        in >> v[0] >> v[1] >> v[2];
+        found.push_back(v);
+    }
+    return found;
+}
+
+std::string Bending_Only_Input(const std::string& units, const std::string& section_records,
+                               const std::string& thrusts) {
+    return "VAREKP9\nTITLE\nBending properties only\n\n\n\n\nOPTIONS\nUnits " + units +
+           "\nComputeEIOnly YES\nUseLRFD NO\nEND OPTIONS\nSECTIONS\n1\n1\n" + section_records +
+           "AXIAL THRUST LOADS\n" + thrusts + "END\n";
+}
+
+// A 24 in steel pipe with a 0.5 in wall, 100 ft long: I = 2549.35 in^4, E = 29e6 psi,
+// Mp = 36 ksi x Z = 9.942e6 in-lb; thrusts of 0 and 100 kips (given in pounds).
+const char* const k_Pipe_Records =
+    "12\n100\n300000\n300000\n3\n29000000\n9942000\n9942000\n24\n24\n0.5\n0.5\n36.91\n36.91\n2549.35\n2549.35\n";
+
+TEST(Section_Runs, ElasticPlasticPipeCurveThroughTheRun) {
+    const Lgo_Result r = Run_Lgo(Bending_Only_Input("USCS", k_Pipe_Records, "2\n1 100000\n2 0\n"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+
+    const auto points = Point_Records(r.plot, "Line 5f");
+    ASSERT_EQ(points.size(), 300u) << r.plot;
+    // Point 100: the yield curvature Mp / (E I) and the plastic moment, in kip units.
+    const double EI = 29.0e6 * 2549.35;
+    EXPECT_NEAR(points[99][0], 9942.000, 1e-3);
+    EXPECT_NEAR(points[99][1], EI / 1000.0, EI / 1000.0 * 1e-7);
+    EXPECT_NEAR(points[99][2], 9.942e6 / EI, 1e-10);
+    EXPECT_NEAR(points[99][2], 1.34476e-4, 1e-9);
+    // Every thrust gets the same curve.
+    EXPECT_EQ(points[249], points[99]);
+    EXPECT_NE(r.report.find("Moment-curvature properties were derived from elastic-plastic section properties"),
+              std::string::npos);
+    EXPECT_NE(r.messages.find("Completed computing elastic-plastic stiffness of Section 1"), std::string::npos);
+}
+
+TEST(Section_Runs, ElasticSectionInSiUnits) {
+    // Circular elastic pile: E = 2.0e8 kPa, I = 4.0e-3 m^4 given in mm^4 (4.0e9).
+    const std::string records =
+        "11\n30\n2\n200000000\n600\n600\n282743.3\n282743.3\n4000000000\n4000000000\n";
+    const Lgo_Result r = Run_Lgo(Bending_Only_Input("SI", records, "1\n1 0\n"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    const auto points = Point_Records(r.plot, "Line 5e");
+    ASSERT_EQ(points.size(), 150u) << r.plot;
+    EXPECT_NEAR(points[0][1], 8.0e5, 1e-2);         // E I in kN-m^2
+    EXPECT_NEAR(points[0][0], 10.0 * 8.0e5, 1e-1);  // moment at curvature 10
+    EXPECT_NEAR(points[0][2], 10.0, 1e-12);
+}
+
+}  // namespace
+}  // namespace varek::test
