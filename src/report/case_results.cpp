@@ -266,6 +266,8 @@ void Print_Load_Case_Results(int& k, int& iterations) {
 
     const bool soil_movement = b_UseSoilMovement_ONE || b_UseSoilMovement_ALL;
     int report_flag = 1;
+    // An increment never set (or below 1) would print the head only: print every node.
+    const int print_step = i_PrintIncrement >= 1 ? i_PrintIncrement : 1;
     int next_printed = 1;
     for (int b = 1; b <= n; ++b) {
         Compute_Node_Moment_Shear(b);
@@ -343,7 +345,7 @@ void Print_Load_Case_Results(int& k, int& iterations) {
                 }
                 Write_Blank_Line();
             }
-            next_printed += i_PrintIncrement;
+            next_printed += print_step;
         }
     }
     // Closes the last segment at the tip and writes the verification line or the warning.

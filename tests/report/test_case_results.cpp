@@ -2,6 +2,7 @@
 // per-case result tables, checked on the reference pile against its closed form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -155,6 +156,7 @@ TEST(Report_Case_Results, NodalTableWidthsAndPrintingIncrement) {
         {false, 5, 109, {0, 5, 100}},  // nodes 1, 6, ..., 101: the tip falls on the sequence
         {true, 5, 78, {0, 5, 100}},
         {false, 3, 109, {0, 3, 99}},   // nodes 1, 4, ..., 100: the tip is not printed
+        {false, 0, 109, {0, 1, 100}},  // an increment never set prints every node
     };
     for (const Case& c : cases) {
         Solve_Reference_Pile(100);
@@ -171,7 +173,7 @@ TEST(Report_Case_Results, NodalTableWidthsAndPrintingIncrement) {
         EXPECT_EQ(out.report[at - 3].size(), c.width);  // name row
         std::vector<std::string> rows;
         for (std::size_t i = at + 1; i < out.report.size() && !out.report[i].empty(); ++i) rows.push_back(out.report[i]);
-        ASSERT_EQ(rows.size(), static_cast<std::size_t>(100 / c.increment + 1)) << c.increment;
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(100 / std::max(c.increment, 1) + 1)) << c.increment;
         for (const std::string& r : rows) EXPECT_EQ(r.size(), c.width);
         EXPECT_DOUBLE_EQ(std::stod(rows[0].substr(0, c.narrow ? 11 : 10)), c.rows[0]);
         EXPECT_DOUBLE_EQ(std::stod(rows[1].substr(0, c.narrow ? 11 : 10)), c.rows[1]);
@@ -179,6 +181,37 @@ TEST(Report_Case_Results, NodalTableWidthsAndPrintingIncrement) {
         // The note of the elastic pile follows the wide table only.
         EXPECT_EQ(Line_With(out.report, "* The above values of total stress") != "", !c.narrow);
     }
+}
+
+TEST(Report_Case_Results, TableAndNoteFollowAnalysisAndSectionTypes) {
+    const std::string one_line = "* The above values of total stress are combined axial and bending stresses. ";
+    const std::string six_lines = "* This analysis computed pile response using nonlinear moment-curvature rela-  ";
+    struct Case {
+        int analysis_type;
+        std::vector<int> section_types;
+        bool table;
+        const std::string* note;  // nullptr: no note
+    } cases[] = {
+        {3, {11}, true, &one_line},
+        {3, {11, 12}, true, &six_lines},
+        {3, {11, 11}, true, &one_line},
+        {1, {11}, false, nullptr},  // elastic-stiffness analysis: no table, no note
+    };
+    for (const Case& c : cases) {
+        Solve_Reference_Pile(100);
+        i_Analysis_Type = c.analysis_type;
+        i_Number_of_Sections = static_cast<int>(c.section_types.size());
+        for (int s = 1; s <= i_Number_of_Sections; ++s) Pile_Sections(s).i_Section_Type = c.section_types[s - 1];
+        const Case_Output out = Report_Case(1);
+        EXPECT_EQ(Line_With(out.report, "   Depth    Deflect.") != "", c.table);
+        EXPECT_EQ(Line_With(out.report, one_line) != "", c.note == &one_line);
+        EXPECT_EQ(Line_With(out.report, six_lines) != "", c.note == &six_lines);
+        // Title, pile-head block and output summary appear in every case.
+        EXPECT_NE(Line_With(out.report, "for Lateral Loading for Load Case Number 1"), "");
+        EXPECT_NE(Line_With(out.report, "Shear force at pile head"), "");
+        EXPECT_NE(Line_With(out.report, "Output Summary for Load Case No. 1:"), "");
+    }
+    Pile_Sections(2).i_Section_Type = 0;
 }
 
 TEST(Report_Case_Results, PlotRecordsOfTheCase) {
