@@ -33,7 +33,7 @@
 #include "report/echo.hpp"
 #include "report/summaries.hpp"
 #include "section/driver.hpp"
-// AWAIT #include "soil/dispatch.hpp"
+#include "soil/dispatch.hpp"
 #include "soil/layering.hpp"
 
 namespace varek {
@@ -193,7 +193,7 @@ bool Open_Run_Files() {
 
 // Step 2: what is reset at every call; everything else keeps the previous call's values.
 void Reset_Run_State() {
-    // AWAIT Reset_Soil_Run_State();  // model names, J of soft clay, equivalent depths, rock marks
+    Reset_Soil_Run_State();  // model names, J of soft clay, equivalent depths, rock marks
     Store_Named_Codes();
     i_Number_of_Pile_Points = 0;
     Clear_Warning_Counts();
