@@ -144,17 +144,22 @@ TEST_F(Dispatch_Test, RowFieldsChosenByMagnitude) {
 }
 
 TEST_F(Dispatch_Test, TableHeaderAndPlotRecordLayouts) {
-    int us = 1, other = 0;
+    int us = 1, si = 2, other = 0;
     Write_PY_Table_Header(us);
+    Write_PY_Table_Header(si);
     Write_PY_Table_Header(other);
     Write_PY_Line7(120.0, 17, 0, "Soft clay p-y curve depth (in), no. p-y points on curve no. ", 3);
     Write_PY_Line7(120.0, 17, 2, "Soft clay p-y curve depth (in), no. p-y points on curve no. ", 6);
     Write_PY_Line8(0.5, 250.0, 4, "for soft clay");
+    IUNITS = i_Units_SI;
+    Write_PY_Line8(0.5, 250.0, 4, "for soft clay");
     EXPECT_EQ(capture->Report(),
               "\n   y, inches         p, lbs/in   \n---------------   ---------------\n"
+              "\n   y, meters          p, kN/m    \n---------------   ---------------\n"
               "---------------   ---------------\n");
     const auto lines = Channel_Capture::Lines(capture->Plot());
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[3].substr(103), "Line 8(4): y(m),  p(kN/m),  for soft clay");
     EXPECT_EQ(lines[0], "  1.2000000E+02   17" + std::string(84, ' ') +
                             "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 3");
     EXPECT_EQ(lines[1], "  1.2000000E+02   17    2" + std::string(79, ' ') +
