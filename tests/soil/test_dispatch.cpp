@@ -159,7 +159,7 @@ TEST_F(Dispatch_Test, TableHeaderAndPlotRecordLayouts) {
               "---------------   ---------------\n");
     const auto lines = Channel_Capture::Lines(capture->Plot());
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[3].substr(103), "Line 8(4): y(m),  p(kN/m),  for soft clay");
+    EXPECT_EQ(lines[3].substr(104), "Line 8(4): y(m),  p(kN/m),  for soft clay");
     EXPECT_EQ(lines[0], "  1.2000000E+02   17" + std::string(84, ' ') +
                             "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 3");
     EXPECT_EQ(lines[1], "  1.2000000E+02   17    2" + std::string(79, ' ') +
