@@ -73,6 +73,25 @@ TEST_F(Cohesive_Test, DepthBelowTheProfileIsInputError5) {
     EXPECT_NE(capture->Report().find("**** Input Data Error No. 5 ****"), std::string::npos);
 }
 
+TEST_F(Cohesive_Test, MalformedProfilesStopWithTheirErrors) {
+    // A layer whose bottom lies above its top: no depth increment to interpolate over.
+    Set_Layers({{Soil_Model_SoftClay, 100.0, 50.0, 0.03, 0.03, 4.0, 6.0}});
+    double x = 20.0;
+    EXPECT_EQ(fn_c(x), 0.0);
+    EXPECT_EQ(i_Error_Number, 160);
+
+    // Property points meeting at 120 in while the layer table puts the interface at 100.
+    i_Error_Number = 0;
+    Two_Layers(Soil_Model_SoftClay, Soil_Model_SoftClay);
+    XLayerBottom(1) = XLayerTop(2) = 100.0;
+    x = 120.0;
+    EXPECT_EQ(fn_c(x), 0.0);
+    EXPECT_EQ(i_Error_Number, 999);
+    const std::string report = capture->Report();
+    EXPECT_NE(report.find("**** Input Data Error No. 60 ****"), std::string::npos);
+    EXPECT_NE(report.find("The layer interface cannot be located"), std::string::npos);
+}
+
 TEST_F(Cohesive_Test, E50AndJAtAnInterfaceTakeTheNonZeroSide) {
     Two_Layers(Soil_Model_SoftClyJ, Soil_Model_SoftClyJ);
     struct Case { double above, below, e50, J; };
