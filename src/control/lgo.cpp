@@ -4,10 +4,14 @@
 // the warning summary and the run times, closes the four files and returns the status.
 #include "control/lgo.hpp"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
@@ -154,6 +158,20 @@ void File_Error(std::string_view what, std::string_view name, std::string_view p
     Error_Stop("RUN00017", 217);
 }
 
+// A file's identity on its device, so that two names of one file are recognised.
+struct File_Id {
+    bool valid = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const File_Id& o) const { return valid && o.valid && device == o.device && inode == o.inode; }
+};
+
+File_Id Id_Of(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return {true, st.st_dev, st.st_ino};
+}
+
 // Step 6: the input and the three output files, then the moment-curvature names.
 bool Open_Run_Files() {
     if (!Open_Input_File(Input_File_Name)) {
@@ -163,10 +181,20 @@ bool Open_Run_Files() {
     const std::pair<Channel*, const char*> outputs[] = {
         {&Rep, "output report file"}, {&Plt, "plot output file"}, {&Msg, "run message file"}};
     const std::string* output_names[] = {&Report_File_Name, &Plot_File_Name, &Message_File_Name};
+    // Creating an output over the input, or two outputs on one file, would destroy
+    // the input or mix the outputs.
+    std::vector<File_Id> taken = {Id_Of(Input_File_Name)};
     for (int i = 0; i < 3; ++i) {
-        if (outputs[i].first->Open(*output_names[i])) continue;
-        File_Error(outputs[i].second, *output_names[i], "could not be created:");
-        return false;
+        const File_Id before = Id_Of(*output_names[i]);
+        if (before.valid && std::find(taken.begin(), taken.end(), before) != taken.end()) {
+            File_Error(outputs[i].second, *output_names[i], "names a file already in use by this run:");
+            return false;
+        }
+        if (!outputs[i].first->Open(*output_names[i])) {
+            File_Error(outputs[i].second, *output_names[i], "could not be created:");
+            return false;
+        }
+        taken.push_back(Id_Of(*output_names[i]));
     }
 
     std::ifstream list("M_vs_EI_report_names.txt");

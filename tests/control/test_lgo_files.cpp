@@ -130,6 +130,20 @@ TEST(Lgo_Run_Files, FilesThatCannotBeOpenedEndTheRunNamingThem) {
     }
 }
 
+TEST(Lgo_Run_Files, OutputOnTheInputOrOnAnotherOutputIsRefused) {
+    const char* cases[] = {
+        "input.inp\ninput.inp\nplot.txt\nmessages.txt\n",
+        "input.inp\nreport.txt\nplot.txt\n./input.inp\n",
+        "input.inp\nreport.txt\nreport.txt\nmessages.txt\n",
+    };
+    for (const char* names : cases) {
+        const Lgo_Result r = Run_Lgo(With_Names(names));
+        EXPECT_EQ(r.status, 217) << names;
+        EXPECT_TRUE(Has(r.standard_error, "names a file already in use by this run:")) << r.standard_error;
+        EXPECT_EQ(r.files.at("input.inp"), "VAREKP9\n") << names;  // the input is intact
+    }
+}
+
 TEST(Lgo_Run_Files, MissingMomentCurvatureNameList) {
     Lgo_Call call;
     call.input_text = "VAREKP9\n";
