@@ -86,5 +86,24 @@ INSTANTIATE_TEST_SUITE_P(Units, Report_Golden,
                              return std::string(info.param.stem).substr(17);
                          });
 
+// "PrintSummaryOnly YES": the report has no case section, yet the plot-data file gets
+// "Line 9" and every "Line 10", and the summary shows the case's row.
+TEST(Report_Runs, SummaryOnlyKeepsPlotRecordsAndSummaryRows) {
+    std::string input = test::Read_File(Fixture_Path("reference_linear_us.inp"));
+    const std::string wide = "PrintSummaryOnly NO\n5\n";
+    ASSERT_NE(input.find(wide), std::string::npos);
+    input.replace(input.find(wide), wide.size(), "PrintSummaryOnly YES\n");
+    const test::Lgo_Result run = test::Run_Lgo(input);
+    ASSERT_TRUE(run.completed);
+    ASSERT_EQ(run.status, 0) << run.report;
+    EXPECT_EQ(run.report.find("Computed Values of Pile Loading and Deflection"), std::string::npos);
+    EXPECT_EQ(run.report.find("Output Summary for Load Case No. 1:"), std::string::npos);
+    EXPECT_NE(run.report.find("  1  V, lb     10000.  M, in-lb        0.00       0.00    0.05611"), std::string::npos);
+    EXPECT_NE(run.report.find("Maximum pile-head deflection = 0.0561107641 inches"), std::string::npos);
+    EXPECT_EQ(test::Count_Of(run.plot, "Line 9:  No. loads, No. nodes"), 1);
+    EXPECT_EQ(test::Count_Of(run.plot, ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"), 101);
+    EXPECT_EQ(test::Count_Of(run.plot, "Line 13: TopV(lbs)"), 1);
+}
+
 }  // namespace
 }  // namespace varek
