@@ -148,6 +148,8 @@ TEST_F(Reader_Loop, SplitRecordsCommentsAndCrlfReadAlike) {
     const std::string lf = varek_test::Slurp(std::string(VAREK_SOURCE_DIR) +
                                              "/tests/fixtures/input/options_and_sections.inp");
     i_NumberPileIncrements = i_IterationsLimit = 0;
+    Pile_Point_Props.fill(0.0);
+    Pile_Sections.fill(Pile_Section_Type{});
     Read_Text(lf);
     ASSERT_EQ(i_Error_Number, 0) << Report();
     const Snapshot first = Take_Snapshot();

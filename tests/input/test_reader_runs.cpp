@@ -1,0 +1,115 @@
+// The input reader inside whole runs of LGO (each in a process of its own), and a
+// robustness sweep: the reader ends every malformed input through the error path.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "input/options.hpp"
+#include "input/read_input.hpp"
+#include "input/sections.hpp"
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "common/tables.hpp"
+#include "input/reader.hpp"
+#include "support/run_lgo.hpp"
+
+using varek::test::Lgo_Result;
+using varek::test::Run_Lgo;
+
+namespace {
+
+const std::string kPileOptions =
+    "OPTIONS\nUnits USCS\nComputeEIOnly NO\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+    "MaxDeflectionLimit\n100\nConvergenceTolerance\n1.0D-5\nEND OPTIONS\n";
+
+struct Stop_Case {
+    std::string input;
+    int status;
+    std::string report_text;
+};
+
+TEST(Reader_Runs, InputErrorsEndTheRunWithTheirStatus) {
+    const Stop_Case cases[] = {
+        {"VAREKP9 rest of the first line\n" + kPileOptions + " END\nEND\n", 199,
+         "***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n END" +
+             std::string(252, ' ') + "\n"},
+        {"VAREKP9\n" + kPileOptions + "end\n", 199, "\n\nend" + std::string(253, ' ') + "\n"},
+        {"VAREKP9\n" + kPileOptions, 199, "The input data file ended before the line END was read."},
+        {"VAREKP9\n" + kPileOptions + "SECTIONS\n1\n1\n4\n10\n0\n24\n0.5\n36000\n2.9E7x\nEND\n", 199,
+         "Item 1 of the data record on line 23 is not a valid number: \"2.9E7x\""},
+        // A fresh process has never been given a number of increments.
+        {"VAREKP9\nOPTIONS\nUnits USCS\nIterationsLimit\n100\nMaxDeflectionLimit\n100\nEND OPTIONS\nEND\n", 155,
+         "Problem:  The number of pile increments is less than 40."},
+    };
+    // The child inherits this process's tables: give it those of a fresh process.
+    const int kept_increments = varek::i_NumberPileIncrements;
+    const bool kept_set = varek::b_Set_NumberPileIncrements;
+    varek::i_NumberPileIncrements = 0;
+    varek::b_Set_NumberPileIncrements = false;
+    for (const auto& c : cases) {
+        const Lgo_Result r = Run_Lgo(c.input);
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.status, c.status) << c.input;
+        EXPECT_NE(r.report.find(c.report_text), std::string::npos) << r.report;
+        const std::string code = "INP000" + std::to_string(c.status - 100);
+        EXPECT_NE(r.report.find("Varek ended prematurely due to input error number " + code), std::string::npos)
+            << r.report;
+    }
+    varek::i_NumberPileIncrements = kept_increments;
+    varek::b_Set_NumberPileIncrements = kept_set;
+}
+
+// Random mixtures of keywords, option lines and malformed items: every one ends with
+// success or an error number, never a crash or an out-of-range index. The sweep runs
+// in a child process, so the tables it scribbles on are not the other tests' tables.
+void Exit_On_Table_Fault(const char*, int, int, int) { _exit(3); }
+
+TEST(Reader_Robustness, MalformedInputsEndThroughTheErrorPath) {
+    const std::string pieces[] = {
+        "OPTIONS", "END OPTIONS", "SECTIONS", "END", "NumberPileIncrements", "Units SI", "Units USCS",
+        "ConvergenceTolerance", "ComputeInteraction YES", "PrintSummaryOnly NO", "Loading CYCLIC",
+        "1", "2", "0", "-1", "4", "11", "12", "13", "-13", "6", "21", "151", "101", "1.0D-5", "1e400", "NaN",
+        "99999999999", "-2147483649", ",,,", "\t", "1,2,3", "x", "", "   ", "\r", std::string(300, '9'),
+        "1.0E", "-.", "3.0+2", "\xff\xfe", "24 0.5 36000 29000000", std::string("1\0" "2", 3),
+    };
+    const std::string dir = ::testing::TempDir() + "varek_inputcore_sweep_" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        varek::Table_Fault_Handler = &Exit_On_Table_Fault;
+        varek::Rep.Open(dir + "/report.txt");
+        varek::Msg.Open(dir + "/messages.txt");
+        std::mt19937 rng(20261212);
+        std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(pieces)) - 1);
+        std::uniform_int_distribution<int> length(1, 60);
+        for (int trial = 0; trial < 400; ++trial) {
+            std::string text;
+            const int lines = length(rng);
+            for (int i = 0; i < lines; ++i) text += pieces[pick(rng)] + (i % 7 == 3 ? "\r\n" : "\n");
+            std::ofstream(dir + "/input.txt", std::ios::binary | std::ios::trunc) << text;
+            if (!varek::Open_Input_File(dir + "/input.txt")) _exit(4);
+            varek::i_Error_Number = 0;
+            varek::Read_Options();
+            if (varek::i_Error_Number == 0) varek::Read_Sections();
+            if (varek::i_Error_Number < 0) _exit(5);
+            varek::Rep.Rewind();
+            varek::Msg.Rewind();
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
