@@ -3,13 +3,18 @@
 // so every report test starts from here.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 #include "common/errors.hpp"
 #include "common/writers.hpp"
 #include "control/run.hpp"
+#include "input/loading.hpp"
 #include "input/options.hpp"
+#include "input/sections.hpp"
+#include "input/soil_layers.hpp"
 
 namespace varek::test {
 
@@ -37,6 +42,32 @@ inline void Reset_Report_Options(int units = 1) {
     b_PrintNarrowReport = false;
     i_Error_Number = 0;
 }
+
+// The option set and input counts as the library holds them when it is loaded. A
+// whole run forked after a test inherits the test's tables, and an input keeps every
+// option it does not name: so each report test leaves them as it found them.
+inline void Restore_Load_Time_State() {
+    Reset_Report_Options(0);
+    IUNITS = 0;
+    i_Analysis_Type = 0;
+    i_NumberPileIncrements = 0;
+    i_IterationsLimit = 0;
+    rd_MaxDeflectionLimit = 0.0;
+    rd_ConvergenceTolerance = 0.0;
+    i_PrintIncrement = 0;
+    i_Number_of_Input_Load_Cases = 0;
+    i_Number_of_Layers = 0;
+    i_Number_of_Pile_Points = 0;
+    i_Number_of_Sections = 0;
+}
+
+// Base of the report test suites: a clean US customary option set on entry, the
+// load-time state on exit.
+class Report_Test : public ::testing::Test {
+protected:
+    void SetUp() override { Reset_Report_Options(); }
+    void TearDown() override { Restore_Load_Time_State(); }
+};
 
 // 1-based column of the first occurrence of text in line, 0 when absent.
 inline int Column_Of(const std::string& line, const std::string& text) {

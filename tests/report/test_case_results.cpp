@@ -108,7 +108,9 @@ double Summary_Value(const std::vector<std::string>& lines, const std::string& l
     return std::stod(line.substr(35, 14));
 }
 
-TEST(Report_Case_Results, ReferencePileMeetsItsClosedForm) {
+class Report_Case_Results : public test::Report_Test {};
+
+TEST_F(Report_Case_Results, ReferencePileMeetsItsClosedForm) {
     Solve_Reference_Pile(100);
     const Case_Output out = Report_Case(1);
 
@@ -146,7 +148,7 @@ TEST(Report_Case_Results, ReferencePileMeetsItsClosedForm) {
     EXPECT_EQ(verified, 1);
 }
 
-TEST(Report_Case_Results, NodalTableWidthsAndPrintingIncrement) {
+TEST_F(Report_Case_Results, NodalTableWidthsAndPrintingIncrement) {
     struct Case {
         bool narrow;
         int increment;
@@ -183,7 +185,7 @@ TEST(Report_Case_Results, NodalTableWidthsAndPrintingIncrement) {
     }
 }
 
-TEST(Report_Case_Results, TableAndNoteFollowAnalysisAndSectionTypes) {
+TEST_F(Report_Case_Results, TableAndNoteFollowAnalysisAndSectionTypes) {
     const std::string one_line = "* The above values of total stress are combined axial and bending stresses. ";
     const std::string six_lines = "* This analysis computed pile response using nonlinear moment-curvature rela-  ";
     struct Case {
@@ -214,7 +216,7 @@ TEST(Report_Case_Results, TableAndNoteFollowAnalysisAndSectionTypes) {
     Pile_Sections(2).i_Section_Type = 0;
 }
 
-TEST(Report_Case_Results, PlotRecordsOfTheCase) {
+TEST_F(Report_Case_Results, PlotRecordsOfTheCase) {
     Solve_Reference_Pile(100);
     Case_Output out = Report_Case(1);
     ASSERT_EQ(out.plot.size(), 102u);  // "Line 9" and 101 "Line 10"
@@ -239,7 +241,7 @@ TEST(Report_Case_Results, PlotRecordsOfTheCase) {
     EXPECT_EQ(out.plot[0].find("Line 9"), std::string::npos);
 }
 
-TEST(Report_Case_Results, TinyValuesAreWrittenAsZero) {
+TEST_F(Report_Case_Results, TinyValuesAreWrittenAsZero) {
     Solve_Reference_Pile(100);
     // A deflection below 1e-20 along a straight pile: every result nearly vanishes.
     for (int i = 1; i <= i_Number_of_Nodes + 1; ++i) Y_Node(i) = 1e-25;
@@ -255,7 +257,7 @@ TEST(Report_Case_Results, TinyValuesAreWrittenAsZero) {
     EXPECT_EQ(Y_Node_Case(1, 1), 1e-25);  // the tables keep the values as computed
 }
 
-TEST(Report_Case_Results, SummaryOnlyWritesNothingOnTheReportButRecordsEverything) {
+TEST_F(Report_Case_Results, SummaryOnlyWritesNothingOnTheReportButRecordsEverything) {
     Solve_Reference_Pile(100);
     b_PrintSummaryOnly = true;
     Y_Top_Case(1) = 0.0;
@@ -265,7 +267,7 @@ TEST(Report_Case_Results, SummaryOnlyWritesNothingOnTheReportButRecordsEverythin
     EXPECT_DOUBLE_EQ(Y_Top_Case(1), Y_Node(1));
 }
 
-TEST(Report_Case_Results, ZeroDeflectionPointsCountSignChanges) {
+TEST_F(Report_Case_Results, ZeroDeflectionPointsCountSignChanges) {
     struct Case {
         std::vector<double> y;
         int crossings;
@@ -283,7 +285,7 @@ TEST(Report_Case_Results, ZeroDeflectionPointsCountSignChanges) {
     }
 }
 
-TEST(Report_Case_Results, SoilReactionNotANumberAtZeroDeflectionIsZero) {
+TEST_F(Report_Case_Results, SoilReactionNotANumberAtZeroDeflectionIsZero) {
     Solve_Reference_Pile(100);
     Es_Node(5) = INFINITY;
     Es_Node(6) = INFINITY;
@@ -294,7 +296,7 @@ TEST(Report_Case_Results, SoilReactionNotANumberAtZeroDeflectionIsZero) {
     EXPECT_TRUE(std::isinf(P_Node(6)));
 }
 
-TEST(Report_Case_Results, PileHeadBlockByLoadType) {
+TEST_F(Report_Case_Results, PileHeadBlockByLoadType) {
     struct Case {
         int type, units;
         double v1, v2;

@@ -51,7 +51,9 @@ Echo_Output Run_Echo() {
     return out;
 }
 
-TEST(Report_Echo, SoundInputEchoesToTheEndWithoutError) {
+class Report_Echo : public test::Report_Test {};
+
+TEST_F(Report_Echo, SoundInputEchoesToTheEndWithoutError) {
     Sound_Input();
     const Echo_Output out = Run_Echo();
     EXPECT_EQ(out.error, 0);
@@ -65,7 +67,7 @@ TEST(Report_Echo, SoundInputEchoesToTheEndWithoutError) {
               std::string::npos);
 }
 
-TEST(Report_Echo, PilePointCountOutsideTwoToForty) {
+TEST_F(Report_Echo, PilePointCountOutsideTwoToForty) {
     struct Case {
         int count;
         bool second_text;
@@ -88,7 +90,7 @@ TEST(Report_Echo, PilePointCountOutsideTwoToForty) {
     }
 }
 
-TEST(Report_Echo, SoilProfileMustReachThePileTip) {
+TEST_F(Report_Echo, SoilProfileMustReachThePileTip) {
     Sound_Input();
     XLayerBottom(1) = 40.0;  // above the 50 ft tip
     Echo_Output out = Run_Echo();
@@ -117,7 +119,7 @@ TEST(Report_Echo, SoilProfileMustReachThePileTip) {
     EXPECT_NE(out.messages.find("Output of input data completed"), std::string::npos);
 }
 
-TEST(Report_Echo, FirstUnitWeightPointAtTheGroundSurface) {
+TEST_F(Report_Echo, FirstUnitWeightPointAtTheGroundSurface) {
     struct Case {
         double first_point, ground;
         int error;
@@ -130,7 +132,7 @@ TEST(Report_Echo, FirstUnitWeightPointAtTheGroundSurface) {
     }
 }
 
-TEST(Report_Echo, FirstPMultiplierDepthNotAboveTheGround) {
+TEST_F(Report_Echo, FirstPMultiplierDepthNotAboveTheGround) {
     Sound_Input();
     X_Gamma_Point(1) = X_Ground_Surface = 2.0;
     b_UsePYModifiers = true;
@@ -142,7 +144,7 @@ TEST(Report_Echo, FirstPMultiplierDepthNotAboveTheGround) {
     EXPECT_NE(out.report.find("Distribution of p-y modifiers with depth defined using 1 points"), std::string::npos);
 }
 
-TEST(Report_Echo, CyclesUnderCyclicLoading) {
+TEST_F(Report_Echo, CyclesUnderCyclicLoading) {
     struct Case {
         double cycles;
         const char* shown;  // the whole cycles of the "Number of cycles" line
@@ -177,7 +179,7 @@ TEST(Report_Echo, CyclesUnderCyclicLoading) {
     }
 }
 
-TEST(Report_Echo, DistributedLoadProfilesOfTwoPointsShowOnlyTheirCount) {
+TEST_F(Report_Echo, DistributedLoadProfilesOfTwoPointsShowOnlyTheirCount) {
     Sound_Input();
     b_UseDistributedLoading_ALL = true;
     i_Number_of_Input_Load_Cases = 2;

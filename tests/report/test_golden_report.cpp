@@ -43,7 +43,16 @@ struct Golden_Case {
     double H, EI, Es;  // head shear, bending stiffness, k b (internal units)
 };
 
-class Report_Golden : public ::testing::TestWithParam<Golden_Case> {};
+// A forked run inherits the tables of the test process: start it from the load-time state.
+class Report_Golden : public ::testing::TestWithParam<Golden_Case> {
+protected:
+    void SetUp() override { test::Restore_Load_Time_State(); }
+};
+
+class Report_Runs : public ::testing::Test {
+protected:
+    void SetUp() override { test::Restore_Load_Time_State(); }
+};
 
 TEST_P(Report_Golden, ReferenceLinearPile) {
     const Golden_Case& c = GetParam();
@@ -88,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Units, Report_Golden,
 
 // "PrintSummaryOnly YES": the report has no case section, yet the plot-data file gets
 // "Line 9" and every "Line 10", and the summary shows the case's row.
-TEST(Report_Runs, SummaryOnlyKeepsPlotRecordsAndSummaryRows) {
+TEST_F(Report_Runs, SummaryOnlyKeepsPlotRecordsAndSummaryRows) {
     std::string input = test::Read_File(Fixture_Path("reference_linear_us.inp"));
     const std::string wide = "PrintSummaryOnly NO\n5\n";
     ASSERT_NE(input.find(wide), std::string::npos);

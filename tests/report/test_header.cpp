@@ -17,7 +17,10 @@ using test::Channel_Capture;
 using test::Column_Of;
 using test::Line_With;
 
-TEST(Report_Header, LongNameTakesLinesOfEightyAndSkipsBlankPieces) {
+class Report_Header : public test::Report_Test {};
+class Report_Options : public test::Report_Test {};
+
+TEST_F(Report_Header, LongNameTakesLinesOfEightyAndSkipsBlankPieces) {
     struct Case {
         int length;
         std::vector<int> widths;  // width of every line written
@@ -43,7 +46,7 @@ TEST(Report_Header, LongNameTakesLinesOfEightyAndSkipsBlankPieces) {
     }
 }
 
-TEST(Report_Header, SplitsPathIntoDirectoryBaseAndExtension) {
+TEST_F(Report_Header, SplitsPathIntoDirectoryBaseAndExtension) {
     const File_Path_Parts full = Split_File_Path("/home/user/runs/pile.v2.inp");
     EXPECT_EQ(full.directory, "/home/user/runs/");
     EXPECT_EQ(full.base, "pile.v2");
@@ -54,7 +57,7 @@ TEST(Report_Header, SplitsPathIntoDirectoryBaseAndExtension) {
     EXPECT_EQ(bare.extension, "");
 }
 
-TEST(Report_Header, TitleCentredOnVersionAndFilesListedWide) {
+TEST_F(Report_Header, TitleCentredOnVersionAndFilesListedWide) {
     Channel_Capture cap;
     test::Reset_Report_Options();
     Version_String = "2016-09.009";
@@ -83,7 +86,7 @@ TEST(Report_Header, TitleCentredOnVersionAndFilesListedWide) {
     EXPECT_NE(Line_With(msg, "pile.messages.txt"), "");
 }
 
-TEST(Report_Header, DateLineLayoutAndInvalidMonth) {
+TEST_F(Report_Header, DateLineLayoutAndInvalidMonth) {
     {
         Channel_Capture cap;
         Write_Date_Time_Line(2026, 3, 5, 9, 7, 3);
@@ -99,7 +102,7 @@ TEST(Report_Header, DateLineLayoutAndInvalidMonth) {
     }
 }
 
-TEST(Report_Options, SwitchLinesFollowTheOptionSet) {
+TEST_F(Report_Options, SwitchLinesFollowTheOptionSet) {
     Channel_Capture cap;
     test::Reset_Report_Options();
     b_UseDistributedLoading_ONE = b_UseDistributedLoading_ALL = true;
@@ -119,7 +122,7 @@ TEST(Report_Options, SwitchLinesFollowTheOptionSet) {
     EXPECT_NE(all.find(" - Use unfactored loads in computations (conventional analysis)"), std::string::npos);
 }
 
-TEST(Report_Options, BendingPropertiesOnlyListsTheFewLinesThatApply) {
+TEST_F(Report_Options, BendingPropertiesOnlyListsTheFewLinesThatApply) {
     Channel_Capture cap;
     test::Reset_Report_Options();
     i_Analysis_Type = i_Analysis_Type_EIOnly;
@@ -139,7 +142,7 @@ TEST(Report_Options, BendingPropertiesOnlyListsTheFewLinesThatApply) {
     EXPECT_EQ(text, expected);
 }
 
-TEST(Report_Options, ToleranceThatIsNotPositiveIsRepaired) {
+TEST_F(Report_Options, ToleranceThatIsNotPositiveIsRepaired) {
     struct Case {
         int units;
         double tolerance;
@@ -160,7 +163,7 @@ TEST(Report_Options, ToleranceThatIsNotPositiveIsRepaired) {
     }
 }
 
-TEST(Report_Options, WholeCyclesIsDefinedForEveryValue) {
+TEST_F(Report_Options, WholeCyclesIsDefinedForEveryValue) {
     EXPECT_EQ(Whole_Cycles(2.9), 2);
     EXPECT_EQ(Whole_Cycles(std::nan("")), 0);
     EXPECT_EQ(Whole_Cycles(1e12), 2147483647);

@@ -50,7 +50,9 @@ Summary_Output Summarize(bool comma = false) {
     return out;
 }
 
-TEST(Report_Summary, LargestHeadDeflectionAndRotation) {
+class Report_Summary : public test::Report_Test {};
+
+TEST_F(Report_Summary, LargestHeadDeflectionAndRotation) {
     const double nan = std::nan("");
     struct Case {
         std::vector<double> y, s;
@@ -75,7 +77,7 @@ TEST(Report_Summary, LargestHeadDeflectionAndRotation) {
     }
 }
 
-TEST(Report_Summary, MaximumLinesKeepTheDecimalPointInCommaMode) {
+TEST_F(Report_Summary, MaximumLinesKeepTheDecimalPointInCommaMode) {
     test::Reset_Report_Options(2);
     Fill_Cases({0.0125}, {0.002});
     const Summary_Output out = Summarize(true);
@@ -91,7 +93,7 @@ TEST(Report_Summary, MaximumLinesKeepTheDecimalPointInCommaMode) {
               "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)");
 }
 
-TEST(Report_Summary, NoLoadCaseGivesHeadingsAndZeroMaxima) {
+TEST_F(Report_Summary, NoLoadCaseGivesHeadingsAndZeroMaxima) {
     test::Reset_Report_Options(1);
     i_Number_of_Input_Load_Cases = 0;
     const Summary_Output out = Summarize();
@@ -102,7 +104,7 @@ TEST(Report_Summary, NoLoadCaseGivesHeadingsAndZeroMaxima) {
     EXPECT_EQ(Line_With(out.report, "  1  V, lb"), "");
 }
 
-TEST(Report_Summary, TableWidthsOfEachLayout) {
+TEST_F(Report_Summary, TableWidthsOfEachLayout) {
     struct Case {
         bool lrfd, narrow;
         std::size_t width;
