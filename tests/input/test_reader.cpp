@@ -99,7 +99,7 @@ TEST_F(Reader_Records, RealFormsOfTheInputFile) {
     const Real_Case cases[] = {
         {"1.0D-5", 1.0e-5}, {"1.0d-5", 1.0e-5}, {"2.5E3", 2500.0}, {"2.5e+3", 2500.0}, {"-.5", -0.5},
         {"+7.", 7.0},       {"12", 12.0},       {"3.0+2", 300.0},  {"4-1", 0.4},      {"1Q2", 100.0},
-        {"1.0E-400", 0.0},  {"0", 0.0},
+        {"1.0E-400", 0.0},  {"0", 0.0},        {"1.D0", 1.0},
     };
     std::string text;
     for (const auto& c : cases) text += std::string(c.text) + "\n";
