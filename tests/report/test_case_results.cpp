@@ -328,5 +328,17 @@ TEST_F(Report_Case_Results, PileHeadBlockByLoadType) {
     EXPECT_EQ(Line_With(Report_Case(1).report, "Pile-head conditions"), "");
 }
 
+TEST_F(Report_Case_Results, LrfdTitleNamesTheCombination) {
+    Solve_Reference_Pile(100);
+    b_UseLRFD = true;
+    LRFD_Combination_Name(1) = "1.2 D + 1.6 L";
+    const Case_Output out = Report_Case(1);
+    EXPECT_NE(Line_With(out.report, "                 for Lateral Loading for LRFD Load Case Number 1"), "");
+    const std::string name = Line_With(out.report, "Load Case No. 1:  1.2 D + 1.6 L");
+    EXPECT_EQ(name.size(), 18u + 256u);  // the whole 256-character name, trailing blanks included
+    // The pile-head block still comes from the load-case table.
+    EXPECT_NE(Line_With(out.report, "Pile-head conditions are Shear and Moment (Loading Type 1)"), "");
+}
+
 }  // namespace
 }  // namespace varek

@@ -198,5 +198,66 @@ TEST_F(Report_Echo, DistributedLoadProfilesOfTwoPointsShowOnlyTheirCount) {
     EXPECT_NE(out.report.find("  3              36.000               7.000"), std::string::npos);
 }
 
+TEST_F(Report_Echo, ControlBlocksOfTheOptionalAnalyses) {
+    Sound_Input();
+    b_ComputeKmatrix = true;
+    i_Kmatrix_Method = 2;
+    Kmatrix_Max_Deflection = 0.5;
+    Kmatrix_Max_Rotation = 0.002;
+    i_Kmatrix_Points = 11;
+    i_Kmatrix_Distribution = 1;
+    b_ComputePushover = true;
+    i_Pushover_Head_Fixity = 2;
+    i_Pushover_Mode = 2;
+    i_Pushover_Points = 2;
+    Pushover_User_Deflection(1) = 0.25;
+    Pushover_User_Deflection(2) = 1.5;
+    Echo_Output out = Run_Echo();
+    EXPECT_EQ(out.error, 0);
+    const auto lines = Channel_Capture::Lines(out.report);
+    EXPECT_EQ(test::Line_With(lines, "  - Maximum pile-head displacement"),
+              "  - Maximum pile-head displacement                     =     0.500000 in");
+    EXPECT_EQ(test::Line_With(lines, "  - Maximum pile-head rotation"),
+              "  - Maximum pile-head rotation                         =     0.002000 radians");
+    EXPECT_EQ(test::Line_With(lines, "  Number of K-matrix points to generate").substr(55), "=           11");
+    EXPECT_EQ(test::Line_With(lines, "  Point distribution method").substr(55), "= arithmetic distribution");
+    EXPECT_EQ(test::Line_With(lines, "Pile-head fixity condition").substr(55), "= free and fixed head");
+    EXPECT_NE(test::Line_With(lines, "  Number of user-defined pushover displacement values = 2"), "");
+    EXPECT_EQ(test::Line_With(lines, "      No."), "      No.                in");
+    EXPECT_NE(test::Line_With(lines, "        2               1.500000"), "");
+
+    // A method code outside 0 to 2 prints no method line; the other lines stay.
+    Sound_Input();
+    b_ComputeKmatrix = true;
+    i_Kmatrix_Method = 3;
+    out = Run_Echo();
+    EXPECT_EQ(out.report.find("Computation Method"), std::string::npos);
+    EXPECT_NE(out.report.find("  Number of K-matrix points to generate"), std::string::npos);
+}
+
+TEST_F(Report_Echo, CommonSoilMovementComesBeforeThePerCaseProfiles) {
+    Sound_Input();
+    b_UseSoilMovement_ONE = b_UseSoilMovement_ALL = true;
+    i_Number_of_Input_Load_Cases = 1;
+    for (int profile = 0; profile <= 1; ++profile) {
+        i_Soil_Move_Points(profile) = 2;
+        for (int p = 1; p <= 2; ++p) {
+            X_Soil_Move(p, profile) = 10.0 * p;
+            Y_Soil_Move(p, profile) = 0.1 * (profile + 1);
+        }
+    }
+    const Echo_Output out = Run_Echo();
+    const std::size_t common = out.report.find("Lateral Soil Movements Applied to All Load Cases");
+    const std::size_t per_case = out.report.find("Lateral Soil Movements Applied to Individual Load Cases");
+    ASSERT_NE(common, std::string::npos);
+    ASSERT_NE(per_case, std::string::npos);
+    EXPECT_LT(common, per_case);
+    EXPECT_NE(out.report.find("Profile of soil movement with depth for load case 1 defined using 2 points"),
+              std::string::npos);
+    // Row: number in I3, two blanks, depth and movement in F15.5.
+    EXPECT_NE(out.report.find("\n  2         20.00000        0.20000\n"), std::string::npos);
+    EXPECT_NE(out.report.find("\n No.           ft             in \n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace varek
