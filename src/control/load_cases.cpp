@@ -44,7 +44,7 @@ namespace {
 // ---------------------------------------------------------------------------------
 // Case set-up
 
-// Nodes, nodal loads and elastic bending stiffness of the case (steps 1 to 3).
+// Nodes, nodal loads and elastic bending stiffness of the case.
 void Place_Case_Nodes(double L0) {
     const int n = i_NumberPileIncrements;
     const int N = n + 1;
@@ -88,7 +88,7 @@ void Rock_Pre_Pass() {
     }
 }
 
-// Pile-head condition of the case (step 11).
+// Pile-head condition of the case, from the load-case table or the LRFD combination.
 void Set_Head_Condition(int lc) {
     if (b_UseLRFD) {
         i_Type_BC = i_BC_Shear_Moment;

@@ -1,0 +1,48 @@
+// The bundled examples run cleanly from their first token to their status code.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "integration/run_output.hpp"
+
+namespace varek::test {
+namespace {
+
+std::string Example(const std::string& name) {
+    return Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/" + name);
+}
+
+TEST(Examples_Run, UsSoftClayExample) {
+    const Lgo_Result r = Run_Lgo(Example("example.inp"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    const auto messages = Split_Lines(r.messages);
+    EXPECT_TRUE(Has_Line(messages, "Completed Analysis for Load Case 2"));
+    EXPECT_TRUE(Has_Line(messages, "The analysis ended normally. "));
+    // Two printed curves (5 ft and 10 ft), 17 points each.
+    EXPECT_TRUE(Has_Line(Split_Lines(r.plot), "    2" + std::string(99, ' ') + "Line 6 : number of output p-y curves"));
+    EXPECT_EQ(Plot_Records(r.plot, "Line 8(").size(), 34u);
+}
+
+TEST(Examples_Run, SiElasticSubgradeExample) {
+    const Lgo_Result r = Run_Lgo(Example("si_elastic_subgrade.inp"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_TRUE(Has_Line(Split_Lines(r.messages), "The analysis ended normally. "));
+
+    // The elastic subgrade's printed curve is the straight line p = k b y, up to 0.2 b.
+    const double k = 25000.0, b = 0.6;
+    const auto points = Plot_Records(r.plot, "Line 8(");
+    ASSERT_EQ(points.size(), 17u) << r.plot;
+    for (const auto& pt : points) EXPECT_NEAR(pt[1], k * b * pt[0], 1e-6 * k * b * 0.2 * b);
+    EXPECT_NEAR(points.back()[0], 0.2 * b, 1e-9);
+
+    // Same pile and soil as the SI reference pile, 30 m long: about 1.74 mm at the head.
+    const auto iterations = Iteration_Lines(r.messages);
+    ASSERT_FALSE(iterations.empty());
+    EXPECT_NEAR(iterations.back().y_top, 1.7417e-3, 1.7417e-3 * 1e-3);
+}
+
+}  // namespace
+}  // namespace varek::test

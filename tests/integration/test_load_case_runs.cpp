@@ -1,0 +1,325 @@
+// Whole runs through LGO that exercise the case loop: the reference linear pile
+// against the closed form of a long beam on an elastic foundation, a nonlinear
+// soft-clay pile against its own printed p-y curve, the stops on excess deflection
+// and on non-convergence, and what carries from one load case to the next.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "integration/run_output.hpp"
+
+namespace varek::test {
+namespace {
+
+// Head deflection of a long free-head pile on a Winkler foundation under a head
+// shear H: y0 = 2 H beta / (k b), beta = (k b / (4 EI))^(1/4).
+double Closed_Form_Head_Deflection(double H, double k, double b, double EI) {
+    const double beta = std::pow(k * b / (4.0 * EI), 0.25);
+    return 2.0 * H * beta / (k * b);
+}
+
+TEST(LoadCases_Reference, LinearPileInUsUnitsMatchesTheClosedForm) {
+    const Lgo_Result r = Run_Lgo(Fixture("reference_linear_us.inp"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+
+    const auto iterations = Iteration_Lines(r.messages);
+    ASSERT_FALSE(iterations.empty()) << r.messages;
+    const double y_top = iterations.back().y_top;
+    EXPECT_NEAR(y_top, 5.611e-2, 5.611e-2 * 1e-3);
+    // 100 increments of 12 in: the difference equations stay within 0.5 % of the
+    // continuous solution (5.62027e-2 in).
+    const double closed = Closed_Form_Head_Deflection(10000.0, 100.0, 24.0, 2.9e7 * 1e4);
+    EXPECT_NEAR(closed, 5.62027e-2, 1e-6);
+    EXPECT_NEAR(y_top, closed, closed * 5e-3);
+
+    // A linear pile repeats its solution from iteration 2 on, but convergence is
+    // tested only after iteration 5: the case ends at iteration 6.
+    ASSERT_EQ(iterations.size(), 6u);
+    for (int it = 1; it <= 6; ++it) EXPECT_EQ(iterations[static_cast<std::size_t>(it) - 1].it, it);
+    const auto lines = Split_Lines(r.messages);
+    EXPECT_EQ(Count_Containing(lines, "Iteration 6,    Y(top) ="), 1);
+    EXPECT_EQ(Count_Containing(lines, "Iteration 7,"), 0);
+    EXPECT_TRUE(Has_Line(lines, "Computing lateral response of pile for load number 1"));
+    EXPECT_TRUE(Has_Line(lines, "The convergence criteria have been met for load case 1"));
+    EXPECT_TRUE(Has_Line(lines, "Completed Analysis for Load Case 1"));
+
+    // No p-y printing and no pile-length study were asked for.
+    const auto plot = Split_Lines(r.plot);
+    EXPECT_TRUE(Has_Line(plot, "    0" + std::string(99, ' ') + "Line 6 : number of output p-y curves"));
+    EXPECT_TRUE(Has_Line(plot, "    0" + std::string(99, ' ') +
+                                   "Line 11: Num. points on Ytop vs. Length curve for load case 1"));
+}
+
+TEST(LoadCases_Reference, LinearPileInSiUnitsMatchesTheClosedForm) {
+    const Lgo_Result r = Run_Lgo(Fixture("reference_linear_si.inp"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    const auto iterations = Iteration_Lines(r.messages);
+    ASSERT_EQ(iterations.size(), 6u) << r.messages;
+    const double y_top = iterations.back().y_top;
+    EXPECT_NEAR(y_top, 1.7417e-3, 1.7417e-3 * 1e-3);
+    const double closed = Closed_Form_Head_Deflection(50.0, 25000.0, 0.6, 2.0e8 * 4.0e-3);
+    EXPECT_NEAR(y_top, closed, closed * 5e-3);
+}
+
+TEST(LoadCases_Reference, ZeroStiffnessGivesNotANumberAndRuntimeError28) {
+    // The reference pile with E = 0: the head system divides by a zero stiffness.
+    std::string input = Fixture("reference_linear_us.inp");
+    const std::string modulus = "\n29000000\n";
+    input.replace(input.find(modulus), modulus.size(), "\n0\n");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 228);
+
+    const auto report = Split_Lines(r.report);
+    EXPECT_TRUE(Has_Line(report, "**** Runtime Error No. 28 ****"));
+    EXPECT_TRUE(Has_Line(report, "An error has occured when computing pile-top deflection."));
+    EXPECT_TRUE(Has_Line(report, "Top deflection is Not-A-Number after iteration 1"));
+    // The number is stored directly, without the stop line of Error_Stop.
+    EXPECT_EQ(Count_Containing(report, "Varek ended prematurely"), 0);
+
+    const auto messages = Split_Lines(r.messages);
+    EXPECT_TRUE(Has_Line(messages, "Iteration 1, computed deflection Y is not-a-number at node 1"));
+    EXPECT_TRUE(Has_Line(messages, "Iteration 1, computed deflection Y is not-a-number at node 101"));
+    EXPECT_EQ(Count_Containing(messages, "Y(top) ="), 0);  // no iteration line for a failed solution
+    EXPECT_TRUE(Has_Line(messages, "The analysis ended due to runtime error No. 28."));
+}
+
+// A 24 in steel pipe, 50 ft long, in a uniform soft clay (50 pcf, c = 400 psf,
+// e50 = 0.01), free head, 100 increments of 6 in.
+struct Soft_Clay_Run {
+    std::string tolerance = "0.00001";
+    std::string deflection_limit = "100";
+    std::string iterations = "100";
+    std::vector<std::string> cases = {"1 1 20000 0 0 1"};
+    std::vector<std::string> depths = {"1 10"};  // printed p-y curves (ft)
+
+    std::string Input() const {
+        std::string s = "VAREKP9\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nNumberPileIncrements\n100\n";
+        s += "IterationsLimit\n" + iterations + "\nMaxDeflectionLimit\n" + deflection_limit + "\n";
+        s += "ConvergenceTolerance\n" + tolerance + "\n";
+        s += depths.empty() ? "PrintPYCurves NO\n" : "PrintPYCurves YES\n";
+        s += "END OPTIONS\n";
+        s += "SECTIONS\n1\n1\n11\n50\n3\n29000000\n24\n24\n0.5\n0.5\n36.91\n36.91\n2549.35\n2549.35\n";
+        s += "SOIL LAYERS\n1\n1 0 60\n50 400 0.01\n50 400 0.01\n";
+        s += "LOADING\n" + std::to_string(cases.size()) + "\n";
+        for (const std::string& c : cases) s += c + "\n";
+        if (!depths.empty()) {
+            s += "DEPTHS OF PRINTED P-Y CURVES\n" + std::to_string(depths.size()) + "\n";
+            for (const std::string& d : depths) s += d + "\n";
+        }
+        return s + "END\n";
+    }
+};
+
+TEST(LoadCases_SoftClay, ConvergedCaseLiesOnThePrintedCurve) {
+    const Lgo_Result r = Run_Lgo(Soft_Clay_Run{}.Input());
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+
+    // The curve at 10 ft (120 in) below the ground by hand: c = 400 / 144 psi,
+    // gamma = 50 / 1728 pci, J = 0.5, b = 24 in:
+    // Np = 3 + gamma x / c + J x / b = 3 + 1.25 + 2.5 = 6.75 < 9, pu = Np c b = 450 lb/in,
+    // y50 = 2.5 e50 b = 0.6 in, p = pu / 2 (y / y50)^(1/3) up to 8 y50, pu beyond.
+    const double pu = 450.0, y50 = 0.6;
+    auto curve = [&](double y) { return y >= 8.0 * y50 ? pu : 0.5 * pu * std::cbrt(y / y50); };
+
+    const auto points = Plot_Records(r.plot, "Line 8(");
+    ASSERT_EQ(points.size(), 17u) << r.plot;
+    EXPECT_EQ(points[0][0], 0.0);
+    for (const auto& pt : points) {
+        ASSERT_EQ(pt.size(), 2u);
+        if (pt[0] > 0.0) {
+            EXPECT_NEAR(pt[1], curve(pt[0]), 1e-4 * pu) << "y = " << pt[0];
+        }
+    }
+    EXPECT_NEAR(points[15][0], 8.0 * y50, 1e-6);  // the curve reaches pu at 8 y50
+    EXPECT_NEAR(points[15][1], pu, 1e-3);
+
+    // Node 21 lies at 10 ft: its converged deflection and soil reaction are a point of
+    // that curve (the last moduli come from the iteration before, within tolerance).
+    const auto nodes = Plot_Records(r.plot, "Line 10(");
+    ASSERT_EQ(nodes.size(), 101u);
+    const auto& node = nodes[20];
+    ASSERT_EQ(node.size(), 6u);
+    EXPECT_DOUBLE_EQ(node[0], 120.0);
+    const double y = std::fabs(node[1]), p = std::fabs(node[4]);
+    ASSERT_GT(y, 1e-5 * y50);
+    EXPECT_NEAR(p, curve(y), 1e-3 * curve(y));
+
+    const auto iterations = Iteration_Lines(r.messages);
+    ASSERT_FALSE(iterations.empty());
+    EXPECT_GE(iterations.back().it, 6);
+    EXPECT_LE(std::fabs(iterations.back().dymax), 1e-5);
+}
+
+TEST(LoadCases_SoftClay, ExcessDeflectionStopsTheRunAtIteration11) {
+    Soft_Clay_Run run;
+    run.tolerance = "1E-20";  // no convergence before the test begins at iteration 11
+    run.deflection_limit = "0.005";
+    const Lgo_Result r = Run_Lgo(run.Input());
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 209);
+
+    const auto iterations = Iteration_Lines(r.messages);
+    ASSERT_EQ(iterations.size(), 11u) << r.messages;
+    EXPECT_GT(std::fabs(iterations.front().y_top), 0.005);  // beyond the limit from iteration 1
+
+    const auto report = Split_Lines(r.report);
+    EXPECT_TRUE(Has_Line(report, "**** Runtime Error No. 9 ****"));
+    EXPECT_TRUE(Has_Line(report, "Problem:  The computed deflection is larger than the specified excess "
+                                 "deflection limit."));
+    EXPECT_TRUE(Has_Line(report, "          The specified excess deflection limit is      5.0000E-03 in "));
+    EXPECT_TRUE(Has_Line(report, "Varek ended prematurely due to runtime error number RUN00009"));
+    const auto messages = Split_Lines(r.messages);
+    EXPECT_TRUE(Has_Line(messages, "**** Runtime Error No. 9 ****"));
+    EXPECT_TRUE(Has_Line(messages, "The analysis ended due to runtime error No. 9."));
+    EXPECT_FALSE(Has_Line(messages, "The convergence criteria have been met for load case 1"));
+}
+
+TEST(LoadCases_SoftClay, NonConvergenceIsRuntimeError10WithItsDiagnosis) {
+    Soft_Clay_Run run;
+    run.tolerance = "1E-20";
+    run.iterations = "30";
+    const Lgo_Result r = Run_Lgo(run.Input());
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 210);
+    ASSERT_EQ(Iteration_Lines(r.messages).size(), 30u);
+
+    const auto report = Split_Lines(r.report);
+    EXPECT_TRUE(Has_Line(report, "Analysis Case 1 has failed to converge within 30 iterations."));
+    // The last five iterations echoed on the report, with one more leading blank.
+    for (int it = 26; it <= 30; ++it) {
+        std::string line = "Iteration " + std::to_string(it) + ",";
+        line.resize(16, ' ');  // the value label starts at column 17
+        EXPECT_EQ(Count_Containing(report, line + " Y(top) ="), 1) << it;
+    }
+    EXPECT_EQ(Count_Containing(report, "Iteration 25,"), 0);
+    EXPECT_TRUE(Has_Line(report, "  ****  Runtime Error No. 10  ****  "));
+    EXPECT_TRUE(Has_Line(report, "The analysis failed to converge within the limit of 30 iterations."));
+    EXPECT_TRUE(Has_Line(report, "Specified convergence tolerance on nodal deflections     =   1.0000E-20 in"));
+
+    // The estimate from the printed change and its change (rounded to five digits).
+    const std::string change = "Maximum change in nodal deflections                      = ";
+    const std::string change_of_change = "Maximum change in nodal deflections from prior iteration = ";
+    double d = 0.0, delta = 0.0;
+    for (const std::string& l : report) {
+        if (l.rfind(change, 0) == 0) d = std::stod(l.substr(change.size(), 12));
+        if (l.rfind(change_of_change, 0) == 0) delta = std::stod(l.substr(change_of_change.size(), 12));
+    }
+    ASSERT_GT(d, 0.0);
+    const std::string estimate_prefix = "tolerance value is ";
+    long long K = -1;
+    for (const std::string& l : report)
+        if (l.rfind(estimate_prefix, 0) == 0) K = std::stoll(l.substr(estimate_prefix.size()));
+    if (delta > 0.0) {
+        ASSERT_GE(K, 0) << r.report;
+        const double E = std::fabs(30.0 + (d - 1e-20) / delta);
+        EXPECT_NEAR(static_cast<double>(K), E, 1e-3 * E + 1.0);
+        // Tolerance below 0.0001 in and a limit below 1000: the advice follows K and d.
+        const bool more = Has_Line(report, "A solution may be possible by increasing the maximum number of "
+                                           "iterations to above this value.");
+        const bool raise_tolerance = Has_Line(report, "The current value for convergence tolerance is less "
+                                                      "than the recommended upper limit of ");
+        if (K < 999) {
+            EXPECT_TRUE(more);
+        }
+        if (K > 1001) {
+            EXPECT_FALSE(more);
+        }
+        EXPECT_EQ(raise_tolerance, d < 0.0001);
+    }
+    EXPECT_TRUE(Has_Line(report, "Varek ended prematurely due to runtime error number RUN00010"));
+    EXPECT_FALSE(Has_Line(Split_Lines(r.messages), "Completed Analysis for Load Case 1"));
+}
+
+TEST(LoadCases_Cases, PyCurvesPrintOnceAndWarningsOfTheFirstCaseAreCleared) {
+    // c rises from 1000 psf at the head to 1300 psf at 10 ft. With 40 increments of
+    // 2.5 ft no node of that layer lies where c > 1250 psf: only the curve printed at
+    // 9 ft (c = 1270 psf) counts the strength warning, and only case 1 prints.
+    auto input = [](int cases) {
+        std::string s = "VAREKP9\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nNumberPileIncrements\n40\n"
+                        "IterationsLimit\n100\nMaxDeflectionLimit\n100\nConvergenceTolerance\n0.00001\n"
+                        "PrintPYCurves YES\nEND OPTIONS\n"
+                        "SECTIONS\n1\n1\n11\n100\n2\n29000000\n24\n24\n452.389\n452.389\n10000\n10000\n"
+                        "SOIL LAYERS\n2\n1 0 10\n50 1000 0.01\n50 1300 0.01\n16 10 110\n60 100\n60 100\n";
+        s += "LOADING\n" + std::to_string(cases) + "\n";
+        for (int c = 1; c <= cases; ++c) s += std::to_string(c) + " 1 " + std::to_string(5000 * c) + " 0 0 1\n";
+        return s + "DEPTHS OF PRINTED P-Y CURVES\n1\n1 9\nEND\n";
+    };
+    const auto runs = Run_Lgo_Sequence({Lgo_Call{input(1), 9009, 0, {}}, Lgo_Call{input(2), 9009, 0, {}}});
+    ASSERT_EQ(runs.size(), 2u);
+    ASSERT_TRUE(runs[0].completed && runs[1].completed);
+
+    // One case: the warning stands in the summary and gives the status.
+    EXPECT_EQ(runs[0].status, -3041) << runs[0].report;
+
+    // Two cases: counted in case 1, cleared when case 2 began.
+    const Lgo_Result& r = runs[1];
+    EXPECT_EQ(r.status, 0) << r.report;
+    const auto report = Split_Lines(r.report);
+    EXPECT_TRUE(Has_Line(report, "No error or warning messages were generated by this analysis."));
+    EXPECT_TRUE(Has_Line(Split_Lines(r.messages), "The analysis ended with one or more warning messages. See "
+                                                  "the output report file for more details."));
+    EXPECT_EQ(Count_Containing(report, "p-y Curves Reported for Specified Depths"), 1);
+    const auto plot = Split_Lines(r.plot);
+    EXPECT_EQ(Count_Containing(plot, "Line 6 : number of output p-y curves"), 1);
+    EXPECT_TRUE(Has_Line(plot, "    1" + std::string(99, ' ') + "Line 6 : number of output p-y curves"));
+    EXPECT_EQ(Count_Containing(plot, "Line 7:"), 1);
+    EXPECT_EQ(Count_Containing(plot, "Line 11: Num. points on Ytop vs. Length curve for load case "), 2);
+    const auto messages = Split_Lines(r.messages);
+    EXPECT_TRUE(Has_Line(messages, "Computing lateral response of pile for load number 2"));
+    EXPECT_TRUE(Has_Line(messages, "The convergence criteria have been met for load case 2"));
+}
+
+TEST(LoadCases_BadInput, CasesBeyondTheTablesOrOfUnknownHeadTypeNeverRun) {
+    auto input = [](const std::string& loading) {
+        return "VAREKP9\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+               "MaxDeflectionLimit\n100\nConvergenceTolerance\n0.00001\nPrintPYCurves NO\nEND OPTIONS\n"
+               "SECTIONS\n1\n1\n11\n100\n2\n29000000\n24\n24\n452.389\n452.389\n10000\n10000\n"
+               "SOIL LAYERS\n1\n16 0 110\n60 100\n60 100\nLOADING\n" +
+               loading + "END\n";
+    };
+    std::string many = "101\n";
+    for (int c = 1; c <= 101; ++c) many += std::to_string(c) + " 1 1000 0 0 1\n";
+    struct Case {
+        const char* what;
+        std::string loading;
+        int status;
+    };
+    const Case cases[] = {
+        {"101 load cases", many, 190},
+        {"head condition type 6", "1\n1 6 1000 0 0 1\n", 191},
+        {"head condition type 0", "1\n1 0 1000 0 0 1\n", 191},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Lgo_Result r = Run_Lgo(input(c.loading));
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(Count_Containing(Split_Lines(r.messages), "Computing lateral response of pile"), 0);
+    }
+}
+
+TEST(LoadCases_BadInput, EmptyThrustListNeverIndexesThrustZero) {
+    // "ComputeInteraction YES" keeps the thrust list as it was before "END": empty in
+    // a fresh process. The elastic-plastic section then has no table at any thrust,
+    // and its nodes keep their elastic stiffness through the iteration.
+    const std::string input =
+        "VAREKP9\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nComputeInteraction YES\nAASHTO\n"
+        "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100\n"
+        "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nEND OPTIONS\n"
+        "SECTIONS\n1\n1\n12\n50\n0\n0\n3\n29000000\n9942000\n9942000\n24\n24\n0.5\n0.5\n"
+        "36.91\n36.91\n2549.35\n2549.35\n"
+        "SOIL LAYERS\n1\n1 0 60\n50 400 0.01\n50 400 0.01\nLOADING\n1\n1 1 20000 0 0 1\nEND\n";
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);  // a table fault in the child fails the test as well
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_TRUE(Has_Line(Split_Lines(r.messages), "The convergence criteria have been met for load case 1"));
+}
+
+}  // namespace
+}  // namespace varek::test
