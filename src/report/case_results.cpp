@@ -265,7 +265,7 @@ void Print_Load_Case_Results(int& k, int& iterations) {
     if (table) Print_Table_Heading();
 
     const bool soil_movement = b_UseSoilMovement_ONE || b_UseSoilMovement_ALL;
-    int report_flag = 1;
+    const int report_flag = 1;  // the check reports its outcome past the tip
     // An increment never set (or below 1) would print the head only: print every node.
     const int print_step = i_PrintIncrement >= 1 ? i_PrintIncrement : 1;
     int next_printed = 1;
