@@ -268,7 +268,7 @@ void Print_Load_Case_Results(int& k, int& iterations) {
     const int report_flag = 1;  // the check reports its outcome past the tip
     // An increment never set (or below 1) would print the head only: print every node.
     const int print_step = i_PrintIncrement >= 1 ? i_PrintIncrement : 1;
-    int next_printed = 1;
+    long long next_printed = 1;  // wide enough for any increment
     for (int b = 1; b <= n; ++b) {
         Compute_Node_Moment_Shear(b);
 

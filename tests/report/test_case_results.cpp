@@ -159,6 +159,7 @@ TEST_F(Report_Case_Results, NodalTableWidthsAndPrintingIncrement) {
         {true, 5, 78, {0, 5, 100}},
         {false, 3, 109, {0, 3, 99}},   // nodes 1, 4, ..., 100: the tip is not printed
         {false, 0, 109, {0, 1, 100}},  // an increment never set prints every node
+        {false, 2147483647, 109, {0, 0, 0}},  // the head only, with no overflow of the node count
     };
     for (const Case& c : cases) {
         Solve_Reference_Pile(100);
@@ -178,7 +179,9 @@ TEST_F(Report_Case_Results, NodalTableWidthsAndPrintingIncrement) {
         ASSERT_EQ(rows.size(), static_cast<std::size_t>(100 / std::max(c.increment, 1) + 1)) << c.increment;
         for (const std::string& r : rows) EXPECT_EQ(r.size(), c.width);
         EXPECT_DOUBLE_EQ(std::stod(rows[0].substr(0, c.narrow ? 11 : 10)), c.rows[0]);
-        EXPECT_DOUBLE_EQ(std::stod(rows[1].substr(0, c.narrow ? 11 : 10)), c.rows[1]);
+        if (rows.size() > 1) {
+            EXPECT_DOUBLE_EQ(std::stod(rows[1].substr(0, c.narrow ? 11 : 10)), c.rows[1]);
+        }
         EXPECT_DOUBLE_EQ(std::stod(rows.back().substr(0, c.narrow ? 11 : 10)), c.rows[2]);
         // The note of the elastic pile follows the wide table only.
         EXPECT_EQ(Line_With(out.report, "* The above values of total stress") != "", !c.narrow);
