@@ -236,6 +236,37 @@ TEST(LoadCases_SoftClay, NonConvergenceIsRuntimeError10WithItsDiagnosis) {
     EXPECT_FALSE(Has_Line(Split_Lines(r.messages), "Completed Analysis for Load Case 1"));
 }
 
+TEST(LoadCases_SoftClay, CaseConvergingInItsLastFiveIterationsEchoesThemAndIsReported) {
+    Soft_Clay_Run run;
+    run.cases = {"1 1 40000 0 0 1"};
+    run.depths = {};
+    // First learn the iteration c at which the case converges, then run it again with
+    // the smallest limit (at least 30) that still lets it converge: its last
+    // iterations are echoed before the convergence test.
+    const Lgo_Result free = Run_Lgo(run.Input());
+    ASSERT_TRUE(free.completed);
+    ASSERT_EQ(free.status, 0);
+    const int c = Iteration_Lines(free.messages).back().it;
+    ASSERT_GE(c, 26) << "the case converges too fast to end within the last five of 30 iterations";
+    const int L = c > 30 ? c : 30;
+    run.iterations = std::to_string(L);
+
+    const Lgo_Result r = Run_Lgo(run.Input());
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    const auto report = Split_Lines(r.report);
+    EXPECT_TRUE(
+        Has_Line(report, "Analysis Case 1 has failed to converge within " + std::to_string(L) + " iterations."));
+    for (int it = L - 5; it <= c + 1; ++it) {
+        std::string line = "Iteration " + std::to_string(it) + ",";
+        line.resize(16, ' ');
+        EXPECT_EQ(Count_Containing(report, line + " Y(top) ="), (it >= L - 4 && it <= c) ? 1 : 0) << it;
+    }
+    EXPECT_EQ(Count_Containing(report, "Runtime Error No. 10"), 0);
+    EXPECT_TRUE(Has_Line(Split_Lines(r.messages), "The convergence criteria have been met for load case 1"));
+    EXPECT_EQ(Plot_Records(r.plot, "Line 10(").size(), 101u);  // the case's results follow
+}
+
 TEST(LoadCases_Cases, PyCurvesPrintOnceAndWarningsOfTheFirstCaseAreCleared) {
     // c rises from 1000 psf at the head to 1300 psf at 10 ft. With 40 increments of
     // 2.5 ft no node of that layer lies where c > 1250 psf: only the curve printed at
