@@ -27,6 +27,10 @@ protected:
         V_Tip = 0.0;
         i_Type_BC = i_BC_Shear_Moment;
     }
+    void TearDown() override {
+        i_Type_BC = 0;
+        Section_Test::TearDown();
+    }
 
     // Curve (k, t) from its points (curvature, moment); EI is the secant.
     static void Set_Curve(int k, int t, const std::vector<std::pair<double, double>>& points) {

@@ -3,6 +3,7 @@
 // elastic-plastic sections on the plot-data file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,6 +71,43 @@ TEST(Section_Runs, ElasticSectionInSiUnits) {
     EXPECT_NEAR(points[0][1], 8.0e5, 1e-2);         // E I in kN-m^2
     EXPECT_NEAR(points[0][0], 10.0 * 8.0e5, 1e-1);  // moment at curvature 10
     EXPECT_NEAR(points[0][2], 10.0, 1e-12);
+}
+
+// A pile run with nonlinear bending stiffness: the pipe above, free head, in an
+// elastic subgrade of 100 pci, loaded past its plastic moment (an elastic pile
+// would carry about 1.2e7 in-lb). The nodes that reach Mp soften to Mp / curvature,
+// so no node carries more than the plastic moment and the hinge carries exactly it.
+TEST(Section_Runs, ElasticPlasticPileFormsAPlasticHinge) {
+    const std::string input =
+        "VAREKP9\nTITLE\nPlastic hinge\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\n"
+        "Loading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n500\nMaxDeflectionLimit\n100\n"
+        "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nEND OPTIONS\n"
+        "SECTIONS\n1\n1\n" +
+        std::string(k_Pipe_Records) +
+        "SOIL LAYERS\n1\n16 0 100\n50 100\n50 100\nLOADING\n1\n1 1 350000 0 0 0\nEND\n";
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    ASSERT_EQ(r.status, 0) << r.messages;
+
+    const double Mp = 9.942e6, EI_elastic = 29.0e6 * 2549.35;
+    int hinges = 0;
+    int nodes = 0;
+    for (const std::string& line : Channel_Capture::Lines(r.plot)) {
+        if (line.size() <= 104 || line.compare(104, 8, "Line 10(") != 0) continue;
+        ++nodes;
+        std::istringstream in(line.substr(0, 104));
+        double x = 0, y = 0, M = 0, V = 0, p = 0, EI = 0;
+        in >> x >> y >> M >> V >> p >> EI;
+        EXPECT_LE(std::fabs(M), Mp * (1.0 + 1e-4)) << "depth " << x;
+        if (EI < 0.5 * EI_elastic) {
+            ++hinges;
+            EXPECT_NEAR(std::fabs(M), Mp, Mp * 1e-4) << "depth " << x;
+        } else {
+            EXPECT_NEAR(EI, EI_elastic, EI_elastic * 1e-7) << "depth " << x;
+        }
+    }
+    EXPECT_EQ(nodes, 101);
+    EXPECT_GE(hinges, 1);
 }
 
 }  // namespace
