@@ -232,7 +232,7 @@ int fn_Curve_Thrust_Count() {
 
 void Set_MC_Thrust_Rows() {
     for (int r = 1; r <= i_Max_MC_Rows; ++r) MC_Row_Thrust(r) = b_UseLRFD ? LRFD_Thrust_List(r) : Thrust_List(r);
-    i_MC_Row_Count = b_UseLRFD ? i_Number_of_LRFD_Thrusts : i_Number_of_Thrusts;
+    i_MC_Row_Count = fn_Curve_Thrust_Count();
     i_MC_Mode = 1;
 }
 
