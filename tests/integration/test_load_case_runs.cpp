@@ -236,6 +236,23 @@ TEST(LoadCases_SoftClay, NonConvergenceIsRuntimeError10WithItsDiagnosis) {
     EXPECT_FALSE(Has_Line(Split_Lines(r.messages), "Completed Analysis for Load Case 1"));
 }
 
+TEST(LoadCases_SoftClay, NonConvergedCaseEndsTheRunWhateverItsHeadCondition) {
+    // A displacement-controlled case (type 4) that does not converge ends the run like
+    // any other: the second case is never set up and no summary follows.
+    Soft_Clay_Run run;
+    run.tolerance = "1E-20";
+    run.iterations = "30";
+    run.cases = {"1 4 0.5 0 0 1", "2 1 10000 0 0 1"};
+    run.depths = {};
+    const Lgo_Result r = Run_Lgo(run.Input());
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 210);
+    const auto messages = Split_Lines(r.messages);
+    EXPECT_FALSE(Has_Line(messages, "Computing lateral response of pile for load number 2"));
+    EXPECT_FALSE(Has_Line(messages, "Completed Analysis of All Pile Loading Cases"));
+    EXPECT_TRUE(Has_Line(messages, "The analysis ended due to runtime error No. 10."));
+}
+
 TEST(LoadCases_SoftClay, CaseConvergingInItsLastFiveIterationsEchoesThemAndIsReported) {
     Soft_Clay_Run run;
     run.cases = {"1 1 40000 0 0 1"};
