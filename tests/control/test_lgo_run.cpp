@@ -20,8 +20,9 @@ using test::Run_Lgo;
 bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
 // An elastic steel pipe in soft clay with one load case. `analysis` is the
-// "ComputeEIOnly" answer.
-std::string Pile_Input(const char* analysis = "NO") {
+// "ComputeEIOnly" answer; `options` and `blocks` are added option lines and blocks.
+std::string Pile_Input(const char* analysis = "NO", const std::string& options = "",
+                       const std::string& blocks = "") {
     return std::string("VAREKP9\n"
                        "TITLE\n"
                        "Elastic pipe pile in soft clay\n"
@@ -43,7 +44,7 @@ std::string Pile_Input(const char* analysis = "NO") {
            "ConvergenceTolerance\n"
            "0.00001\n"
            "PrintSummaryOnly NO\n"
-           "1\n"
+           "1\n" + options +
            "END OPTIONS\n"
            "SECTIONS\n"
            "1\n"
@@ -60,7 +61,7 @@ std::string Pile_Input(const char* analysis = "NO") {
            "50 900 0.01\n"
            "LOADING\n"
            "1\n"
-           "1 1 10000 0 0 1\n"
+           "1 1 10000 0 0 1\n" + blocks +
            "END\n";
 }
 
@@ -105,6 +106,15 @@ TEST(Lgo_Pile_Run, PlotRecordsSectionLoopAndEndLines) {
     EXPECT_TRUE(Has(r.messages, "Completed computation of nonlinear bending stiffness for section 1\n\n"));
     EXPECT_TRUE(Has(r.messages, "Completed Analysis of All Pile Loading Cases\n"));
     EXPECT_TRUE(Has(r.messages, "\nThe analysis ended normally. \n\nRuntime in moment-curvature computations = "));
+}
+
+TEST(Lgo_Pile_Run, StiffnessMatrixRunsAfterTheCasesAndIsFlaggedInLine1) {
+    const Lgo_Result r = Run_Lgo(Pile_Input("NO", "ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n0\n5\n0\n"));
+    EXPECT_LE(r.status, 0) << r.messages;
+    EXPECT_EQ(Channel_Capture::Lines(r.plot).front(), "    3    1    1");
+    EXPECT_TRUE(Has(r.messages, "Completed Analysis of All Pile Loading Cases\n\n"
+                                "Computing pile-head stiffness matrix components\n\n"))
+        << r.messages;
 }
 
 TEST(Lgo_EI_Only_Run, SectionsOnlyAndNoLoadCase) {
