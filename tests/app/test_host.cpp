@@ -94,6 +94,24 @@ TEST_F(Host_Run, WritesTheOutputsIntoTheFolderAndNamesTheStatus) {
     EXPECT_TRUE(fs::is_empty(dir_ + "/cwd"));
 }
 
+TEST_F(Host_Run, BundledExampleEndsNormallyWithCommaWhenAsked) {
+    const std::string example = std::string(VAREK_SOURCE_DIR) + "/examples/example.inp";
+    const Host_Result r = Run_Host({"--decimal-comma", "-o", dir_ + "/out", example}, dir_ + "/cwd");
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_TRUE(Has(r.out, ": ended normally\n")) << r.out;
+    const std::string report = test::Read_File(dir_ + "/out/example.report.txt");
+    EXPECT_TRUE(Has(report, "The analysis ended normally."));
+    // A label line's value carries the decimal comma; the plot data keeps the point.
+    bool comma_value = false;
+    for (const std::string& line : test::Channel_Capture::Lines(report))
+        if (line.size() >= 69 && line.compare(55, 2, "= ") == 0 && line.substr(57, 12).find(',') != std::string::npos)
+            comma_value = true;
+    EXPECT_TRUE(comma_value);
+    const std::string plot = test::Read_File(dir_ + "/out/example.plot.txt");
+    EXPECT_EQ(test::Channel_Capture::Lines(plot).front(), "    3    1    0");
+    EXPECT_FALSE(Names_Files_Anywhere());
+}
+
 TEST_F(Host_Run, OutputsDefaultToTheInputsFolder) {
     fs::create_directory(dir_ + "/job");
     test::Write_Text_File(dir_ + "/job/case.v1.inp", "");
