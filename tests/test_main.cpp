@@ -1,7 +1,10 @@
 // Test entry: an out-of-range table index fails the test that caused it, loudly.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "common/tables.hpp"
+#include "support/run_lgo.hpp"
 
 namespace {
 void Fail_On_Table_Fault(const char* what, int index, int lower, int upper) {
@@ -10,6 +13,8 @@ void Fail_On_Table_Fault(const char* what, int index, int lower, int upper) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], varek::test::k_Child_Flag) == 0)
+        return varek::test::Lgo_Child_Main(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     varek::Table_Fault_Handler = &Fail_On_Table_Fault;
     return RUN_ALL_TESTS();

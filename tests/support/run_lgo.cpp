@@ -80,6 +80,29 @@ Lgo_Result Collect(const std::string& dir) {
 
 }  // namespace
 
+int Lgo_Child_Main(int argc, char** argv) {
+    // argv: program, flag, pipe descriptor, then (folder, version, decimal) per call.
+    if (argc < 3) return 6;
+    const int out = std::atoi(argv[2]);
+    Table_Fault_Handler = &Record_Fault;
+    for (int a = 3; a + 2 < argc; a += 3) {
+        if (chdir(argv[a]) != 0) return 3;
+        const int err = open("standard-error.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err >= 0) {
+            std::fflush(stderr);
+            dup2(err, 2);
+            close(err);
+        }
+        std::memset(&g_report, 0, sizeof g_report);
+        const long long faults_before = i_Table_Fault_Count;
+        g_report.status = LGO(std::atoi(argv[a + 1]), std::atoi(argv[a + 2]));
+        g_report.table_faults = i_Table_Fault_Count - faults_before;
+        std::fflush(stderr);
+        if (write(out, &g_report, sizeof g_report) != static_cast<ssize_t>(sizeof g_report)) return 4;
+    }
+    return 0;
+}
+
 std::vector<Lgo_Result> Run_Lgo_Sequence(const std::vector<Lgo_Call>& calls) {
     const std::string root = Make_Run_Folder();
     std::vector<std::string> dirs;
@@ -97,25 +120,21 @@ std::vector<Lgo_Result> Run_Lgo_Sequence(const std::vector<Lgo_Call>& calls) {
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
+        // A fresh image of the test program: the engine's tables start as a host's
+        // newly loaded library has them, whatever earlier tests of this process left.
         close(fds[0]);
         alarm(static_cast<unsigned>(Lgo_Time_Limit));
-        Table_Fault_Handler = &Record_Fault;
+        std::vector<std::string> args{"varek_tests", k_Child_Flag, std::to_string(fds[1])};
         for (std::size_t i = 0; i < calls.size(); ++i) {
-            if (chdir(dirs[i].c_str()) != 0) _exit(3);
-            const int err = open("standard-error.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (err >= 0) {
-                std::fflush(stderr);
-                dup2(err, 2);
-                close(err);
-            }
-            std::memset(&g_report, 0, sizeof g_report);
-            const long long faults_before = i_Table_Fault_Count;
-            g_report.status = LGO(calls[i].version, calls[i].decimal);
-            g_report.table_faults = i_Table_Fault_Count - faults_before;
-            std::fflush(stderr);
-            if (write(fds[1], &g_report, sizeof g_report) != static_cast<ssize_t>(sizeof g_report)) _exit(4);
+            args.push_back(dirs[i]);
+            args.push_back(std::to_string(calls[i].version));
+            args.push_back(std::to_string(calls[i].decimal));
         }
-        _exit(0);
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv("/proc/self/exe", argv.data());
+        _exit(5);
     }
     close(fds[1]);
 

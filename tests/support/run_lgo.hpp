@@ -1,4 +1,4 @@
-// Runs LGO in a forked child process inside a fresh private folder, as a host would:
+// Runs LGO in a child process (a fresh image of the test program) inside a fresh private folder, as a host would:
 // the folder holds "NAMES.DAT", "M_vs_EI_report_names.txt" and the input file; the
 // parent gets the status and what the run wrote. The engine's tables keep their
 // contents between calls, so every run gets a process of its own (a sequence of
@@ -58,6 +58,11 @@ std::vector<Lgo_Result> Run_Lgo_Sequence(const std::vector<Lgo_Call>& calls);
 // that start over).
 void Write_Default_Names(const std::string& dir);
 void Write_Text_File(const std::string& path, const std::string& text);
+
+// The test program's entry hands over to Lgo_Child_Main when its first argument is
+// this flag: that is the child of Run_Lgo_Sequence.
+inline constexpr const char* k_Child_Flag = "--varek-lgo-child";
+int Lgo_Child_Main(int argc, char** argv);
 
 // Seconds a child may run before it is ended.
 inline int Lgo_Time_Limit = 120;
