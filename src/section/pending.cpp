@@ -1,5 +1,7 @@
 // Section routines of analyses still to come: called at their place by the
-// section driver, empty until built.
+// section driver, empty until built; the two that would leave a section without its
+// bending-stiffness tables end the run instead.
+#include "control/not_available.hpp"
 #include "section/bars.hpp"
 #include "section/capacities.hpp"
 #include "section/moment_curvature.hpp"
@@ -16,7 +18,11 @@ void Write_Rebar_Table() {}
 void Report_Prestressing_Strands() {}
 void Compute_Axial_Structural_Capacity() {}
 void Compute_Axial_Tensile_Capacity() {}
-void Compute_Moment_Curvature_All() {}
-void Store_User_Defined_Section_EI() {}
+void Compute_Moment_Curvature_All() {
+    Stop_Not_Available("The moment-curvature analysis of concrete, steel-pipe and prestressed sections");
+}
+void Store_User_Defined_Section_EI() {
+    Stop_Not_Available("Bending stiffness from user-defined moment-curvature curves");
+}
 
 }  // namespace varek

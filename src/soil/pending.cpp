@@ -1,22 +1,24 @@
-// Criteria still to come: each does nothing, so its layer's nodes keep their moduli.
+// Criteria still to come: a layer that names one ends the run rather than keep moduli
+// that no criterion computed.
+#include "control/not_available.hpp"
 #include "soil/criteria.hpp"
 
 namespace varek {
 
-void Compute_py_SoftClyJ(int&) {}
-void Compute_py_StfClyBW(int&) {}
-void Compute_py_StfClyAW(int&) {}
-void Compute_py_StfClyAK(int&) {}
-void Compute_py_Sand(int&) {}
-void Compute_py_APISand(int&) {}
-void Compute_py_LiqSand(int&) {}
-void Compute_py_HyLiqSnd(int&) {}
-void Compute_py_WeakRock(int&) {}
-void Compute_py_VuggyLS(int&) {}
-void Compute_py_Piedmont(int&) {}
-void Compute_py_MassRock(int&) {}
-void Compute_py_KSLoess(int&) {}
-void Compute_py_CemSilt(int&) {}
-void Compute_py_UserPY(int&) {}
+void Compute_py_SoftClyJ(int&) { Stop_Not_Available("The p-y criterion \"SoftClyJ\""); }
+void Compute_py_StfClyBW(int&) { Stop_Not_Available("The p-y criterion \"StfClyBW\""); }
+void Compute_py_StfClyAW(int&) { Stop_Not_Available("The p-y criterion \"StfClyAW\""); }
+void Compute_py_StfClyAK(int&) { Stop_Not_Available("The p-y criterion \"StfClyAK\""); }
+void Compute_py_Sand(int&) { Stop_Not_Available("The p-y criterion \"Sand\""); }
+void Compute_py_APISand(int&) { Stop_Not_Available("The p-y criterion \"API Sand\""); }
+void Compute_py_LiqSand(int&) { Stop_Not_Available("The p-y criterion \"Liq Sand\""); }
+void Compute_py_HyLiqSnd(int&) { Stop_Not_Available("The p-y criterion \"HyLiqSnd\""); }
+void Compute_py_WeakRock(int&) { Stop_Not_Available("The p-y criterion \"WeakRock\""); }
+void Compute_py_VuggyLS(int&) { Stop_Not_Available("The p-y criterion \"Vuggy LS\""); }
+void Compute_py_Piedmont(int&) { Stop_Not_Available("The p-y criterion \"Piedmont\""); }
+void Compute_py_MassRock(int&) { Stop_Not_Available("The p-y criterion \"MassRock\""); }
+void Compute_py_KSLoess(int&) { Stop_Not_Available("The p-y criterion \"KS Loess\""); }
+void Compute_py_CemSilt(int&) { Stop_Not_Available("The p-y criterion \"Cem Silt\""); }
+void Compute_py_UserPY(int&) { Stop_Not_Available("The p-y criterion \"User p-y\""); }
 
 }  // namespace varek

@@ -84,7 +84,7 @@ TEST(Section_Runs, ElasticPlasticPileFormsAPlasticHinge) {
         "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nEND OPTIONS\n"
         "SECTIONS\n1\n1\n" +
         std::string(k_Pipe_Records) +
-        "SOIL LAYERS\n1\n16 0 100\n50 100\n50 100\nLOADING\n1\n1 1 350000 0 0 0\nEND\n";
+        "SOIL LAYERS\n1\n16 0 100\n50 100\n50 100\nLOADING\n1\n1 1 350000 0 0 1\nEND\n";
     const Lgo_Result r = Run_Lgo(input);
     ASSERT_TRUE(r.completed);
     ASSERT_EQ(r.status, 0) << r.messages;

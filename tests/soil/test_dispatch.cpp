@@ -67,20 +67,18 @@ TEST_F(Dispatch_Test, LayersWithoutACriterionKeepTheirModuli) {
     }
 }
 
-TEST_F(Dispatch_Test, LayersBelowRockAreMarkedAndCounted) {
-    // A clay, weak rock, elastic subgrade, user curve, a clay (clays whose criterion
-    // is still to come, so that only the bookkeeping acts).
-    const int codes[] = {Soil_Model_SoftClyJ, Soil_Model_WeakRock, Soil_Model_Elast_SG, Soil_Model_User_py,
-                         Soil_Model_SoftClyJ};
-    i_Number_of_Layers = 5;
-    for (int a = 1; a <= 5; ++a) {
-        Elastic_Layer(a, (a - 1) * 80.0, a * 80.0);
-        i_SoilLayer_py_Type(a) = codes[a - 1];
-    }
-    EXPECT_EQ(Pass(2), 0);
-    const int marked[] = {0, -1, -1, 0, -1};
-    for (int a = 1; a <= 5; ++a) EXPECT_EQ(ib_Rock_Or_Below(a), marked[a - 1]) << a;
-    EXPECT_EQ(i_Rock_Layer_Count, 2);  // the weak rock and the elastic subgrade below it
+TEST_F(Dispatch_Test, ALayerWhoseCriterionIsNotAvailableEndsThePass) {
+    // Elastic subgrade over a criterion this version does not compute: the pass stops
+    // at that layer instead of leaving its nodes with moduli no criterion gave them.
+    i_Number_of_Layers = 3;
+    Elastic_Layer(1, 0.0, 200.0);
+    Elastic_Layer(2, 200.0, 300.0);
+    Elastic_Layer(3, 300.0, 400.0);
+    i_SoilLayer_py_Type(2) = Soil_Model_WeakRock;
+    Es_Node.fill(-1.0);
+    EXPECT_EQ(Pass(2), 298);
+    EXPECT_DOUBLE_EQ(Es_Node(20), 2400.0);
+    EXPECT_EQ(Es_Node(41), -1.0);  // the layer below was never reached
 }
 
 TEST_F(Dispatch_Test, ThinLayerAboveTheTipWithoutEquivalentDepthIsRuntimeError29) {
