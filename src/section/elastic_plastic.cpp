@@ -25,7 +25,8 @@ constexpr int i_Shape_Pole = 6;
 constexpr double Pi_Over_64 = 0.04908738521234052;
 
 // A property that varies linearly from its top value at the section top to its
-// bottom value at the section bottom.
+// bottom value at the section bottom. A section of no length has no slope: it
+// keeps its top value rather than dividing by zero.
 struct Depth_Line {
     double top;
     double bottom;
@@ -33,7 +34,7 @@ struct Depth_Line {
     double length;
     bool varies() const { return top != bottom; }
     double at(double x) const {
-        if (!varies()) return top;
+        if (!varies() || !(length > 0.0)) return top;
         return top + (bottom - top) / length * (x - x_top);
     }
 };

@@ -109,6 +109,48 @@ TEST_F(Section_Driver, UsStressesInKsiAndUsLabels) {
     EXPECT_DOUBLE_EQ(Pi, 3.141592653589793);
 }
 
+// The record fields each type copies (stresses in ksi in US runs) and what it leaves.
+TEST_F(Section_Driver, TypeValuesFromTheRecord) {
+    // Rectangle: depth in the bending direction, width across it; no casing.
+    Section(0);
+    Cur_Casing_Wall = Cur_Casing_Fy = -1.0;
+    Compute_Section_Moment_Capacity_and_EI();
+    EXPECT_DOUBLE_EQ(Cur_Diameter, 30.0);
+    EXPECT_DOUBLE_EQ(Cur_Outer_Diameter, 18.0);
+    EXPECT_DOUBLE_EQ(Cur_Casing_Wall, 0.0);
+    EXPECT_DOUBLE_EQ(Cur_Casing_Fy, 0.0);
+
+    // Cased shaft with a steel core: the core in ksi, filled by the record's flag.
+    Pile_Section_Type& cored = Section(3);
+    cored.b_FillCoreWithConcrete = true;
+    Compute_Section_Moment_Capacity_and_EI();
+    EXPECT_DOUBLE_EQ(Cur_Core_Wall, 0.375);
+    EXPECT_DOUBLE_EQ(Cur_Core_Fy, 50.0);
+    EXPECT_DOUBLE_EQ(Cur_Core_E, 29000.0);
+    EXPECT_TRUE(Cur_b_FillCoreWithConcrete);
+    EXPECT_DOUBLE_EQ(Core_Center_X(1), 0.0);
+
+    // Prestressed circle: concrete in ksi, no core wall; the core flag is left.
+    Core_Center_X(1) = 5.0;
+    Section(5).Max_Aggregate_Size = 1.5;
+    Compute_Section_Moment_Capacity_and_EI();
+    EXPECT_DOUBLE_EQ(Cur_fc, 4.0);
+    EXPECT_DOUBLE_EQ(Cur_Max_Aggregate, 1.5);
+    EXPECT_DOUBLE_EQ(Cur_Core_Wall, 0.0);
+    EXPECT_DOUBLE_EQ(Core_Center_X(1), 0.0);
+    EXPECT_DOUBLE_EQ(Cur_Diameter, 24.0);
+    EXPECT_TRUE(Cur_b_FillCoreWithConcrete);
+
+    // Elastic: the unconverted strength; concrete laws and geometry as left.
+    i_Core_Concrete_Model = 7;
+    Section(11).Section_Diameter = 99.0;
+    Compute_Section_Moment_Capacity_and_EI();
+    EXPECT_DOUBLE_EQ(Cur_fc, 4000.0);
+    EXPECT_EQ(i_Core_Concrete_Model, 7);
+    EXPECT_EQ(i_Shape_Code, 3);
+    EXPECT_DOUBLE_EQ(Cur_Diameter, 24.0);
+}
+
 TEST_F(Section_Driver, SiStressesUnchangedAndSiLabels) {
     IUNITS = i_Units_SI;
     Section(1).fc_Concrete = 27579.0;

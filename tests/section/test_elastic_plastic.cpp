@@ -103,6 +103,29 @@ TEST_F(Section_ElasticPlastic, PlotRecordsOfEveryThrust) {
     EXPECT_NE(points[299].find("Sect#=1, AxLd#=2, Pnt#=150"), std::string::npos);
 }
 
+TEST_F(Section_ElasticPlastic, SiPlotTexts) {
+    IUNITS = i_Units_SI;
+    Pile_Section_Type& s = Pipe_Section(1, 0.0, 30.0);
+    s.Elastic_Modulus = 2.0e8;  // kPa
+    s.EP_Inertia_Top = s.EP_Inertia_Bottom = 1.0e-3;
+    s.Plastic_Moment_Top = 1000.0;  // kN-m
+    Thrust_List(1) = 500.0;         // kN
+    Compute_Section_Moment_Capacity_and_EI();
+    const std::string plot = cap.Plot();
+
+    const auto heads = Records(plot, "Line 4f");
+    ASSERT_EQ(heads.size(), 1u);
+    // The capacity is the plastic moment in kN-m, not scaled.
+    EXPECT_EQ(heads[0], "  150" + std::string(10, ' ') + "  5.0000000E+02  1.0000000E+03" + std::string(59, ' ') +
+                            "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) "
+                            "at top of section");
+    const auto points = Records(plot, "Line 5f");
+    ASSERT_EQ(points.size(), 150u);
+    EXPECT_EQ(points[99], "  1.0000000E+03  2.0000000E+05  5.0000000E-03" + std::string(59, ' ') +
+                              "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for "
+                              "Sect#=1, AxLd#=1, Pnt#=100");
+}
+
 TEST_F(Section_ElasticPlastic, LaterSectionWritesNoThrustCount) {
     Pipe_Section(2, 0.0, 1200.0);
     i_Current_Section = 2;
@@ -230,6 +253,19 @@ TEST_F(Section_ElasticPlastic, HPileKeepsTopMomentWhateverTheWidths) {
     i_Last_Node_of_Section(1) = 11;
     Compute_Section_Moment_Capacity_and_EI();
     EXPECT_DOUBLE_EQ(Mp_Node(6), 9.942e6);
+}
+
+TEST_F(Section_ElasticPlastic, ZeroLengthTaperedSectionGivesTheHeadTheTopShear) {
+    // A section of no length has no slope to follow: the head takes the top values.
+    Pile_Section_Type& s = Pipe_Section(1, 0.0, 0.0);
+    s.b_Tapered = true;
+    s.EP_Width_Bottom = 30.0;
+    Place_Nodes(10);
+    i_First_Node_of_Section(1) = 1;
+    i_Last_Node_of_Section(1) = 1;
+    Compute_Section_Moment_Capacity_and_EI();
+    EXPECT_DOUBLE_EQ(EP_Value_Node(1), 3.0e5);
+    EXPECT_DOUBLE_EQ(Mp_Node(1), 9.942e6);
 }
 
 TEST_F(Section_ElasticPlastic, RunWithoutPlacedNodesOnlyBuildsTheCurves) {

@@ -202,6 +202,14 @@ TEST_F(Section_NodalEI_Thrusts, ElasticSectionNodesKeepTheirStiffness) {
     for (int b = 7; b <= 10; ++b) EXPECT_NEAR(EI_Node(b), Curve_Secant(12.0), 1e-9) << "node " << b;
 }
 
+TEST_F(Section_NodalEI_Thrusts, NodeBelowEverySectionBottomKeepsTheSectionAbove) {
+    X_Pile_Point(2) = 8.5;  // nodes 10 and 11 (9 m, 10 m) lie below the only section
+    int t = 1;
+    double P = 100.0;
+    Compute_Nodal_EI(t, P);
+    EXPECT_NEAR(EI_Node(10), Curve_Secant(12.0), 1e-9);
+}
+
 TEST_F(Section_NodalEI_Thrusts, EmptyThrustListNeverIndexesThrustZero) {
     i_Number_of_Thrusts = 0;
     int t = 0;  // the index a caller finds in an empty list
