@@ -65,8 +65,7 @@ void Write_Tolerance_Error(int error_no, const char* problem, const char* recomm
         ch->Line(recommendation);
         ch->Blank_Lines(1);
     }
-    const std::string code = "INP000" + std::to_string(error_no);
-    Error_Stop(code, 100 + error_no);
+    Error_Stop("INP" + fmt::Int(5, error_no, 5), 100 + error_no);
 }
 
 void Check_Convergence_Tolerance() {

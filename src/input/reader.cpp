@@ -258,8 +258,8 @@ void Report_Read_Failure(Read_Status status) {
     if (status == Read_Status::End_Of_File || last_fault == Fault::End_Of_File || last_fault == Fault::None) {
         problem += "The input data file ended before the line END was read.";
     } else {
-        problem += "Item " + std::to_string(fault_item) + " of the data record on line " +
-                   std::to_string(fault_line) + " is ";
+        problem += "Item " + fmt::Int(0, fault_item) + " of the data record on line " + fmt::Int(0, fault_line) +
+                   " is ";
         switch (last_fault) {
             case Fault::Not_Integer: problem += "not a valid integer"; break;
             case Fault::Int_Range: problem += "an integer out of range"; break;
@@ -289,7 +289,7 @@ void Write_Input_Error_99(std::string_view line) {
 
 void Write_Input_Problem(int error_no, std::string_view problem, std::string_view solution) {
     std::string heading = error_no == 99 ? "***** Input Error No. 99 *****"
-                                         : "**** Input Data Error No. " + std::to_string(error_no) + " ****";
+                                         : "**** Input Data Error No. " + fmt::Int(0, error_no) + " ****";
     for (Channel* ch : {&Rep, &Msg}) {
         ch->Blank_Lines(1);
         ch->Line(heading);
@@ -300,9 +300,7 @@ void Write_Input_Problem(int error_no, std::string_view problem, std::string_vie
         ch->End_Line();
         ch->Blank_Lines(1);
     }
-    char code[16];
-    std::snprintf(code, sizeof code, "INP%05d", error_no);
-    Error_Stop(code, 100 + error_no);
+    Error_Stop("INP" + fmt::Int(5, error_no, 5), 100 + error_no);
 }
 
 }  // namespace varek

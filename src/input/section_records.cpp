@@ -31,8 +31,8 @@ bool Read_Count(int& count, int lo, int hi, const std::string& what) {
     if (!Read_Record({n})) return false;
     if (n < lo || n > hi) {
         Write_Input_Problem(99,
-                            "The number of " + what + " is " + std::to_string(lo) + " to " + std::to_string(hi) +
-                                ", not the input value of " + std::to_string(n) + ".",
+                            "The number of " + what + " is " + fmt::Int(0, lo) + " to " + fmt::Int(0, hi) +
+                                ", not the input value of " + fmt::Int(0, n) + ".",
                             "Correct the input data of the section.");
         return false;
     }
@@ -49,7 +49,7 @@ void Read_Elastic_Shape(bool plastic) {
     if (!Read_Record({shape})) return;
     if (shape < 1 || shape > 6) {
         Write_Input_Problem(99,
-                            "Section " + std::to_string(k) + " has the elastic shape code " + std::to_string(shape) +
+                            "Section " + fmt::Int(0, k) + " has the elastic shape code " + fmt::Int(0, shape) +
                                 ", which is not one of 1 to 6.",
                             "Correct the shape code of the elastic section.");
         return;
@@ -132,13 +132,13 @@ void Read_Elastic_Plastic_Section() {
 void Read_User_MEI_Curves() {
     const int k = i_Current_Section;
     Pile_Section_Type& s = Pile_Sections(k);
-    const std::string of_section = " of section " + std::to_string(k);
+    const std::string of_section = " of section " + fmt::Int(0, k);
     if (!Read_Count(s.i_Number_of_MEI_Thrusts, 0, i_Max_MEI_Thrusts, "user-defined bending curves" + of_section))
         return;
     for (int t = 1; t <= s.i_Number_of_MEI_Thrusts; ++t) {
         if (!Read_Value(s.Input_MEI_Thrust(t))) return;
         if (!Read_Count(s.i_MEI_Points(t), 1, i_Max_MEI_Points,
-                        "points on bending curve " + std::to_string(t) + of_section))
+                        "points on bending curve " + fmt::Int(0, t) + of_section))
             return;
         for (int p = 1; p <= s.i_MEI_Points(t); ++p) {
             double& M = s.Input_MEI_Moment(p, t);

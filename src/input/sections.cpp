@@ -45,14 +45,14 @@ void Write_Out_Of_Order(int expected, int found) {
 bool Section_Type_Is_Known(int k, int code) {
     if (code == 14) {
         Write_Input_Problem(99,
-                            "Section " + std::to_string(k) +
+                            "Section " + fmt::Int(0, k) +
                                 " is a micropile (section type 14), for which no analysis is available.",
                             "Describe the section with one of the section types -13, -3 and 0 to 13.");
         return false;
     }
     if (code == -13 || code == -3 || (code >= 0 && code <= 13)) return true;
     Write_Input_Problem(99,
-                        "Section " + std::to_string(k) + " has the section type code " + std::to_string(code) +
+                        "Section " + fmt::Int(0, k) + " has the section type code " + fmt::Int(0, code) +
                             ", which is not one of -13, -3 and 0 to 13.",
                         "Correct the section type code.");
     return false;
@@ -202,7 +202,7 @@ void Read_Sections() {
     if (n < 1 || n > i_Max_Sections) {
         // Refused before anything is stored, so no count outlives the run.
         Write_Input_Problem(17,
-                            "The number of pile sections is 1 to 20, not the input value of " + std::to_string(n) +
+                            "The number of pile sections is 1 to 20, not the input value of " + fmt::Int(0, n) +
                                 ".",
                             "Correct the number of sections of the SECTIONS block.");
         return;
