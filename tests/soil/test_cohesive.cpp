@@ -119,6 +119,28 @@ TEST_F(Cohesive_Test, AverageCohesionOfALinearLayer) {
     X_Ground_Surface = 12.0;
     double above = 6.0;
     EXPECT_EQ(fn_Avg_Cohesion_to_Depth_X(above), 0.0);
+    EXPECT_EQ(i_Error_Number, 0);
+
+    X_Ground_Surface = 0.0;
+    double below = 600.0 + Increment_Length;  // one increment below the profile
+    EXPECT_NEAR(fn_Avg_Cohesion_to_Depth_X(below), 10.0 * 600.0 / below, 1e-12);  // the sum so far
+    EXPECT_EQ(i_Error_Number, 103);
+    EXPECT_NE(capture->Report().find("**** Input Data Error No. 3 ****"), std::string::npos);
+}
+
+TEST_F(Cohesive_Test, LayerValueIsLinearWithinItsLayer) {
+    Two_Layers(Soil_Model_KS_Loess, Soil_Model_KS_Loess);
+    Qc_Soil(3) = 200.0;  // layer 2: 200 at 120 in, 680 at 600 in
+    Qc_Soil(4) = 680.0;
+    int a = 2, units = IUNITS;
+    struct Case { double x, q; };
+    for (const Case c : {Case{120.0, 200.0}, Case{360.0, 440.0}, Case{60.0, 140.0}}) {  // the last extrapolates
+        double x = c.x;
+        EXPECT_DOUBLE_EQ(fn_Layer_Value_at_Depth_X(a, units, x), c.q) << c.x;
+        EXPECT_EQ(i_Layer_Point_Top, 3);
+        EXPECT_EQ(i_Layer_Point_Bottom, 4);
+        EXPECT_DOUBLE_EQ(Layer_Value_Last, c.q);
+    }
 }
 
 TEST_F(Cohesive_Test, StiffClayFactorsAndDefaultE50ByStrengthClass) {

@@ -81,6 +81,29 @@ TEST_F(Dispatch_Test, ALayerWhoseCriterionIsNotAvailableEndsThePass) {
     EXPECT_EQ(Es_Node(41), -1.0);  // the layer below was never reached
 }
 
+TEST_F(Dispatch_Test, LayersBelowAnElasticSubgradeAreMarkedAndSeeItsCount) {
+    // Clay, elastic subgrade (counted like rock), clay, elastic subgrade, a code without
+    // a criterion. c = 500 psf, 50 pcf, e50 0.01 in the clays; k = 100 pci.
+    const double c = 500.0 / 144.0, gamma = 50.0 / 1728.0;
+    Set_Layers({{Soil_Model_SoftClay, 0, 80, gamma, gamma, c, c, 0.01, 0.01},
+                {Soil_Model_Elast_SG, 80, 160, gamma, gamma, 0, 0, 0, 0, 100.0, 100.0},
+                {Soil_Model_SoftClay, 160, 240, gamma, gamma, c, c, 0.01, 0.01},
+                {Soil_Model_Elast_SG, 240, 320, gamma, gamma, 0, 0, 0, 0, 100.0, 100.0},
+                {Soil_Model_Frz_Soil, 320, 400, gamma, gamma}});
+    // An equivalent depth of 0 at the top of layer 3 would shorten its J term, were the
+    // layer not below the counted subgrade: there the true depth applies.
+    X_Equivalent(3) = 0.0;
+    Y_Node(21) = 0.6;  // 200 in: y50 = 2.5 x 0.01 x 24
+    EXPECT_EQ(Pass(2), 0);
+
+    const int marked[] = {0, 0, -1, -1, 0};
+    for (int a = 1; a <= 5; ++a) EXPECT_EQ(ib_Rock_Or_Below(a), marked[a - 1]) << a;
+    EXPECT_EQ(i_Rock_Layer_Count, 2);
+    // At y50 the secant modulus is pu / (2 y50), Np = 3 + gamma x / c + 0.5 x / b at x = 200.
+    const double Np = 3.0 + gamma * 200.0 / c + 0.5 * 200.0 / 24.0;
+    EXPECT_NEAR(Es_Node(21), 0.5 * Np * c * 24.0 / 0.6, 1e-9);
+}
+
 TEST_F(Dispatch_Test, ThinLayerAboveTheTipWithoutEquivalentDepthIsRuntimeError29) {
     i_Number_of_Layers = 3;
     Elastic_Layer(1, 0.0, 101.0);

@@ -110,6 +110,20 @@ TEST_F(SoftClay_Test, CyclicCurveBelowTheTransitionDepthKeepsThePlateau) {
     EXPECT_NEAR(points[16].second, pcy, 1e-4);
 }
 
+TEST_F(SoftClay_Test, CyclicCurveAtTheGroundSurfaceFallsToNothing) {
+    b_Loading_CYCLIC = true;
+    rd_Number_of_Cycles = 10.0;
+    Set_Printed_Depths({0.0});  // x_eq = 0: the residual pr = pcy x 0 / xr is 0
+    Run_Layer(1);
+    ASSERT_EQ(i_Error_Number, 0);
+    const auto points = Line8_Points(capture->Plot());
+    ASSERT_EQ(points.size(), 17u);
+    const double pcy = 0.5 * std::cbrt(3.0) * 3.0 * c_ref * 24.0;  // Np = 3 at the surface
+    EXPECT_NEAR(points[14].second, pcy, 1e-4);
+    EXPECT_NEAR(points[15].second, 0.0, 1e-12);
+    EXPECT_NEAR(points[16].second, 0.0, 1e-12);
+}
+
 TEST_F(SoftClay_Test, SecantModulusFromTheCubeRootCurve) {
     Y_Node(11) = y50_ref;          // at y50: p = pu / 2
     Y_Node(12) = 10.0 * y50_ref;   // beyond 8 y50: p = pu (at 11 ft, with its own pu)
@@ -251,6 +265,16 @@ TEST_F(SoftClay_Test, ZeroYMultiplierIsRuntimeError34) {
     EXPECT_EQ(i_Error_Number, 234);
     EXPECT_NE(capture->Report().find(
                   "The computed value of soil modulus computed in soft clay is not-a-number for node number 1"),
+              std::string::npos);
+}
+
+TEST_F(SoftClay_Test, StrengthThatIsNotANumberGivesRuntimeError33AtRest) {
+    // No deflection takes the limiting modulus, which a strength that is not a number spoils.
+    Cohesion_Soil(1) = std::nan("");
+    Compute();
+    EXPECT_EQ(i_Error_Number, 233);
+    EXPECT_NE(capture->Report().find(
+                  "The default value of soil modulus computed in soft clay is not-a-number for node number 1"),
               std::string::npos);
 }
 
