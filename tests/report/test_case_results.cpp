@@ -219,6 +219,50 @@ TEST_F(Report_Case_Results, TableAndNoteFollowAnalysisAndSectionTypes) {
     Pile_Sections(2).i_Section_Type = 0;
 }
 
+TEST_F(Report_Case_Results, CaseWithoutMomentsReportsItsExtremesAtTheHead) {
+    // A first case puts its largest moment 10 ft down; a second case with no deflection
+    // has no moment and no shear anywhere, and reports the head, not the depth of case 1.
+    Solve_Reference_Pile(100);
+    Case_Output out = Report_Case(1);
+    EXPECT_DOUBLE_EQ(Summary_Value(out.report, "Depth of maximum bending moment "), 10.0);
+    for (int i = 1; i <= i_Number_of_Nodes + 1; ++i) Y_Node(i) = 0.0;
+    Y_Head_Imag_1 = Y_Head_Imag_2 = 0.0;
+    out = Report_Case(2);
+    EXPECT_EQ(Summary_Value(out.report, "Maximum bending moment "), 0.0);
+    EXPECT_EQ(Summary_Value(out.report, "Depth of maximum bending moment "), 0.0);
+    EXPECT_EQ(Summary_Value(out.report, "Depth of maximum shear force "), 0.0);
+    EXPECT_EQ(M_Max_Case(2), 0.0);
+    EXPECT_DOUBLE_EQ(M_Max_Case(1), M_Max_Section(1, 1));  // case 1 keeps its own
+}
+
+TEST_F(Report_Case_Results, SectionExtremesAreTakenOverTheSectionNodesOnly) {
+    // Upper half of the pile in section 1, lower half in section 2.
+    Solve_Reference_Pile(100);
+    i_Number_of_Sections = 2;
+    Pile_Sections(2).i_Section_Type = 11;
+    for (int b = 1; b <= i_Number_of_Nodes; ++b) i_Section_of_Node(b) = b <= 51 ? 1 : 2;
+    for (int s = 1; s <= 2; ++s) M_Max_Section(s, 1) = V_Max_Section(s, 1) = 0.0;
+    Report_Case(1);
+    for (int s = 1; s <= 2; ++s) {
+        const int first = s == 1 ? 1 : 52, last = s == 1 ? 51 : i_Number_of_Nodes;
+        int at = first;
+        double v = 0.0;
+        for (int b = first; b <= last; ++b) {
+            if (std::fabs(M_Node_Case(b, 1)) > std::fabs(M_Node_Case(at, 1))) at = b;
+            if (std::fabs(V_Node_Case(b, 1)) > std::fabs(v)) v = V_Node_Case(b, 1);
+        }
+        EXPECT_EQ(i_Node_M_Max_Section(s, 1), at) << s;
+        EXPECT_EQ(M_Max_Section(s, 1), M_Node_Case(at, 1)) << s;
+        EXPECT_EQ(V_Max_Section(s, 1), v) << s;
+    }
+    // The largest moment lies near pi / (4 lambda) = 116 in (node 11) in the upper section;
+    // the head shear H is the largest shear of the pile, and of section 1.
+    EXPECT_EQ(i_Node_M_Max_Section(1, 1), 11);
+    EXPECT_NEAR(V_Max_Section(1, 1), H, 1e-6 * H);
+    EXPECT_LT(std::fabs(M_Max_Section(2, 1)), 0.1 * std::fabs(M_Max_Section(1, 1)));
+    Pile_Sections(2).i_Section_Type = 0;
+}
+
 TEST_F(Report_Case_Results, PlotRecordsOfTheCase) {
     Solve_Reference_Pile(100);
     Case_Output out = Report_Case(1);
@@ -242,6 +286,13 @@ TEST_F(Report_Case_Results, PlotRecordsOfTheCase) {
     out = Report_Case(k);
     EXPECT_EQ(out.plot.size(), 101u);
     EXPECT_EQ(out.plot[0].find("Line 9"), std::string::npos);
+
+    // SI runs name their own units; the node number keeps its three columns.
+    test::Reset_Report_Options(2);
+    out = Report_Case(1);
+    ASSERT_EQ(out.plot.size(), 102u);
+    EXPECT_EQ(out.plot[0].substr(0, 15), "    1  101    2");
+    EXPECT_EQ(out.plot[101].substr(104), "Line 10(101) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
 }
 
 TEST_F(Report_Case_Results, TinyValuesAreWrittenAsZero) {
@@ -291,12 +342,14 @@ TEST_F(Report_Case_Results, ZeroDeflectionPointsCountSignChanges) {
 TEST_F(Report_Case_Results, SoilReactionNotANumberAtZeroDeflectionIsZero) {
     Solve_Reference_Pile(100);
     Es_Node(5) = INFINITY;
-    Es_Node(6) = INFINITY;
-    Y_Node(5) = 0.0;  // inf x 0: not a number, reported as 0
-    Y_Node(6) = 1e-3;  // inf x y: stays as it is
+    Es_Node(6) = NAN;
+    Y_Node(5) = 0.0;   // inf x 0: not a number, reported as 0
+    Y_Node(6) = 1e-3;  // not a number at a deflected node stays so
     Report_Case(1);
     EXPECT_EQ(P_Node(5), 0.0);
-    EXPECT_TRUE(std::isinf(P_Node(6)));
+    EXPECT_EQ(P_Node_Case(5, 1), 0.0);
+    EXPECT_TRUE(std::isnan(P_Node(6)));
+    EXPECT_TRUE(std::isnan(P_Node_Case(6, 1)));
 }
 
 TEST_F(Report_Case_Results, PileHeadBlockByLoadType) {
@@ -314,6 +367,12 @@ TEST_F(Report_Case_Results, PileHeadBlockByLoadType) {
          "Displacement of pile head                              =     0.012500 meters"},
         {5, 1, 0.5, 0.001, "Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)",
          "Rotation of pile head                                  =    1.000E-03 radians"},
+        {2, 2, 50.0, 0.001, "Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)",
+         "(Non-zero slope for this load does indicates rotated pile-head condition)"},
+        {2, 2, 50.0, 0.001, "Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)",
+         "Shear force at pile head                               =         50.0 kN"},  // F12.1 in SI too
+        {3, 1, 10000.0, 5.0e9, "Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)",
+         "Rotational stiffness                                   = 5000000000.0 in-lb/rad"},
     };
     for (const Case& c : cases) {
         Solve_Reference_Pile(100);

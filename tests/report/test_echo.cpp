@@ -233,6 +233,24 @@ TEST_F(Report_Echo, ControlBlocksOfTheOptionalAnalyses) {
     out = Run_Echo();
     EXPECT_EQ(out.report.find("Computation Method"), std::string::npos);
     EXPECT_NE(out.report.find("  Number of K-matrix points to generate"), std::string::npos);
+
+    // Generated push-over points: their count, distribution and deflection range.
+    Sound_Input();
+    b_ComputePushover = true;
+    i_Pushover_Head_Fixity = 0;
+    i_Pushover_Mode = 1;
+    i_Pushover_Points = 10;
+    Pushover_Min_Deflection = 0.1;
+    Pushover_Max_Deflection = 2.0;
+    out = Run_Echo();
+    const auto generated = Channel_Capture::Lines(out.report);
+    EXPECT_EQ(test::Line_With(generated, "Pile-head fixity condition").substr(55), "= free head");
+    EXPECT_EQ(test::Line_With(generated, "Number of pushover points to generate").substr(55), "=           10");
+    EXPECT_EQ(test::Line_With(generated, "Pushover point distribution method").substr(55), "=   arithmetic");
+    // These two lines write the unit word whole, with its trailing blank.
+    EXPECT_EQ(test::Line_With(generated, "Minimum pushover pile-head deflection").substr(55), "=     0.100000 in ");
+    EXPECT_EQ(test::Line_With(generated, "Maximum pushover pile-head deflection").substr(55), "=     2.000000 in ");
+    EXPECT_EQ(out.report.find("user-defined pushover"), std::string::npos);
 }
 
 TEST_F(Report_Echo, CommonSoilMovementComesBeforeThePerCaseProfiles) {

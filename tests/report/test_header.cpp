@@ -86,6 +86,55 @@ TEST_F(Report_Header, TitleCentredOnVersionAndFilesListedWide) {
     EXPECT_NE(Line_With(msg, "pile.messages.txt"), "");
 }
 
+// Narrow layout: the report takes every name through the 80-column long-name writer,
+// the run-message file gets the same names with its own labels.
+TEST_F(Report_Header, FilesListedNarrow) {
+    const std::string long_dir = "/" + std::string(100, 'd') + "/";
+    struct Case {
+        std::string input;
+        std::vector<std::string> path_lines;  // report lines after "Path to file locations on this computer:"
+        std::string message_path;
+    } cases[] = {
+        // No directory part: one blank line of 80 on the report, an empty one in the messages.
+        {"pile.inp", {std::string(80, ' ')}, ""},
+        {long_dir + "pile.inp", {long_dir.substr(0, 80), long_dir.substr(80) + std::string(58, ' ')}, long_dir},
+    };
+    for (const Case& c : cases) {
+        Channel_Capture cap;
+        test::Reset_Report_Options();
+        b_PrintNarrowReport = true;
+        Input_File_Name = c.input;
+        Report_File_Name = "pile.lp9o";
+        Plot_File_Name = "pile.lp9p";
+        Message_File_Name = "pile.lp9r";
+        Print_Report_Header();
+        const auto rep = Channel_Capture::Lines(cap.Report());
+        const auto msg = Channel_Capture::Lines(cap.Messages());
+
+        std::vector<std::string> expected = {"Path to file locations on this computer:"};
+        expected.insert(expected.end(), c.path_lines.begin(), c.path_lines.end());
+        const auto name_line = [](const std::string& n) { return n + std::string(80 - n.size(), ' '); };
+        for (const std::string& l : {std::string(""), std::string("Name of the input data file:      "),
+                                     name_line("pile.inp"), std::string(""),
+                                     std::string("Name of the output report file:   "), name_line("pile.lp9o"),
+                                     std::string(""), std::string("Name of the plot output file:     "),
+                                     name_line("pile.lp9p"), std::string(""),
+                                     std::string("Name of the runtime message file: "), name_line("pile.lp9r")})
+            expected.push_back(l);
+        std::size_t at = 0;
+        while (at < rep.size() && rep[at] != expected[0]) ++at;
+        ASSERT_LE(at + expected.size(), rep.size()) << c.input;
+        EXPECT_EQ(std::vector<std::string>(rep.begin() + static_cast<long>(at), rep.end()), expected) << c.input;
+
+        const std::vector<std::string> expected_msg = {
+            "File Path and Names Used for Analysis:", "", "Path to file locations on this computer:       ",
+            c.message_path, "", "Name of the input data file:      ", "pile.inp", "",
+            "Name of the output report file:  ", "pile.lp9o", "", "Name of the plot output file:     ",
+            "pile.lp9p", "", "Name of the runtime message file: ", "pile.lp9r", "", ""};
+        EXPECT_EQ(msg, expected_msg) << c.input;
+    }
+}
+
 TEST_F(Report_Header, DateLineLayoutAndInvalidMonth) {
     {
         Channel_Capture cap;

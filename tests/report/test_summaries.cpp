@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "control/case_state.hpp"
 #include "input/loading.hpp"
 #include "input/sections.hpp"
 #include "report/case_results.hpp"
+#include "report/pending.hpp"
 #include "report/report_state.hpp"
 #include "report/summaries.hpp"
 #include "support/channel_capture.hpp"
@@ -131,6 +133,92 @@ TEST_F(Report_Summary, TableWidthsOfEachLayout) {
         EXPECT_EQ(rows[rows.size() - 2].substr(0, std::string(c.row_start).size()), c.row_start) << c.lrfd << c.narrow;
         EXPECT_EQ(out.plot.size(), 2u);
     }
+}
+
+TEST_F(Report_Summary, RowLabelsFollowEachCaseLoadType) {
+    // Normal row: case number (4), gap, Load-1 label at column 6 (5 characters), gap,
+    // Load 1 (10), gap, Load-2 label at column 23 (10 characters). Narrow row: case
+    // number, three blanks, the load type in I3 and a blank at column 8.
+    struct Case {
+        int units, type;
+        const char* load1;
+        const char* load2;
+    } cases[] = {
+        {1, 1, "V, lb", " M, in-lb "}, {1, 2, "V, lb", "  S, rad  "}, {1, 3, "V, lb", "R, in-lb/r"},
+        {1, 4, "y, in", " M, in-lb "}, {1, 5, "y, in", "  S, rad  "}, {2, 1, "V, kN", "  M, kN-m "},
+        {2, 3, "V, kN", " R, kN-m/r"}, {2, 4, "y, m ", "  M, kN-m "}, {2, 5, "y, m ", "  S, rad  "},
+        {1, 7, "     ", "          "},  // a type without labels shows blanks
+    };
+    for (const Case& c : cases) {
+        for (const bool narrow : {false, true}) {
+            test::Reset_Report_Options(c.units);
+            b_PrintNarrowReport = narrow;
+            Fill_Cases({0.25, 0.5}, {0.001, 0.002});
+            i_Load_Type(1) = 1;
+            i_Load_Type(2) = c.type;
+            const Summary_Output out = Summarize();
+            std::string row;
+            for (const std::string& l : out.report)
+                if (l.rfind("  2 ", 0) == 0) row = l;
+            ASSERT_EQ(row.size(), narrow ? 71u : 98u) << c.units << " type " << c.type;
+            if (narrow) {
+                EXPECT_EQ(row.substr(4, 7), "     " + std::to_string(c.type).substr(0, 1) + " ") << c.type;
+            } else {
+                EXPECT_EQ(row.substr(5, 5), c.load1) << c.units << " type " << c.type;
+                EXPECT_EQ(row.substr(22, 10), c.load2) << c.units << " type " << c.type;
+            }
+            // The condition type of the last row is left for whoever reads it next.
+            EXPECT_EQ(i_Type_BC, c.type);
+        }
+    }
+}
+
+TEST_F(Report_Summary, LrfdRowsCarryTheFactoredLoadsAndSetThePerformanceColumns) {
+    struct Case {
+        bool narrow, shear_given;
+        std::vector<int> columns;  // the column list left for the performance tables
+        int gap;
+    } cases[] = {
+        {false, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 17, 17, 17}, 1},
+        {false, true, {1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11}, 1},
+        {true, false, {1, 2, 3, 4, 5, 7, 17, 17, 17, 17, 17, 17, 17, 17, 17}, 4},
+        {true, true, {1, 2, 12, 13, 8, 15, 17, 17, 17, 17, 17, 17, 17, 17, 17}, 4},
+    };
+    for (const Case& c : cases) {
+        test::Reset_Report_Options(1);
+        b_UseLRFD = true;
+        b_PrintNarrowReport = c.narrow;
+        i_Number_of_Sections = 1;
+        Pile_Sections(1).b_Shear_Capacity_Given = c.shear_given;
+        Fill_Cases({0.25}, {0.001});
+        i_Load_Type(1) = 4;  // LRFD rows take no label from the load-case table
+        Factored_Shear(1) = 12000.0;
+        Factored_Moment(1) = -3.5e5;
+        Factored_Axial(1) = 80000.0;
+        const Summary_Output out = Summarize();
+        EXPECT_NE(Line_With(out.report, "Summary of Pile Responses for LRFD Analyses"), "");
+        EXPECT_NE(Line_With(out.report, "LRFD Performance by Load Case Combination"), "");
+        EXPECT_EQ(Line_With(out.report, "Definitions of Pile-head Loading Conditions:"), "");
+        const std::string row = Line_With(out.report, "  1   ");
+        if (c.narrow) {
+            ASSERT_EQ(row.size(), 64u);
+            EXPECT_DOUBLE_EQ(std::stod(row.substr(6, 13)), 0.25);  // deflection first
+        } else {
+            ASSERT_EQ(row.size(), 116u);
+            EXPECT_DOUBLE_EQ(std::stod(row.substr(6, 14)), 12000.0);
+            EXPECT_DOUBLE_EQ(std::stod(row.substr(22, 14)), -3.5e5);
+            EXPECT_DOUBLE_EQ(std::stod(row.substr(38, 14)), 80000.0);
+            EXPECT_DOUBLE_EQ(std::stod(row.substr(54, 14)), 0.25);
+        }
+        EXPECT_EQ(i_Type_BC, 1);
+        std::vector<int> columns;
+        for (int i = 1; i <= 15; ++i) columns.push_back(i_LRFD_Column(i));
+        EXPECT_EQ(columns, c.columns) << c.narrow << c.shear_given;
+        EXPECT_EQ(i_LRFD_Column_Gap, c.gap);
+        EXPECT_EQ(i_LRFD_Cell_Width, 12);
+    }
+    Pile_Sections(1).b_Shear_Capacity_Given = false;
+    i_Number_of_Sections = 0;
 }
 
 }  // namespace
