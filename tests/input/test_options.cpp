@@ -178,6 +178,14 @@ TEST_F(Options_Lines, ExactBlocksOfErrors55And81And75) {
     EXPECT_EQ(i_NumberPileIncrements, 39);  // stored before it was tested
     TearDown();
     SetUp();
+    Read_Block("NumberPileIncrements\n501\nEND OPTIONS\n");
+    const std::string block56 = "**** Input Data Error No. 56 ****\n\n"
+                                "Problem:  The number of pile increments is more than 500.\n\n"
+                                "Solution: Limit the number of pile increments to 500 or less.\n";
+    EXPECT_EQ(Messages().find(block56), std::string("Reading analysis options\n").size());
+    EXPECT_EQ(Report().rfind(block56, 0), 0u);
+    TearDown();
+    SetUp();
     Read_Block("IterationsLimit\n1001\n");
     EXPECT_EQ(Report().rfind("***** Input Data Error No. 81 *****\n\n"
                              "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions\n"
@@ -199,13 +207,24 @@ struct Tolerance_Case {
     const char* units;  // option line setting the units before the tolerance, or ""
     const char* value;
     int error;
+    const char* lines = "";  // the two message lines of the error, exactly
 };
 
 TEST_F(Options_Lines, ConvergenceToleranceAgainstTheUnitsInForce) {
+    const char* us_advice = "The recommended value for convergence tolerance is 0.00001 inches.\n";
+    const char* si_advice = "The recommended value for convergence tolerance is 2.54E-7 meters.\n";
     const Tolerance_Case cases[] = {
-        {"Units USCS", "1E-15", 0},     {"Units USCS", "0.1", 0},      {"Units USCS", "0.10001", 166},
-        {"Units USCS", "0.9E-20", 165}, {"Units USCS", "1.0E-20", 0},  {"Units SI", "0.00254", 0},
-        {"Units SI", "0.0026", 168},    {"Units SI", "2.5E-22", 167},  {"Units SI", "2.54E-22", 0},
+        {"Units USCS", "1E-15", 0},
+        {"Units USCS", "0.1", 0},
+        {"Units USCS", "0.10001", 166, "Input value for convergence tolerance is too large (more than 0.1 inches). \n"},
+        {"Units USCS", "0.9E-20", 165,
+         "Input value for convergence tolerance is too small (less than 1E-10 inches).\n"},
+        {"Units USCS", "1.0E-20", 0},
+        {"Units SI", "0.00254", 0},
+        {"Units SI", "0.0026", 168, "Input value of convergence tolerance too large (more than 2.54E-3 meters). \n"},
+        {"Units SI", "2.5E-22", 167,
+         "Input value for convergence tolerance is too small (less than 2.5E-12 meters). \n"},
+        {"Units SI", "2.54E-22", 0},
         {"", "50.0", 0},  // no unit system in force: not tested
     };
     for (const auto& c : cases) {
@@ -213,6 +232,12 @@ TEST_F(Options_Lines, ConvergenceToleranceAgainstTheUnitsInForce) {
         const std::string units = *c.units ? std::string(c.units) + "\n" : "";
         Read_Block(units + "ConvergenceTolerance\n" + c.value + "\nEND OPTIONS\n");
         EXPECT_EQ(i_Error_Number, c.error) << c.units << ' ' << c.value;
+        if (c.error != 0) {
+            const std::string heading = "\n**** Input Data Error No. " + std::to_string(c.error - 100) + " ****\n\n";
+            const std::string advice = c.error < 167 ? us_advice : si_advice;
+            EXPECT_NE(Report().find(heading + c.lines + advice + "\n"), std::string::npos) << c.value;
+            EXPECT_NE(Messages().find(heading + c.lines + advice + "\n"), std::string::npos) << c.value;
+        }
         TearDown();
     }
     SetUp();

@@ -81,6 +81,45 @@ TEST_F(Reader_Loop, LinesThatAreNoKeywordStopWithError99) {
     }
 }
 
+struct Keyword_Case {
+    const char* keyword;
+    const char* message;  // run-message line of its reader, "" when it writes none first
+};
+
+// Every keyword line reaches its own block reader: the reader writes its line and
+// then meets the end of the file, so the run ends as a read failure, never error 99.
+TEST_F(Reader_Loop, EveryKeywordIsDispatchedToItsReader) {
+    const Keyword_Case cases[] = {
+        {"TITLE", "Reading title data"},
+        {"OPTIONS", "Reading analysis options"},
+        {"SECTIONS", ""},
+        {"AXIAL THRUST LOADS", ""},
+        {"SOIL LAYERS", "Reading soil layering data"},
+        {"TIP SHEAR", ""},
+        {"PILE BATTER AND SLOPE", "Reading pile batter and ground slope angles"},
+        {"GROUPEFF", ""},
+        {"LRFD LOADS", "Reading LRFD unfactored load data"},
+        {"LRFD FACTORS AND CASES", "Reading LRFD load and resistance factor data \n"},
+        {"LOADING", "Reading pile head loading data"},
+        {"SOIL MOVEMENTS", ""},
+        {"GROUP EFFECT FACTORS", ""},
+        {"DEPTHS OF PRINTED P-Y CURVES", ""},
+        {"FOUNDATION STIFFNESS", ""},
+        {"PILE PUSHOVER ANALYSIS DATA", ""},
+        {"PILE BUCKLING ANALYSIS DATA", ""},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Read_Text(std::string(c.keyword) + "   \n");
+        EXPECT_EQ(i_Error_Number, 199) << c.keyword;
+        const std::string rep = Report(), msg = Messages();
+        EXPECT_EQ(rep.find("unrecognized"), std::string::npos) << c.keyword;
+        EXPECT_NE(rep.find("The input data file ended before the line END was read."), std::string::npos)
+            << c.keyword;
+        EXPECT_NE(msg.find(c.message), std::string::npos) << c.keyword << '\n' << msg;
+    }
+}
+
 TEST_F(Reader_Loop, KeywordLineIsComparedOnItsFirst256Characters) {
     Read_Text("OPTIONS" + std::string(249, ' ') + "beyond column 256\nEND OPTIONS\nEND\n");
     EXPECT_EQ(i_Error_Number, 0) << Report();
