@@ -72,6 +72,40 @@ TEST_F(SoftClay_Test, StaticPrintedCurveMatchesTheHandValues) {
     EXPECT_NE(report.find("\n       0.00142          36.11111\n"), std::string::npos);
 }
 
+TEST_F(SoftClay_Test, SiPrintedCurveMatchesTheHandValues) {
+    // c = 20 kPa, 8 kN/m3, e50 = 0.02, b = 0.6 m, at 3 m: Np = 3 + 8 x 3 / 20 + 0.5 x 3 / 0.6 = 6.7,
+    // pu = 6.7 x 20 x 0.6 = 80.4 kN/m, y50 = 0.03 m, xr = 72 / 14.8 m.
+    IUNITS = i_Units_SI;
+    Set_Unit_Labels(IUNITS);
+    Set_Layers({{Soil_Model_SoftClay, 0.0, 15.0, 8.0, 8.0, 20.0, 20.0, 0.02, 0.02}});
+    Set_Pile(10.0, 0.6, 40);
+    Set_Printed_Depths({3.0});
+    Run_Layer(1);
+    ASSERT_EQ(i_Error_Number, 0);
+    const std::string report = capture->Report(), plot = capture->Plot();
+
+    EXPECT_NEAR(Report_Value(report, "Transition depth Xr"), 72.0 / 14.8, 5e-4);
+    EXPECT_NEAR(Report_Value(report, "Positive-y, static pu"), 80.4, 5e-4);
+    EXPECT_NEAR(Report_Value(report, "y_50"), 0.03, 5e-6);
+    EXPECT_NE(Line_Starting(report, "Pile diameter").find("=      600.000 mm"), std::string::npos);
+    EXPECT_NE(Line_Starting(report, "Depth of p-y curve below pile head").find("=        3.000 m"), std::string::npos);
+    // The psf and pcf restatements are for US customary runs only.
+    int cohesion_lines = 0, weight_lines = 0;
+    for (const std::string& line : Channel_Capture::Lines(report)) {
+        cohesion_lines += line.rfind("Undrained cohesion", 0) == 0;
+        weight_lines += line.rfind("Average effective unit weight", 0) == 0;
+    }
+    EXPECT_EQ(cohesion_lines, 1);
+    EXPECT_EQ(weight_lines, 1);
+
+    const auto points = Line8_Points(plot);
+    ASSERT_EQ(points.size(), 17u);
+    EXPECT_NEAR(points[15].first, 0.24, 1e-9);
+    EXPECT_NEAR(points[15].second, 80.4, 1e-5);
+    EXPECT_NE(plot.find("Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. 1"), std::string::npos);
+    EXPECT_NE(plot.find("Line 8(16): y(m),  p(kN/m),  for soft clay"), std::string::npos);
+}
+
 TEST_F(SoftClay_Test, CyclicPrintedCurveFallsToTheResidualAboveTheTransitionDepth) {
     b_Loading_CYCLIC = true;
     rd_Number_of_Cycles = 10.0;
