@@ -2,10 +2,12 @@
 // records of its p-y model.
 #include "input/soil_layers.hpp"
 
+#include <string>
 #include <string_view>
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
+#include "common/fmt.hpp"
 #include "input/block_checks.hpp"
 #include "input/blocks.hpp"
 #include "input/reader.hpp"
@@ -41,8 +43,8 @@ void Write_Error_61(Channel& ch) {
 bool Read_User_Curve(int a, int c, bool top) {
     int m = 0;
     if (!Read_Record({Gamma_Soil(c), m})) return false;
-    const char* what = top ? "points of the user-defined p-y curve at the top of a layer"
-                           : "points of the user-defined p-y curve at the bottom of a layer";
+    const std::string what = std::string("points of the user-defined p-y curve at the ") +
+                             (top ? "top" : "bottom") + " of soil layer " + fmt::Int(0, a);
     if (!Check_Count(what, m, 2, Max_User_Curve_Points)) return false;
     i_User_Curve_Points(c) = m;
     for (int k = 1; k <= m; ++k) {

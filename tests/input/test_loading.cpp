@@ -265,6 +265,21 @@ TEST_F(Loading_Thrusts, AxialThrustLoadsAreSortedAndCountZeroMeansOne) {
     EXPECT_DOUBLE_EQ(Axial_Load_Case(1), 100);  // the one thrust is what case 1 holds
 }
 
+TEST_F(Loading_Thrusts, AxialThrustCountsBeyondTheListOrNegativeAreRefused) {
+    for (const char* count : {"101", "-1"}) {
+        Restart();
+        i_Number_of_Input_Load_Cases = 4;
+        Open_Text(std::string(count) + "\n");
+        Read_Axial_Thrust_Loads();
+        EXPECT_EQ(i_Error_Number, 190) << count;
+        EXPECT_NE(Report().find("The number of axial thrust loads is " + std::string(count) +
+                                ", outside the valid range of 0 to 100."),
+                  std::string::npos);
+        EXPECT_EQ(i_Number_of_Input_Load_Cases, 4);  // not stored
+    }
+    Restart();
+}
+
 TEST_F(Loading_Thrusts, ListIsAscendingDistinctAndInKipsForUSInput) {
     struct Case { int units; bool lrfd; double forces[4]; int n; double expected[3]; };
     const Case cases[] = {

@@ -150,6 +150,18 @@ TEST_F(OtherBlocks_SoilMovement, RowCountsOutsideTwoToHundredAreError53) {
     Restart();
 }
 
+TEST_F(OtherBlocks_SoilMovement, MoreLoadCasesThanProfilesAreRefused) {
+    b_UseSoilMovement_ALL = true;
+    i_Number_of_Input_Load_Cases = 202;  // as the stiffness matrix may leave it
+    Open_Text("2\n1 0 1\n2 10 0\n");
+    Read_Soil_Movements();
+    EXPECT_EQ(i_Error_Number, 190);
+    EXPECT_NE(Report().find("The number of load cases with a soil-movement profile is 202, "
+                            "outside the valid range of 0 to 100."),
+              std::string::npos);
+    i_Number_of_Input_Load_Cases = 0;
+}
+
 using OtherBlocks_PrintedDepths = Block_Test;
 
 TEST_F(OtherBlocks_PrintedDepths, SortedAndEachDepthOnce) {

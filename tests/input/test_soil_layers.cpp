@@ -160,8 +160,12 @@ TEST_F(SoilLayers_Refusal, CountsCodesAndUserCurvesOutsideTheirRanges) {
         {"1\n19 0 10\n110 720 0.005\n", 191,
          "The soil-model code of a soil layer is 19, outside the valid range of 1 to 18."},
         {"1\n0 0 10\n", 191, "The soil-model code of a soil layer is 0, outside the valid range of 1 to 18."},
-        {"1\n17 0 10\n100 1\n0 0\n", 190, "is 1, outside the valid range of 2 to 50."},
-        {"1\n17 0 10\n100 3\n0 0\n1 5\n2 6\n100 51\n", 190, "is 51, outside the valid range of 2 to 50."},
+        {"1\n17 0 10\n100 1\n0 0\n", 190,
+         "The number of points of the user-defined p-y curve at the top of soil layer 1 is 1, "
+         "outside the valid range of 2 to 50."},
+        {"1\n17 0 10\n100 3\n0 0\n1 5\n2 6\n100 51\n", 190,
+         "The number of points of the user-defined p-y curve at the bottom of soil layer 1 is 51, "
+         "outside the valid range of 2 to 50."},
         {"1\n17 0 10\n100 3\n0 0\n1 5\n1 6\n", 192,
          "The deflections of the user-defined p-y curve at the top of soil layer 1 do not increase at point 3."},
     };
