@@ -162,6 +162,15 @@ TEST_F(Dispatch_Test, RowFieldsChosenByMagnitude) {
     double y = 5e-4, p = 123456.7;
     Write_PY_Row(y, p);
     EXPECT_EQ(capture->Report(), "    0.00050000" + std::string(11, ' ') + "123457.\n");
+
+    // A report in decimal-comma mode prints the rows with commas (the plot records keep points).
+    capture.reset();  // the old capture closes the channels before the new one opens them
+    capture = std::make_unique<Channel_Capture>(true);
+    double y_big = 2.5e9;
+    Write_PY_Row(y, y_big);
+    Write_PY_Line8(y, y_big, 1, "for soft clay");
+    EXPECT_EQ(capture->Report(), "    0,00050000       2,50000E+09\n");
+    EXPECT_EQ(capture->Plot().substr(0, 30), "  5.0000000E-04  2.5000000E+09");
 }
 
 TEST_F(Dispatch_Test, TableHeaderAndPlotRecordLayouts) {
