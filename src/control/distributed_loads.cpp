@@ -25,7 +25,7 @@ double fn_Profile_Integral(int n, Depth X, Load W, double x) {
 
     // Lower end: the load at a, or the start of the profile inside the tributary length.
     int i1 = 1;
-    while (X(i1) < a) ++i1;
+    while (i1 < n && X(i1) < a) ++i1;
     double xa = a;
     double wa = 0.0;
     if (a == X(i1)) {

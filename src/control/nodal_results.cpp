@@ -45,8 +45,11 @@ void Compute_Node_Moment_Shear(int& i) {
         M = R1 * (y(2) - 2.0 * y(1) + y0) / h2;
         V = R1 * (y(3) - 2.0 * y(2) + 2.0 * y0 - ym1) / (2.0 * h2 * h) + P * S;
         if (i_Type_BC == i_BC_Deflection_Slope) {
+            // The slope given for the case being solved; a slot outside the case table
+            // (the case loop may have run past its last case) falls back on the head
+            // condition's own slope rather than reading outside the table.
             const int slot = b_Kmatrix_Active ? i_Kmatrix_Case : i_Current_Load_Case;
-            S = Load_Value2(slot);
+            S = Load_Value2.in_range(slot) ? Load_Value2(slot) : St_BC;
             // The head shear of a given slope from the one-sided gradient of the moment.
             const double M2 = EI_Node(2) * (y(1) - 2.0 * y(2) + y(3)) / h2;
             const double M3 = EI_Node(3) * (y(2) - 2.0 * y(3) + y(4)) / h2;

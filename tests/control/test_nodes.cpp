@@ -10,6 +10,7 @@
 #include "input/other_blocks.hpp"
 #include "input/sections.hpp"
 #include "support/channel_capture.hpp"
+#include "support/run_lgo.hpp"
 
 namespace varek {
 namespace {
@@ -92,6 +93,35 @@ TEST_F(Nodes_Placement, IncrementsOrLengthOutsideTheirBoundsStopTheRun) {
         EXPECT_EQ(i_Error_Number, 212) << bad.n << " " << bad.L;
         EXPECT_EQ(i_Number_of_Nodes, 41);
         EXPECT_NE(cap.Report().find("**** Runtime Error No. 12 ****"), std::string::npos);
+    }
+}
+
+// Whole runs of the reference linear pile: a pile that cannot be divided ends the run
+// with an error, before any node is placed.
+TEST(Nodes_Whole_Run, PileOfNoLengthOrTooFewIncrementsEndsWithItsError) {
+    const std::string reference =
+        test::Read_File(std::string(VAREK_SOURCE_DIR) + "/tests/fixtures/integration/reference_linear_us.inp");
+    ASSERT_FALSE(reference.empty());
+    struct Case {
+        const char* from;
+        const char* to;
+        int status;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {"SECTIONS\n1\n1\n11\n100\n", "SECTIONS\n1\n1\n11\n0\n", 212, "**** Runtime Error No. 12 ****"},
+        {"NumberPileIncrements\n100\n", "NumberPileIncrements\n39\n", 155, "**** Input Data Error No. 55 ****"},
+    };
+    for (const Case& c : cases) {
+        std::string input = reference;
+        const std::size_t at = input.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        input.replace(at, std::string(c.from).size(), c.to);
+        const test::Lgo_Result r = test::Run_Lgo(input);
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.status, c.status) << c.to;
+        EXPECT_NE(r.report.find(c.heading), std::string::npos) << c.to;
+        EXPECT_EQ(r.plot.find("Line 10("), std::string::npos) << c.to;
     }
 }
 
@@ -209,6 +239,50 @@ TEST_F(Nodes_Elastic_Shape, TaperedRectangleOfConstantDepth) {
     EXPECT_NEAR(A_at_Depth, 180.0, 1e-9);
     const double h = (std::cbrt(12.0 * 1000.0 / 18.0) + std::cbrt(12.0 * 2000.0 / 18.0)) / 2.0;
     EXPECT_NEAR(I_at_Depth, 18.0 * h * h * h / 12.0, 1e-9);
+}
+
+// With the points as the section reader fills them, a tapered section gives its input
+// values at its top and at its bottom, whatever its shape.
+TEST_F(Nodes_Elastic_Shape, TaperedSectionsReturnTheirInputValuesAtBothEnds) {
+    struct Ends {
+        int shape;
+        double b_top, b_bottom, depth_top, depth_bottom, A_top, A_bottom, I_top, I_bottom;
+    };
+    const double pipe_A24 = Pi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0), pipe_A36 = Pi / 4.0 * (36.0 * 36.0 - 34.5 * 34.5);
+    const double pipe_I24 = Pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+    const double pipe_I36 = Pi / 64.0 * (std::pow(36.0, 4) - std::pow(34.5, 4));
+    const Ends cases[] = {
+        {1, 12.0, 24.0, 10.0, 10.0, 120.0, 240.0, 1000.0, 2000.0},
+        {2, 24.0, 36.0, 0.0, 0.0, Pi / 4.0 * 576.0, Pi / 4.0 * 1296.0, Pi / 64.0 * 331776.0, Pi / 64.0 * 1679616.0},
+        {3, 24.0, 36.0, 0.5, 0.75, pipe_A24, pipe_A36, pipe_I24, pipe_I36},
+    };
+    for (const Ends& c : cases) {
+        Pile_Section_Type& s = Elastic_Section(c.shape, 100.0);
+        s.EP_Width_Top = c.b_top;
+        s.EP_Width_Bottom = c.b_bottom;
+        s.EP_Depth_Top = c.depth_top;
+        s.EP_Depth_Bottom = c.depth_bottom;
+        s.EP_Area_Top = c.A_top;
+        s.EP_Area_Bottom = c.A_bottom;
+        s.EP_Inertia_Top = c.I_top;
+        s.EP_Inertia_Bottom = c.I_bottom;
+        const double b[] = {c.b_top, c.b_bottom}, A[] = {c.A_top, c.A_bottom}, I[] = {c.I_top, c.I_bottom};
+        for (int p = 1; p <= 2; ++p) {
+            Pile_Point_Props(p, i_Prop_b) = b[p - 1];
+            Pile_Point_Props(p, i_Prop_A) = A[p - 1];
+            Pile_Point_Props(p, i_Prop_I) = I[p - 1];
+            Pile_Point_Props(p, i_Prop_E) = s.Elastic_Modulus;
+        }
+        for (int end = 0; end <= 1; ++end) {
+            double x = 100.0 * end;
+            Pile_Props_at_Depth_X(x);
+            const double tol = 1e-13;
+            EXPECT_NEAR(B_at_Depth, b[end], tol * b[end]) << "shape " << c.shape << " end " << end;
+            EXPECT_NEAR(A_at_Depth, A[end], tol * A[end]) << "shape " << c.shape << " end " << end;
+            EXPECT_NEAR(I_at_Depth, I[end], tol * I[end]) << "shape " << c.shape << " end " << end;
+            EXPECT_NEAR(EI_at_Depth, 29.0e6 * I[end], tol * 29.0e6 * I[end]) << "shape " << c.shape << " end " << end;
+        }
+    }
 }
 
 TEST_F(Nodes_Elastic_Shape, HPilesAndEmbeddedPole) {

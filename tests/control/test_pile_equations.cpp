@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "control/test_pile_reference.hpp"
@@ -70,6 +71,8 @@ struct Head_Case {
     double m_head;   // expected head moment (0: not checked)
 };
 
+void PrintTo(const Head_Case& c, std::ostream* os) { *os << c.name; }
+
 class Pile_Equations_Head : public ::testing::TestWithParam<Head_Case> {};
 
 TEST_P(Pile_Equations_Head, MatchesClosedForm) {
@@ -95,13 +98,22 @@ const double Root_Es_EI = std::sqrt(Ref_Es * Ref_EI);
 const double P_Half = 0.5 * Root_Es_EI;
 const double A_Axial = std::sqrt(L * L - P_Half / (4.0 * Ref_EI));
 
+// Long pile with head shear H and head moment M0: y0 = 2 lambda (H + lambda M0) / Es and
+// slope S0 = -2 lambda^2 (H + 2 lambda M0) / Es. A rotational restraint K (M0 = K S0) gives
+// M0 = -2 lambda^2 K H / (Es + 4 lambda^3 K).
+const double K_Restraint = 1.0e9;
+const double M_Restrained = -2.0 * L * L * K_Restraint * H / (Ref_Es + 4.0 * L * L * L * K_Restraint);
+const double Y_Restrained = 2.0 * L * (H + L * M_Restrained) / Ref_Es;
+
 INSTANTIATE_TEST_SUITE_P(
     Reference, Pile_Equations_Head,
     ::testing::Values(
         Head_Case{"free head", 1, H, 0.0, 0.0, 2.0 * L * H / Ref_Es, H, 0.0},
         Head_Case{"fixed head", 2, H, 0.0, 0.0, L * H / Ref_Es, H, -H / (2.0 * L)},
+        Head_Case{"rotational restraint", 3, H, K_Restraint, 0.0, Y_Restrained, H, M_Restrained},
         Head_Case{"deflection, no moment", 4, 0.05, 0.0, 0.0, 0.05, Ref_Es * 0.05 / (2.0 * L), 0.0},
-        Head_Case{"deflection, no slope", 5, 0.05, 0.0, 0.0, 0.05, Ref_Es * 0.05 / L, 0.0},
+        Head_Case{"deflection, no slope", 5, 0.05, 0.0, 0.0, 0.05, Ref_Es * 0.05 / L,
+                  -Ref_Es * 0.05 / (2.0 * L * L)},
         Head_Case{"free head, axial load", 1, H, 0.0, P_Half, (A_Axial * H / (L * L)) / (Root_Es_EI - P_Half), H,
                   0.0}),
     [](const ::testing::TestParamInfo<Head_Case>& info) {
@@ -256,6 +268,7 @@ TEST(Pile_Equations, SingularHeadSystemStopsWithRuntimeError11) {
     Set_Head(i_BC_Shear_Moment, H, 0.0);
     for (int i = 1; i <= i_Number_of_Nodes + 1; ++i) Y_Node(i) = 0.125;
     dYmax = 7.0;
+    Head_Vector_x.fill(0.5);  // the previous solution, which the block lists as {x}
     Channel_Capture cap;
     Solve(2);
     EXPECT_EQ(i_Error_Number, 211);
@@ -268,12 +281,64 @@ TEST(Pile_Equations, SingularHeadSystemStopsWithRuntimeError11) {
     EXPECT_EQ(rep[4], "Problem:  Solution failed due to small pivot value in Gauss solver.");
     EXPECT_EQ(rep[5], "          Node number = 2");
     EXPECT_EQ(rep[6], "          Pivot value =  0.00000E+00");
+    EXPECT_EQ(rep[8], "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
+    EXPECT_EQ(rep[10], "          You may also consider increasing pile diameter or pile length.");
     EXPECT_EQ(rep[13], "[A] matrix ");
+    // Five entries of five rows, each value followed by five blanks.
     EXPECT_EQ(rep[15].substr(0, 22), "A[1,1] =   1.0000E+00 ");
+    EXPECT_EQ(rep[15].size(), 5u * 26u);
+    EXPECT_EQ(rep[19].substr(0, 9), "A[5,1] = ");
+    EXPECT_EQ(rep[23], "{b} vector ");
+    EXPECT_EQ(rep[25].substr(0, 7), "b{1} = ");
+    EXPECT_EQ(rep[33], "{x} vector ");
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(rep[34 + r], "x{" + std::to_string(r) + "} =   5.0000E-01");
+    }
     const std::string all = cap.Report();
     EXPECT_NE(all.find("RUN00011"), std::string::npos);
-    const std::string msg = cap.Messages();
-    EXPECT_NE(msg.find("Problem:  Solution failed due to small pivot value.\n"), std::string::npos);
+    const auto msg = Channel_Capture::Lines(cap.Messages());
+    ASSERT_GE(msg.size(), 40u);
+    EXPECT_EQ(msg[2], "**** Runtime Error No. 11 ****");
+    EXPECT_EQ(msg[4], "Problem:  Solution failed due to small pivot value.");
+    EXPECT_EQ(msg[33], "{x} vector ");
+    i_Error_Number = 0;
+}
+
+// The head solver on its own: the leading n x n part of a 5 x 5 array, no row exchanges.
+TEST(Pile_Equations, GaussSolverUsesTheLeadingPartAndNeverExchangesRows) {
+    const double m[5][5] = {{4, -2, 1, 0, 0}, {2, 5, -1, 3, 0}, {-1, 1, 6, 2, 1}, {3, 0, 2, 7, -2}, {1, 2, 0, 1, 8}};
+    const double want[5] = {1.0, -2.0, 0.5, 3.0, -1.5};
+    for (int n : {4, 5}) {
+        i_Error_Number = 0;
+        Table2<double, 5, 5> a;
+        Table<double, 5> b, x;
+        a.fill(1.0e6);  // beyond the leading n x n part nothing may count
+        b.fill(1.0e6);
+        for (int r = 1; r <= n; ++r) {
+            b(r) = 0.0;
+            for (int c = 1; c <= n; ++c) {
+                a(r, c) = m[r - 1][c - 1];
+                b(r) += m[r - 1][c - 1] * want[c - 1];
+            }
+        }
+        Gauss_Solver(a, b, x, n);
+        EXPECT_EQ(i_Error_Number, 0);
+        for (int r = 1; r <= n; ++r) EXPECT_NEAR(x(r), want[r - 1], 1e-14) << "n " << n << " row " << r;
+    }
+
+    // A regular system whose first pivot is 0 fails: rows are taken in the order given.
+    Table2<double, 5, 5> a;
+    Table<double, 5> b, x;
+    a.fill(0.0);
+    b.fill(1.0);
+    a(1, 2) = a(2, 1) = a(3, 3) = a(4, 4) = 1.0;
+    int n = 4;
+    Channel_Capture cap;
+    Gauss_Solver(a, b, x, n);
+    EXPECT_EQ(i_Error_Number, 211);
+    const auto rep = Channel_Capture::Lines(cap.Report());
+    ASSERT_GE(rep.size(), 6u);
+    EXPECT_EQ(rep[5], "          Node number = 1");
     i_Error_Number = 0;
 }
 

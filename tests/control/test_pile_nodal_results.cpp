@@ -92,7 +92,16 @@ TEST(Pile_Nodal_Results, GivenHeadSlopeComesFromTheCaseOrTheStiffnessCase) {
     i_Kmatrix_Case = 3;
     Compute_Node_Moment_Shear(one);
     EXPECT_EQ(S_Node(1), -0.007);
+    // A slot outside the case table falls back on the condition's own slope.
+    St_BC = 0.001;
+    i_Kmatrix_Case = 0;
+    Compute_Node_Moment_Shear(one);
+    EXPECT_EQ(S_Node(1), 0.001);
     b_Kmatrix_Active = false;
+    i_Current_Load_Case = 205;
+    Compute_Node_Moment_Shear(one);
+    EXPECT_EQ(S_Node(1), 0.001);
+    i_Current_Load_Case = 1;
 }
 
 TEST(Pile_Nodal_Results, CombinedStress) {
