@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "control/test_pile_reference.hpp"
 #include "support/channel_capture.hpp"
@@ -150,13 +151,14 @@ TEST(Pile_Equations, GivenHeadDeflectionAndSlopeAreMetExactly) {
 }
 
 // Discrete statics, whatever the soil: the soil reactions (trapezoid weights) carry the
-// head shear, and their moment about the head balances the head moment. The stiffness
-// varies over the upper pile; it is uniform over the last nodes, where the tip rows take
-// the tip's stiffness for its neighbours.
-class Pile_Equations_Statics : public ::testing::TestWithParam<int> {};
+// head shear, and their moment about the head balances the head moment and the moment
+// of the axial load over the offset of the tip from the head. The stiffness varies over
+// the upper pile; it is uniform over the last nodes, where the tip rows take the tip's
+// stiffness for its neighbours.
+class Pile_Equations_Statics : public ::testing::TestWithParam<std::tuple<int, double>> {};
 
 TEST_P(Pile_Equations_Statics, SoilReactionsBalanceTheHead) {
-    const int type = GetParam();
+    const auto [type, axial] = GetParam();
     Set_Up_Reference_Pile(100);
     for (int i = 1; i <= i_Number_of_Nodes; ++i) {
         const double x = X_Node(i);
@@ -166,6 +168,7 @@ TEST_P(Pile_Equations_Statics, SoilReactionsBalanceTheHead) {
     const double v1[] = {0.0, H, H, H, 0.03};
     const double v2[] = {0.0, 3.0e5, 0.001, 5.0e8, -2.0e5};
     Set_Head(type, v1[type], v2[type]);
+    Axial_Load = axial;
     Solve();
     Walk_Down_Pile(0);
 
@@ -178,14 +181,16 @@ TEST_P(Pile_Equations_Statics, SoilReactionsBalanceTheHead) {
         force += p;
         moment += p * X_Node(i);
     }
+    const double axial_moment = axial * (Y_Node(N) - Y_Node(1));
     EXPECT_NEAR(force, V_Node(1), 1e-9 * std::fabs(V_Node(1)));
-    EXPECT_NEAR(moment, -M_Node(1), 1e-9 * std::fabs(M_Node(1)));
+    EXPECT_NEAR(moment, -M_Node(1) + axial_moment, 1e-9 * std::fabs(M_Node(1)));
     // The computed head values are those the head condition gives or writes back.
     EXPECT_NEAR(V_Node(1), Pt_BC, 1e-9 * std::fabs(Pt_BC));
     EXPECT_NEAR(M_Node(1), Mt_BC, 1e-9 * std::fabs(Mt_BC));
 }
 
-INSTANTIATE_TEST_SUITE_P(HeadTypes1To4, Pile_Equations_Statics, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(HeadTypes1To4, Pile_Equations_Statics,
+                         ::testing::Combine(::testing::Values(1, 2, 3, 4), ::testing::Values(0.0, 3.0e5)));
 
 TEST(Pile_Equations, ChangeOfDeflectionBetweenIterations) {
     Set_Up_Reference_Pile(100);
