@@ -113,14 +113,14 @@ void Set_Head_Condition(int lc) {
 }
 
 // Nodal bending stiffness from the moment-curvature tables at the case's axial thrust
-// (pounds to kips in US customary runs). A run without any tabulated thrust has no
-// table to look up: its nodes keep the stiffness they have.
+// (pounds to kips in US customary runs). An empty thrust list gives index 0, which the
+// look-up never uses as a table index: the nodes of tabulated sections then keep their
+// stiffness, while elastic-plastic nodes still follow their plastic moment.
 void Update_Nodal_EI() {
     if (i_Analysis_Type < i_Analysis_Type_Pile) return;
     double P = Axial_Load;
     if (IUNITS == i_Units_USCS) P = P / 1000.0;
     int k = fn_Thrust_Index(P);
-    if (k == 0) return;
     Compute_Nodal_EI(k, P);
 }
 

@@ -4,6 +4,7 @@
 // and on non-convergence, and what carries from one load case to the next.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -65,6 +66,96 @@ TEST(LoadCases_Reference, LinearPileInSiUnitsMatchesTheClosedForm) {
     EXPECT_NEAR(y_top, closed, closed * 5e-3);
 }
 
+// The reference linear pile with its loading block replaced.
+std::string Reference_Us_With_Loading(const std::string& loading) {
+    std::string input = Fixture("reference_linear_us.inp");
+    const std::size_t at = input.find("LOADING\n");
+    return input.substr(0, at) + loading + "END\n";
+}
+
+TEST(LoadCases_Reference, EachHeadConditionTypeMatchesTheClosedForm) {
+    // One case per head-condition type on the reference pile, each value taken from
+    // its place in the load-case record, against a long beam on an elastic foundation
+    // (k' = k b): free head y0 = 2 beta H / k', rotation 2 beta^2 H / k'; zero head
+    // slope y0 = beta H / k'.
+    const double kb = 100.0 * 24.0, EI = 2.9e7 * 1e4;
+    const double beta = std::pow(kb / (4.0 * EI), 0.25);
+    const double H = 10000.0, y = 0.05;
+    struct Case {
+        const char* what;
+        const char* record;
+        double shear, deflection, rotation;
+    };
+    const Case cases[] = {
+        {"1: shear and moment", "1 1 10000 0 0 1", H, 2.0 * beta * H / kb, 2.0 * beta * beta * H / kb},
+        {"2: shear and zero slope", "2 2 10000 0 0 1", H, beta * H / kb, 0.0},
+        {"4: deflection and moment", "3 4 0.05 0 0 1", y * kb / (2.0 * beta), y, beta * y},
+        {"5: deflection and zero slope", "4 5 0.05 0 0 1", y * kb / beta, y, 0.0},
+    };
+    std::string loading = "LOADING\n4\n";
+    for (const Case& c : cases) loading += std::string(c.record) + "\n";
+    const Lgo_Result r = Run_Lgo(Reference_Us_With_Loading(loading));
+    ASSERT_TRUE(r.completed);
+    ASSERT_EQ(r.status, 0) << r.report;
+
+    // One summary record per case: head shear, head deflection, largest moment,
+    // largest shear, head rotation.
+    const auto heads = Plot_Records(r.plot, "Line 13:");
+    ASSERT_EQ(heads.size(), 4u) << r.plot;
+    for (std::size_t c = 0; c < 4; ++c) {
+        SCOPED_TRACE(cases[c].what);
+        ASSERT_GE(heads[c].size(), 5u);
+        EXPECT_NEAR(heads[c][0], cases[c].shear, 1e-2 * cases[c].shear);
+        EXPECT_NEAR(heads[c][1], cases[c].deflection, 1e-2 * cases[c].deflection);
+        EXPECT_NEAR(std::fabs(heads[c][4]), cases[c].rotation, 1e-2 * 2.0 * beta * beta * H / kb);
+    }
+}
+
+TEST(LoadCases_Reference, EachCaseTakesItsOwnDistributedLoad) {
+    // "UseDistributedLoading ALL" with a uniform load over the whole pile and no head
+    // load: a uniform beam on a uniform foundation translates without bending,
+    // y = w / k' at every node. Case 1 carries 12 lb/in, case 2 36 lb/in.
+    std::string input = Reference_Us_With_Loading(
+        "LOADING\n2\n1 1 0 0 0 1\n2 1 0 0 0 1\n2\n1 0 12\n2 100 12\n2\n1 0 36\n2 100 36\n");
+    input.replace(input.find("END OPTIONS"), 11, "UseDistributedLoading ALL\nEND OPTIONS");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    ASSERT_EQ(r.status, 0) << r.report;
+
+    const double kb = 100.0 * 24.0;
+    const auto nodes = Plot_Records(r.plot, "Line 10(");
+    ASSERT_EQ(nodes.size(), 202u) << r.plot;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const double w = i < 101 ? 12.0 : 36.0;
+        EXPECT_NEAR(nodes[i][1], w / kb, 1e-3 * w / kb) << "record " << i;
+    }
+}
+
+TEST(LoadCases_Reference, PileStandingAboveTheGroundMatchesTheClosedForm) {
+    // The reference pile with its head 10.5 ft above the ground, midway between two
+    // nodes: the 11 nodes above the ground take no soil resistance. The free length e
+    // is a cantilever on the long embedded pile, which carries H and M = H e at the
+    // ground surface: y_top = y_g + theta_g e + H e^3 / (3 EI).
+    std::string input = Fixture("reference_linear_us.inp");
+    input.replace(input.find("16 0 110"), 8, "16 10.5 110");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    ASSERT_EQ(r.status, 0) << r.report;
+
+    const double kb = 100.0 * 24.0, EI = 2.9e7 * 1e4, H = 10000.0, e = 126.0;
+    const double beta = std::pow(kb / (4.0 * EI), 0.25);
+    const double M = H * e;
+    const double y_g = 2.0 * beta * (H + beta * M) / kb;
+    const double theta_g = 2.0 * beta * beta * (H + 2.0 * beta * M) / kb;
+    const double y_top = y_g + theta_g * e + H * e * e * e / (3.0 * EI);
+
+    const auto nodes = Plot_Records(r.plot, "Line 10(");
+    ASSERT_EQ(nodes.size(), 101u);
+    EXPECT_NEAR(nodes[0][1], y_top, 5e-3 * y_top);
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(nodes[static_cast<std::size_t>(i)][4], 0.0) << "node " << i + 1;
+    EXPECT_NE(nodes[11][4], 0.0);
+}
+
 TEST(LoadCases_Reference, ZeroStiffnessGivesNotANumberAndRuntimeError28) {
     // The reference pile with E = 0: the head system divides by a zero stiffness.
     std::string input = Fixture("reference_linear_us.inp");
@@ -114,6 +205,19 @@ struct Soft_Clay_Run {
         return s + "END\n";
     }
 };
+
+// The lines of `lines` from the first one equal to `first` on, `count` of them
+// (fewer when the file ends first; none when `first` is missing).
+std::vector<std::string> Block_From(const std::vector<std::string>& lines, const std::string& first,
+                                    std::size_t count) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] != first) continue;
+        const std::size_t end = std::min(lines.size(), i + count);
+        return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(i),
+                                        lines.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+    return {};
+}
 
 TEST(LoadCases_SoftClay, ConvergedCaseLiesOnThePrintedCurve) {
     const Lgo_Result r = Run_Lgo(Soft_Clay_Run{}.Input());
@@ -168,14 +272,32 @@ TEST(LoadCases_SoftClay, ExcessDeflectionStopsTheRunAtIteration11) {
     ASSERT_EQ(iterations.size(), 11u) << r.messages;
     EXPECT_GT(std::fabs(iterations.front().y_top), 0.005);  // beyond the limit from iteration 1
 
+    // The block on the report, and its copy on the run-message file with the empty
+    // lines after the limit and after "Solution:" instead of after "Problem:".
+    std::string last;
+    for (const std::string& l : Split_Lines(r.messages))
+        if (l.rfind("Iteration 11,", 0) == 0) last = l;
+    ASSERT_FALSE(last.empty());
+    const std::string y_field = last.substr(last.find("Y(top) =") + 8, 12);
+    const std::string heading = "**** Runtime Error No. 9 ****";
+    const std::string problem =
+        "Problem:  The computed deflection is larger than the specified excess deflection limit.";
+    const std::string computed = "          The computed deflection of the pile head is " + y_field + " in ";
+    const std::string limit = "          The specified excess deflection limit is      5.0000E-03 in ";
+    const std::string cause = "          This error may be due to overloading the pile or bad input data.";
+    const std::string solution =
+        "Solution: Please check input values for pile loading and soil properties for accuracy ";
+    const std::string solution_2 = "          and/or increase the diameter and/or length of the pile if necessary.";
+    const std::string detected = "An error in the analysis was detected by the program. ";
+    const std::vector<std::string> on_report = {heading, "", detected, "", problem, "", computed, limit, cause, "",
+                                                solution, solution_2, ""};
+    const std::vector<std::string> on_messages = {heading, "", detected, "", problem, computed, limit, "", cause, "",
+                                                  solution, "", solution_2, ""};
     const auto report = Split_Lines(r.report);
-    EXPECT_TRUE(Has_Line(report, "**** Runtime Error No. 9 ****"));
-    EXPECT_TRUE(Has_Line(report, "Problem:  The computed deflection is larger than the specified excess "
-                                 "deflection limit."));
-    EXPECT_TRUE(Has_Line(report, "          The specified excess deflection limit is      5.0000E-03 in "));
+    EXPECT_EQ(Block_From(report, heading, on_report.size()), on_report);
     EXPECT_TRUE(Has_Line(report, "Varek ended prematurely due to runtime error number RUN00009"));
     const auto messages = Split_Lines(r.messages);
-    EXPECT_TRUE(Has_Line(messages, "**** Runtime Error No. 9 ****"));
+    EXPECT_EQ(Block_From(messages, heading, on_messages.size()), on_messages);
     EXPECT_TRUE(Has_Line(messages, "The analysis ended due to runtime error No. 9."));
     EXPECT_FALSE(Has_Line(messages, "The convergence criteria have been met for load case 1"));
 }
@@ -198,9 +320,42 @@ TEST(LoadCases_SoftClay, NonConvergenceIsRuntimeError10WithItsDiagnosis) {
         EXPECT_EQ(Count_Containing(report, line + " Y(top) ="), 1) << it;
     }
     EXPECT_EQ(Count_Containing(report, "Iteration 25,"), 0);
-    EXPECT_TRUE(Has_Line(report, "  ****  Runtime Error No. 10  ****  "));
-    EXPECT_TRUE(Has_Line(report, "The analysis failed to converge within the limit of 30 iterations."));
-    EXPECT_TRUE(Has_Line(report, "Specified convergence tolerance on nodal deflections     =   1.0000E-20 in"));
+    // The frame of the diagnosis, line by line (the three changes are checked below).
+    const std::string heading = "  ****  Runtime Error No. 10  ****  ";
+    const auto frame = Block_From(report, heading, 29);
+    const std::vector<std::string> expected_frame = {
+        heading, std::string(36, '-'), "",
+        "The analysis failed to converge within the limit of 30 iterations.", "",
+        "Maximum change in nodal deflections                      = ", "",
+        "Maximum change in nodal deflections from prior iteration = ", "",
+        "Minimum change in nodal deflections in all interations   = ", "",
+        "Specified convergence tolerance on nodal deflections     =   1.0000E-20 in", "", "",
+        std::string(77, '-'),
+        "         Analysis of Convergence Performance and Recommendations for         ",
+        "         Modification of Iterations Limit and Convergence Tolerance          ",
+        std::string(77, '-'), "",
+        "The following recommendations are made on the basis of an analysis of ",
+        "convergence performance for the last analysis. ", "",
+        "The estimated number of iterations needed to obtain a solution for the current convergence "};
+    ASSERT_GE(frame.size(), expected_frame.size());
+    for (std::size_t i = 0; i < expected_frame.size(); ++i) {
+        const std::string& want = expected_frame[i];
+        const bool value_line = want.size() > 2 && want.compare(want.size() - 2, 2, "= ") == 0;
+        if (value_line) {  // label, a 12-column value, the unit
+            EXPECT_EQ(frame[i].substr(0, want.size()), want) << "line " << i;
+            EXPECT_EQ(frame[i].size(), want.size() + 15) << "line " << i;
+            EXPECT_EQ(frame[i].substr(want.size() + 12), " in") << "line " << i;
+        } else {
+            EXPECT_EQ(frame[i], want) << "line " << i;
+        }
+    }
+    for (std::size_t i = 0; i < report.size(); ++i) {
+        if (report[i] != heading) continue;
+        ASSERT_GE(i, 3u);
+        EXPECT_EQ(report[i - 1], std::string(36, '-'));
+        EXPECT_EQ(report[i - 2], "");
+        EXPECT_EQ(report[i - 3], "");
+    }
 
     // The estimate from the printed change and its change (rounded to five digits).
     const std::string change = "Maximum change in nodal deflections                      = ";
@@ -354,19 +509,27 @@ TEST(LoadCases_BadInput, CasesBeyondTheTablesOrOfUnknownHeadTypeNeverRun) {
 
 TEST(LoadCases_BadInput, EmptyThrustListNeverIndexesThrustZero) {
     // "ComputeInteraction YES" keeps the thrust list as it was before "END": empty in
-    // a fresh process. The elastic-plastic section then has no table at any thrust,
-    // and its nodes keep their elastic stiffness through the iteration.
+    // a fresh process, so the elastic-plastic pipe has no curve at any thrust. Loaded
+    // past its plastic moment in an elastic subgrade (an elastic pile would carry about
+    // 1.2e7 in-lb), its nodes must still soften at Mp = 9.942e6 in-lb.
     const std::string input =
         "VAREKP9\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nComputeInteraction YES\nAASHTO\n"
-        "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100\n"
+        "NumberPileIncrements\n100\nIterationsLimit\n500\nMaxDeflectionLimit\n100\n"
         "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nEND OPTIONS\n"
-        "SECTIONS\n1\n1\n12\n50\n0\n0\n3\n29000000\n9942000\n9942000\n24\n24\n0.5\n0.5\n"
+        "SECTIONS\n1\n1\n12\n100\n0\n0\n3\n29000000\n9942000\n9942000\n24\n24\n0.5\n0.5\n"
         "36.91\n36.91\n2549.35\n2549.35\n"
-        "SOIL LAYERS\n1\n1 0 60\n50 400 0.01\n50 400 0.01\nLOADING\n1\n1 1 20000 0 0 1\nEND\n";
+        "SOIL LAYERS\n1\n16 0 110\n50 100\n50 100\nLOADING\n1\n1 1 350000 0 0 1\nEND\n";
     const Lgo_Result r = Run_Lgo(input);
     ASSERT_TRUE(r.completed);  // a table fault in the child fails the test as well
-    EXPECT_EQ(r.status, 0) << r.report;
+    ASSERT_EQ(r.status, 0) << r.report;
     EXPECT_TRUE(Has_Line(Split_Lines(r.messages), "The convergence criteria have been met for load case 1"));
+
+    const double Mp = 9.942e6;
+    const auto nodes = Plot_Records(r.plot, "Line 10(");
+    ASSERT_EQ(nodes.size(), 101u);
+    double M_max = 0.0;
+    for (const auto& node : nodes) M_max = std::max(M_max, std::fabs(node[2]));
+    EXPECT_NEAR(M_max, Mp, Mp * 1e-4);
 }
 
 }  // namespace
