@@ -168,6 +168,16 @@ TEST_F(SoftClay_Test, SecantModulusFromTheCubeRootCurve) {
     EXPECT_NEAR(Es_Node(12), pu_11ft / (10.0 * y50_ref), 1e-9);
 }
 
+TEST_F(SoftClay_Test, SoilMovementIsSubtractedAndGivesTheNodalLoad) {
+    b_UseSoilMovement_ALL = true;
+    Y_Node(11) = 1.5 * y50_ref;
+    Y_Soil_Node(11) = 0.5 * y50_ref;  // the pile moves y50 relative to the soil
+    Compute();
+    ASSERT_EQ(i_Error_Number, 0);
+    EXPECT_NEAR(Es_Node(11), 0.5 * pu_ref / y50_ref, 1e-9);
+    EXPECT_NEAR(Q_Node_Load(11), 0.5 * y50_ref * 0.5 * pu_ref / y50_ref, 1e-9);
+}
+
 TEST_F(SoftClay_Test, TinyDeflectionTakesTheLimitingModulusWithoutMultipliers) {
     b_UsePYModifiers = true;
     i_Num_PY_Modifiers = 2;
