@@ -47,11 +47,7 @@ TEST(Reader_Runs, InputErrorsEndTheRunWithTheirStatus) {
         {"VAREKP9\nOPTIONS\nUnits USCS\nIterationsLimit\n100\nMaxDeflectionLimit\n100\nEND OPTIONS\nEND\n", 155,
          "Problem:  The number of pile increments is less than 40."},
     };
-    // The child inherits this process's tables: give it those of a fresh process.
-    const int kept_increments = varek::i_NumberPileIncrements;
-    const bool kept_set = varek::b_Set_NumberPileIncrements;
-    varek::i_NumberPileIncrements = 0;
-    varek::b_Set_NumberPileIncrements = false;
+    // Each run is a fresh process image, whose tables start at zero.
     for (const auto& c : cases) {
         const Lgo_Result r = Run_Lgo(c.input);
         ASSERT_TRUE(r.completed);
@@ -61,8 +57,6 @@ TEST(Reader_Runs, InputErrorsEndTheRunWithTheirStatus) {
         EXPECT_NE(r.report.find("Varek ended prematurely due to input error number " + code), std::string::npos)
             << r.report;
     }
-    varek::i_NumberPileIncrements = kept_increments;
-    varek::b_Set_NumberPileIncrements = kept_set;
 }
 
 // Random mixtures of keywords, option lines and malformed items: every one ends with
