@@ -131,6 +131,26 @@ TEST(LoadCases_Reference, EachCaseTakesItsOwnDistributedLoad) {
     }
 }
 
+TEST(LoadCases_Reference, EachCaseTakesItsOwnSoilMovement) {
+    // "UseSoilMovement ALL" with a uniform movement over the whole pile and no head
+    // load: the pile follows the soil (no relative deflection, no bending), y = the
+    // movement at every node. Case 1 moves 0.1 in, case 2 0.3 in.
+    std::string input = Reference_Us_With_Loading(
+        "LOADING\n2\n1 1 0 0 0 1\n2 1 0 0 0 1\n"
+        "SOIL MOVEMENTS\n2\n1 0 0.1\n2 110 0.1\n2\n1 0 0.3\n2 110 0.3\n");
+    input.replace(input.find("END OPTIONS"), 11, "UseSoilMovement ALL\nEND OPTIONS");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    ASSERT_EQ(r.status, 0) << r.report;
+
+    const auto nodes = Plot_Records(r.plot, "Line 10(");
+    ASSERT_EQ(nodes.size(), 202u) << r.plot;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const double movement = i < 101 ? 0.1 : 0.3;
+        EXPECT_NEAR(nodes[i][1], movement, 1e-4 * movement) << "record " << i;
+    }
+}
+
 TEST(LoadCases_Reference, PileStandingAboveTheGroundMatchesTheClosedForm) {
     // The reference pile with its head 10.5 ft above the ground, midway between two
     // nodes: the 11 nodes above the ground take no soil resistance. The free length e
