@@ -85,7 +85,8 @@ void Write_Input_Error_99(std::string_view line);
 // range, a code that names nothing): to the report and then the run-message file,
 // an empty line, "**** Input Data Error No. <n> ****" (for 99 the heading
 // "***** Input Error No. 99 *****"), an empty line, "Problem:  <problem>",
-// "Solution: <solution>", an empty line; then Error_Stop with "INP000<n>", 100 + n.
+// "Solution: <solution>", an empty line; then Error_Stop with "INP" and n in five
+// digits ("INP00017"), 100 + n.
 void Write_Input_Problem(int error_no, std::string_view problem, std::string_view solution);
 
 }  // namespace varek

@@ -235,7 +235,9 @@ TEST_F(Options_Lines, ConvergenceToleranceAgainstTheUnitsInForce) {
         if (c.error != 0) {
             const std::string heading = "\n**** Input Data Error No. " + std::to_string(c.error - 100) + " ****\n\n";
             const std::string advice = c.error < 167 ? us_advice : si_advice;
-            EXPECT_NE(Report().find(heading + c.lines + advice + "\n"), std::string::npos) << c.value;
+            const std::string rep = Report();
+            EXPECT_NE(rep.find(heading + c.lines + advice + "\n"), std::string::npos) << c.value;
+            EXPECT_NE(rep.find("input error number INP000" + std::to_string(c.error - 100)), std::string::npos);
             EXPECT_NE(Messages().find(heading + c.lines + advice + "\n"), std::string::npos) << c.value;
         }
         TearDown();

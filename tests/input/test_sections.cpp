@@ -171,6 +171,8 @@ TEST_F(Sections_Frame, RefusedCountsAndCodes) {
         EXPECT_EQ(Pile_Sections(1).i_Elastic_Shape, 0) << c.block;
         const std::string rep = Report();
         EXPECT_NE(rep.find(c.problem), std::string::npos) << rep;
+        const std::string code = c.error == 117 ? "INP00017" : "INP00099";
+        EXPECT_NE(rep.find("Varek ended prematurely due to input error number " + code), std::string::npos) << rep;
         EXPECT_NE(Messages().find(c.problem), std::string::npos);
         TearDown();
     }
