@@ -312,6 +312,18 @@ TEST_F(Nodes_Elastic_Shape, HPilesAndEmbeddedPole) {
     EXPECT_EQ(D_at_Depth, 12.0);
     EXPECT_EQ(I_at_Depth, 1017.9);
     EXPECT_EQ(EI_at_Depth, 29.0e6 * 1017.9);
+
+    // A tapered pole: the inertia runs straight between the points and the stiffness
+    // follows it at the section's modulus; the top width and the hole stay.
+    s.EP_Width_Bottom = 14.0;
+    Pile_Point_Props(1, i_Prop_I) = 1000.0;
+    Pile_Point_Props(2, i_Prop_I) = 2000.0;
+    Pile_Point_Props(1, i_Prop_E) = Pile_Point_Props(2, i_Prop_E) = 1.0;
+    Pile_Props_at_Depth_X(x);
+    EXPECT_EQ(B_at_Depth, 30.0);
+    EXPECT_EQ(D_at_Depth, 12.0);
+    EXPECT_DOUBLE_EQ(I_at_Depth, 1400.0);
+    EXPECT_DOUBLE_EQ(EI_at_Depth, 29.0e6 * 1400.0);
 }
 
 using Nodes_Sections = Nodes_Fixture;
