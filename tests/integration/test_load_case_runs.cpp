@@ -76,11 +76,13 @@ std::string Reference_Us_With_Loading(const std::string& loading) {
 TEST(LoadCases_Reference, EachHeadConditionTypeMatchesTheClosedForm) {
     // One case per head-condition type on the reference pile, each value taken from
     // its place in the load-case record, against a long beam on an elastic foundation
-    // (k' = k b): free head y0 = 2 beta H / k', rotation 2 beta^2 H / k'; zero head
-    // slope y0 = beta H / k'.
+    // (k' = k b): with head shear H and a head moment M that opposes the deflection,
+    // y0 = 2 beta (H - beta M) / k' and the head rotation is 2 beta^2 (H - 2 beta M) / k';
+    // a rotational restraint R gives M = 2 R beta^2 H / (k' + 4 R beta^3).
     const double kb = 100.0 * 24.0, EI = 2.9e7 * 1e4;
     const double beta = std::pow(kb / (4.0 * EI), 0.25);
-    const double H = 10000.0, y = 0.05;
+    const double H = 10000.0, R = 2.0e9, y = 0.05;
+    const double M_restrained = 2.0 * R * beta * beta * H / (kb + 4.0 * R * std::pow(beta, 3));
     struct Case {
         const char* what;
         const char* record;
@@ -89,10 +91,12 @@ TEST(LoadCases_Reference, EachHeadConditionTypeMatchesTheClosedForm) {
     const Case cases[] = {
         {"1: shear and moment", "1 1 10000 0 0 1", H, 2.0 * beta * H / kb, 2.0 * beta * beta * H / kb},
         {"2: shear and zero slope", "2 2 10000 0 0 1", H, beta * H / kb, 0.0},
-        {"4: deflection and moment", "3 4 0.05 0 0 1", y * kb / (2.0 * beta), y, beta * y},
-        {"5: deflection and zero slope", "4 5 0.05 0 0 1", y * kb / beta, y, 0.0},
+        {"3: shear and rotational restraint", "3 3 10000 2000000000 0 1", H,
+         2.0 * beta * (H - beta * M_restrained) / kb, 2.0 * beta * beta * (H - 2.0 * beta * M_restrained) / kb},
+        {"4: deflection and moment", "4 4 0.05 0 0 1", y * kb / (2.0 * beta), y, beta * y},
+        {"5: deflection and zero slope", "5 5 0.05 0 0 1", y * kb / beta, y, 0.0},
     };
-    std::string loading = "LOADING\n4\n";
+    std::string loading = "LOADING\n5\n";
     for (const Case& c : cases) loading += std::string(c.record) + "\n";
     const Lgo_Result r = Run_Lgo(Reference_Us_With_Loading(loading));
     ASSERT_TRUE(r.completed);
@@ -101,8 +105,8 @@ TEST(LoadCases_Reference, EachHeadConditionTypeMatchesTheClosedForm) {
     // One summary record per case: head shear, head deflection, largest moment,
     // largest shear, head rotation.
     const auto heads = Plot_Records(r.plot, "Line 13:");
-    ASSERT_EQ(heads.size(), 4u) << r.plot;
-    for (std::size_t c = 0; c < 4; ++c) {
+    ASSERT_EQ(heads.size(), 5u) << r.plot;
+    for (std::size_t c = 0; c < 5; ++c) {
         SCOPED_TRACE(cases[c].what);
         ASSERT_GE(heads[c].size(), 5u);
         EXPECT_NEAR(heads[c][0], cases[c].shear, 1e-2 * cases[c].shear);
