@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -61,8 +62,15 @@ double Clock_Seconds() {
 }
 
 // A message block on the run-message file: two empty lines, the heading, an
-// empty line and the text lines.
+// empty line and the text lines. Before the run-message file is open (the errors of
+// "NAMES.DAT") the block goes to standard error, the only stream there is.
 void Message_Block(std::string_view heading, std::initializer_list<std::string_view> text) {
+    if (!Msg.Is_Open()) {
+        std::string block = "\n\n" + std::string(heading) + "\n\n";
+        for (std::string_view line : text) block += std::string(line) + "\n";
+        std::fputs(block.c_str(), stderr);
+        return;
+    }
     Msg.Blank_Lines(2);
     Msg.Line(heading);
     Msg.Line();
@@ -84,6 +92,8 @@ Name_Read Read_Name_Line(std::ifstream& in, std::string& name) {
     name = line;
     return Name_Read::Ok;
 }
+
+}  // namespace
 
 // Steps 3 to 5: "NAMES.DAT" and the test of its four names. False after an error stop.
 bool Read_Names_File() {
@@ -136,6 +146,8 @@ bool Read_Names_File() {
     return true;
 }
 
+namespace {
+
 // A file of the run that cannot be opened or read ends the run with runtime error
 // 17, naming the file, on every stream that can still carry it.
 void File_Error(std::string_view what, std::string_view name, std::string_view problem) {
@@ -174,6 +186,12 @@ File_Id Id_Of(const std::string& path) {
 
 // Step 6: the input and the three output files, then the moment-curvature names.
 bool Open_Run_Files() {
+    // A folder opens for reading like a file but holds no input.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(Input_File_Name, ignored)) {
+        File_Error("input data file", Input_File_Name, "names a folder, not a file:");
+        return false;
+    }
     if (!Open_Input_File(Input_File_Name)) {
         File_Error("input data file", Input_File_Name, "could not be opened:");
         return false;
@@ -438,7 +456,7 @@ void Report_Table_Faults(long long faults) {
     const std::string lines[] = {
         "**** Runtime Error No. 90 ****",
         "",
-        "Problem:  Internal fault: " + std::to_string(faults) +
+        "Problem:  Internal fault: " + fmt::Int(0, faults) +
             " index(es) outside the bounds of an internal table were met.",
         "          The computation went on with a neutral value; its results are not reliable.",
         "Solution: Please report this input file to the program's maintainers.",

@@ -19,6 +19,10 @@ inline constexpr int k_Table_Fault_Error = 290;
 // The table-fault count when the run began; a larger count at its end fails the run.
 inline long long i_Table_Faults_At_Start = 0;
 
+// Reads the four file names of "NAMES.DAT" in the current folder and tests them;
+// false after an error stop (runtime errors 2 to 6 and 17).
+bool Read_Names_File();
+
 // The end of every run: end lines, warning summary, run times, closing of the four
 // files. Returns the run's status.
 int End_Sequence();

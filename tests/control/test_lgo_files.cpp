@@ -2,9 +2,13 @@
 // the empty input, and what a run leaves on its files.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <string>
 
+#include "common/errors.hpp"
+#include "control/lgo.hpp"
 #include "support/channel_capture.hpp"
 #include "support/run_lgo.hpp"
 
@@ -47,6 +51,8 @@ TEST(Lgo_Names_File, MissingNamesFileGivesRuntimeError2AndNoReport) {
     const Lgo_Result r = Run_Lgo(call);
     EXPECT_EQ(r.status, 202);
     EXPECT_FALSE(r.Has_File(test::k_Report_Name));
+    // No run-message file is open yet: the block goes to standard error.
+    EXPECT_EQ(r.standard_error, "\n\n**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted.\n");
 }
 
 TEST(Lgo_Names_File, BlankOrMissingNameIsRuntimeError17ForThatName) {
@@ -89,17 +95,48 @@ TEST(Lgo_Names_File, OverlongNameIsCorruptedNotCut) {
     const struct {
         std::string names;
         int status;
+        const char* block;
     } cases[] = {
-        {long_name + "\nreport.txt\nplot.txt\nmessages.txt\n", 203},
-        {"input.inp\n" + long_name + "\nplot.txt\nmessages.txt\n", 204},
-        {"input.inp\nreport.txt\n" + long_name + "\nmessages.txt\n", 205},
-        {"input.inp\nreport.txt\nplot.txt\n" + long_name + "\n", 206},
+        {long_name + "\nreport.txt\nplot.txt\nmessages.txt\n", 203,
+         "**** Runtime Error No. 3 ****\n\nThe name of the input data file is corrupted.\n"},
+        {"input.inp\n" + long_name + "\nplot.txt\nmessages.txt\n", 204,
+         "**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted.\n"},
+        {"input.inp\nreport.txt\n" + long_name + "\nmessages.txt\n", 205,
+         "**** Runtime Error No. 5 ****\n\nThe name of the plot output file is corrupted.\n"},
+        {"input.inp\nreport.txt\nplot.txt\n" + long_name + "\n", 206,
+         "**** Runtime Error No. 6 ****\n\nName of runtime message file is corrupted\n"},
     };
     for (const auto& c : cases) {
         const Lgo_Result r = Run_Lgo(With_Names(c.names));
         EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.standard_error, std::string("\n\n") + c.block);
         EXPECT_FALSE(r.Has_File(std::string(256, 'r')));
+        EXPECT_FALSE(r.Has_File(test::k_Report_Name));
     }
+}
+
+// The stop codes of the name lines, seen on a report opened beforehand (in a run the
+// report is not open yet and the code goes nowhere but into the status).
+TEST(Lgo_Names_File, ReadErrorOfEachLineStopsWithItsCode) {
+    const std::string long_name(300, 'r');
+    std::string folder = (std::filesystem::temp_directory_path() / "varek-names-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const char* codes[] = {"RUN00003", "RUN00004", "RUN00005", "RUN00006"};
+    for (int k = 0; k < 4; ++k) {
+        std::string names;
+        for (int line = 0; line < 4; ++line) names += (line == k ? long_name : "name.txt") + "\n";
+        Write_Text_File(folder + "/NAMES.DAT", names);
+        test::Channel_Capture cap;
+        i_Error_Number = 0;
+        EXPECT_FALSE(Read_Names_File());
+        EXPECT_EQ(i_Error_Number, 203 + k);
+        EXPECT_TRUE(Has(cap.Report(), std::string("due to runtime error number ") + codes[k] + "\n")) << codes[k];
+    }
+    i_Error_Number = 0;
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Lgo_Run_Files, FilesThatCannotBeOpenedEndTheRunNamingThem) {
@@ -128,6 +165,20 @@ TEST(Lgo_Run_Files, FilesThatCannotBeOpenedEndTheRunNamingThem) {
             EXPECT_TRUE(Has(r.report, "The analysis ended due to runtime error No. 17."));
         }
     }
+}
+
+TEST(Lgo_Run_Files, InputNamingAFolderIsRefused) {
+    Lgo_Call call = With_Names("job\nreport.txt\nplot.txt\nmessages.txt\n");
+    const auto write_names = call.setup;
+    call.setup = [write_names](const std::string& dir) {
+        write_names(dir);
+        std::filesystem::create_directory(dir + "/job");
+    };
+    const Lgo_Result r = Run_Lgo(call);
+    EXPECT_EQ(r.status, 217);
+    EXPECT_TRUE(Has(r.standard_error, "The input data file names a folder, not a file:\n          \"job\"\n"))
+        << r.standard_error;
+    EXPECT_FALSE(r.Has_File(test::k_Report_Name));
 }
 
 TEST(Lgo_Run_Files, OutputOnTheInputOrOnAnotherOutputIsRefused) {
@@ -183,6 +234,7 @@ TEST(Lgo_Empty_Input, ZeroBytesIsInputError25) {
         EXPECT_EQ(lines[2], "**** Input Data Error No. 25 ****");
         EXPECT_EQ(lines[3], "");
         EXPECT_EQ(lines[4], "Size of the input data file is 0 bytes. No analysis could be performed.");
+        EXPECT_EQ(lines[5], "");
         EXPECT_TRUE(Has(r.messages, "\nThe analysis ended due to input error No. 25.\n"));
         // The run times: left-adjusted, three decimals, a point even in comma mode.
         const std::string& r1 = lines[lines.size() - 2];

@@ -185,5 +185,37 @@ TEST(Lgo_Two_Calls, InputWithoutMagicTokenRunsOnTheEarlierTables) {
     EXPECT_EQ(Channel_Capture::Lines(r[1].plot).front(), "    3    1    0");  // options kept
 }
 
+TEST(Lgo_Two_Calls, OptionsCarryOverExceptTheSwitchesResetAtEveryCall) {
+    // The second input leaves out the loading, report and tolerance lines.
+    auto without = [](std::string text, const std::string& piece) {
+        const auto at = text.find(piece);
+        if (at != std::string::npos) text.erase(at, piece.size());
+        return text;
+    };
+    std::string second_input = Pile_Input();
+    for (const char* line : {"Loading STATIC\n", "PrintSummaryOnly NO\n1\n", "ConvergenceTolerance\n0.00001\n"})
+        second_input = without(second_input, line);
+    ASSERT_EQ(second_input.find("ConvergenceTolerance"), std::string::npos);
+
+    Lgo_Call first;
+    first.input_text = Pile_Input("NO", "Loading CYCLIC\n100\nPrintSummaryOnly YES\nConvergenceTolerance\n0.0002\n");
+    Lgo_Call second;
+    second.input_text = second_input;
+    const auto r = test::Run_Lgo_Sequence({first, second});
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_TRUE(Has(r[0].report, " - Cyclic loading specified\n")) << r[0].report;
+    EXPECT_TRUE(Has(r[0].report, " - Report only summary tables of pile-head deflection"));
+
+    EXPECT_EQ(r[1].status, 0) << r[1].report;
+    EXPECT_TRUE(Has(r[1].report, " - Static loading specified\n")) << r[1].report;
+    EXPECT_TRUE(Has(r[1].report, " - Values of pile-head deflection, bending moment, shear force, and \n"));
+    const auto lines = Channel_Capture::Lines(r[1].report);
+    const auto tolerance = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return Has(l, " - Deflection tolerance for convergence");
+    });
+    ASSERT_NE(tolerance, lines.end());
+    EXPECT_TRUE(Has(*tolerance, "   2.0000E-04 in")) << *tolerance;  // kept from the first call
+}
+
 }  // namespace
 }  // namespace varek
