@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -99,6 +100,9 @@ TEST_F(Host_Run, BundledExampleEndsNormallyWithCommaWhenAsked) {
     const Host_Result r = Run_Host({"--decimal-comma", "-o", dir_ + "/out", example}, dir_ + "/cwd");
     EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
     EXPECT_TRUE(Has(r.out, ": ended normally\n")) << r.out;
+    for (const char* suffix : {".report.txt", ".plot.txt", ".messages.txt"})
+        EXPECT_TRUE(Has(r.out, "wrote " + dir_ + "/out/example" + suffix + "\n")) << r.out;
+    EXPECT_TRUE(Has(test::Read_File(dir_ + "/out/example.messages.txt"), "The analysis ended normally."));
     const std::string report = test::Read_File(dir_ + "/out/example.report.txt");
     EXPECT_TRUE(Has(report, "The analysis ended normally."));
     // A label line's value carries the decimal comma; the plot data keeps the point.
@@ -160,6 +164,24 @@ TEST_F(Host_Run, HelpAndVersion) {
     const Host_Result version = Run_Host({"--version"}, dir_ + "/cwd");
     EXPECT_EQ(version.exit_code, 0);
     EXPECT_TRUE(Has(version.out, "varek "));
+}
+
+// The shared library offers its host nothing but the entry point.
+TEST(Host_Library, ExportsOnlyTheEntryPoint) {
+    const std::string library = fs::path(VAREK_HOST_PATH).parent_path() / "libvarek.so";
+    ASSERT_TRUE(fs::exists(library)) << library;
+    std::FILE* nm = popen(("nm -D --defined-only '" + library + "'").c_str(), "r");
+    ASSERT_NE(nm, nullptr);
+    std::vector<std::string> symbols;
+    char line[512];
+    while (std::fgets(line, sizeof line, nm) != nullptr) {
+        std::string text = line;
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        const auto last_blank = text.rfind(' ');
+        symbols.push_back(last_blank == std::string::npos ? text : text.substr(last_blank + 1));
+    }
+    ASSERT_EQ(pclose(nm), 0) << "nm failed";
+    EXPECT_EQ(symbols, std::vector<std::string>{"LGO"});
 }
 
 }  // namespace
