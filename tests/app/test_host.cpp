@@ -24,12 +24,16 @@ struct Host_Result {
     std::string err;
 };
 
-// Runs the host with the given arguments in the folder cwd.
+// Runs the host with the given arguments in the folder cwd, its temporary folders
+// made under cwd/../tmp so that a test sees what the host leaves behind.
 Host_Result Run_Host(const std::vector<std::string>& args, const std::string& cwd) {
     const std::string out_file = cwd + "/.host-stdout", err_file = cwd + "/.host-stderr";
+    const std::string tmp = cwd + "/../tmp";
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(cwd.c_str()) != 0) _exit(120);
+        fs::create_directories(tmp);
+        setenv("TMPDIR", tmp.c_str(), 1);
         const int out = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(out, 1);
@@ -93,6 +97,7 @@ TEST_F(Host_Run, WritesTheOutputsIntoTheFolderAndNamesTheStatus) {
     EXPECT_TRUE(Has(r.out, ": input error 25\n")) << r.out;
     EXPECT_FALSE(Names_Files_Anywhere());
     EXPECT_TRUE(fs::is_empty(dir_ + "/cwd"));
+    EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));  // the private working folder is gone
 }
 
 TEST_F(Host_Run, BundledExampleEndsNormallyWithCommaWhenAsked) {
@@ -114,6 +119,7 @@ TEST_F(Host_Run, BundledExampleEndsNormallyWithCommaWhenAsked) {
     const std::string plot = test::Read_File(dir_ + "/out/example.plot.txt");
     EXPECT_EQ(test::Channel_Capture::Lines(plot).front(), "    3    1    0");
     EXPECT_FALSE(Names_Files_Anywhere());
+    EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
 }
 
 TEST_F(Host_Run, OutputsDefaultToTheInputsFolder) {
