@@ -41,7 +41,10 @@ TEST(LoadCases_Reference, LinearPileInUsUnitsMatchesTheClosedForm) {
     ASSERT_EQ(iterations.size(), 6u);
     for (int it = 1; it <= 6; ++it) EXPECT_EQ(iterations[static_cast<std::size_t>(it) - 1].it, it);
     const auto lines = Split_Lines(r.messages);
-    EXPECT_EQ(Count_Containing(lines, "Iteration 6,    Y(top) ="), 1);
+    // A linear pile repeats its solution exactly: no change from iteration 2 on.
+    EXPECT_TRUE(Has_Line(lines, "Iteration 6,    Y(top) =  5.6111E-02, dYmax =  0.0000E+00 at node 2, "
+                                "Delta dYmax =  0.0000E+00"))
+        << r.messages;
     EXPECT_EQ(Count_Containing(lines, "Iteration 7,"), 0);
     EXPECT_TRUE(Has_Line(lines, "Computing lateral response of pile for load number 1"));
     EXPECT_TRUE(Has_Line(lines, "The convergence criteria have been met for load case 1"));
