@@ -1,5 +1,6 @@
 #include "input/section_records.hpp"
 
+#include <limits>
 #include <string>
 
 #include "common/channel.hpp"
@@ -37,6 +38,31 @@ bool Read_Count(int& count, int lo, int hi, const std::string& what) {
         return false;
     }
     count = n;
+    return true;
+}
+
+// A modulus, inertia or plastic moment that is not a positive number would give the
+// pile no bending stiffness: the section is refused instead of analysed into not-a-number
+// results.
+bool Stiffness_Values_Are_Positive(int k, bool plastic) {
+    const Pile_Section_Type& s = Pile_Sections(k);
+    struct Named {
+        const char* name;
+        double value;
+    };
+    const Named values[] = {{"modulus of elasticity", s.Elastic_Modulus},
+                            {"moment of inertia at the top", s.EP_Inertia_Top},
+                            {"moment of inertia at the bottom", s.EP_Inertia_Bottom},
+                            {"plastic moment at the top", plastic ? s.Plastic_Moment_Top : 1.0},
+                            {"plastic moment at the bottom", plastic ? s.Plastic_Moment_Bottom : 1.0}};
+    for (const Named& v : values) {
+        if (v.value > 0.0 && v.value < std::numeric_limits<double>::infinity()) continue;
+        Write_Input_Problem(99,
+                            "The " + std::string(v.name) + " of section " + fmt::Int(0, k) + " is " +
+                                fmt::Sci(0, 4, v.value) + ", not a positive number.",
+                            "Correct the bending properties of the section.");
+        return false;
+    }
     return true;
 }
 
@@ -79,6 +105,8 @@ void Read_Elastic_Shape(bool plastic) {
         // A not-a-number inertia counts as different.
         s.b_Tapered = !(s.EP_Inertia_Top == s.EP_Inertia_Bottom);
     }
+
+    if (!Stiffness_Values_Are_Positive(k, plastic)) return;
 
     Pile_Length = Pile_Length + s.Section_Length;
     X_Pile_Point(2 * k) = s.X_Section_Bottom = Pile_Length;

@@ -183,11 +183,12 @@ TEST(LoadCases_Reference, PileStandingAboveTheGroundMatchesTheClosedForm) {
     EXPECT_NE(nodes[11][4], 0.0);
 }
 
-TEST(LoadCases_Reference, ZeroStiffnessGivesNotANumberAndRuntimeError28) {
-    // The reference pile with E = 0: the head system divides by a zero stiffness.
+TEST(LoadCases_Reference, OverflowingStiffnessGivesNotANumberAndRuntimeError28) {
+    // The reference pile with E = 1E308: the bending terms overflow to infinity and the
+    // elimination meets infinity minus infinity. (A zero modulus is refused by the reader.)
     std::string input = Fixture("reference_linear_us.inp");
     const std::string modulus = "\n29000000\n";
-    input.replace(input.find(modulus), modulus.size(), "\n0\n");
+    input.replace(input.find(modulus), modulus.size(), "\n1E308\n");
     const Lgo_Result r = Run_Lgo(input);
     ASSERT_TRUE(r.completed);
     EXPECT_EQ(r.status, 228);

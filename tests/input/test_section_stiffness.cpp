@@ -1,0 +1,52 @@
+// Elastic and elastic-plastic sections whose bending properties are not positive are
+// refused while reading, before they reach the pile points.
+#include <gtest/gtest.h>
+
+#include "input/options.hpp"
+#include "input/sections.hpp"
+#include "test_reader_support.hpp"
+
+namespace varek {
+namespace {
+
+using Section_Stiffness = varek_test::Input_Test;
+
+TEST_F(Section_Stiffness, NonPositiveModulusInertiaOrPlasticMomentIsRefused) {
+    struct Case {
+        const char* records;  // type, length (shear capacities for type 12), circular shape 2 and its values
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"11\n10\n2\n0\n24\n24\n452\n452\n16286\n16286\n", "The modulus of elasticity of section 1 is 0.0000E+00"},
+        {"11\n10\n2\n3E6\n24\n24\n452\n452\n16286\n-1\n", "The moment of inertia at the bottom of section 1 is -1.0000E+00"},
+        {"12\n10\n100\n200\n2\n29E6\n0\n5E6\n24\n24\n452\n452\n16286\n16286\n", "The plastic moment at the top of section 1 is 0.0000E+00"},
+        {"12\n10\n100\n200\n2\n29E6\n5E6\n5E6\n24\n24\n452\n452\n0\n0\n", "The moment of inertia at the top of section 1 is 0.0000E+00"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        IUNITS = i_Units_USCS;
+        Pile_Length = 0.0;
+        X_Pile_Point.fill(0.0);
+        Open_Text(std::string("1\n1\n") + c.records + "END\n");
+        Read_Sections();
+        EXPECT_EQ(i_Error_Number, 199) << c.records;
+        EXPECT_EQ(Pile_Length, 0.0) << "the refused section must not extend the pile";
+        const std::string report = Report();
+        EXPECT_NE(report.find(std::string("Problem:  ") + c.problem + ", not a positive number."), std::string::npos)
+            << report;
+    }
+    IUNITS = 0;
+}
+
+TEST_F(Section_Stiffness, PositiveValuesAreAccepted) {
+    IUNITS = i_Units_USCS;
+    Pile_Length = 0.0;
+    Open_Text("1\n1\n12\n10\n100\n200\n2\n29E6\n5E6\n4E6\n24\n24\n452\n452\n16286\n16000\nEND\n");
+    Read_Sections();
+    EXPECT_EQ(i_Error_Number, 0) << Report();
+    EXPECT_DOUBLE_EQ(Pile_Length, 10.0);  // feet until the input is converted
+    IUNITS = 0;
+}
+
+}  // namespace
+}  // namespace varek
