@@ -529,8 +529,11 @@ int End_Sequence() {
 
 }  // namespace varek
 
-extern "C" int32_t LGO(int32_t version, int32_t decimal) {
-    using namespace varek;
+namespace varek {
+namespace {
+
+// The run itself; LGO only keeps exceptions from reaching the host.
+int32_t Run_LGO(int32_t version, int32_t decimal) {
     t0 = Clock_Seconds();
     t1 = t0;  // a run that computes no section reports no section time
     Decimal_Mode = decimal == 2 ? "COMMA" : "POINT";
@@ -543,4 +546,34 @@ extern "C" int32_t LGO(int32_t version, int32_t decimal) {
     Msg.Set_Decimal_Comma(decimal == 2);
     Run_Analysis();
     return End_Sequence();
+}
+
+// An exception from the standard library (memory or file-system failure) ends the run as
+// an internal fault through the ordinary end sequence.
+int32_t Stop_On_Exception() {
+    try {
+        for (Channel* c : {&Msg, &Rep}) {
+            c->Blank_Lines(2);
+            c->Line("**** Runtime Error No. 90 ****");
+            c->Line();
+            c->Line("Problem:  Internal fault: the analysis met an unexpected condition and was stopped.");
+            c->Line("Solution: Please report this input file to the program's maintainers.");
+            c->Line();
+        }
+        if (i_Error_Number <= 0) Error_Stop("RUN00090", k_Table_Fault_Error);
+        return End_Sequence();
+    } catch (...) {
+        return k_Table_Fault_Error;
+    }
+}
+
+}  // namespace
+}  // namespace varek
+
+extern "C" int32_t LGO(int32_t version, int32_t decimal) {
+    try {
+        return varek::Run_LGO(version, decimal);
+    } catch (...) {
+        return varek::Stop_On_Exception();
+    }
 }
