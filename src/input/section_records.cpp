@@ -66,6 +66,44 @@ bool Stiffness_Values_Are_Positive(int k, bool plastic) {
     return true;
 }
 
+// The width that meets the soil enters every p-y curve (ultimate resistance, y50):
+// a width that is not a positive number would give infinite or not-a-number soil
+// moduli, so the section is refused.
+bool Widths_Are_Positive(int k) {
+    const Pile_Section_Type& s = Pile_Sections(k);
+    struct Named {
+        const char* name;
+        double value;
+    };
+    Named values[2] = {{"width at the top", s.EP_Width_Top}, {"width at the bottom", s.EP_Width_Bottom}};
+    int count = 2;
+    switch (s.i_Elastic_Shape) {
+        case 4:
+            count = 1;
+            break;
+        case 5:
+            values[0] = {"section depth", s.EP_Depth_Top};
+            count = 1;
+            break;
+        case 6:
+            values[0] = {"diameter of the drilled hole", s.Section_Diameter};
+            count = 1;
+            break;
+        default:
+            break;
+    }
+    for (int n = 0; n < count; ++n) {
+        const Named& v = values[n];
+        if (v.value > 0.0 && v.value < std::numeric_limits<double>::infinity()) continue;
+        Write_Input_Problem(99,
+                            "The " + std::string(v.name) + " of section " + fmt::Int(0, k) + " is " +
+                                fmt::Sci(0, 4, v.value) + ", not a positive number.",
+                            "Correct the dimensions of the section.");
+        return false;
+    }
+    return true;
+}
+
 // The shape records of types 11 and 12 (plastic moments after the modulus for 12),
 // the taper flag, the section depths and the two pile points of section k.
 void Read_Elastic_Shape(bool plastic) {
@@ -106,7 +144,7 @@ void Read_Elastic_Shape(bool plastic) {
         s.b_Tapered = !(s.EP_Inertia_Top == s.EP_Inertia_Bottom);
     }
 
-    if (!Stiffness_Values_Are_Positive(k, plastic)) return;
+    if (!Stiffness_Values_Are_Positive(k, plastic) || !Widths_Are_Positive(k)) return;
 
     Pile_Length = Pile_Length + s.Section_Length;
     X_Pile_Point(2 * k) = s.X_Section_Bottom = Pile_Length;

@@ -1,5 +1,5 @@
-// Elastic and elastic-plastic sections whose bending properties are not positive are
-// refused while reading, before they reach the pile points.
+// Elastic and elastic-plastic sections whose bending properties or soil-facing width are
+// not positive are refused while reading, before they reach the pile points.
 #include <gtest/gtest.h>
 
 #include "input/options.hpp"
@@ -35,6 +35,43 @@ TEST_F(Section_Stiffness, NonPositiveModulusInertiaOrPlasticMomentIsRefused) {
         EXPECT_NE(report.find(std::string("Problem:  ") + c.problem + ", not a positive number."), std::string::npos)
             << report;
     }
+    IUNITS = 0;
+}
+
+TEST_F(Section_Stiffness, WidthThatMeetsTheSoilMustBePositive) {
+    // The soil sees the width pair (shapes 1 to 3), the section depth of a weak-axis
+    // H-pile and the hole of an embedded pole: each is the pile width of the p-y curves.
+    struct Case {
+        const char* records;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"11\n10\n2\n3E6\n-13\n24\n452\n452\n16286\n16286\n", "The width at the top of section 1 is -1.3000E+01"},
+        {"12\n10\n100\n200\n2\n29E6\n5E6\n5E6\n24\n0\n452\n452\n16286\n16286\n",
+         "The width at the bottom of section 1 is 0.0000E+00"},
+        {"11\n10\n5\n29E6\n14.6\n-13.6\n0.5\n0.5\n21.4\n261\n", "The section depth of section 1 is -1.3600E+01"},
+        {"11\n10\n6\n1.6E6\n12\n12\n113\n113\n1018\n1018\n0\n",
+         "The diameter of the drilled hole of section 1 is 0.0000E+00"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        IUNITS = i_Units_USCS;
+        Pile_Length = 0.0;
+        Open_Text(std::string("1\n1\n") + c.records + "END\n");
+        Read_Sections();
+        EXPECT_EQ(i_Error_Number, 199) << c.records;
+        EXPECT_EQ(Pile_Length, 0.0) << c.records;
+        const std::string report = Report();
+        EXPECT_NE(report.find(std::string("Problem:  ") + c.problem + ", not a positive number."), std::string::npos)
+            << report;
+    }
+    // A strong-axis H-pile meets the soil with its flange width alone.
+    SetUp();
+    IUNITS = i_Units_USCS;
+    Pile_Length = 0.0;
+    Open_Text("1\n1\n11\n10\n4\n29E6\n14.6\n13.6\n0.5\n0.5\n21.4\n261\nEND\n");
+    Read_Sections();
+    EXPECT_EQ(i_Error_Number, 0) << Report();
     IUNITS = 0;
 }
 
