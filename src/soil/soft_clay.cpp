@@ -266,17 +266,19 @@ void Compute_py_SoftClay(int& layer) {
                 continue;
             }
 
-            // 12. Secant modulus at the deflection relative to the soil movement.
+            // 12. Secant modulus at the deflection relative to the soil movement. An
+            // infinite modulus (a vanishing y50) is as unusable as not-a-number: it would
+            // pin the node and print as the soil spring of a converged case.
             const double y = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
             if (y < 1e-5 * curve.y50) {
                 Es_Node(i) = curve.Elim;
-                if (std::isnan(Es_Node(i))) {
+                if (!std::isfinite(Es_Node(i))) {
                     Report_Modulus_Not_A_Number(true, i);
                     return;
                 }
             } else {
                 Es_Node(i) = pm * fn_Soft_Clay_p(curve, y) / (ym * y);
-                if (std::isnan(Es_Node(i))) {
+                if (!std::isfinite(Es_Node(i))) {
                     Report_Modulus_Not_A_Number(false, i);
                     return;
                 }

@@ -322,6 +322,17 @@ TEST_F(SoftClay_Test, StrengthThatIsNotANumberGivesRuntimeError33AtRest) {
               std::string::npos);
 }
 
+TEST_F(SoftClay_Test, StrainFactorTooSmallForAFiniteModulusIsRuntimeError33) {
+    // e50 = 1e-308 leaves y50 = 6e-307 in: the tangent at rest, 0.0108 pu / (3e-5 y50),
+    // overflows. An infinite spring would pin the node and pass every later test.
+    E50_Soil(1) = E50_Soil(2) = 1e-308;
+    Compute();
+    EXPECT_EQ(i_Error_Number, 233);
+    EXPECT_NE(capture->Report().find(
+                  "The default value of soil modulus computed in soft clay is not-a-number for node number 1"),
+              std::string::npos);
+}
+
 TEST_F(SoftClay_Test, StrengthAboveTheRangeWarnsInsideALayerOnly) {
     Set_Layers({{Soil_Model_SoftClay, 0.0, 120.0, 50 * pcf, 50 * pcf, 1300 * psf, 1300 * psf, 0.01, 0.01},
                 {Soil_Model_SoftClay, 120.0, 600.0, 50 * pcf, 50 * pcf, 1300 * psf, 1300 * psf, 0.01, 0.01}});
