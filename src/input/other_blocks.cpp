@@ -3,6 +3,7 @@
 #include "input/other_blocks.hpp"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "common/channel.hpp"
@@ -88,6 +89,16 @@ void Read_Batter_And_Slope() {
     double slope_degrees = 0.0, batter_degrees = 0.0;
     if (!Read_Record({slope_degrees})) return;
     if (!Read_Record({batter_degrees})) return;
+    // A slope steeper than vertical or a pile battered beyond horizontal describes no
+    // geometry, and angles of that size overflow when echoed back in degrees.
+    for (const auto& [name, degrees] : {std::pair{"ground slope", slope_degrees}, std::pair{"pile batter", batter_degrees}}) {
+        if (std::fabs(degrees) < 90.0) continue;
+        Write_Input_Problem(99,
+                            std::string("The ") + name + " angle is " + fmt::Sci(0, 4, degrees) +
+                                " degrees, not between -90 and 90 degrees.",
+                            "Correct the angles of the PILE BATTER AND SLOPE block.");
+        return;
+    }
     Ground_Slope_Angle = slope_degrees * Pi / 180.0;
     Pile_Batter_Angle = batter_degrees * Pi / 180.0;
     Slope_Minus_Batter = Ground_Slope_Angle - Pile_Batter_Angle;

@@ -36,6 +36,31 @@ TEST_F(OtherBlocks_Simple, BatterAndSlopeInRadians) {
     EXPECT_DOUBLE_EQ(Slope_Minus_Batter, 0.17453292519943295 - 0.06981317007977318);
 }
 
+TEST_F(OtherBlocks_Simple, AnglesOfNinetyDegreesOrMoreAreRefused) {
+    struct Case {
+        const char* input;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"90\n0\n", "Problem:  The ground slope angle is 9.0000E+01 degrees, not between -90 and 90 degrees."},
+        {"10\n-400\n", "Problem:  The pile batter angle is -4.0000E+02 degrees, not between -90 and 90 degrees."},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Ground_Slope_Angle = Pile_Batter_Angle = Slope_Minus_Batter = 0.0;
+        Open_Text(c.input);
+        Read_Batter_And_Slope();
+        EXPECT_EQ(i_Error_Number, 199) << c.input;
+        EXPECT_NE(Report().find(c.problem), std::string::npos) << Report();
+        EXPECT_EQ(Ground_Slope_Angle, 0.0) << "a refused block stores no angle";
+    }
+    SetUp();
+    Open_Text("89.9\n-89.9\nNEXT\n");
+    Read_Batter_And_Slope();
+    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(Next_Line(), "NEXT");
+}
+
 TEST_F(OtherBlocks_Simple, TipShearCurve) {
     Open_Text("2\n1 0 0\n2 0.5 1500\nNEXT\n");
     Read_Tip_Shear();
