@@ -2,6 +2,7 @@
 // LOADS", and the axial-thrust list built after "END".
 #include "input/loading.hpp"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,6 +74,13 @@ bool Read_Dist_Load_Points(int k, int m) {
         int point = 0;
         if (!Read_Record({point, X_Dist_Load(p, k), Q_Dist_Load(p, k)})) return false;
         if (IUNITS == i_Units_USCS) X_Dist_Load(p, k) *= Feet_To_Inches;
+        // A depth in feet near the largest real has no value in inches.
+        if (!std::isfinite(X_Dist_Load(p, k))) {
+            Write_Input_Problem(99,
+                                "The depth of point " + fmt::Int(0, p) + " of a distributed-load profile is too large.",
+                                "Correct the depths of the distributed lateral load.");
+            return false;
+        }
     }
     return true;
 }

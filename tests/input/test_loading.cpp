@@ -63,6 +63,18 @@ TEST_F(Loading_PileHead, OneProfileInFeetIsStoredInInchesAndCountZeroClearsEvery
     EXPECT_DOUBLE_EQ(Q_Dist_Load(1, 7), 0.0);
 }
 
+TEST_F(Loading_PileHead, DepthInFeetBeyondTheRangeOfInchesIsRefused) {
+    IUNITS = i_Units_USCS;
+    b_UseDistributedLoading_ONE = true;
+    Open_Text("1\n1 1 1000 0 0 1\n"
+              "2\n1 0 5\n2 -1E308 7\n");
+    Read_Pile_Head_Loading();
+    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_NE(Report().find("Problem:  The depth of point 2 of a distributed-load profile is too large."),
+              std::string::npos)
+        << Report();
+}
+
 TEST_F(Loading_PileHead, OneProfilePerCaseUnderAll) {
     IUNITS = i_Units_SI;
     b_UseDistributedLoading_ALL = true;
