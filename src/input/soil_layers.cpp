@@ -104,6 +104,21 @@ bool Read_Property_Record(int a, bool top) {
     }
 }
 
+// A negative modulus of subgrade reaction would pull the pile into the soil; one near
+// the lowest real overflows to an infinite spring once multiplied by the pile width.
+bool Subgrade_Moduli_Are_Not_Negative(int a) {
+    for (const int e : {2 * a - 1, 2 * a}) {
+        if (K_Elastic_Soil(e) >= 0.0) continue;
+        Write_Input_Problem(99,
+                            "The elastic subgrade modulus at the " + std::string(e == 2 * a - 1 ? "top" : "bottom") +
+                                " of soil layer " + fmt::Int(0, a) + " is " + fmt::Sci(0, 4, K_Elastic_Soil(e)) +
+                                ", a negative value.",
+                            "Enter a modulus of subgrade reaction of zero or more.");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Read_Soil_Layers() {
@@ -135,6 +150,7 @@ void Read_Soil_Layers() {
 
         if (!Read_Property_Record(a, true)) return;
         if (!Read_Property_Record(a, false)) return;
+        if (code == Soil_Model_Elast_SG && !Subgrade_Moduli_Are_Not_Negative(a)) return;
         p += 2;
         X_Soil_Point(p - 1) = X_Gamma_Point(p - 1) = XLayerTop(a);
         X_Soil_Point(p) = X_Gamma_Point(p) = XLayerBottom(a);

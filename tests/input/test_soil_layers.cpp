@@ -189,4 +189,22 @@ TEST_F(SoilLayers_Refusal, CountsCodesAndUserCurvesOutsideTheirRanges) {
     Restart();
 }
 
+TEST_F(SoilLayers_Refusal, NegativeSubgradeModulusIsRefused) {
+    // -1E308 lb/in3 times a 24 in pile is an infinite spring of the wrong sign.
+    Open_Text("2\n16 0 10\n60 100\n60 100\n16 10 50\n60 100\n60 -1E308\n");
+    Read_Soil_Layers();
+    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_NE(Report().find("Problem:  The elastic subgrade modulus at the bottom of soil layer 2 is -1.0000+308, "
+                            "a negative value."),
+              std::string::npos)
+        << Report();
+
+    Restart();
+    Open_Text("1\n16 0 10\n60 0\n60 100\nNEXT\n");  // zero is no spring, not a wrong one
+    Read_Soil_Layers();
+    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(Next_Line(), "NEXT");
+    Restart();
+}
+
 }  // namespace
