@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
@@ -104,6 +105,23 @@ bool Widths_Are_Positive(int k) {
     return true;
 }
 
+// The axial stress divides by the area (a zero area leaves the stress out); a negative
+// area gives negative stresses, or none at all where a tapered section takes the
+// square root of its area.
+bool Areas_Are_Not_Negative(int k) {
+    const Pile_Section_Type& s = Pile_Sections(k);
+    const bool h_pile = s.i_Elastic_Shape == 4 || s.i_Elastic_Shape == 5;
+    for (const auto& [name, area] : {std::pair{"area at the top", s.EP_Area_Top}, std::pair{"area at the bottom", s.EP_Area_Bottom}}) {
+        if (area >= 0.0) continue;
+        Write_Input_Problem(99,
+                            "The " + std::string(h_pile ? "area" : name) + " of section " + fmt::Int(0, k) + " is " +
+                                fmt::Sci(0, 4, area) + ", a negative value.",
+                            "Correct the cross-sectional area of the section.");
+        return false;
+    }
+    return true;
+}
+
 // The shape records of types 11 and 12 (plastic moments after the modulus for 12),
 // the taper flag, the section depths and the two pile points of section k.
 void Read_Elastic_Shape(bool plastic) {
@@ -144,7 +162,7 @@ void Read_Elastic_Shape(bool plastic) {
         s.b_Tapered = !(s.EP_Inertia_Top == s.EP_Inertia_Bottom);
     }
 
-    if (!Stiffness_Values_Are_Positive(k, plastic) || !Widths_Are_Positive(k)) return;
+    if (!Stiffness_Values_Are_Positive(k, plastic) || !Widths_Are_Positive(k) || !Areas_Are_Not_Negative(k)) return;
 
     Pile_Length = Pile_Length + s.Section_Length;
     X_Pile_Point(2 * k) = s.X_Section_Bottom = Pile_Length;

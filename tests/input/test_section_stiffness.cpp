@@ -1,5 +1,6 @@
 // Elastic and elastic-plastic sections whose bending properties or soil-facing width are
-// not positive are refused while reading, before they reach the pile points.
+// not positive, or whose area is negative, are refused while reading, before they reach
+// the pile points.
 #include <gtest/gtest.h>
 
 #include "input/options.hpp"
@@ -38,20 +39,22 @@ TEST_F(Section_Stiffness, NonPositiveModulusInertiaOrPlasticMomentIsRefused) {
     IUNITS = 0;
 }
 
-TEST_F(Section_Stiffness, WidthThatMeetsTheSoilMustBePositive) {
+TEST_F(Section_Stiffness, WidthThatMeetsTheSoilMustBePositiveAndAreasNotNegative) {
     // The soil sees the width pair (shapes 1 to 3), the section depth of a weak-axis
     // H-pile and the hole of an embedded pole: each is the pile width of the p-y curves.
+    // The axial stress divides by the area.
     struct Case {
         const char* records;
         const char* problem;
     };
     const Case cases[] = {
-        {"11\n10\n2\n3E6\n-13\n24\n452\n452\n16286\n16286\n", "The width at the top of section 1 is -1.3000E+01"},
+        {"11\n10\n2\n3E6\n-13\n24\n452\n452\n16286\n16286\n", "The width at the top of section 1 is -1.3000E+01, not a positive number."},
         {"12\n10\n100\n200\n2\n29E6\n5E6\n5E6\n24\n0\n452\n452\n16286\n16286\n",
-         "The width at the bottom of section 1 is 0.0000E+00"},
-        {"11\n10\n5\n29E6\n14.6\n-13.6\n0.5\n0.5\n21.4\n261\n", "The section depth of section 1 is -1.3600E+01"},
+         "The width at the bottom of section 1 is 0.0000E+00, not a positive number."},
+        {"11\n10\n5\n29E6\n14.6\n-13.6\n0.5\n0.5\n21.4\n261\n", "The section depth of section 1 is -1.3600E+01, not a positive number."},
         {"11\n10\n6\n1.6E6\n12\n12\n113\n113\n1018\n1018\n0\n",
-         "The diameter of the drilled hole of section 1 is 0.0000E+00"},
+         "The diameter of the drilled hole of section 1 is 0.0000E+00, not a positive number."},
+        {"11\n10\n2\n3E6\n24\n20\n452\n-1E-308\n16286\n16286\n", "The area at the bottom of section 1 is -1.0000-308, a negative value."},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -62,7 +65,7 @@ TEST_F(Section_Stiffness, WidthThatMeetsTheSoilMustBePositive) {
         EXPECT_EQ(i_Error_Number, 199) << c.records;
         EXPECT_EQ(Pile_Length, 0.0) << c.records;
         const std::string report = Report();
-        EXPECT_NE(report.find(std::string("Problem:  ") + c.problem + ", not a positive number."), std::string::npos)
+        EXPECT_NE(report.find(std::string("Problem:  ") + c.problem), std::string::npos)
             << report;
     }
     // A strong-axis H-pile meets the soil with its flange width alone.
