@@ -93,6 +93,18 @@ void Report_Modulus_Not_A_Number(bool from_Elim, int node) {
     i_Error_Number = from_Elim ? 233 : 234;
 }
 
+// A strain factor so large that y50 overflows leaves neither a limiting modulus nor a
+// curve to print: the run stops on the error of the default modulus.
+void Report_Y50_Not_Finite(int node) {
+    Rep.Line("**** Runtime Error No. 33 ****");
+    Rep.Line();
+    Rep << "The value of y50 computed in soft clay is not a finite number for node number " << fmt::I0(node);
+    Rep.End_Line();
+    Rep.Line();
+    Rep.Line("This problem is due to a value of epsilon-50 too large for the pile width.");
+    i_Error_Number = 233;
+}
+
 // Deflection of point k of a printed curve (k = 1..17).
 double Printed_Deflection(int k, double y50, bool cyclic) {
     if (k <= 1) return 0.0;
@@ -257,6 +269,10 @@ void Compute_py_SoftClay(int& layer) {
             else
                 curve.pu = Np < 9.0 ? Np * c * b : 9.0 * c * b;
             curve.y50 = 2.5 * e50 * b;
+            if (!std::isfinite(curve.y50)) {
+                Report_Y50_Not_Finite(i);
+                return;
+            }
             Complete_Soft_Clay_Curve(curve, PY_Units_SI());
 
             if (print) {

@@ -333,6 +333,23 @@ TEST_F(SoftClay_Test, StrainFactorTooSmallForAFiniteModulusIsRuntimeError33) {
               std::string::npos);
 }
 
+TEST_F(SoftClay_Test, StrainFactorThatOverflowsY50IsRuntimeError33InBothModes) {
+    // y50 = 2.5 x 1e308 x 24 in overflows: the printed curve would be infinite
+    // deflections against not-a-number resistances, the modulus a silent zero.
+    E50_Soil(1) = E50_Soil(2) = 1e308;
+    Y_Node(11) = 0.1;
+    Compute();
+    EXPECT_EQ(i_Error_Number, 233);
+    EXPECT_NE(capture->Report().find("The value of y50 computed in soft clay is not a finite number for node number 1"),
+              std::string::npos);
+
+    i_Error_Number = 0;
+    Set_Printed_Depths({120.0});
+    Run_Layer(1);
+    EXPECT_EQ(i_Error_Number, 233);
+    EXPECT_EQ(capture->Report().find("Not-a-Number"), std::string::npos);
+}
+
 TEST_F(SoftClay_Test, StrengthAboveTheRangeWarnsInsideALayerOnly) {
     Set_Layers({{Soil_Model_SoftClay, 0.0, 120.0, 50 * pcf, 50 * pcf, 1300 * psf, 1300 * psf, 0.01, 0.01},
                 {Soil_Model_SoftClay, 120.0, 600.0, 50 * pcf, 50 * pcf, 1300 * psf, 1300 * psf, 0.01, 0.01}});
