@@ -5,9 +5,13 @@
 // converted again in every US run.
 #include "input/convert_units.hpp"
 
+#include <cmath>
+
 #include "input/blocks.hpp"
+#include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/other_blocks.hpp"
+#include "input/reader.hpp"
 #include "input/sections.hpp"
 #include "input/soil_layers.hpp"
 
@@ -27,6 +31,29 @@ void Scale_All(Tab& table, double factor) {
 template <class Tab>
 void Divide_All(Tab& table, double divisor) {
     for (double& v : table) v /= divisor;
+}
+
+// A depth entered in feet near the largest real has no value in inches: it would
+// print as infinite and place curves and nodes nowhere. Only the entries this run
+// read are looked at.
+bool Converted_Depths_Are_Finite() {
+    auto finite = [](double inches) { return std::isfinite(inches); };
+    bool ok = finite(Pile_Length) && finite(X_Ground_Surface);
+    for (int a = 1; a <= i_Number_of_Layers && a <= Max_Soil_Layers; ++a)
+        ok = ok && finite(XLayerTop(a)) && finite(XLayerBottom(a));
+    for (int d = 1; d <= i_Num_PY_Output_Depths && d <= Max_PY_Output_Depths; ++d)
+        ok = ok && finite(PY_Output_Rec(d).Depth);
+    if (b_UsePYModifiers)
+        for (int r = 1; r <= i_Num_PY_Modifiers && r <= Max_PY_Modifiers; ++r) ok = ok && finite(X_PY_Modifier(r));
+    const int first_profile = b_UseSoilMovement_ONE ? 0 : 1;
+    const int last_profile = b_UseSoilMovement_ALL ? i_Number_of_Input_Load_Cases : 0;
+    for (int k = first_profile; k <= last_profile && k <= Max_Soil_Move_Profiles; ++k)
+        for (int p = 1; p <= i_Soil_Move_Points(k) && p <= Max_Soil_Move_Rows; ++p)
+            ok = ok && finite(X_Soil_Move(p, k));
+    if (ok) return true;
+    Write_Input_Problem(99, "A depth or length of the input is too large to be expressed in inches.",
+                        "Correct the depths and lengths of the input, which are entered in feet.");
+    return false;
 }
 
 }  // namespace
@@ -78,6 +105,7 @@ void Convert_Input_Units_USCS() {
 
     i_Number_of_Pile_Points = 2 * i_Number_of_Sections;
     b_Units_Converted = true;
+    Converted_Depths_Are_Finite();
 }
 
 void Convert_Input_Units_SI() {

@@ -1,12 +1,16 @@
 // Conversion of US customary input to inches and pounds; SI input stays as entered.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "common/errors.hpp"
 #include "input/blocks.hpp"
 #include "input/convert_units.hpp"
 #include "input/options.hpp"
 #include "input/other_blocks.hpp"
 #include "input/sections.hpp"
 #include "input/soil_layers.hpp"
+#include "support/channel_capture.hpp"
 
 using namespace varek;
 
@@ -84,6 +88,48 @@ TEST(Convert_USCS, FeetPsfAndPcfBecomeInchesPsiAndPci) {
     Convert_Input_Units_USCS();
     EXPECT_DOUBLE_EQ(XLayerBottom(1), 120.0);
     EXPECT_DOUBLE_EQ(Cohesion_Soil(1), 5.0);
+}
+
+TEST(Convert_USCS, DepthsBeyondTheRangeOfInchesAreRefused) {
+    // 1E308 ft has no value in inches; the same value beyond the count is not read.
+    struct Case {
+        const char* what;
+        void (*set)();
+    };
+    const Case cases[] = {
+        {"printed p-y depth", [] { PY_Output_Rec(1).Depth = 1.0e308; }},
+        {"layer bottom", [] { XLayerBottom(2) = 1.0e308; }},
+        {"soil movement depth", [] {
+             b_UseSoilMovement_ONE = true;
+             i_Soil_Move_Points(0) = 1;
+             X_Soil_Move(1, 0) = -1.0e308;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        varek::test::Channel_Capture capture;
+        i_Error_Number = 0;
+        IUNITS = i_Units_USCS;
+        b_Units_Converted = false;
+        Fill_US_Input();
+        c.set();
+        Convert_Input_Units_USCS();
+        EXPECT_EQ(i_Error_Number, 199);
+        EXPECT_NE(capture.Report().find("Problem:  A depth or length of the input is too large to be expressed in inches."),
+                  std::string::npos);
+        b_UseSoilMovement_ONE = false;
+        i_Soil_Move_Points(0) = 0;
+        X_Soil_Move(1, 0) = 0.0;
+    }
+
+    varek::test::Channel_Capture capture;
+    i_Error_Number = 0;
+    b_Units_Converted = false;
+    Fill_US_Input();
+    PY_Output_Rec(2).Depth = 1.0e308;  // beyond the count of one printed depth
+    Convert_Input_Units_USCS();
+    EXPECT_EQ(i_Error_Number, 0);
+    PY_Output_Rec(2).Depth = 0.0;
 }
 
 TEST(Convert_USCS, NoUnitSystemOrSIConvertsNothing) {
