@@ -93,15 +93,16 @@ void Report_Modulus_Not_A_Number(bool from_Elim, int node) {
     i_Error_Number = from_Elim ? 233 : 234;
 }
 
-// A strain factor so large that y50 overflows leaves neither a limiting modulus nor a
-// curve to print: the run stops on the error of the default modulus.
-void Report_Y50_Not_Finite(int node) {
+// A pile width or strain factor so large that y50 or the ultimate resistance overflows
+// leaves neither a limiting modulus nor a curve to print: the run stops on the error of
+// the default modulus.
+void Report_Curve_Not_Finite(int node) {
     Rep.Line("**** Runtime Error No. 33 ****");
     Rep.Line();
-    Rep << "The value of y50 computed in soft clay is not a finite number for node number " << fmt::I0(node);
+    Rep << "The value of y50 or pu computed in soft clay is not a finite number for node number " << fmt::I0(node);
     Rep.End_Line();
     Rep.Line();
-    Rep.Line("This problem is due to a value of epsilon-50 too large for the pile width.");
+    Rep.Line("This problem is due to a pile width or a value of epsilon-50 too large.");
     i_Error_Number = 233;
 }
 
@@ -269,8 +270,8 @@ void Compute_py_SoftClay(int& layer) {
             else
                 curve.pu = Np < 9.0 ? Np * c * b : 9.0 * c * b;
             curve.y50 = 2.5 * e50 * b;
-            if (!std::isfinite(curve.y50)) {
-                Report_Y50_Not_Finite(i);
+            if (std::isinf(curve.y50) || std::isinf(curve.pu)) {  // not-a-number ones reach the modulus checks
+                Report_Curve_Not_Finite(i);
                 return;
             }
             Complete_Soft_Clay_Curve(curve, PY_Units_SI());

@@ -333,21 +333,36 @@ TEST_F(SoftClay_Test, StrainFactorTooSmallForAFiniteModulusIsRuntimeError33) {
               std::string::npos);
 }
 
-TEST_F(SoftClay_Test, StrainFactorThatOverflowsY50IsRuntimeError33InBothModes) {
-    // y50 = 2.5 x 1e308 x 24 in overflows: the printed curve would be infinite
-    // deflections against not-a-number resistances, the modulus a silent zero.
-    E50_Soil(1) = E50_Soil(2) = 1e308;
-    Y_Node(11) = 0.1;
-    Compute();
-    EXPECT_EQ(i_Error_Number, 233);
-    EXPECT_NE(capture->Report().find("The value of y50 computed in soft clay is not a finite number for node number 1"),
-              std::string::npos);
-
-    i_Error_Number = 0;
-    Set_Printed_Depths({120.0});
-    Run_Layer(1);
-    EXPECT_EQ(i_Error_Number, 233);
-    EXPECT_EQ(capture->Report().find("Not-a-Number"), std::string::npos);
+TEST_F(SoftClay_Test, CurveThatOverflowsIsRuntimeError33InBothModes) {
+    // y50 = 2.5 x 1e308 x 24 in overflows, and so does pu = 9 c b of a 1e308 in pile:
+    // the printed curve would be infinite deflections or resistances against
+    // not-a-number ones, the modulus a silent zero or an infinite spring.
+    struct Case {
+        const char* what;
+        double e50, b;
+    };
+    const Case cases[] = {{"epsilon-50", 1e308, 24.0}, {"width", 0.01, 1e308}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool print : {false, true}) {
+            capture.reset();  // its channels close before the next capture opens them
+            SetUp();
+            E50_Soil(1) = E50_Soil(2) = c.e50;
+            for (int p = 1; p <= 2; ++p) Pile_Point_Props(p, i_Prop_b) = c.b;
+            if (print) {
+                Set_Printed_Depths({120.0});
+                Run_Layer(1);
+            } else {
+                Y_Node(11) = 0.1;
+                Compute();
+            }
+            EXPECT_EQ(i_Error_Number, 233);
+            const std::string report = capture->Report();
+            EXPECT_NE(report.find("The value of y50 or pu computed in soft clay is not a finite number for node number 1"),
+                      std::string::npos);
+            EXPECT_EQ(report.find("Not-a-Number"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(SoftClay_Test, StrengthAboveTheRangeWarnsInsideALayerOnly) {
