@@ -91,7 +91,8 @@ void Read_Batter_And_Slope() {
     if (!Read_Record({batter_degrees})) return;
     // A slope steeper than vertical or a pile battered beyond horizontal describes no
     // geometry, and angles of that size overflow when echoed back in degrees.
-    for (const auto& [name, degrees] : {std::pair{"ground slope", slope_degrees}, std::pair{"pile batter", batter_degrees}}) {
+    const std::pair<const char*, double> angles[] = {{"ground slope", slope_degrees}, {"pile batter", batter_degrees}};
+    for (const auto& [name, degrees] : angles) {
         if (std::fabs(degrees) < 90.0) continue;
         Write_Input_Problem(99,
                             std::string("The ") + name + " angle is " + fmt::Sci(0, 4, degrees) +

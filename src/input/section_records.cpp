@@ -111,7 +111,9 @@ bool Widths_Are_Positive(int k) {
 bool Areas_Are_Not_Negative(int k) {
     const Pile_Section_Type& s = Pile_Sections(k);
     const bool h_pile = s.i_Elastic_Shape == 4 || s.i_Elastic_Shape == 5;
-    for (const auto& [name, area] : {std::pair{"area at the top", s.EP_Area_Top}, std::pair{"area at the bottom", s.EP_Area_Bottom}}) {
+    const std::pair<const char*, double> areas[] = {{"area at the top", s.EP_Area_Top},
+                                                    {"area at the bottom", s.EP_Area_Bottom}};
+    for (const auto& [name, area] : areas) {
         if (area >= 0.0) continue;
         Write_Input_Problem(99,
                             "The " + std::string(h_pile ? "area" : name) + " of section " + fmt::Int(0, k) + " is " +

@@ -115,7 +115,8 @@ TEST(Convert_USCS, DepthsBeyondTheRangeOfInchesAreRefused) {
         c.set();
         Convert_Input_Units_USCS();
         EXPECT_EQ(i_Error_Number, 199);
-        EXPECT_NE(capture.Report().find("Problem:  A depth or length of the input is too large to be expressed in inches."),
+        EXPECT_NE(capture.Report().find(
+                      "Problem:  A depth or length of the input is too large to be expressed in inches."),
                   std::string::npos);
         b_UseSoilMovement_ONE = false;
         i_Soil_Move_Points(0) = 0;
