@@ -21,6 +21,7 @@
 #include "report/report_state.hpp"
 #include "soil/layers.hpp"
 #include "support/channel_capture.hpp"
+#include "control/test_pile_reference.hpp"
 
 namespace varek {
 namespace {
@@ -38,43 +39,16 @@ const double Lambda = std::pow(Es / (4.0 * EI), 0.25);
 
 void Solve_Reference_Pile(int increments) {
     test::Reset_Report_Options(1);
-    i_Number_of_Sections = 1;
+    // The pile of the solver tests, as one elastic circular section.
+    test::Set_Up_Reference_Pile(increments);
     Pile_Sections(1).i_Section_Type = 11;
     Pile_Sections(1).i_Elastic_Shape = 2;
     Pile_Sections(1).Elastic_Modulus = 2.9e7;
     Pile_Sections(1).EP_Width_Top = Pile_Sections(1).EP_Width_Bottom = 24.0;
     Pile_Sections(1).EP_Inertia_Top = Pile_Sections(1).EP_Inertia_Bottom = 1.0e4;
     Pile_Sections(1).EP_Area_Top = Pile_Sections(1).EP_Area_Bottom = 452.0;
-    i_Number_of_Pile_Points = 2;
-    X_Pile_Point(1) = 0.0;
-    X_Pile_Point(2) = Length;
-    for (int p = 1; p <= 2; ++p) {
-        Pile_Point_Props(p, i_Prop_b) = Pile_Point_Props(p, i_Prop_D) = 24.0;
-        Pile_Point_Props(p, i_Prop_I) = 1.0e4;
-        Pile_Point_Props(p, i_Prop_E) = 2.9e7;
-        Pile_Point_Props(p, i_Prop_A) = 452.0;
-    }
-    Pile_Length = Length;
-    i_NumberPileIncrements = increments;
-    Pile_Batter_Angle = 0.0;
-    Place_Pile_Nodes();
-    int n = i_Number_of_Nodes;
-    Assign_Nodes_To_Sections(n);
-    Y_Node.fill(0.0);
     Y_Soil_Node.fill(0.0);
-    Q_Node_Load.fill(0.0);
-    for (int i = 1; i <= n; ++i) {
-        Es_Node(i) = Es;
-        EI_Node(i) = EI;
-    }
-    Y_Head_Imag_1 = Y_Head_Imag_2 = 0.0;
-    Axial_Load = 0.0;
-    V_Tip = 0.0;
-    b_UseTipShear = false;
-    b_Kmatrix_Active = false;
-    i_Type_BC = 1;
     Pt_BC = H;
-    Mt_BC = 0.0;
     i_Current_Load_Case = 1;
     i_Number_of_Input_Load_Cases = 1;
     i_Load_Type(1) = 1;
