@@ -1,7 +1,6 @@
 // Routines of the run not yet written; each is replaced by its own file as it lands.
 #include "control/buckling.hpp"
 #include "control/kmatrix.hpp"
-#include "control/lrfd.hpp"
 #include "control/not_available.hpp"
 #include "control/pile_length.hpp"
 #include "control/pushover.hpp"
@@ -44,7 +43,6 @@ void Compute_PileHead_Stiffness() { Stop_Not_Available("The pile-head stiffness 
 void Write_Pile_Head_Stiffness_Matrix() {}
 void Pushover_Analysis() { Stop_Not_Available("The push-over analysis (ComputePushover YES)"); }
 void Pile_Buckling_Analysis() { Stop_Not_Available("The pile buckling analysis (ComputePileBuckling YES)"); }
-double fn_Factored_Load(int&, int&) { return 0.0; }
 void Compute_Ytop_vs_Pile_Length(int&) {
     Stop_Not_Available("The study of pile-head deflection against pile length");
 }

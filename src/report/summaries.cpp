@@ -7,11 +7,12 @@
 #include "common/fmt.hpp"
 #include "common/writers.hpp"
 #include "control/case_state.hpp"
+#include "control/lrfd.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"
 #include "report/case_results.hpp"
-#include "report/pending.hpp"
+#include "report/lrfd_tables.hpp"
 
 namespace varek {
 namespace {

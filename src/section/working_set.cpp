@@ -7,7 +7,7 @@
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"
-#include "section/lrfd_thrusts.hpp"
+#include "control/lrfd.hpp"
 
 namespace varek {
 

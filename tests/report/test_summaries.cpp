@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "control/case_state.hpp"
+#include "control/lrfd.hpp"
 #include "input/loading.hpp"
 #include "input/sections.hpp"
 #include "report/case_results.hpp"
-#include "report/pending.hpp"
+#include "report/lrfd_tables.hpp"
 #include "report/report_state.hpp"
 #include "report/summaries.hpp"
 #include "support/channel_capture.hpp"

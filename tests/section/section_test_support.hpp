@@ -13,7 +13,7 @@
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"
-#include "section/lrfd_thrusts.hpp"
+#include "control/lrfd.hpp"
 #include "section/mc_tables.hpp"
 #include "section/working_set.hpp"
 #include "support/channel_capture.hpp"
