@@ -4,15 +4,19 @@ BUILD_SAN  ?= build-san
 JOBS       ?= $(shell nproc)
 EXAMPLE    ?= examples/example.inp
 
-.PHONY: all build run test test-fast bench clean
+.PHONY: all configure build run test test-fast bench clean
 
 all: build
 
-build:
+configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the library and the host: the test program is the bulk of a full build.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target varek_host
 	$(BUILD)/varek -o out $(EXAMPLE)
 
 # The whole suite, once plain and once under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -82,6 +82,32 @@ std::string Status_In_Words(int status) {
     return "status " + std::to_string(status);
 }
 
+// The engine skips, without a word, an input whose first item is not "VAREKP9" and then
+// stops on some unrelated missing block; the host tells the user instead. The first item
+// is the first run of characters other than blanks, tabs and commas, compared on its first
+// seven characters as the engine compares it. An empty file is left to the engine, which
+// reports it.
+constexpr const char* k_Magic = "VAREKP9";
+constexpr std::size_t k_Magic_Scan_Limit = 1 << 20;  // a binary file may have no line ends
+
+bool Starts_As_Input(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string item;
+    char c = 0;
+    std::size_t scanned = 0;
+    while (scanned < k_Magic_Scan_Limit && in.get(c)) {
+        ++scanned;
+        const bool separator = c == ' ' || c == '\t' || c == ',' || c == '\n' || c == '\r';
+        if (separator) {
+            if (!item.empty()) break;
+            continue;
+        }
+        item.push_back(c);
+        if (item.size() == 7) break;
+    }
+    return item == k_Magic;
+}
+
 // What an output file looked like before the run, to tell which ones the run wrote.
 struct Output_File {
     std::string path;
@@ -150,6 +176,11 @@ int main(int argc, char** argv) {
     const fs::path input = fs::absolute(inputs[0], ec).lexically_normal();
     if (ec || !fs::is_regular_file(input, ec)) return Usage_Error("cannot read input file " + inputs[0]);
     if (::access(input.c_str(), R_OK) != 0) return Usage_Error("cannot read input file " + inputs[0]);
+    if (fs::file_size(input, ec) > 0 && !ec && !Starts_As_Input(input)) {
+        std::fprintf(stderr, "varek: %s is not an input file: its first item must be \"%s\"\n", inputs[0].c_str(),
+                     k_Magic);
+        return k_Exit_Usage;
+    }
 
     const fs::path out_dir =
         output_dir.empty() ? input.parent_path() : fs::absolute(output_dir, ec).lexically_normal();

@@ -41,13 +41,14 @@ void Soft_Clay_Slope_Factors(double theta, double y, double& F1, double& F2, dou
     }
 }
 
-void Complete_Soft_Clay_Curve(Soft_Clay_Curve& curve, bool si_units) {
+void Complete_Soft_Clay_Curve(Soft_Clay_Curve& curve) {
     curve.pcy = Soft_Clay_Cyclic_Ratio * curve.pu;
     const double falling = curve.pcy * curve.x_eq / curve.xr;
     curve.pr = falling < curve.pcy ? falling : curve.pcy;
-    // The tangent modulus of the cube-root curve at y = 1e-5 y50.
+    // The tangent modulus of the cube-root curve at y = 1e-5 y50. It is force per length over
+    // length in any unit system, so no unit factor applies: scaling it in SI units made the
+    // stiffness of nearly undeflected nodes drop far below the curve and stalled convergence.
     curve.Elim = 0.010772173450159421 * curve.pu / (3.0000000000000004e-05 * curve.y50);
-    if (si_units) curve.Elim *= 0.1751268;
 }
 
 double fn_Soft_Clay_p(const Soft_Clay_Curve& curve, double y) {
@@ -274,7 +275,7 @@ void Compute_py_SoftClay(int& layer) {
                 Report_Curve_Not_Finite(i);
                 return;
             }
-            Complete_Soft_Clay_Curve(curve, PY_Units_SI());
+            Complete_Soft_Clay_Curve(curve);
 
             if (print) {
                 const Soft_Clay_Print s{layer, i, directions == 2 ? d : 0, x_head, x, b, c, gamma, e50, J, pm, ym,

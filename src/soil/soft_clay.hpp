@@ -26,8 +26,8 @@ double fn_Soft_Clay_Transition_Depth(double c, double b, double J, double gamma)
 // F2 = 1 / (1 - tan t), and the factor for a deflection of the sign of y.
 void Soft_Clay_Slope_Factors(double theta, double y, double& F1, double& F2, double& factor);
 
-// Completes the curve from pu, y50, xr and x_eq: pcy, pr and Elim (SI scales Elim).
-void Complete_Soft_Clay_Curve(Soft_Clay_Curve& curve, bool si_units);
+// Completes the curve from pu, y50, xr and x_eq: pcy, pr and Elim.
+void Complete_Soft_Clay_Curve(Soft_Clay_Curve& curve);
 
 // Soil resistance p at deflection y >= 0.
 double fn_Soft_Clay_p(const Soft_Clay_Curve& curve, double y);

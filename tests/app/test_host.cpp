@@ -162,6 +162,21 @@ TEST_F(Host_Run, UsageErrorsExitWithTwo) {
     EXPECT_FALSE(fs::exists(dir_ + "/a.report.txt"));
 }
 
+TEST_F(Host_Run, FileThatIsNotAnInputIsRefusedWithoutOutputs) {
+    test::Write_Text_File(dir_ + "/notes.txt", "Shaft 3, north abutment\nVAREKP9\n");
+    test::Write_Text_File(dir_ + "/image.bin", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    for (const char* name : {"notes", "image"}) {
+        const std::string input = dir_ + "/" + name + (std::string(name) == "notes" ? ".txt" : ".bin");
+        const Host_Result r = Run_Host({"-o", dir_ + "/out", input}, dir_ + "/cwd");
+        EXPECT_EQ(r.exit_code, 2) << name;
+        EXPECT_EQ(r.err, "varek: " + input + " is not an input file: its first item must be \"VAREKP9\"\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(fs::exists(dir_ + "/out/" + name + ".report.txt")) << name;
+        EXPECT_FALSE(fs::exists(dir_ + "/out/" + name + ".messages.txt")) << name;
+    }
+    EXPECT_FALSE(Names_Files_Anywhere());
+}
+
 TEST_F(Host_Run, HelpAndVersion) {
     const Host_Result help = Run_Host({"--help"}, dir_ + "/cwd");
     EXPECT_EQ(help.exit_code, 0);

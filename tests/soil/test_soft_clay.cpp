@@ -197,9 +197,10 @@ TEST_F(SoftClay_Test, TinyDeflectionTakesTheLimitingModulusWithoutMultipliers) {
     const double p = 0.5 * pu_11ft * std::cbrt(0.5);
     EXPECT_NEAR(Es_Node(12), 0.5 * p / (2.0 * 0.5 * y50_ref), 1e-9);
 
+    // The tangent is force per length over length: the same number in SI runs.
     IUNITS = i_Units_SI;
     Compute();
-    EXPECT_NEAR(Es_Node(11), 0.1751268 * Elim, 1e-6 * Elim);
+    EXPECT_NEAR(Es_Node(11), Elim, 1e-6 * Elim);
 }
 
 TEST_F(SoftClay_Test, SlopingGroundScalesTheBearingFactorByDirection) {
