@@ -1,0 +1,182 @@
+// Whole LRFD runs: the reference elastic-plastic pile under four load combinations,
+// checked against the closed form of a beam-column on an elastic foundation, and a
+// factored distributed load against the uniform settlement of a free pile.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <string>
+#include <vector>
+
+#include "common/fmt.hpp"
+#include "integration/run_output.hpp"
+
+namespace varek::test {
+namespace {
+
+// A long beam-column on a Winkler foundation, EI y'''' + P y'' + k y = 0, with head
+// moment M0 = EI y''(0) and head shear H0 = EI y'''(0) + P y'(0). The decaying root
+// r = -a + i b has a^2 + b^2 = sqrt(k / EI) and b^2 - a^2 = P / (2 EI).
+struct Beam_Column {
+    double EI, P;
+    std::complex<double> r, A;  // y(x) = Re[A exp(r x)]
+
+    Beam_Column(double EI_, double k, double P_, double H0, double M0) : EI(EI_), P(P_) {
+        const double s = std::sqrt(k / EI), p = P / EI;
+        r = {-std::sqrt((s - p / 2.0) / 2.0), std::sqrt((s + p / 2.0) / 2.0)};
+        // Re[A r^n] = C1 Re(r^n) + C2 Im(r^n) with A = C1 - i C2.
+        const std::complex<double> r2 = r * r, r3 = r2 * r;
+        const double a11 = EI * r2.real(), a12 = EI * r2.imag();
+        const double a21 = EI * r3.real() + P * r.real(), a22 = EI * r3.imag() + P * r.imag();
+        const double det = a11 * a22 - a12 * a21;
+        const double C1 = (M0 * a22 - a12 * H0) / det, C2 = (a11 * H0 - a21 * M0) / det;
+        A = {C1, -C2};
+    }
+    double y(double x) const { return (A * std::exp(r * x)).real(); }
+    double M(double x) const { return EI * (A * r * r * std::exp(r * x)).real(); }
+};
+
+struct Combination {
+    double H, M, P;
+};
+
+std::string Text_After(const std::vector<std::string>& lines, const std::string& label) {
+    for (const std::string& l : lines)
+        if (l.rfind(label, 0) == 0) return l.substr(label.size());
+    return "<missing>";
+}
+
+TEST(LRFD_Runs, ReferencePileAgainstTheClosedForm) {
+    const Lgo_Result r = Run_Lgo(Fixture("lrfd_reference_us.inp"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, -400) << r.messages;
+    const auto lines = Split_Lines(r.report);
+
+    // Echo: totals by type, factor lines, factored loads and the thrust list.
+    EXPECT_TRUE(Has_Line(lines, "Live Loads   (LL)       8000.00      50000.00      40000.00         2"));
+    EXPECT_TRUE(Has_Line(lines, "Factored Load =  1.25*DL + 1.75*LL "));
+    EXPECT_TRUE(Has_Line(lines, "Factored Load =  1.25*DL + 0.50*LL + 1.00*EQ "));
+    EXPECT_EQ(Count_Containing(lines, "Structural Resistance Factor for Flexure = 0.750"), 2);  // 2 and 3 (read as 0)
+    const Combination expected[4] = {
+        {19000.0, 87500.0, 195000.0}, {21000.0, 25000.0, 145000.0}, {12000.0, 50000.0, 140000.0},
+        {22000.0, 87500.0, 195000.0}};
+    for (const Combination& c : expected) {
+        SCOPED_TRACE(c.H);
+        EXPECT_EQ(Count_Containing(lines, "Factored Horizontal Force = " + fmt::Fixed(24, 2, c.H) + " lbs"), 1);
+        EXPECT_GE(Count_Containing(lines, "Factored Moment           = " + fmt::Fixed(24, 2, c.M) + " in-lbs"), 1);
+        EXPECT_GE(Count_Containing(lines, "Factored Vertical Force   = " + fmt::Fixed(24, 2, c.P) + " lbs"), 1);
+    }
+    EXPECT_TRUE(Has_Line(lines, "Number of Unique Axial Thrust Values = 3"));
+    EXPECT_TRUE(Has_Line(lines, "   1      140000.000"));
+    EXPECT_TRUE(Has_Line(lines, "   3      195000.000"));
+
+    // Head deflection and largest moment of each combination ("Line 13") against the
+    // closed form sampled at the nodes (12 in apart).
+    const double EI = 2.9e7 * 1.0e4, k = 100.0 * 24.0;
+    const auto heads = Plot_Records(r.plot, "Line 13:");
+    ASSERT_EQ(heads.size(), 4u) << r.plot;
+    for (int j = 0; j < 4; ++j) {
+        SCOPED_TRACE(j + 1);
+        const Beam_Column b(EI, k, expected[j].P, expected[j].H, expected[j].M);
+        double M_max = 0.0;
+        for (int i = 0; i <= 100; ++i) M_max = std::max(M_max, std::fabs(b.M(12.0 * i)));
+        EXPECT_NEAR(heads[j][1], b.y(0.0), b.y(0.0) * 3e-3);
+        EXPECT_NEAR(std::fabs(heads[j][2]), M_max, M_max * 6e-3);
+        EXPECT_LT(M_max, 1.2e6);  // the pile stays linear
+    }
+    EXPECT_NEAR(Beam_Column(EI, k, 195000.0, 19000.0, 87500.0).y(0.0), 1.10723e-1, 1e-6);
+
+    // Performance table: one 214-character row per combination (one section).
+    std::vector<std::string> rows;
+    for (const std::string& l : lines)
+        if (l.size() == 214 && l.find("----") != 0 && l.find(" No.") != 0) rows.push_back(l);
+    ASSERT_EQ(rows.size(), 4u) << r.report;
+    const char* const moment_verdict[4] = {"Pass", "FAIL", "Pass", "Pass"};
+    const char* const shear_verdict[4] = {"Pass", "FAIL", "Pass", "Pass"};
+    const double phi_m[4] = {0.90, 0.75, 0.75, 1.00}, phi_v[4] = {0.90, 0.75, 1.00, 1.00};
+    for (int j = 0; j < 4; ++j) {
+        SCOPED_TRACE(j + 1);
+        const std::string& row = rows[static_cast<std::size_t>(j)];
+        EXPECT_EQ(row.substr(0, 4), fmt::Int(3, j + 1) + " ");
+        EXPECT_EQ(row.substr(65, 12), "    " + std::string(moment_verdict[j]) + "    ");
+        EXPECT_EQ(row.substr(130, 12), "    " + std::string(shear_verdict[j]) + "    ");
+        // Factored capacities: phi Mp and phi times the shear capacity.
+        EXPECT_NEAR(std::stod(row.substr(26, 12)), phi_m[j] * 1.2e6, 1.0);
+        EXPECT_NEAR(std::stod(row.substr(91, 12)), phi_v[j] * 25000.0, 1.0);
+        // Fraction of the developed moment.
+        EXPECT_NEAR(std::stod(row.substr(52, 12)), std::fabs(heads[j][2]) / (phi_m[j] * 1.2e6), 1e-5);
+    }
+    EXPECT_NE(rows[1].find("Extreme Event I"), std::string::npos);
+    EXPECT_TRUE(Has_Line(lines, "2 LRFD load combinations have failed."));
+
+    // Governing blocks: combination 2 in both; the untapered section has no moment details.
+    EXPECT_EQ(Count_Containing(lines, "LRFD Load Case No.                    = 2"), 2);
+    EXPECT_EQ(Count_Containing(lines, "Pile Section No.                      = 1"), 2);
+    EXPECT_EQ(Count_Containing(lines, "Node Number of Max. Developed Moment"), 0);
+    EXPECT_EQ(Text_After(lines, "Node Number of Maximum Shear Force    = "), "1");
+    EXPECT_EQ(Text_After(lines, "Depth of Maximum Developed Shear      = "), "0.00 ft");
+    EXPECT_EQ(Text_After(lines, "Maximum Developed Shear Force         = "), "21000.00 lbs");
+    EXPECT_EQ(Text_After(lines, "Factored Shear Capacity at Node       = "), "18750.00 lbs");
+    EXPECT_EQ(Text_After(lines, "Fraction of Allowable Shear Capacity  = "), "1.1200");
+}
+
+// The reference pile with its LRFD blocks replaced.
+std::string Reference_With_LRFD(const std::string& blocks) {
+    std::string input = Fixture("lrfd_reference_us.inp");
+    return input.substr(0, input.find("LRFD LOADS\n")) + blocks + "END\n";
+}
+
+TEST(LRFD_Runs, FactoredDistributedLoadSettlesTheFreePileUniformly) {
+    // A uniform load w = 100 lb/in over the whole pile, factor 1.4, no head load: the
+    // pile moves as a rigid body by 1.4 w / Es with Es = 2400 lb/in^2.
+    const Lgo_Result r = Run_Lgo(Reference_With_LRFD(
+        "LRFD LOADS\n1\n1 1 0 0 0 2\n1 0 100\n2 1200 100\n"
+        "LRFD FACTORS AND CASES\n1\n1 1.4 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nUniform\n"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    const auto nodes = Plot_Records(r.plot, "Line 10(");
+    ASSERT_EQ(nodes.size(), 101u);
+    for (const auto& n : nodes) EXPECT_NEAR(n[1], 1.4 * 100.0 / 2400.0, 1e-6) << "depth " << n[0];
+}
+
+TEST(LRFD_Runs, ThrustsCloserThanTheToleranceShareOneRow) {
+    // Factored axial forces 5e-16 and 0 lb are one thrust; both combinations point at
+    // it, and the H-pile takes its capacity from that row.
+    std::string input = Reference_With_LRFD(
+        "LRFD LOADS\n2\n1 1 1000 0 5e-16 0\n2 2 1000 0 0 0\n"
+        "LRFD FACTORS AND CASES\n2\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nDead\n"
+        "2 0 1 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nLive\n");
+    const std::size_t from = input.find("12\n100\n"), to = input.find("SOIL LAYERS");
+    input.replace(from, to - from, "12\n100\n25000\n25000\n4\n29000000\n1200000\n14.7\n13.8\n0.615\n0.615\n26.1\n904\n");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    const auto lines = Split_Lines(r.report);
+    EXPECT_TRUE(Has_Line(lines, "Number of Unique Axial Thrust Values = 1"));
+    EXPECT_TRUE(Has_Line(lines, "All LRFD load combinations have passed for all pile sections."));
+    int rows = 0;
+    for (const std::string& l : lines)
+        if (l.size() == 214 && l.find("    Pass    ") != std::string::npos) {
+            ++rows;
+            EXPECT_NEAR(std::stod(l.substr(26, 12)), 0.9 * 1.2e6, 1.0) << l;
+        }
+    EXPECT_EQ(rows, 2);
+    // A combination without DL opens its terms with " +".
+    EXPECT_TRUE(Has_Line(lines, "Factored Load =  + 1.00*LL "));
+}
+
+TEST(LRFD_Runs, OverflowingFactoredLoadsStopBeforeTheCases) {
+    const Lgo_Result r = Run_Lgo(Reference_With_LRFD(
+        "LRFD LOADS\n1\n1 1 1e308 0 0 0\n"
+        "LRFD FACTORS AND CASES\n1\n1 10 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nHuge\n"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 199) << r.report;
+    EXPECT_NE(r.report.find("Problem:  The factored loads of LRFD load combination 1 are too large to be computed."),
+              std::string::npos)
+        << r.report;
+    EXPECT_EQ(r.messages.find("Computing lateral response of pile"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace varek::test
