@@ -132,20 +132,23 @@ void Compare_Shears(int j, int k) {
     LRFD_Shear_Fraction(k, j) = std::fabs(V / capacity);
 }
 
-// The first greatest magnitude in combination, then section order; a fraction that is
-// not a number never wins.
+// The first greatest magnitude in combination, then section order, starting from
+// combination 1, section 1; a fraction that is not a number never wins, and one at the
+// start gives way to any that is a number.
 template <class Results>
 void Find_Greatest(const Results& fraction, int& combination, int& section) {
     combination = 1;
     section = 1;
     double best = std::fabs(fraction(1, 1));
     for (int j = 1; j <= Combination_Count(); ++j)
-        for (int k = 1; k <= Section_Count(); ++k)
-            if (std::fabs(fraction(k, j)) > best) {
-                best = std::fabs(fraction(k, j));
+        for (int k = 1; k <= Section_Count(); ++k) {
+            const double f = std::fabs(fraction(k, j));
+            if (f > best || (std::isnan(best) && !std::isnan(f))) {
+                best = f;
                 combination = j;
                 section = k;
             }
+        }
 }
 
 void Compute_LRFD_Results() {
