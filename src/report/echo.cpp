@@ -14,7 +14,12 @@
 #include "input/sections.hpp"
 #include "input/soil_layers.hpp"
 #include "report/header.hpp"
+#include "report/buckling_control.hpp"
 #include "report/pending.hpp"
+#include "report/pile_head_loading.hpp"
+#include "report/pile_properties.hpp"
+#include "report/py_output_depths.hpp"
+#include "report/tip_shear.hpp"
 #include "section/working_set.hpp"
 
 namespace varek {

@@ -6,8 +6,6 @@
 
 namespace varek {
 
-void Print_Pile_Properties() {}
-void Print_Buckling_Control() {}
 // Until the soil echo is written it still gives massive-rock layers the mi of their
 // rock type, which the massive-rock criterion reads.
 void Print_Soil_Layers() {
@@ -19,8 +17,5 @@ void Print_Soil_Layers() {
         Mi_Rock_Soil(2 * a) = Mi_Rock_Soil(2 * a - 1);
     }
 }
-void Print_Pile_Head_Loading() {}
-void Print_Tip_Shear_Curve() {}
-void Print_PY_Output_Depths() {}
 
 }  // namespace varek

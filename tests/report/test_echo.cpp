@@ -25,6 +25,7 @@ void Sound_Input() {
     for (int i = 1; i <= 5; ++i) Title_Line(i) = "";
     Title_Line(1) = "Echo test";
     i_Number_of_Pile_Points = 2;
+    for (int i = 1; i <= 2; ++i) Pile_Point_Props(i, i_Prop_b) = 24.0;  // diameters pass their check
     Pile_Length = 50.0;
     i_Number_of_Layers = 1;
     XLayerTop(1) = 0.0;
