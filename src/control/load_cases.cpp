@@ -44,102 +44,21 @@ namespace {
 // ---------------------------------------------------------------------------------
 // Case set-up
 
-// Nodes, nodal loads and elastic bending stiffness of the case.
-void Place_Case_Nodes(double L0) {
-    const int n = i_NumberPileIncrements;
-    const int N = n + 1;
-    Pile_Length = L0;
-    Increment_Length = L0 / n;
-    i_Number_of_Nodes = N;
-    const double h = Increment_Length;
-    const double cos_batter = std::cos(Pile_Batter_Angle);
-    for (int i = 1; i <= N; ++i) {
-        X_Node(i) = (i - 1) * h;
-        X_Node_Vertical(i) = X_Node(i) * cos_batter;
-        if (!b_UseLRFD) Q_Node_Load(i) = fn_Distributed_Load_At_Node(X_Node(i), i_DistLoad_Case);
-        Pile_Props_at_Depth_X(X_Node(i));
-        EI_Node(i) = EI_at_Depth;
-        EI_Node_Table(i) = EI_at_Depth;
-    }
-    // The tip lies exactly at the pile length; its vertical depth is kept as computed.
-    if (X_Node(N) != Pile_Length) X_Node(N) = Pile_Length;
-}
-
-// The massive-rock and vuggy-limestone criteria run before the initial moduli: for
-// every node, each such layer is passed once (so each runs once per node of the pile).
-void Rock_Pre_Pass() {
-    const int N = i_Number_of_Nodes;
-    for (int i = 1; i <= N; ++i) {
-        Es_Node(i) = (X_Ground_Surface > X_Node_Vertical(i)) ? 0.0 : 50000.0;
-        for (int a = 1; a <= i_Number_of_Layers; ++a) {
-            if (i_TopNodeInLayer(a) == 0) continue;
-            i_First_Node_Cur_Layer = i_TopNodeInLayer(a);
-            i_Last_Node_Cur_Layer = i_BottomNodeInLayer(a);
-            const std::string name = Layer_Model_Name(a);
-            const bool vuggy = fmt::Same_Text(name, "Vuggy LS");
-            const bool massive = fmt::Same_Text(name, "MassRock");
-            if (!vuggy && !massive) continue;
-            if (vuggy) Compute_py_VuggyLS(a);
-            if (massive) Compute_py_MassRock(a);
-            if (i_Rock_Layer_Count > 0) ib_Rock_Or_Below(a) = -1;
-            if (i_Error_Number > 0) return;
-            ++i_Rock_Layer_Count;
-        }
-    }
-}
-
-// Pile-head condition of the case, from the load-case table or the LRFD combination.
-void Set_Head_Condition(int lc) {
-    if (b_UseLRFD) {
-        i_Type_BC = i_BC_Shear_Moment;
-        Axial_Load = Factored_Axial(lc);
-        Pt_BC = Factored_Shear(lc);
-        Mt_BC = Factored_Moment(lc);
-    } else {
-        Axial_Load = Axial_Load_Case(lc);
-        i_Type_BC = i_Load_Type(lc);
-        const double v1 = Load_Value1(lc);
-        const double v2 = Load_Value2(lc);
-        switch (i_Type_BC) {
-            case i_BC_Shear_Moment: Pt_BC = v1; Mt_BC = v2; break;
-            case i_BC_Shear_Slope: Pt_BC = v1; St_BC = v2; break;
-            case i_BC_Shear_Rotational_Stiffness: Pt_BC = v1; Kt_BC = v2; break;
-            case i_BC_Deflection_Moment: Yt_BC = v1; Mt_BC = v2; break;
-            case i_BC_Deflection_Slope: Yt_BC = v1; St_BC = v2; break;
-            default: break;  // another type sets neither value
-        }
-    }
-    V_Tip = 0.0;
-}
-
-// Nodal bending stiffness from the moment-curvature tables at the case's axial thrust
-// (pounds to kips in US customary runs). An empty thrust list gives index 0, which the
-// look-up never uses as a table index: the nodes of tabulated sections then keep their
-// stiffness, while elastic-plastic nodes still follow their plastic moment.
+// The bending stiffness of the load cases follows the moment-curvature tables only in
+// a pile analysis; the optional analyses take it in every run.
 void Update_Nodal_EI() {
     if (i_Analysis_Type < i_Analysis_Type_Pile) return;
-    double P = Axial_Load;
-    if (IUNITS == i_Units_USCS) P = P / 1000.0;
-    int k = fn_Thrust_Index(P);
-    Compute_Nodal_EI(k, P);
+    Take_Nodal_EI();
 }
 
 void Set_Up_Load_Case(int lc, double L0) {
     i_DistLoad_Case = b_UseDistributedLoading_ALL ? lc : 0;
-    Place_Case_Nodes(L0);
+    Place_Case_Nodes(L0, true, true);
+    Map_Case_Nodes();
     int N = i_Number_of_Nodes;
-    Assign_Nodes_To_Sections(N);
-    Assign_Nodes_To_Layers(N);
-    if (b_UseLRFD) Compute_LRFD_Distributed_Loads();
 
-    if (b_UseSoilMovement_ONE && i_Soil_Move_Points(0) > 1) {
-        int profile = 0;
-        Interp_Soil_Movement_At_Nodes(N, profile);
-    }
-    if (b_UseSoilMovement_ALL && i_Soil_Move_Points(lc) > 1) {
-        int profile = lc;
-        Interp_Soil_Movement_At_Nodes(N, profile);
-    }
+    if (b_UseSoilMovement_ONE) Set_Soil_Movement_Profile(0);
+    if (b_UseSoilMovement_ALL) Set_Soil_Movement_Profile(lc);
 
     Msg << "Computing lateral response of pile for load number " << fmt::I0(lc);
     Msg.End_Line();
@@ -158,7 +77,7 @@ void Set_Up_Load_Case(int lc, double L0) {
         }
     }
 
-    Rock_Pre_Pass();
+    Rock_Pre_Pass(true);
     if (i_Error_Number > 0) return;
 
     Set_Head_Condition(lc);
@@ -263,62 +182,38 @@ void Report_Excess_Deflection() {
     Error_Stop("RUN00009", 209);
 }
 
-// The p-y update of every layer after a solution (not the first pass of the case).
-void Update_Soil_Moduli() {
-    int update_pass = 2;
-    Generate_PY_Curves_For_Layers(update_pass);
+// The iteration lines of a load case, written after every sound solution: on the
+// run-message file, and the last five also on the report while they run (so they
+// appear too when the case converges in one of them).
+void Write_Load_Case_Iteration(int it) {
+    const int L = i_IterationsLimit;
+    Write_Iteration_Line(Msg, it, "Y(top) =");
+    dYmax_Min = (it == 1) ? dYmax : std::min(dYmax_Min, dYmax);
+
+    if (it == L - 4) {
+        Rep.Blank_Lines(2);
+        Rep << "Analysis Case " << fmt::I0(i_Current_Load_Case) << " has failed to converge within "
+            << fmt::I0(L) << " iterations.";
+        Rep.End_Line();
+        Rep.Line();
+        Rep.Line("The following lines are a few of the results from the last five iterations.");
+        Rep.Line();
+    }
+    if (it > L - 5) Write_Iteration_Line(Rep, it, " Y(top) =");
 }
 
-// Iterates load case lc. Returns true when it converged; `it` is then the number of
-// iterations used. Returns false on non-convergence or on an error (the error number
-// tells them apart).
-bool Iterate_Load_Case(int lc, int& it) {
-    const int L = i_IterationsLimit;
-    for (it = 1; it <= L; ++it) {
-        M_Max_Abs = 0.0;
-        Stress_Max = 0.0;
-        V_Max_Abs = 0.0;
-
-        Solve_Pile_Equations(it);
-        if (i_Error_Number > 0) return false;
-
-        if (std::isnan(Y_Node(1)) || std::isnan(dYmax)) {
-            Report_Not_A_Number(it);
-            return false;
-        }
-
-        Write_Iteration_Line(Msg, it, "Y(top) =");
-        dYmax_Min = (it == 1) ? dYmax : std::min(dYmax_Min, dYmax);
-
-        // The last five iterations are echoed on the report while they run, also when
-        // the case then converges in one of them.
-        if (it == L - 4) {
-            Rep.Blank_Lines(2);
-            Rep << "Analysis Case " << fmt::I0(lc) << " has failed to converge within " << fmt::I0(L)
-                << " iterations.";
-            Rep.End_Line();
-            Rep.Line();
-            Rep.Line("The following lines are a few of the results from the last five iterations.");
-            Rep.Line();
-        }
-        if (it > L - 5) Write_Iteration_Line(Rep, it, " Y(top) =");
-
-        // Convergence counts only after the fifth iteration.
-        const bool within_tolerance = std::fabs(dYmax) <= rd_ConvergenceTolerance;
-        if (within_tolerance && it > 5) return true;
-
-        if (!within_tolerance && it > 10 && std::fabs(Y_Node(1)) >= rd_MaxDeflectionLimit) {
-            Report_Excess_Deflection();
-            return false;
-        }
-
-        Update_Soil_Moduli();
-        if (i_Error_Number > 0) return false;
-
-        Update_Nodal_EI();
-        if (i_Error_Number > 0) return false;
+// Iterates the current load case. Returns true when it converged; `it` is then the
+// number of iterations used. Returns false on non-convergence or on an error (the
+// error number tells them apart).
+bool Iterate_Load_Case(int& it) {
+    const Iteration_Rules rules{10, true, false, Write_Load_Case_Iteration};
+    switch (Iterate_Case(rules, it)) {
+        case Case_Iteration::Converged: return true;
+        case Case_Iteration::Not_A_Number: Report_Not_A_Number(it); return false;
+        case Case_Iteration::Excess_Deflection: Report_Excess_Deflection(); return false;
+        case Case_Iteration::Limit_Reached:
+        case Case_Iteration::Stopped: return false;
     }
-    it = L;
     return false;
 }
 
@@ -458,6 +353,140 @@ void Advice_Overloaded() {
 
 // ---------------------------------------------------------------------------------
 
+// --- Pieces of the case set-up and iteration, shared with the optional analyses -------
+
+void Place_Case_Nodes(double L, bool distributed_loads, bool table_ei) {
+    const int n = i_NumberPileIncrements;
+    const int N = n + 1;
+    Pile_Length = L;
+    Increment_Length = L / n;
+    i_Number_of_Nodes = N;
+    const double h = Increment_Length;
+    const double cos_batter = std::cos(Pile_Batter_Angle);
+    for (int i = 1; i <= N; ++i) {
+        X_Node(i) = (i - 1) * h;
+        X_Node_Vertical(i) = X_Node(i) * cos_batter;
+        if (distributed_loads && !b_UseLRFD) Q_Node_Load(i) = fn_Distributed_Load_At_Node(X_Node(i), i_DistLoad_Case);
+        Pile_Props_at_Depth_X(X_Node(i));
+        EI_Node(i) = EI_at_Depth;
+        if (table_ei) EI_Node_Table(i) = EI_at_Depth;
+    }
+    // The tip lies exactly at the pile length; its vertical depth is kept as computed.
+    if (X_Node(N) != Pile_Length) X_Node(N) = Pile_Length;
+}
+
+void Map_Case_Nodes() {
+    int N = i_Number_of_Nodes;
+    Assign_Nodes_To_Sections(N);
+    Assign_Nodes_To_Layers(N);
+    if (b_UseLRFD) Compute_LRFD_Distributed_Loads();
+}
+
+void Set_Soil_Movement_Profile(int profile) {
+    if (!i_Soil_Move_Points.in_range(profile) || i_Soil_Move_Points(profile) <= 1) return;
+    int N = i_Number_of_Nodes;
+    Interp_Soil_Movement_At_Nodes(N, profile);
+}
+
+// The vuggy-limestone criterion (and in the load cases the massive-rock one) runs
+// before the first solution: for every node, each such layer is passed once, so each
+// runs once per node of the pile.
+void Rock_Pre_Pass(bool massive_rock) {
+    const int N = i_Number_of_Nodes;
+    for (int i = 1; i <= N; ++i) {
+        Es_Node(i) = (X_Ground_Surface > X_Node_Vertical(i)) ? 0.0 : 50000.0;
+        for (int a = 1; a <= i_Number_of_Layers; ++a) {
+            if (i_TopNodeInLayer(a) == 0) continue;
+            i_First_Node_Cur_Layer = i_TopNodeInLayer(a);
+            i_Last_Node_Cur_Layer = i_BottomNodeInLayer(a);
+            const std::string name = Layer_Model_Name(a);
+            const bool vuggy = fmt::Same_Text(name, "Vuggy LS");
+            const bool massive = massive_rock && fmt::Same_Text(name, "MassRock");
+            if (!vuggy && !massive) continue;
+            if (vuggy) Compute_py_VuggyLS(a);
+            if (massive) Compute_py_MassRock(a);
+            if (i_Rock_Layer_Count > 0) ib_Rock_Or_Below(a) = -1;
+            if (i_Error_Number > 0) return;
+            ++i_Rock_Layer_Count;
+        }
+    }
+}
+
+void Set_Head_Values(int type, double value1, double value2) {
+    i_Type_BC = type;
+    switch (type) {
+        case i_BC_Shear_Moment: Pt_BC = value1; Mt_BC = value2; break;
+        case i_BC_Shear_Slope: Pt_BC = value1; St_BC = value2; break;
+        case i_BC_Shear_Rotational_Stiffness: Pt_BC = value1; Kt_BC = value2; break;
+        case i_BC_Deflection_Moment: Yt_BC = value1; Mt_BC = value2; break;
+        case i_BC_Deflection_Slope: Yt_BC = value1; St_BC = value2; break;
+        default: break;  // another type sets neither value
+    }
+}
+
+void Set_Head_Condition(int lc) {
+    if (b_UseLRFD) {
+        i_Type_BC = i_BC_Shear_Moment;
+        Axial_Load = Factored_Axial(lc);
+        Pt_BC = Factored_Shear(lc);
+        Mt_BC = Factored_Moment(lc);
+    } else {
+        Axial_Load = Axial_Load_Case(lc);
+        Set_Head_Values(i_Load_Type(lc), Load_Value1(lc), Load_Value2(lc));
+    }
+    V_Tip = 0.0;
+}
+
+// An empty thrust list gives index 0, which the look-up never uses as a table index:
+// the nodes of tabulated sections then keep their stiffness, while elastic-plastic
+// nodes still follow their plastic moment.
+void Take_Nodal_EI() {
+    double P = Axial_Load;
+    if (IUNITS == i_Units_USCS) P = P / 1000.0;  // pounds to kips
+    int k = fn_Thrust_Index(P);
+    Compute_Nodal_EI(k, P);
+}
+
+void Update_Soil_Moduli() {
+    int update_pass = 2;
+    Generate_PY_Curves_For_Layers(update_pass);
+}
+
+Case_Iteration Iterate_Case(const Iteration_Rules& rules, int& it) {
+    const int L = i_IterationsLimit;
+    for (it = 1; it <= L; ++it) {
+        M_Max_Abs = 0.0;
+        Stress_Max = 0.0;
+        V_Max_Abs = 0.0;
+
+        Solve_Pile_Equations(it);
+        if (i_Error_Number > 0) return Case_Iteration::Stopped;
+
+        if (rules.test_not_a_number && (std::isnan(Y_Node(1)) || std::isnan(dYmax)))
+            return Case_Iteration::Not_A_Number;
+
+        if (rules.after_solution != nullptr) rules.after_solution(it);
+
+        // Convergence counts only after the fifth iteration.
+        const bool within_tolerance = std::fabs(dYmax) <= rd_ConvergenceTolerance;
+        if (within_tolerance && it > 5) return Case_Iteration::Converged;
+
+        if (!within_tolerance && it > rules.excess_after && std::fabs(Y_Node(1)) >= rd_MaxDeflectionLimit)
+            return Case_Iteration::Excess_Deflection;
+
+        Update_Soil_Moduli();
+        if (i_Error_Number > 0) return Case_Iteration::Stopped;
+
+        if (rules.ei_whatever_type)
+            Take_Nodal_EI();
+        else
+            Update_Nodal_EI();
+        if (i_Error_Number > 0) return Case_Iteration::Stopped;
+    }
+    it = L;
+    return Case_Iteration::Limit_Reached;
+}
+
 int fn_Thrust_Index(double P) {
     const int m = i_Number_of_Thrusts;
     if (m < 1) return 0;
@@ -526,7 +555,7 @@ void Run_Load_Cases(double L0) {
         if (i_Error_Number > 0) return;
 
         int it = 0;
-        const bool converged = Iterate_Load_Case(lc, it);
+        const bool converged = Iterate_Load_Case(it);
         if (i_Error_Number > 0) return;
         if (!converged) {
             Report_Non_Convergence();

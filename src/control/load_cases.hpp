@@ -9,6 +9,65 @@ namespace varek {
 // stops the run with runtime error 10. Ends the run through i_Error_Number.
 void Run_Load_Cases(double L0);
 
+// --- Pieces of the case set-up and iteration ------------------------------------------
+// The load cases use them, and so do the optional analyses (stiffness matrix,
+// push-over, buckling, pile length), each in its own order with its own differences.
+
+// Places the N = n + 1 nodes of a pile of length L (Pile_Length, Increment_Length,
+// depths along the axis and vertical) with the pile properties at every node:
+// EI_Node, and EI_Node_Table when `table_ei`, from EI_at_Depth; with
+// `distributed_loads` and conventional input, Q_Node_Load from profile i_DistLoad_Case.
+// The tip lies exactly at L.
+void Place_Case_Nodes(double L, bool distributed_loads, bool table_ei);
+
+// Maps the nodes to the sections and the layers and, for LRFD input, forms the
+// distributed loads of the load types.
+void Map_Case_Nodes();
+
+// Soil movement of the given profile at the nodes, when that profile has two rows or more.
+void Set_Soil_Movement_Profile(int profile);
+
+// Moduli before the first solution: 0 above the ground surface, else 50000, and the
+// pre-pass of the "Vuggy LS" layers and, with `massive_rock`, of the "MassRock" layers.
+// Ends through i_Error_Number.
+void Rock_Pre_Pass(bool massive_rock);
+
+// i_Type_BC := type and the two head values of that type (Pt_BC, Mt_BC, Yt_BC, St_BC,
+// Kt_BC as the type names them); a type outside 1..5 sets neither value.
+void Set_Head_Values(int type, double value1, double value2);
+
+// Head condition, axial load and V_Tip := 0 of load case lc (its LRFD combination in
+// LRFD runs).
+void Set_Head_Condition(int lc);
+
+// Nodal bending stiffness at Axial_Load (kips in US customary runs), whatever the
+// analysis type. Ends through i_Error_Number.
+void Take_Nodal_EI();
+
+// The p-y update of every layer after a solution.
+void Update_Soil_Moduli();
+
+// How an iteration ended.
+enum class Case_Iteration {
+    Converged,          // |dYmax| within the tolerance after the fifth iteration
+    Excess_Deflection,  // not converged and the head deflection at or beyond the limit
+    Limit_Reached,      // every iteration used without convergence
+    Not_A_Number,       // the head deflection or dYmax is not a number
+    Stopped,            // a called service set the error number
+};
+
+struct Iteration_Rules {
+    int excess_after = 10;          // the excess-deflection test applies from iteration excess_after + 1
+    bool test_not_a_number = true;
+    bool ei_whatever_type = true;   // false: the bending stiffness follows the tables only in a pile analysis
+    void (*after_solution)(int it) = nullptr;  // called after each sound solution, before the tests
+};
+
+// Solves and updates the current pile until one of the endings above. `it` is the
+// iteration of the ending (the limit itself when every iteration was used). Nothing is
+// reported: the caller writes what its ending means.
+Case_Iteration Iterate_Case(const Iteration_Rules& rules, int& it);
+
 // Position of the axial thrust P (section force units) in Thrust_List: 1 at or below
 // the first entry, the count at or above the last, else the j with
 // Thrust_List (j) <= P < Thrust_List (j + 1); 0 when the list is empty.

@@ -1,6 +1,5 @@
 // Routines of the run not yet written; each is replaced by its own file as it lands.
 #include "control/buckling.hpp"
-#include "control/kmatrix.hpp"
 #include "control/not_available.hpp"
 #include "control/pile_length.hpp"
 #include "control/pushover.hpp"
@@ -39,8 +38,6 @@ void Compute_Layering_Corrections() {
             }
     }
 }
-void Compute_PileHead_Stiffness() { Stop_Not_Available("The pile-head stiffness matrix (ComputeKmatrix YES)"); }
-void Write_Pile_Head_Stiffness_Matrix() {}
 void Pushover_Analysis() { Stop_Not_Available("The push-over analysis (ComputePushover YES)"); }
 void Pile_Buckling_Analysis() { Stop_Not_Available("The pile buckling analysis (ComputePileBuckling YES)"); }
 void Compute_Ytop_vs_Pile_Length(int&) {

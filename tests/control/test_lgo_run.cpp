@@ -110,9 +110,9 @@ TEST(Lgo_Pile_Run, PlotRecordsSectionLoopAndEndLines) {
 
 TEST(Lgo_Pile_Run, StiffnessMatrixRunsAfterTheCasesAndIsFlaggedInLine1) {
     const Lgo_Result r = Run_Lgo(Pile_Input("NO", "ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n0\n5\n0\n"));
-    // The stiffness matrix itself is not available yet: it ends the run after the cases.
-    EXPECT_EQ(r.status, 298) << r.messages;
-    EXPECT_TRUE(Has(r.report, "Problem:  The pile-head stiffness matrix (ComputeKmatrix YES) is not available"));
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_TRUE(Has(r.plot, Record("    5", "Line 14: Number of stiffness matrix K-values computed")));
+    EXPECT_TRUE(Has(r.report, "Computed Pile-head Stiffness Matrix Values"));
     EXPECT_EQ(Channel_Capture::Lines(r.plot).front(), "    3    1    1");
     EXPECT_TRUE(Has(r.messages, "Completed Analysis of All Pile Loading Cases\n\n"
                                 "Computing pile-head stiffness matrix components\n\n"))

@@ -1,0 +1,207 @@
+// The pile-head stiffness matrix: the step values of a column, the zero-load
+// replacements, and whole runs on the reference pile against the closed forms of a
+// long beam on an elastic foundation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "control/kmatrix.hpp"
+#include "control/optional_analysis_runs.hpp"
+#include "input/options.hpp"
+
+namespace varek {
+namespace {
+
+using namespace test;
+
+TEST(Kmatrix_Steps, LogarithmicAndArithmeticSpacing) {
+    struct Case {
+        int c;
+        double X;
+        int distribution;
+        std::vector<double> steps;
+    };
+    const Case cases[] = {
+        {4, 1.0, 0, {0.25, 0.625, 0.8443609377704335, 1.0}},
+        {4, 1.0, 1, {0.25, 0.5, 0.75, 1.0}},
+        {3, 10000.0, 0, {3333.3333333333335, 7539.531690476382, 10000.0}},
+        {1, 2.5, 0, {2.5}},  // one point takes the largest value itself, no logarithm
+        {1, 2.5, 1, {2.5}},
+        {3, -0.3, 0, {-0.1, -0.3 / 3 - 0.2 * std::log10(2.0) / std::log10(3.0), -0.3}},  // a negative X
+    };
+    for (const Case& t : cases)
+        for (int j = 1; j <= t.c; ++j)
+            EXPECT_NEAR(fn_Kmatrix_Step(j, t.c, t.X, t.distribution), t.steps[static_cast<std::size_t>(j - 1)],
+                        1e-12 * std::fabs(t.X))
+                << "c = " << t.c << ", distribution " << t.distribution << ", j = " << j;
+}
+
+TEST(Kmatrix_Steps, ZeroLoadsOfCaseOneBecomeSmallLoadsInEitherUnitSystem) {
+    struct Case {
+        int units;
+        double shear, moment, want_shear, want_moment;
+    };
+    const Case cases[] = {
+        {i_Units_USCS, 0.0, 0.0, 10.0, 1.0},
+        {i_Units_USCS, 5e-8, -5e-8, 10.0, 1.0},       // below 1e-7 in magnitude
+        {i_Units_USCS, 2e-7, 3000.0, 2e-7, 3000.0},   // kept
+        {i_Units_SI, 0.0, 0.0, 0.0444822, 0.0001129848},
+        {i_Units_SI, -12.0, 0.0, -12.0, 0.0001129848},
+    };
+    const int kept = IUNITS;
+    for (const Case& t : cases) {
+        IUNITS = t.units;
+        Kmatrix_Shear = t.shear;
+        Kmatrix_Moment = t.moment;
+        Replace_Zero_Kmatrix_Loads();
+        EXPECT_EQ(Kmatrix_Shear, t.want_shear);
+        EXPECT_EQ(Kmatrix_Moment, t.want_moment);
+    }
+    IUNITS = kept;
+}
+
+const std::string Line15_Comment = "  Line 15: V, M, K22, K23, K32, K33, ytop, theta";
+
+std::vector<std::vector<double>> Line15_Records(const std::string& plot) {
+    std::vector<std::vector<double>> out;
+    for (const std::string& l : Split_Lines(plot)) {
+        if (l.size() < 120 || l.substr(120) != Line15_Comment) continue;
+        std::vector<double> v;
+        for (int f = 0; f < 8; ++f) v.push_back(std::stod(l.substr(static_cast<std::size_t>(15 * f), 15)));
+        out.push_back(v);
+    }
+    return out;
+}
+
+// Long pile, no axial load: K22 = 4 EI lambda^3 = Es / lambda, K23 = K32 = Es / (2 lambda^2),
+// K33 = Es / (2 lambda^3).
+TEST(Kmatrix_Run, ReferencePileMatchesTheClosedFormsAtEveryPoint) {
+    const Lgo_Result r = Run_Lgo(Reference_Run("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n0\n3\n0\n"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+
+    const double lambda = Ref_Lambda_Run, Es = 2400.0;
+    const double K22 = Es / lambda, K23 = Es / (2.0 * lambda * lambda), K33 = Es / (2.0 * std::pow(lambda, 3));
+    EXPECT_NEAR(K22, 3.55855e5, 1.0);
+
+    const auto lines = Split_Lines(r.plot);
+    EXPECT_TRUE(Has_Line(lines, Plot_Record("    3", "Line 14: Number of stiffness matrix K-values computed")));
+    const auto records = Line15_Records(r.plot);
+    ASSERT_EQ(records.size(), 3u) << r.plot;
+    // Shear of the deflection cases and moment of the rotation cases: the steps of
+    // 10,000 lb and of the 1 in-lb that replaces the zero moment of case 1.
+    const double V[] = {10000.0 / 3.0, 7539.531690476382, 10000.0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& v = records[i];
+        EXPECT_NEAR(v[0], V[i], 1e-4 * V[i]);
+        EXPECT_NEAR(v[1], V[i] / 10000.0, 1e-4 * V[i] / 10000.0);
+        EXPECT_LT(Relative(v[2], K22), 5e-3) << v[2];
+        EXPECT_LT(Relative(v[3], K23), 5e-3) << v[3];
+        EXPECT_LT(Relative(v[4], K23), 5e-3) << v[4];
+        EXPECT_LT(Relative(v[5], K33), 5e-3) << v[5];
+        EXPECT_LT(Relative(v[3], v[4]), 1e-7) << "K23 and K32 are one term";
+        // Linear soil: every point has the same stiffness.
+        for (int t = 2; t < 6; ++t) EXPECT_LT(Relative(v[static_cast<std::size_t>(t)], records[0][static_cast<std::size_t>(t)]), 1e-7);
+        EXPECT_NEAR(v[6], V[i] / K22, 5e-3 * V[i] / K22);        // ytop of the deflection case
+        EXPECT_NEAR(v[7], V[i] / 10000.0 / K33, 5e-3 * V[i] / 10000.0 / K33);  // theta of the rotation case
+    }
+
+    // The report's tables: three rows each, the signed deflection first.
+    const auto report = Split_Lines(r.report);
+    EXPECT_TRUE(Has_Line(report, "Computations are based on the pile-head loads defined in Load Case 1"));
+    EXPECT_EQ(Count_Containing(report, "  -----------  -----------  -----------  -----------  -----------  -----------"), 2);
+    // The progress lines of the six cases and their head values.
+    const auto messages = Split_Lines(r.messages);
+    EXPECT_TRUE(Has_Line(messages, "Computing pile response for pile-head stiffness matrix case 6"));
+    EXPECT_EQ(Count_Containing(messages, "   i_Type_BC             = "), 6);
+    // Load case 1 is put back after the matrix: the summary and load case stand as read.
+    EXPECT_TRUE(Has_Line(messages, "Computing pile-head stiffness matrix components"));
+}
+
+TEST(Kmatrix_Run, SiRunGivesTheSameTermsInItsOwnUnits) {
+    // The reference pile in SI units: 0.6 m, EI = 2e8 x 4e-3 kN-m^2, k = 25,000 kN/m^3.
+    std::string input = Fixture("reference_linear_si.inp");
+    input.insert(input.find("END OPTIONS\n"), "ComputeKmatrix YES\n");
+    input.insert(input.find("LOADING\n"), "FOUNDATION STIFFNESS\n1\n2\n1\n");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    const double Es = 25000.0 * 0.6, EI = 2.0e8 * 4.0e-3;
+    const double lambda = std::pow(Es / (4.0 * EI), 0.25);
+    const auto records = Line15_Records(r.plot);
+    ASSERT_EQ(records.size(), 2u) << r.plot;
+    for (const auto& v : records) {
+        EXPECT_LT(Relative(v[2], Es / lambda), 5e-3);
+        EXPECT_LT(Relative(v[5], Es / (2.0 * std::pow(lambda, 3))), 5e-3);
+    }
+    // Method 1 takes the head deflection of case 1 as the largest step: arithmetic, 2 points.
+    EXPECT_TRUE(Has_Line(Split_Lines(r.report), "     meters       radians       kN          kN-m          kN/m        kN-m/m  "));
+}
+
+TEST(Kmatrix_Run, DistributedLoadOfTheLoadCaseStaysOutOfTheMatrix) {
+    // Case 1 also carries 12 lb/in over the whole pile, which alone translates the pile
+    // by w / (k b) = 0.005 in: the stiffness cases load the head only.
+    std::string input = Reference_Run("ComputeKmatrix YES\nUseDistributedLoading ALL\n",
+                                      "FOUNDATION STIFFNESS\n0\n2\n1\n",
+                                      "LOADING\n1\n1 1 10000 0 0 1\n2\n1 0 12\n2 100 12\n");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    const double lambda = Ref_Lambda_Run, Es = 2400.0;
+    const auto records = Line15_Records(r.plot);
+    ASSERT_EQ(records.size(), 2u) << r.plot;
+    for (const auto& v : records) {
+        EXPECT_LT(Relative(v[2], Es / lambda), 5e-3) << v[2];
+        EXPECT_LT(Relative(v[5], Es / (2.0 * std::pow(lambda, 3))), 5e-3) << v[5];
+    }
+}
+
+TEST(Kmatrix_Run, ZeroHeadMovementGivesTermsThatAreNotNumbers) {
+    // Method 2 with a largest deflection of 0: the deflection cases neither move nor load
+    // the head, so K22 and K32 are 0 / 0.
+    const Lgo_Result r =
+        Run_Lgo(Reference_Run("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n1\n0\n0\n0.001\n"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    bool found = false;
+    for (const std::string& l : Split_Lines(r.plot)) {
+        if (l.size() < 120 || l.substr(120) != Line15_Comment) continue;
+        found = true;
+        EXPECT_EQ(l.substr(30, 15), "            NaN") << l;
+        EXPECT_GT(std::stod(l.substr(45, 15)), 0.0);  // K23 of the rotation case is sound
+    }
+    EXPECT_TRUE(found) << r.plot;
+    // The 13-column field cuts the text to its width.
+    EXPECT_EQ(Count_Containing(Split_Lines(r.report), "  Not-a-Numbe  Not-a-Numbe"), 1);
+}
+
+TEST(Kmatrix_Run, ExcessDeflectionEndsTheCasesAndOnlySolvedPointsAreWritten) {
+    // Soft clay, excess limit 1 in, method 2 with deflection steps 0.75 and 1.5 in: the
+    // second deflection case exceeds the limit while its moduli still change.
+    const Lgo_Result r = Run_Lgo(
+        Soft_Clay_Run("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n2\n1\n1.5\n0.01\n", "1.0"));
+    ASSERT_TRUE(r.completed);
+    const auto report = Split_Lines(r.report);
+    ASSERT_TRUE(Has_Line(report, "A computational error occurred when computing the pile-head stiffness matrix"))
+        << r.report;
+    EXPECT_TRUE(Has_Line(report, "Loading step = 2"));
+    EXPECT_TRUE(Has_Line(report, "Iteration Count = 6"));
+    EXPECT_TRUE(Has_Line(report, "Shear Force =            1.50"));
+    // No error number: the run goes on to its end (status from the warnings only).
+    EXPECT_LT(r.status, 100) << r.report;
+    // Only deflection case 1 was solved: one row in the first table, none in the second,
+    // and no complete point.
+    EXPECT_TRUE(Has_Line(Split_Lines(r.plot), Plot_Record("    0", "Line 14: Number of stiffness matrix K-values computed")));
+    EXPECT_TRUE(Line15_Records(r.plot).empty());
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < report.size(); ++i)
+        if (report[i].find("K[2,2] = abs(Shear Reaction/Top y)") != std::string::npos) first = i;
+    ASSERT_GT(first, 0u);
+    EXPECT_EQ(report[first + 6].substr(0, 13), "    0.7500000") << report[first + 6];
+    EXPECT_EQ(report[first + 7], "");  // the table ends after one row
+}
+
+}  // namespace
+}  // namespace varek
