@@ -13,10 +13,7 @@ void Compute_py_Sand(int&) { Stop_Not_Available("The p-y criterion \"Sand\""); }
 void Compute_py_APISand(int&) { Stop_Not_Available("The p-y criterion \"API Sand\""); }
 void Compute_py_LiqSand(int&) { Stop_Not_Available("The p-y criterion \"Liq Sand\""); }
 void Compute_py_HyLiqSnd(int&) { Stop_Not_Available("The p-y criterion \"HyLiqSnd\""); }
-void Compute_py_WeakRock(int&) { Stop_Not_Available("The p-y criterion \"WeakRock\""); }
-void Compute_py_VuggyLS(int&) { Stop_Not_Available("The p-y criterion \"Vuggy LS\""); }
 void Compute_py_Piedmont(int&) { Stop_Not_Available("The p-y criterion \"Piedmont\""); }
-void Compute_py_MassRock(int&) { Stop_Not_Available("The p-y criterion \"MassRock\""); }
 void Compute_py_KSLoess(int&) { Stop_Not_Available("The p-y criterion \"KS Loess\""); }
 void Compute_py_CemSilt(int&) { Stop_Not_Available("The p-y criterion \"Cem Silt\""); }
 void Compute_py_UserPY(int&) { Stop_Not_Available("The p-y criterion \"User p-y\""); }

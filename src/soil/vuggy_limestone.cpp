@@ -1,0 +1,131 @@
+// Vuggy limestone (strong rock) after Reese and Nyman (1978): a tri-linear curve on the
+// shear strength su = qu / 2, rising with slope 2000 su to 0.8 b su at 0.0004 b, then
+// with slope 100 su to b su at 0.0024 b, beyond which the resistance falls to half the
+// overburden times the width. Soil movement is ignored.
+#include <cmath>
+#include <string>
+
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "common/writers.hpp"
+#include "control/nodes.hpp"
+#include "input/options.hpp"
+#include "input/soil_layers.hpp"
+#include "soil/cohesive.hpp"
+#include "soil/criteria.hpp"
+#include "soil/dispatch.hpp"
+#include "soil/layers.hpp"
+#include "soil/rock.hpp"
+#include "soil/unit_weight.hpp"
+
+namespace varek {
+namespace {
+
+struct Vuggy_Curve {
+    double ya, pa, k, yu, su, b, p_beyond;
+};
+
+double Vuggy_p(const Vuggy_Curve& c, double y) {
+    if (y < c.ya) return c.k * y;
+    if (y <= c.yu) return c.pa + 100.0 * c.su * (y - c.ya);
+    return c.p_beyond;
+}
+
+void Print_Vuggy_Header(int a, int index, double x, double xg, double b, double su, double pm, double ym) {
+    const bool si = PY_Units_SI();
+    Rep.Blank_Lines(2);
+    Rep.Line("p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
+    Rep.Line();
+    Write_PY_Label("Soil Layer Number           ", fmt::I(12, a));
+    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + " below pile head  ",
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)), Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(xg)), Unit_Depth);
+    if (si)
+        Write_PY_Label("Pile diameter                ", fmt::F(12, 3, b * 1000.0), Unit_Dimension);
+    else
+        Write_PY_Label("Pile diameter                ", fmt::F(12, 3, b), Unit_Deflection);
+    Write_PY_Label("Uniaxial compressive strength", fmt::F(12, 3, 2.0 * su), Unit_Stress);
+    Write_PY_Label("p-multiplier                 ", fmt::F(12, 5, pm));
+    Write_PY_Label("y-multiplier                 ", fmt::F(12, 5, ym));
+
+    int units = IUNITS;
+    Write_PY_Table_Header(units);
+    Write_PY_Line7(X_PY_Output(index), 17, 0,
+                   si ? "Vuggy limestone p-y curve depth (m), no. p-y points on curve no. "
+                      : "Vuggy limestone p-y curve depth (in), no. p-y points on curve no. ",
+                   index);
+}
+
+}  // namespace
+
+void Compute_py_VuggyLS(int& a) {
+    const bool print = PY_Print_Mode();
+    const bool si = PY_Units_SI();
+
+    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
+        // 1. Depths, multipliers and pile width.
+        double x = PY_Soil_Depth(i);
+        const double xg = x - X_Ground_Surface;
+        double xp = X_Node(i);
+        const double pm = fn_pMult_at_Depth_X(x);
+        const double ym = fn_yMult_at_Depth_X(x);
+        Pile_Props_at_Depth_X(xp);
+        if (i_Error_Number > 0) return;
+        const double b = B_Py = B_at_Depth;
+
+        // 2. Shear strength, half the compressive strength, and the unit weight. A rock
+        // without strength has no curve (its rising parts would be 0/0 beyond ya).
+        const double qu = fn_c(x);
+        if (i_Error_Number > 0) return;
+        if (qu <= 0.0) {
+            Report_Rock_Strength_Not_Positive(a);
+            return;
+        }
+        const double su = C_Py = 0.5 * qu;
+        const double gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
+        if (i_Error_Number > 0) return;
+
+        // 3. Strength outside the range of the criterion, below the layer top only.
+        if (x > XLayerTop(a)) {
+            if (!si && (su < 500.0 || su > 2500.0)) Add_Warning(-308);
+            if (si && (su < 3447.38 || su > 17236.89)) Add_Warning(-308);
+        }
+
+        // 4-5. The curve.
+        if (print) Print_Vuggy_Header(a, i, x, xg, b, su, pm, ym);
+        Vuggy_Curve c{};
+        c.su = su;
+        c.b = b;
+        c.ya = 0.0004 * b;
+        c.pa = 0.8 * b * su;
+        c.k = 2000.0 * su;
+        c.yu = (b * su - c.pa) / (100.0 * su) + c.ya;
+        c.p_beyond = 0.5 * gamma * b * xg;
+
+        if (print) {
+            // 7. Up to yu only: the falling branch is never printed.
+            for (int k = 1; k <= 17; ++k) {
+                double yk = 0.0;
+                if (k == 2) yk = c.ya;
+                else if (k >= 3 && k <= 16) yk = c.ya + (k - 2) * (c.yu - c.ya) / 15.0;
+                else if (k == 17) yk = c.yu;
+                double y = yk * ym;
+                double p = Vuggy_p(c, yk) * pm;
+                Write_PY_Row(y, p);
+                Write_PY_Line8(y, p, k, "for vuggy limestone rock");
+            }
+            continue;
+        }
+
+        // 6. Secant modulus at the pile's own deflection; the initial slope without the
+        // p-multiplier at no deflection.
+        const double y = std::fabs(Y_Node(i)) / ym;
+        if (y < 1e-14)
+            Es_Node(i) = c.k / ym;
+        else
+            Es_Node(i) = pm * Vuggy_p(c, y) / y / ym;
+    }
+}
+
+}  // namespace varek

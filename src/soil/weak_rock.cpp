@@ -1,0 +1,271 @@
+// Weak rock after Reese (1997): ultimate resistance growing with the depth below the
+// top of the rock to 5.2 alpha_r qu b, a linear start of slope K_ir up to yA, then a
+// quarter-power curve of yrm = k_rm b capped at pu.
+#include "soil/weak_rock.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "common/writers.hpp"
+#include "control/nodes.hpp"
+#include "input/options.hpp"
+#include "input/soil_layers.hpp"
+#include "soil/cohesive.hpp"
+#include "soil/criteria.hpp"
+#include "soil/dispatch.hpp"
+#include "soil/layers.hpp"
+#include "soil/rock.hpp"
+#include "soil/unit_weight.hpp"
+
+namespace varek {
+
+double fn_Weak_Rock_Depth_Below_Rock_Top(int a, double x) {
+    double xr = (x + 1e-8) - XLayerTop(a);
+    for (int k = a - 1; k >= 1; --k) {
+        const int code = i_SoilLayer_py_Type(k);
+        if (code != Soil_Model_WeakRock && code != Soil_Model_Vuggy_LS && code != Soil_Model_MassRock) break;
+        xr += XLayerBottom(k) - XLayerTop(k);
+    }
+    return xr;
+}
+
+Weak_Rock_Curve Weak_Rock_Curve_At(double alpha_r, double qu, double Eir, double krm, double b, double xr,
+                                   bool& base_not_positive) {
+    Weak_Rock_Curve curve;
+    if (xr <= 3.0 * b) {
+        curve.pu = alpha_r * qu * b * (1.0 + 1.4 * xr / b);
+        curve.Kir = Eir * (100.0 + 400.0 * xr / (3.0 * b));
+    } else {
+        curve.pu = 5.2 * alpha_r * qu * b;
+        curve.Kir = 500.0 * Eir;
+    }
+    curve.yrm = b * krm;
+    const double base = curve.pu / (2.0 * std::pow(curve.yrm, 0.25)) / curve.Kir;
+    base_not_positive = base <= 0.0;
+    // A base that is not positive has no power: the curve then starts on its quarter-power part.
+    curve.yA = base > 0.0 ? std::pow(base, 1.333) : 0.0;
+    return curve;
+}
+
+double fn_Weak_Rock_p(const Weak_Rock_Curve& curve, double y) {
+    if (y < curve.yA) return curve.Kir * y;
+    const double ratio = y / curve.yrm;
+    if (ratio <= 0.0) Msg.Line(" ERROR 3");
+    const double p = curve.pu / 2.0 * std::pow(ratio, 0.25);
+    return p < curve.pu ? p : curve.pu;
+}
+
+namespace {
+
+// Input error 16: no strength below the layer's first node.
+void Report_Weak_Rock_Without_Strength() {
+    for (Channel* c : {&Msg, &Rep}) {
+        c->Line("**** Input Data Error No. 16 ****");
+        c->Line();
+        c->Line("An error was detected when computing the p-y curve for weak rock.");
+        c->Line("Problem:   The input value for the compressive strength of a weak rock was ");
+        c->Line("           input as negative or zero (0).");
+        c->Line();
+        c->Line("Solution:  Check the depth values for soil layering and soil shear strength ");
+        c->Line("           values and correct the input data.");
+        c->Line();
+    }
+    Error_Stop("INP00016", 116);
+}
+
+// Input error 63: k_rm outside (0, 0.01]. The report adds the k_rm column of the input.
+void Report_Krm_Out_Of_Range(int a, double x) {
+    const std::string unit(fmt::Trim_Right(Unit_Deflection));
+    for (Channel* c : {&Msg, &Rep}) {
+        c->Line("**** Input Data Error No. 63 ****");
+        c->Line();
+        c->Line("Problem:  The input value for k_rm for weak rock is less than or equal to zero ");
+        *c << "          or greater than 0.01 at depth = " << fmt::F0(3, x) << " " << unit;
+        c->End_Line();
+    }
+    Rep << "Solution: Check the input values for layer " << fmt::I0(a);
+    Rep.End_Line();
+    Rep.Line();
+    Rep.Line("The input data are:");
+    Rep.Line();
+    Rep.Line("   Depth        k_rm   ");
+    Rep << fmt::T(4) << unit;
+    Rep.End_Line();
+    Rep.Line("----------   ----------");
+    const int n = i_Number_of_Depth_Points < Max_Soil_Points ? i_Number_of_Depth_Points : Max_Soil_Points;
+    for (int k = 1; k <= n; ++k) {
+        Write_Real_Value(X_Soil_Point(k), 10);
+        Write_Spaces(3);
+        Write_Real_Value(Krm_Soil(k), 10);
+        Rep.End_Line();
+    }
+    Rep.Line();
+    Error_Stop("INP00163", 163);
+}
+
+// Runtime error 22: no yrm to scale the curve with.
+void Report_Yrm_Not_Positive(int a) {
+    for (Channel* c : {&Rep, &Msg}) {
+        c->Line("**** Runtime Error No. 22 ****");
+        c->Line();
+        c->Line("An error was detected when computing the p-y curve for weak rock. ");
+        c->Line("Problem:  The input value for k_rm is less than or equal to zero. ");
+        *c << "Solution: Check the input values for weak rock properties in soil layer " << fmt::I0(a);
+        c->End_Line();
+        c->Line();
+    }
+    Error_Stop("RUN00022", 222);
+}
+
+struct Weak_Rock_Print {
+    int layer, index;
+    double x, xg, b, gamma, qu, Eir, rqd, krm, alpha_r, xr, pm, ym;
+    Weak_Rock_Curve curve;
+};
+
+void Print_Weak_Rock_Curve(const Weak_Rock_Print& s) {
+    const bool si = PY_Units_SI();
+    Rep.Blank_Lines(2);
+    Rep.Line("p-y Curve Computed Using Weak Rock Criteria");
+    Rep.Line();
+    Write_PY_Label("Soil Layer Number              ", fmt::I(12, s.layer));
+    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, s.layer) + " below pile head  ",
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(s.x)), Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(s.xg)), Unit_Depth);
+    if (si)
+        Write_PY_Label("Pile diameter                       ", fmt::F(12, 3, s.b * 1000.0), Unit_Dimension);
+    else
+        Write_PY_Label("Pile diameter                       ", fmt::F(12, 3, s.b), Unit_Deflection);
+    if (si)
+        Write_PY_Label("Average effective unit weight  ", fmt::F(12, 5, s.gamma), Unit_Unit_Weight);
+    else
+        Write_PY_Label("Average effective unit weight", fmt::F(12, 3, s.gamma * 1728.0), Unit_Unit_Weight);
+    Write_PY_Label("Unconfined compressive strength", fmt::F(12, 3, s.qu), Unit_Stress);
+    Write_PY_Label("Eir                            ", fmt::F(12, 0, s.Eir), Unit_Stress);
+    Write_PY_Label("RQD                            ", fmt::F(12, 3, s.rqd), "%");
+    Write_PY_Label("k_rm                           ", fmt::F(12, 5, s.krm));
+    Write_PY_Label("Alpha_r                        ", fmt::F(12, 3, s.alpha_r));
+    Write_PY_Label("Xr                             ", fmt::F(12, 3, s.xr), Unit_Deflection);
+    Write_PY_Label("K_ir                           ", fmt::ES(12, 5, s.curve.Kir), Unit_Line_Load);
+    Write_PY_Label("Yu                             ", fmt::F(12, 5, 3.0 * s.b / 80.0), Unit_Deflection);
+    Write_PY_Label("Yrm                            ", fmt::F(12, 5, s.curve.yrm), Unit_Deflection);
+    Write_PY_Label("Y_A                            ", fmt::ES(12, 5, s.curve.yA), Unit_Deflection);
+    Write_PY_Label("Pu                             ", fmt::F(12, 3, s.curve.pu), Unit_Line_Load);
+    Write_PY_Label("p-multiplier                   ", fmt::F(12, 5, s.pm));
+    Write_PY_Label("y-multiplier                   ", fmt::F(12, 5, s.ym));
+
+    int units = IUNITS;
+    Write_PY_Table_Header(units);
+    const int points = 17;
+    Write_PY_Line7(X_PY_Output(s.index), points, 0,
+                   si ? "Weak rock p-y curve depth (m), no. p-y points on curve no. "
+                      : "Weak rock p-y curve depth (in), no. p-y points on curve no. ",
+                   s.index);
+    static constexpr double fractions[] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
+    const double yA = s.curve.yA, y_end = 16.0 * s.curve.yrm;
+    for (int k = 1; k <= points; ++k) {
+        double yk = 0.0;
+        if (k == 2) yk = yA;
+        else if (k >= 3 && k <= 15) yk = yA + fractions[k - 3] * (y_end - yA);
+        else if (k == 16) yk = y_end;
+        else if (k == 17) yk = 20.0 * s.curve.yrm;
+        double y = yk * s.ym;
+        double p = fn_Weak_Rock_p(s.curve, yk) * s.pm;
+        Write_PY_Row(y, p);
+        Write_PY_Line8(y, p, k, "for weak rock");
+    }
+    Rep.Line();
+}
+
+}  // namespace
+
+void Compute_py_WeakRock(int& a) {
+    if (rd_Number_of_Cycles <= 0.0) rd_Number_of_Cycles = 1.0;
+    const bool print = PY_Print_Mode();
+    const bool si = PY_Units_SI();
+
+    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
+        // 1. Depths, multipliers and pile width.
+        double x = PY_Soil_Depth(i);
+        const double xg = x - X_Ground_Surface;
+        double xp = X_Node(i);
+        const double pm = fn_pMult_at_Depth_X(x);
+        const double ym = fn_yMult_at_Depth_X(x);
+        Pile_Props_at_Depth_X(xp);
+        if (i_Error_Number > 0) return;
+        const double b = B_Py = B_at_Depth;
+
+        // 2-3. Strength, and its range away from layer interfaces.
+        const double qu = fn_c(x);
+        if (i_Error_Number > 0) return;
+        if (b_AtNode == 0) {
+            if (!si) {
+                if (qu < 100.0) Add_Warning(-3071);
+                if (qu > 1000.0) Add_Warning(-3072);
+            }
+            if (qu <= 0.0) {
+                Report_Rock_Strength_Not_Positive(a);
+                return;
+            }
+            if (si) {
+                if (qu < 689.5) Add_Warning(-3073);
+                if (qu > 6895.0) Add_Warning(-3074);
+            }
+        }
+
+        // 4. RQD, initial modulus and the strength reduction.
+        const double rqd = fn_RQD_at_Depth(x);
+        if (i_Error_Number > 0) return;
+        const double Eir = fn_Eir_at_Depth_X(a, x);
+        if (i_Error_Number > 0) return;
+        const double alpha_r = 1.0 - 0.006666666667 * rqd;
+
+        // 5. Only the layer's first node may lack strength (it may sit on an interface).
+        if (i != i_First_Node_Cur_Layer && qu < 1e-10) {
+            Report_Weak_Rock_Without_Strength();
+            return;
+        }
+
+        // 6. Unit weight, printed only.
+        const double gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
+        if (i_Error_Number > 0) return;
+
+        // 7. Strain factor.
+        const double krm = fn_krm_at_Depth_X(x, a);
+        if (krm <= 0.0 || krm > 0.01) {
+            Report_Krm_Out_Of_Range(a, x);
+            return;
+        }
+        if (krm < 5e-05) Add_Warning(-316);
+        if (krm > 0.0005) Add_Warning(-317);
+
+        // 8-10. The curve at the depth below the top of the rock.
+        const double xr = fn_Weak_Rock_Depth_Below_Rock_Top(a, x);
+        bool base_not_positive = false;
+        const Weak_Rock_Curve curve = Weak_Rock_Curve_At(alpha_r, qu, Eir, krm, b, xr, base_not_positive);
+        if (curve.yrm <= 0.0) {
+            Report_Yrm_Not_Positive(a);
+            return;
+        }
+        if (base_not_positive) Msg.Line(" ERROR 2 BEFORE EQN 11");
+
+        if (print) {
+            Print_Weak_Rock_Curve({a, i, x, xg, b, gamma, qu, Eir, rqd, krm, alpha_r, xr, pm, ym, curve});
+            continue;
+        }
+
+        // 12. Secant modulus; the linear part gives K_ir itself, without multipliers
+        // (also at no deflection when the curve has no linear part).
+        const double y = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
+        if (y < curve.yA || y <= 0.0)
+            Es_Node(i) = curve.Kir;
+        else
+            Es_Node(i) = pm * fn_Weak_Rock_p(curve, y) / y / ym;
+        Set_Soil_Movement_Load(i, xp);
+    }
+}
+
+}  // namespace varek
