@@ -130,13 +130,7 @@ Case_End Solve_Stiffness_Case(int k) {
     Set_Head_Values(i_Load_Type(k), Load_Value1(k), Load_Value2(k));
     Axial_Load = Axial_Load_Case(k);
 
-    // The head alone loads the pile: the nodal loads of the last load case stay out of K.
-    Q_Node_Load.fill(0.0);
-    Place_Case_Nodes(Pile_Length, false, false);
-    Map_Case_Nodes();
-    Set_Soil_Movement_Profile(0);
-    Y_Node.fill(0.0);
-    Rock_Pre_Pass(false);
+    Set_Up_Pile_For_Head_Loading();
     if (i_Error_Number > 0) return Case_End::Stop_Run;
 
     Take_Nodal_EI();

@@ -412,6 +412,16 @@ void Rock_Pre_Pass(bool massive_rock) {
     }
 }
 
+void Set_Up_Pile_For_Head_Loading() {
+    // The head alone loads the pile: the nodal loads of the last load case stay out.
+    Q_Node_Load.fill(0.0);
+    Place_Case_Nodes(Pile_Length, false, false);
+    Map_Case_Nodes();
+    Set_Soil_Movement_Profile(0);
+    Y_Node.fill(0.0);
+    Rock_Pre_Pass(false);
+}
+
 void Set_Head_Values(int type, double value1, double value2) {
     i_Type_BC = type;
     switch (type) {

@@ -32,6 +32,12 @@ void Set_Soil_Movement_Profile(int profile);
 // Ends through i_Error_Number.
 void Rock_Pre_Pass(bool massive_rock);
 
+// The pile of a stiffness case or push-over step, loaded at the head only: nodes and
+// properties at Pile_Length without nodal loads, the maps, soil-movement profile 0,
+// no deflection, and the first moduli of Rock_Pre_Pass without the "MassRock" layers.
+// Ends through i_Error_Number.
+void Set_Up_Pile_For_Head_Loading();
+
 // i_Type_BC := type and the two head values of that type (Pt_BC, Mt_BC, Yt_BC, St_BC,
 // Kt_BC as the type names them); a type outside 1..5 sets neither value.
 void Set_Head_Values(int type, double value1, double value2);

@@ -2,7 +2,6 @@
 #include "control/buckling.hpp"
 #include "control/not_available.hpp"
 #include "control/pile_length.hpp"
-#include "control/pushover.hpp"
 #include "common/channel.hpp"
 #include "common/fmt.hpp"
 #include "input/soil_layers.hpp"
@@ -38,7 +37,6 @@ void Compute_Layering_Corrections() {
             }
     }
 }
-void Pushover_Analysis() { Stop_Not_Available("The push-over analysis (ComputePushover YES)"); }
 void Pile_Buckling_Analysis() { Stop_Not_Available("The pile buckling analysis (ComputePileBuckling YES)"); }
 void Compute_Ytop_vs_Pile_Length(int&) {
     Stop_Not_Available("The study of pile-head deflection against pile length");

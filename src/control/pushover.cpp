@@ -1,0 +1,352 @@
+// The push-over analysis: the steps in the load-case table, their solution with the
+// nonlinear iteration of the load cases, and the report table with its plot records.
+#include "control/pushover.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "common/fmt.hpp"
+#include "common/writers.hpp"
+#include "control/case_state.hpp"
+#include "control/equilibrium.hpp"
+#include "control/load_cases.hpp"
+#include "control/nodal_results.hpp"
+#include "control/nodes.hpp"
+#include "control/run.hpp"
+#include "input/options.hpp"
+#include "input/other_blocks.hpp"
+#include "report/case_results.hpp"
+
+namespace varek {
+namespace {
+
+// Steps 1..u (fixity 0 or 1), or 1..u free and u + 1..2u fixed (fixity 2). Returns n.
+// Unknown fixities and distributions (which the reader refuses) set no values.
+int Build_Pushover_Steps() {
+    const int u = i_Pushover_Points;
+    const int n = (i_Pushover_Fixity == 2) ? 2 * u : u;
+    for (int k = 1; k <= u; ++k) {
+        switch (i_Pushover_Fixity) {
+            case 0: i_Load_Type(k) = i_BC_Deflection_Moment; break;
+            case 1: i_Load_Type(k) = i_BC_Deflection_Slope; break;
+            case 2:
+                i_Load_Type(k) = i_BC_Deflection_Moment;
+                i_Load_Type(u + k) = i_BC_Deflection_Slope;
+                break;
+            default: break;
+        }
+    }
+    for (int k = 1; k <= n; ++k) Load_Value2(k) = 0.0;  // no head moment, or no head rotation
+    if (i_Pushover_Distribution >= 0 && i_Pushover_Distribution <= 2) {
+        for (int k = 1; k <= u; ++k) {
+            Load_Value1(k) = fn_Pushover_Deflection(k, u, Pushover_Min_Deflection, Pushover_Max_Deflection,
+                                                    i_Pushover_Distribution);
+            if (i_Pushover_Fixity == 2) Load_Value1(u + k) = Load_Value1(k);
+        }
+    }
+    return n;
+}
+
+void Report_Not_A_Number(int it, int k) {
+    Rep.Blank_Lines(2);
+    Rep.Line("**** Runtime Error No. 28 ****");
+    Rep.Line();
+    Rep.Line("An error has occured during pushover analysis.");
+    Rep.Line("Either top deflection or maximum change in deflection is not-a-number ");
+    Rep << "after iteration " << fmt::I0(it) << " for pushover analysis.";
+    Rep.End_Line();
+    Rep.Line();
+    Rep << "The pushover analysis step is " << fmt::I0(k);
+    Rep.End_Line();
+    i_Error_Number = 228;
+}
+
+void Record_Pushover_Step(int k) {
+    if (i_Type_BC == i_BC_Deflection_Moment) ++i_Pushover_Free_Steps;
+    if (i_Type_BC == i_BC_Deflection_Slope) ++i_Pushover_Fixed_Steps;
+    Moment_Imbalance_Max = 0.0;
+    Force_Imbalance_Max = 0.0;
+    Pushover_Mmax(k) = 0.0;
+    Pushover_Vmax(k) = 0.0;
+    const int N = i_Number_of_Nodes;
+    for (int i = 1; i <= N; ++i) {
+        Compute_Node_Moment_Shear(i);
+        const double M = M_Cur_Node, V = V_Cur_Node;
+        if (i <= 2) M_Head = M;
+        if (i == 1) {
+            Pushover_Ytop(k) = Y_Node(1);
+            Pushover_Vtop(k) = V;
+        }
+        // A node that ties the largest value so far takes it over: a tie goes to the deeper node.
+        Pushover_Mmax(k) = std::max(Pushover_Mmax(k), std::fabs(M));
+        if (Pushover_Mmax(k) == std::fabs(M)) Pushover_X_Mmax(k) = X_Node(i);
+        Pushover_Vmax(k) = std::max(Pushover_Vmax(k), std::fabs(V));
+        if (Pushover_Vmax(k) == std::fabs(V)) Pushover_X_Vmax(k) = X_Node(i);
+    }
+}
+
+// Step k; false when the analysis ends (the error number says why).
+bool Solve_Pushover_Step(int k) {
+    M_Max_Abs = 0.0;
+    Stress_Max = 0.0;
+    V_Max_Abs = 0.0;
+    Msg << "Computing pile response for pushover case " << fmt::I0(k);
+    Msg.End_Line();
+
+    V_Tip = 0.0;
+    Set_Head_Values(i_Load_Type(k), Load_Value1(k), Load_Value2(k));
+    Axial_Load = Pushover_Axial_Load;
+
+    Set_Up_Pile_For_Head_Loading();
+    if (i_Error_Number > 0) return false;
+    Take_Nodal_EI();
+    if (i_Error_Number > 0) return false;
+
+    int it = 0;
+    const Iteration_Rules rules{10, true, true, nullptr};
+    switch (Iterate_Case(rules, it)) {
+        case Case_Iteration::Converged: Record_Pushover_Step(k); return true;
+        case Case_Iteration::Not_A_Number: Report_Not_A_Number(it, k); return false;
+        case Case_Iteration::Excess_Deflection: Report_Pushover_Iteration_Error(it); return false;
+        case Case_Iteration::Limit_Reached: Report_Pushover_Iteration_Error(i_IterationsLimit + 1); return false;
+        case Case_Iteration::Stopped: return false;
+    }
+    return false;
+}
+
+// --- Report ----------------------------------------------------------------------------
+
+constexpr int k_Pushover_Cells = 8;
+constexpr int k_Pushover_Cell_Width = 10;
+
+// Column codes of the table (0: no column) and the blanks between cells, set at every report.
+Table<int, k_Pushover_Cells> Pushover_Columns;
+int i_Pushover_Column_Gap = 1;
+
+// Four heading rows of ten-character cells by column code: two rows of names, the units
+// of US customary runs and those of SI runs.
+constexpr std::string_view Pushover_Heading[4][k_Pushover_Cells] = {
+    {"Pushover  ", " Pile-head", " Pile-head", " Pile-head", "Max Moment", " Max Shear", " Depth to ", " Depth to "},
+    {"  Point   ", "  Fixity  ", "Deflection", "   Shear  ", "  in Pile ", "  in Pile ", "Max Moment", " Max Shear"},
+    {" Number   ", " Condition", "  inches  ", "    lbs   ", "in-lb(abs)", " lbs (abs)", "   feet   ", "   feet   "},
+    {" Number   ", " Condition", "  meters  ", "    kN    ", "kN-m (abs)", " kN (abs) ", "  meters  ", "  meters  "},
+};
+
+void Set_Pushover_Columns() {
+    for (int c = 1; c <= k_Pushover_Cells; ++c) Pushover_Columns(c) = c;
+    i_Pushover_Column_Gap = 1;
+    if (b_PrintNarrowReport) {
+        Pushover_Columns(7) = 0;
+        Pushover_Columns(8) = 0;
+        i_Pushover_Column_Gap = 4;
+    }
+}
+
+void Write_Heading_Row(int row) {
+    for (int c = 1; c <= k_Pushover_Cells; ++c) {
+        const int code = Pushover_Columns(c);
+        if (code == 0) continue;
+        const std::string_view cell = Pushover_Heading[row - 1][code - 1];
+        if (code == 1) {
+            Rep << fmt::A(cell, 8);
+        } else {
+            Write_Spaces(i_Pushover_Column_Gap);
+            Write_Centered_Cell(cell, k_Pushover_Cell_Width);
+        }
+    }
+    Write_Blank_Line();
+}
+
+void Write_Dash_Row() {
+    for (int c = 1; c <= k_Pushover_Cells; ++c) {
+        const int code = Pushover_Columns(c);
+        if (code == 0) continue;
+        if (code == 1) {
+            Rep << std::string(8, '-');
+        } else {
+            Write_Spaces(i_Pushover_Column_Gap);
+            Rep << std::string(k_Pushover_Cell_Width, '-');
+        }
+    }
+    Write_Blank_Line();
+}
+
+// Writes the cell of one column code of step k; false when the code writes nothing.
+bool Write_Step_Cell(int code, int k, bool fixed_head_form) {
+    const double to_report_depth = IUNITS == i_Units_USCS ? 12.0 : 1.0;
+    const bool depths = IUNITS == i_Units_USCS || IUNITS == i_Units_SI;
+    switch (code) {
+        case 1: Rep << fmt::I(5, k) << fmt::X(3); return true;
+        case 2:
+            if (fixed_head_form || i_Load_Type(k) == i_BC_Deflection_Slope) {
+                Rep << "Fixed-head";
+                return true;
+            }
+            if (i_Load_Type(k) == i_BC_Deflection_Moment) {
+                Rep << " Free-head";
+                return true;
+            }
+            return false;
+        case 3: Write_Real_Value(Pushover_Ytop(k), k_Pushover_Cell_Width); return true;
+        case 4: Write_Real_Value(Pushover_Vtop(k), k_Pushover_Cell_Width); return true;
+        case 5: Write_Real_Value(Pushover_Mmax(k), k_Pushover_Cell_Width); return true;
+        case 6: Write_Real_Value(Pushover_Vmax(k), k_Pushover_Cell_Width); return true;
+        case 7:
+            if (!depths) return false;
+            Write_Real_Value(Pushover_X_Mmax(k) / to_report_depth, k_Pushover_Cell_Width);
+            return true;
+        case 8:
+            if (!depths) return false;
+            Write_Real_Value(Pushover_X_Vmax(k) / to_report_depth, k_Pushover_Cell_Width);
+            return true;
+        default: return false;
+    }
+}
+
+// One table row with its "Line 17". The free-head form puts the blanks before every cell
+// but the first; the fixed-head rows of a run with both fixities put them after every cell.
+void Write_Step_Row(int k, bool fixed_head_form) {
+    bool first = true;
+    for (int c = 1; c <= k_Pushover_Cells; ++c) {
+        const int code = Pushover_Columns(c);
+        if (code == 0) continue;
+        if (!fixed_head_form && !first) Write_Spaces(i_Pushover_Column_Gap);
+        const bool written = Write_Step_Cell(code, k, fixed_head_form);
+        if (fixed_head_form && written) Write_Spaces(i_Pushover_Column_Gap);
+        first = false;
+    }
+    Write_Blank_Line();
+
+    Plt << fmt::I(5, k) << fmt::I(5, i_Load_Type(k));
+    for (double v : {Pushover_Ytop(k), Pushover_Vtop(k), Pushover_Mmax(k), Pushover_Vmax(k), Pushover_X_Mmax(k),
+                     Pushover_X_Vmax(k)})
+        Plt << fmt::ES(15, 7, v);
+    Plt << fmt::T(105)
+        << (IUNITS == i_Units_USCS
+                ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft"
+                : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), X Mmax(m), X MaxV(m)");
+    Plt.End_Line();
+}
+
+void Write_Control_Value(std::string_view label, double value, std::string_view unit) {
+    Rep << label << fmt::T(56) << "= ";
+    Write_Real_Value(value, 12);
+    Rep << " " << fmt::Trim_Right(unit);
+    Rep.End_Line();
+}
+
+}  // namespace
+
+double fn_Pushover_Deflection(int k, int u, double y_min, double y_max, int distribution) {
+    switch (distribution) {
+        case 0:
+            if (k <= 1) return y_min;
+            return y_min + (y_max - y_min) * std::log10(static_cast<double>(k)) / std::log10(static_cast<double>(u));
+        case 1:
+            if (k <= 1) return y_min;
+            return y_min + (k - 1) * (y_max - y_min) / (u - 1);
+        case 2: return Pushover_User_Deflection(k);
+        default: return 0.0;
+    }
+}
+
+void Report_Pushover_Iteration_Error(int m) {
+    Rep.Blank_Lines(3);
+    Rep.Line("**** Runtime Error No. 248 ****");
+    Rep.Line();
+    if (m < 1000) {
+        Rep.Line("The limit on iterations has been reached in computing pile pushover analysis. ");
+        Rep.Line("Please increase the maximum number of iterations to 1000 in the Program Options ");
+        Rep.Line("and Settings and repeat the analysis.");
+    } else {
+        Rep.Line("The limit of 1000 iterations has been reached. Please increase the convergence");
+        Rep.Line("tolerance in the Program Options and Settings and repeat the analysis.");
+    }
+    Rep.Line();
+    i_Error_Number = 248;
+}
+
+void Pushover_Analysis() {
+    if (!b_ComputePushover) return;
+    const int n = Build_Pushover_Steps();
+    i_Pushover_Free_Steps = 0;
+    i_Pushover_Fixed_Steps = 0;
+
+    const int kept_cases = i_Number_of_Input_Load_Cases;
+    const int kept_case = i_Current_Load_Case;
+    i_Number_of_Input_Load_Cases = n;
+    for (int k = 1; k <= n; ++k) {
+        // The steps are the cases now: a fixed head takes its own step's zero rotation
+        // when the nodal results form the head shear.
+        i_Current_Load_Case = k;
+        if (!Solve_Pushover_Step(k)) {
+            i_Current_Load_Case = kept_case;
+            return;  // the case count stays at n
+        }
+    }
+    i_Current_Load_Case = kept_case;
+    Report_Pushover_Results();
+    i_Number_of_Input_Load_Cases = kept_cases;
+}
+
+void Report_Pushover_Results() {
+    if (!b_ComputePushover) return;
+    Set_Pushover_Columns();
+
+    Write_Centered("Results of Push-over Analysis");
+    Rep.Line("Computation Methods Used for Push-over Analyses:");
+    switch (i_Pushover_Fixity) {
+        case 0: Rep.Line(" - Computations use free-head conditions"); break;
+        case 1: Rep.Line(" - Computations use fixed-head conditions"); break;
+        case 2: Rep.Line(" - Computations use both free-head and fixed-head conditions"); break;
+        default: break;
+    }
+    switch (i_Pushover_Distribution) {
+        case 0: Rep.Line(" - Computations use a logarithmic distribution of pile-head deflections"); Rep.Line(); break;
+        case 1: Rep.Line(" - Computations use an arithmetic distribution of pile-head deflections"); Rep.Line(); break;
+        case 2: Rep.Line(" - Computations use user-defined pile-head deflections"); Rep.Line(); break;
+        default: break;
+    }
+    Rep << "Number of push-over steps" << fmt::T(56) << "= " << fmt::I(12, i_Pushover_Points);
+    Rep.End_Line();
+    Write_Control_Value("Minimum pushover deflection", Pushover_Min_Deflection, Unit_Deflection);
+    Write_Control_Value("Maximum pushover deflection", Pushover_Max_Deflection, Unit_Deflection);
+    Write_Control_Value("Axial thrust force for pushover analysis", Pushover_Axial_Load, Unit_Force);
+    Rep.Blank_Lines(2);
+
+    Write_Heading_Row(1);
+    Write_Heading_Row(2);
+    if (IUNITS == i_Units_USCS)
+        Write_Heading_Row(3);
+    else if (IUNITS == i_Units_SI)
+        Write_Heading_Row(4);
+    else
+        Write_Blank_Line();
+    Write_Dash_Row();
+
+    Plt << fmt::I(5, i_Pushover_Free_Steps) << fmt::I(5, i_Pushover_Fixed_Steps) << fmt::I(5, i_Pushover_Fixity)
+        << fmt::T(105)
+        << "Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type";
+    Plt.End_Line();
+
+    switch (i_Pushover_Fixity) {
+        case 0:
+            for (int k = 1; k <= i_Pushover_Free_Steps; ++k) Write_Step_Row(k, false);
+            break;
+        case 1:
+            for (int k = 1; k <= i_Pushover_Fixed_Steps; ++k) Write_Step_Row(k, false);
+            break;
+        case 2:
+            for (int k = 1; k <= i_Pushover_Free_Steps; ++k) Write_Step_Row(k, false);
+            for (int k = i_Pushover_Free_Steps + 1; k <= i_Pushover_Free_Steps + i_Pushover_Fixed_Steps; ++k)
+                Write_Step_Row(k, true);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace varek
