@@ -3,8 +3,6 @@
 
 namespace varek {
 
-void Read_Concrete_Properties() {}
-void Read_Rebar_Data() {}
 void Read_Strand_Data() {}
 void Set_Strand_Properties(int&, int&, int&) {}
 

@@ -2,7 +2,6 @@
 // section driver, empty until built; the two that would leave a section without its
 // bending-stiffness tables end the run instead.
 #include "control/not_available.hpp"
-#include "section/bars.hpp"
 #include "section/capacities.hpp"
 #include "section/moment_curvature.hpp"
 #include "section/section_report.hpp"
@@ -13,8 +12,6 @@ namespace varek {
 
 void Report_Section_Dimensions() {}
 void Write_Bar_Details_Table() {}
-void Set_Up_Section_Bars(bool& b_Placed) { b_Placed = true; }
-void Write_Rebar_Table() {}
 void Report_Prestressing_Strands() {}
 void Compute_Axial_Structural_Capacity() {}
 void Compute_Axial_Tensile_Capacity() {}

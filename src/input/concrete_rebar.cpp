@@ -1,0 +1,209 @@
+// Concrete and reinforcement records of the concrete section types: strength,
+// aggregate, tensile-strength and stress-strain options, and the bars, either as a
+// ring of equal bars (placed here by the ring routine) or bar by bar.
+#include <string>
+
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "common/fmt.hpp"
+#include "control/run.hpp"
+#include "input/options.hpp"
+#include "input/reader.hpp"
+#include "input/section_records.hpp"
+#include "input/sections.hpp"
+#include "section/bar_ring.hpp"
+
+namespace varek {
+
+namespace {
+
+bool Read_Value(double& v) { return Read_Record({v}); }
+
+// SI input gives lengths in mm and areas in mm2: stored in m and m2.
+bool Read_Scaled(double& v, double si_divisor) {
+    if (!Read_Record({v})) return false;
+    if (IUNITS == i_Units_SI) v /= si_divisor;
+    return true;
+}
+
+std::string Of_Section() { return " of section " + fmt::Int(0, i_Current_Section); }
+
+// A count that would not fit its table (or a negative one) is refused before
+// anything is stored by it.
+bool Count_Fits(long long n, int hi, const std::string& what, const std::string& detail = "") {
+    if (n >= 0 && n <= hi) return true;
+    Write_Input_Problem(99,
+                        "The number of " + what + Of_Section() + " is 0 to " + fmt::Int(0, hi) +
+                            ", not the input value of " + fmt::Int(0, n) + detail + ".",
+                        "Correct the input data of the section.");
+    return false;
+}
+
+// The error-99 block after a report line that names the option concerned; the
+// run-message file gets the line too when b_Both.
+void Option_Line_Error(const char* what, const std::string& line, bool b_Both) {
+    Rep.Blank_Lines(1);
+    Rep.Line(what);
+    if (b_Both) {
+        Msg.Blank_Lines(1);
+        Msg.Line(what);
+    }
+    Write_Input_Error_99(line);
+}
+
+bool Read_Concrete_Curve(Pile_Section_Type& s, const std::string& option_line) {
+    int n = 0;
+    if (!Read_Record({n})) return false;
+    if (!Count_Fits(n, i_Max_Concrete_Points, "points of the input concrete stress-strain curve")) return false;
+    s.i_Concrete_Curve_Points = n;
+    for (int j = 1; j <= n; ++j) {
+        int m = 0;
+        if (!Read_Record({m, s.Concrete_Curve_Strain(j), s.Concrete_Curve_Stress(j)})) return false;
+        if (m == j) continue;
+        for (Channel* ch : {&Rep, &Msg}) {
+            ch->Blank_Lines(1);
+            ch->Line("INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve");
+            ch->Blank_Lines(1);
+            *ch << "Expecting line no. " << fmt::I0(j) << " but line no. " << fmt::I0(m) << " was read";
+            ch->End_Line();
+            ch->Blank_Lines(2);
+        }
+        Write_Input_Error_99(option_line);
+        return false;
+    }
+    return true;
+}
+
+// "Rebar in circle": counts, bar size, cover and cage offset, then the ring.
+void Read_Rebar_Ring(Pile_Section_Type& s) {
+    s.b_Rebar_In_Circle = true;
+    if (!Read_Value(s.Rebar_Fy) || !Read_Value(s.Rebar_E)) return;
+    int bundles = 0, per_bundle = 0;
+    if (!Read_Record({bundles}) || !Read_Record({per_bundle})) return;
+    if (!Count_Fits(bundles, i_Max_Bars, "bar bundles") || !Count_Fits(per_bundle, i_Max_Bars, "bars per bundle"))
+        return;
+    const long long n = static_cast<long long>(bundles) * per_bundle;
+    if (!Count_Fits(n, i_Max_Bars, "bars",
+                    " (" + fmt::Int(0, bundles) + " bundles of " + fmt::Int(0, per_bundle) + " bars)"))
+        return;
+    s.i_Number_of_Bundles = bundles;
+    s.i_Bars_per_Bundle = per_bundle;
+    s.i_Number_of_Bars = static_cast<int>(n);
+    if (!Read_Scaled(s.Bar_Diameter, 1.0e3) || !Read_Scaled(s.Bar_Area, 1.0e6) ||
+        !Read_Scaled(s.Cover_Thickness, 1.0e3) || !Read_Scaled(s.Cage_Offset, 1.0e3))
+        return;
+    for (int i = 1; i <= s.i_Number_of_Bars; ++i) {
+        s.Bar_Diameters(i) = s.Bar_Diameter;
+        s.Bar_Areas(i) = s.Bar_Area;
+    }
+    // Bundles of no bars cannot be counted back from the bars: the ring routine gets
+    // the bundle count as read and refuses the bundle size itself (runtime error 43).
+    int ring_bundles = per_bundle > 0 ? s.i_Number_of_Bars / per_bundle : bundles;
+    bool b_Done = false;
+    Compute_Bar_Ring_Positions(s.Bar_X, s.Bar_Y, s.Section_Diameter, s.Cover_Thickness, s.Bar_Diameter, ring_bundles,
+                               s.i_Bars_per_Bundle, b_Done);
+    if (!b_Done) return;
+    if (s.Cage_Offset != 0.0) {
+        for (int i = 1; i <= s.i_Number_of_Bars; ++i) s.Bar_Y(i) = s.Bar_Y(i) + s.Cage_Offset;
+    }
+}
+
+// "Rebar in noncircular pattern": one record per bar with its position.
+void Read_Rebar_List(Pile_Section_Type& s) {
+    s.b_Rebar_In_Circle = false;
+    if (!Read_Value(s.Rebar_Fy) || !Read_Value(s.Rebar_E)) return;
+    int n = 0;
+    if (!Read_Record({n})) return;
+    if (!Count_Fits(n, i_Max_Bars, "bars")) return;
+    s.i_Number_of_Bars = n;
+    const bool b_SI = IUNITS == i_Units_SI;
+    for (int i = 1; i <= n; ++i) {
+        int bar_number = 0;
+        if (!Read_Record({bar_number, s.i_Bar_Index(i), s.Bar_Diameters(i), s.Bar_Areas(i), s.Bar_X(i), s.Bar_Y(i)}))
+            return;
+        if (b_SI) {
+            s.Bar_Diameters(i) /= 1.0e3;
+            s.Bar_Areas(i) /= 1.0e6;
+            s.Bar_X(i) /= 1.0e3;
+            s.Bar_Y(i) /= 1.0e3;
+        }
+    }
+}
+
+}  // namespace
+
+void Read_Concrete_Properties() {
+    Pile_Section_Type& s = Pile_Sections(i_Current_Section);
+    Msg << "Reading concrete property data for Section " << fmt::I0(i_Current_Section);
+    Msg.End_Line();
+
+    double fc = 0.0;
+    if (!Read_Value(fc)) return;
+    // f'c enters square roots and divisions of the concrete law.
+    if (!(fc > 0.0)) {
+        Write_Input_Problem(99, "The concrete strength f'c" + Of_Section() + " is " + fmt::Sci(0, 4, fc) +
+                                    ", not a positive number.",
+                            "Correct the concrete strength of the section.");
+        return;
+    }
+    s.fc_Concrete = fc;
+    if (!Read_Scaled(s.Max_Aggregate_Size, 1.0e3)) return;
+
+    std::string line;
+    if (!Read_Input_Line(line)) return;
+    if (line == "Use default concrete tensile strength") {
+        s.b_Default_Tensile_Strength = true;
+    } else if (line == "Override concrete tensile strength") {
+        s.b_Default_Tensile_Strength = false;
+        if (!Read_Value(s.Concrete_Tensile_Strength)) return;
+    } else {
+        Option_Line_Error("INPUT ERROR - Unrecognized command for concrete tensile strength option", line, false);
+        return;
+    }
+
+    if (!Read_Input_Line(line)) return;
+    if (line == "Input stress-strain curve for concrete") {
+        s.b_Input_Concrete_Curve = true;
+        Read_Concrete_Curve(s, line);
+    } else if (line == "Use internal stress-strain curve for concrete") {
+        s.b_Input_Concrete_Curve = false;
+    } else {
+        Option_Line_Error("INPUT ERROR - Unrecognized input for concrete stress-strain option", line, true);
+    }
+}
+
+void Read_Rebar_Data() {
+    Pile_Section_Type& s = Pile_Sections(i_Current_Section);
+    Msg << "Reading rebar property data for Section " << fmt::I0(i_Current_Section);
+    Msg.End_Line();
+
+    std::string line;
+    if (!Read_Input_Line(line)) return;
+    if (line == "No rebar") {
+        s.i_Number_of_Bars = 0;
+        return;
+    }
+    if (line == "Rebar Arrangement Same As Section Above") {
+        s.b_Rebar_Same_As_Above = true;  // the bars follow in full all the same
+    } else if (line == "Rebar Arrangement Not Same As Section Above") {
+        s.b_Rebar_Same_As_Above = false;
+    } else {
+        Rep.Blank_Lines(1);
+        Rep.Line("INPUT ERROR - Unrecognized command for rebar continuation from section above option");
+        Error_Stop("INP00095", 195);
+        return;
+    }
+
+    if (!Read_Input_Line(line)) return;
+    if (line == "Rebar in circle") {
+        Read_Rebar_Ring(s);
+    } else if (line == "Rebar in noncircular pattern") {
+        Read_Rebar_List(s);
+    } else {
+        // Passing over the line would have its bar records misread as sections or
+        // keywords: the line is refused instead.
+        Write_Input_Error_99(line);
+    }
+}
+
+}  // namespace varek

@@ -1,0 +1,254 @@
+// Concrete and reinforcement records: the option lines, the input concrete curve,
+// bars on a ring and bar by bar, SI divisions, and the refusals.
+#include <string>
+
+#include "control/run.hpp"
+#include "input/options.hpp"
+#include "input/section_records.hpp"
+#include "input/sections.hpp"
+#include "input/test_reader_support.hpp"
+#include "section/bar_ring.hpp"
+
+using namespace varek;
+using varek_test::Input_Test;
+
+namespace {
+
+class Concrete_Rebar : public Input_Test {
+protected:
+    void SetUp() override {
+        Input_Test::SetUp();
+        Pile_Sections(1) = Pile_Section_Type{};
+        i_Current_Section = 1;
+        IUNITS = i_Units_USCS;
+        S().i_Section_Type = 1;
+        S().Section_Diameter = 36.0;
+    }
+    void TearDown() override {
+        Input_Test::TearDown();
+        Pile_Sections(1) = Pile_Section_Type{};
+        i_Current_Section = 0;
+        IUNITS = 0;
+    }
+    static Pile_Section_Type& S() { return Pile_Sections(1); }
+    void Concrete(const std::string& text) {
+        Open_Text(text);
+        Read_Concrete_Properties();
+    }
+    void Rebar(const std::string& text) {
+        Open_Text(text);
+        Read_Rebar_Data();
+    }
+};
+
+// Ring records after the two option lines: Fy, E, bundles, bars per bundle, db, area, cover, offset.
+std::string Ring(int bundles, int per_bundle, const std::string& rest = "1.0\n0.79\n3\n0\n") {
+    return "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n" +
+           std::to_string(bundles) + "\n" + std::to_string(per_bundle) + "\n" + rest;
+}
+
+TEST_F(Concrete_Rebar, OverriddenStrengthAndInputCurveReadExactlyTheirRecords) {
+    Concrete("4000\n0.75\nOverride concrete tensile strength\n500\nInput stress-strain curve for concrete\n"
+             "2\n1 0.001 2000\n2 0.002, 3000\n2\n");
+    ASSERT_EQ(i_Error_Number, 0) << Report();
+    EXPECT_EQ(Input_Line_Number(), 8);  // the next section's number is not read
+    EXPECT_EQ(S().fc_Concrete, 4000.0);
+    EXPECT_EQ(S().Max_Aggregate_Size, 0.75);
+    EXPECT_FALSE(S().b_Default_Tensile_Strength);
+    EXPECT_EQ(S().Concrete_Tensile_Strength, 500.0);
+    EXPECT_TRUE(S().b_Input_Concrete_Curve);
+    EXPECT_EQ(S().i_Concrete_Curve_Points, 2);
+    EXPECT_EQ(S().Concrete_Curve_Strain(2), 0.002);
+    EXPECT_EQ(S().Concrete_Curve_Stress(2), 3000.0);
+    EXPECT_NE(Messages().find("Reading concrete property data for Section 1\n"), std::string::npos);
+}
+
+TEST_F(Concrete_Rebar, DefaultStrengthAndInternalCurveReadNothingMore) {
+    IUNITS = i_Units_SI;
+    Concrete("27579\n19\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n9\n");
+    ASSERT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(Input_Line_Number(), 4);
+    EXPECT_TRUE(S().b_Default_Tensile_Strength);
+    EXPECT_FALSE(S().b_Input_Concrete_Curve);
+    EXPECT_EQ(S().Max_Aggregate_Size, 0.019);
+}
+
+TEST_F(Concrete_Rebar, CurvePointOutOfSequenceStops) {
+    Concrete("4000\n0.75\nUse default concrete tensile strength\nInput stress-strain curve for concrete\n"
+             "3\n1 0.001 2000\n2 0.002 3000\n4 0.003 3500\n");
+    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_EQ(S().Concrete_Curve_Stress(3), 3500.0);  // stored before the number is checked
+    const std::string block =
+        "\nINPUT ERROR - Sequence error encountered when reading concrete stress-strain curve\n\n"
+        "Expecting line no. 3 but line no. 4 was read\n\n\n\n\n***** Input Error No. 99 *****\n\n"
+        "The following line is unrecognized or is out-of-order\n\nInput stress-strain curve for concrete ";
+    EXPECT_NE(Report().find(block), std::string::npos);
+    EXPECT_NE(Messages().find(block), std::string::npos);
+}
+
+TEST_F(Concrete_Rebar, UnrecognizedConcreteOptionLines) {
+    struct Case {
+        std::string text;
+        std::string heading;
+        bool in_messages;
+    };
+    const Case cases[] = {
+        {"4000\n0.75\nUse default tensile strength\n",
+         "INPUT ERROR - Unrecognized command for concrete tensile strength option", false},
+        {"4000\n0.75\nUse default concrete tensile strength\nInternal curve\n",
+         "INPUT ERROR - Unrecognized input for concrete stress-strain option", true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Concrete(c.text);
+        EXPECT_EQ(i_Error_Number, 199);
+        const std::string rep = Report(), msg = Messages();
+        EXPECT_NE(rep.find("\n" + c.heading + "\n\n\n***** Input Error No. 99 *****"), std::string::npos) << rep;
+        EXPECT_EQ(msg.find(c.heading) != std::string::npos, c.in_messages) << msg;
+        EXPECT_NE(msg.find("***** Input Error No. 99 *****"), std::string::npos);
+    }
+}
+
+TEST_F(Concrete_Rebar, RefusedConcreteValuesAreNotStored) {
+    const std::string cases[] = {
+        "0\n0.75\n",
+        "-4000\n0.75\n",
+        "4000\n0.75\nUse default concrete tensile strength\nInput stress-strain curve for concrete\n101\n",
+        "4000\n0.75\nUse default concrete tensile strength\nInput stress-strain curve for concrete\n-1\n",
+    };
+    for (const std::string& text : cases) {
+        SetUp();
+        S().fc_Concrete = 1.0;
+        S().i_Concrete_Curve_Points = 7;
+        Concrete(text);
+        EXPECT_EQ(i_Error_Number, 199) << text;
+        EXPECT_EQ(S().i_Concrete_Curve_Points, 7) << text;
+        if (text[0] != '4') {
+            EXPECT_EQ(S().fc_Concrete, 1.0) << text;
+        }
+        EXPECT_NE(Report().find("***** Input Error No. 99 *****\n\nProblem:  The "), std::string::npos) << text;
+    }
+}
+
+TEST_F(Concrete_Rebar, NoRebarReadsNoPatternLine) {
+    S().i_Number_of_Bars = 5;
+    Rebar("No rebar\n2\n");
+    ASSERT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(Input_Line_Number(), 1);
+    EXPECT_EQ(S().i_Number_of_Bars, 0);
+    EXPECT_NE(Messages().find("Reading rebar property data for Section 1\n"), std::string::npos);
+}
+
+TEST_F(Concrete_Rebar, RingOfBundlesIsPlacedAtReadTime) {
+    Rebar(Ring(6, 2) + "9\n");
+    ASSERT_EQ(i_Error_Number, 0) << Report();
+    EXPECT_EQ(Input_Line_Number(), 10);
+    EXPECT_TRUE(S().b_Rebar_In_Circle);
+    EXPECT_EQ(S().i_Number_of_Bars, 12);
+    EXPECT_EQ(S().Bar_Diameters(12), 1.0);
+    EXPECT_EQ(S().Bar_Areas(12), 0.79);
+    EXPECT_EQ(S().Bar_Diameters(13), 0.0);
+    // What the ring routine gives for 6 bundles of 2 on the section.
+    Table<double, i_Max_Ring_Bars> X, Y;
+    double D = 36.0, c = 3.0, db = 1.0;
+    int nb = 6, k = 2;
+    bool done = false;
+    Compute_Bar_Ring_Positions(X, Y, D, c, db, nb, k, done);
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_EQ(S().Bar_X(i), X(i)) << i;
+        EXPECT_EQ(S().Bar_Y(i), Y(i)) << i;
+    }
+}
+
+TEST_F(Concrete_Rebar, CageOffsetMovesEveryBarOnce) {
+    Rebar(Ring(8, 1, "1.0\n0.79\n3\n2\n"));
+    ASSERT_EQ(i_Error_Number, 0);
+    Table<double, i_Max_Ring_Bars> X, Y;
+    double D = 36.0, c = 3.0, db = 1.0;
+    int nb = 8, k = 1;
+    bool done = false;
+    Compute_Bar_Ring_Positions(X, Y, D, c, db, nb, k, done);
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_EQ(S().Bar_X(i), X(i));
+        EXPECT_EQ(S().Bar_Y(i), Y(i) + 2.0);
+    }
+    EXPECT_EQ(S().Bar_Y(9), 0.0);
+}
+
+TEST_F(Concrete_Rebar, SiDimensionsAreStoredInMetres) {
+    IUNITS = i_Units_SI;
+    S().Section_Diameter = 0.9;
+    Rebar(Ring(10, 1, "25\n491\n75\n50\n"));
+    ASSERT_EQ(i_Error_Number, 0) << Report();
+    EXPECT_EQ(S().Bar_Diameter, 0.025);
+    EXPECT_EQ(S().Bar_Area, 0.000491);
+    EXPECT_EQ(S().Cover_Thickness, 0.075);
+    EXPECT_EQ(S().Cage_Offset, 0.05);
+    EXPECT_NEAR(S().Bar_X(1), (0.9 - 0.025) / 2 - 0.075, 1e-15);
+
+    SetUp();
+    IUNITS = i_Units_SI;
+    Rebar("Rebar Arrangement Same As Section Above\nRebar in noncircular pattern\n413000\n200000000\n2\n"
+          "1 7 25 491 100 -200\n2 8 32 804 -100 200\n");
+    ASSERT_EQ(i_Error_Number, 0);
+    EXPECT_TRUE(S().b_Rebar_Same_As_Above);
+    EXPECT_FALSE(S().b_Rebar_In_Circle);
+    EXPECT_EQ(S().Rebar_Fy, 413000.0);  // stresses as read
+    EXPECT_EQ(S().i_Number_of_Bars, 2);
+    EXPECT_EQ(S().i_Bar_Index(2), 8);
+    EXPECT_EQ(S().Bar_Diameters(2), 0.032);
+    EXPECT_EQ(S().Bar_Areas(1), 0.000491);
+    EXPECT_EQ(S().Bar_X(1), 0.1);
+    EXPECT_EQ(S().Bar_Y(1), -0.2);
+}
+
+TEST_F(Concrete_Rebar, UnrecognizedRebarOptionLines) {
+    Rebar("Rebar same as above\n");
+    EXPECT_EQ(i_Error_Number, 195);
+    EXPECT_NE(Report().find("\nINPUT ERROR - Unrecognized command for rebar continuation from section above option\n"),
+              std::string::npos);
+    EXPECT_EQ(Messages().find("INPUT ERROR"), std::string::npos);
+
+    // A pattern line that differs only in case would leave its records to be misread.
+    SetUp();
+    Rebar("Rebar Arrangement Not Same As Section Above\nRebar in Circle\n60000\n");
+    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_EQ(Input_Line_Number(), 2);
+    const std::string shown = "The following line is unrecognized or is out-of-order\n\nRebar in Circle ";
+    EXPECT_NE(Report().find(shown), std::string::npos);
+    EXPECT_NE(Messages().find(shown), std::string::npos);
+}
+
+TEST_F(Concrete_Rebar, BarCountsThatDoNotFitAreRefusedBeforeStoring) {
+    const std::string noncircular =
+        "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000\n29000000\n";
+    const std::string cases[] = {Ring(-1, 1),          Ring(1, -1),   Ring(101, 3),
+                                 Ring(100000, 100000), noncircular + "301\n", noncircular + "-1\n"};
+    for (const std::string& text : cases) {
+        SetUp();
+        S().i_Number_of_Bars = 7;
+        S().i_Bars_per_Bundle = 7;
+        Rebar(text);
+        EXPECT_EQ(i_Error_Number, 199) << text;
+        EXPECT_EQ(S().i_Number_of_Bars, 7) << text;
+        EXPECT_EQ(S().i_Bars_per_Bundle, 7) << text;
+        EXPECT_NE(Report().find("Problem:  The number of "), std::string::npos) << text;
+    }
+}
+
+TEST_F(Concrete_Rebar, RingErrorsEndTheReading) {
+    // Bars per bundle 0: no division, the ring routine refuses the bundle size.
+    Rebar(Ring(6, 0) + "9\n");
+    EXPECT_EQ(i_Error_Number, 243);
+    EXPECT_EQ(Input_Line_Number(), 10);
+
+    // A bar wider than the shaft.
+    SetUp();
+    S().Bar_Y(1) = 5.0;
+    Rebar(Ring(6, 1, "40\n0.79\n3\n2\n"));
+    EXPECT_EQ(i_Error_Number, 239);
+    EXPECT_EQ(S().Bar_Y(1), 5.0);  // no offset on rows the ring left alone
+    EXPECT_NE(Report().find("**** Runtime Error No. 39 ****"), std::string::npos);
+}
+
+}  // namespace
