@@ -5,10 +5,6 @@
 
 namespace varek {
 
-void Compute_py_SoftClyJ(int&) { Stop_Not_Available("The p-y criterion \"SoftClyJ\""); }
-void Compute_py_StfClyBW(int&) { Stop_Not_Available("The p-y criterion \"StfClyBW\""); }
-void Compute_py_StfClyAW(int&) { Stop_Not_Available("The p-y criterion \"StfClyAW\""); }
-void Compute_py_StfClyAK(int&) { Stop_Not_Available("The p-y criterion \"StfClyAK\""); }
 void Compute_py_Sand(int&) { Stop_Not_Available("The p-y criterion \"Sand\""); }
 void Compute_py_APISand(int&) { Stop_Not_Available("The p-y criterion \"API Sand\""); }
 void Compute_py_LiqSand(int&) { Stop_Not_Available("The p-y criterion \"Liq Sand\""); }
