@@ -223,9 +223,7 @@ void Compute_py_SoftClyJ(int& layer) {
             Soft_Clay_Slope_Factors(theta, y_sign, F1, F2, factor);
             if (std::fabs(theta) > 1e-20) Np *= factor;
 
-            // Ultimate resistance (none without strength), cyclic values, limiting
-            // modulus. The limiting modulus is the tangent of the curve in either unit
-            // system: it needs no SI scaling.
+            // Ultimate resistance (none without strength), cyclic values, limiting modulus.
             if (c <= 0.0)
                 curve.pu = 0.0;
             else
@@ -235,7 +233,7 @@ void Compute_py_SoftClyJ(int& layer) {
                 Report_Curve_Not_Finite(i);
                 return;
             }
-            Complete_Soft_Clay_Curve(curve, false);
+            Complete_Soft_Clay_Curve(curve);
 
             if (print) {
                 const Soft_Clay_J_Print s{layer, i, directions == 2 ? d : 0, x_head, x, b, c, gamma, e50, J, pm, ym,
