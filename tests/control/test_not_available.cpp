@@ -37,10 +37,6 @@ struct Missing_Case {
 TEST(Not_Available, EndsTheRunWithRuntimeError98NamingWhatIsMissing) {
     const std::string base = Example();
     const Missing_Case cases[] = {
-        {"layered soft clay",
-         Replace(base, "SOIL LAYERS\n1\n1 0 70\n50 300 0.02\n50 900 0.01\n",
-                 "SOIL LAYERS\n2\n1 0 20\n50 300 0.02\n50 500 0.02\n1 20 70\n50 500 0.01\n50 900 0.01\n"),
-         "The layering correction of a layered soil profile"},
         {"sand criterion", Replace(base, "1 0 70\n50 300 0.02\n50 900 0.01\n", "6 0 70\n60 30 90\n60 35 90\n"),
          "The p-y criterion \"Sand\""},
         {"pile-length study", Replace(base, "1 1 10000 0 0 1\n", "1 1 10000 0 0 0\n"),

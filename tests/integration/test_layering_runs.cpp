@@ -1,0 +1,70 @@
+// Whole runs of layered profiles: the layering correction before the first load case.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "integration/run_output.hpp"
+
+namespace varek::test {
+namespace {
+
+std::string Example() {
+    std::ifstream in(std::string(VAREK_SOURCE_DIR) + "/examples/example.inp");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// The example pile (24 in, elastic) shortened to 40 ft in soft clay 0-6 ft (1000 psf),
+// elastic subgrade 6-8 ft and soft clay 8-50 ft (400 psf), 50 pcf, curves at 5 and 10 ft.
+std::string Layered_Soft_Clay_Input() {
+    std::string input = Example();
+    input = Replace(input, "11\n60\n", "11\n40\n");
+    input = Replace(input, "SOIL LAYERS\n1\n1 0 70\n50 300 0.02\n50 900 0.01\n",
+                    "SOIL LAYERS\n3\n1 0 6\n50 1000 0.005\n50 1000 0.005\n16 6 8\n50 500\n50 500\n"
+                    "1 8 50\n50 400 0.01\n50 400 0.01\n");
+    return input;
+}
+
+TEST(Layering_Runs, LayeredSoftClayRunsWithItsCorrectionTable) {
+    const Lgo_Result r = Run_Lgo(Layered_Soft_Clay_Input());
+    ASSERT_TRUE(r.completed);
+    EXPECT_LE(r.status, 0) << r.report;
+    const auto lines = Split_Lines(r.report);
+
+    // Root of 200 X + 1.041667 X^2 = 46800 (the clay above the subgrade): 136.6886 in.
+    const double k = (50.0 / 1728.0 * 24.0 + 0.5 * 400.0 / 144.0) / 2.0;
+    const double X = (-200.0 + std::sqrt(200.0 * 200.0 + 4.0 * k * 46800.0)) / (2.0 * k);
+    const std::size_t table = r.report.find("Layering Correction Equivalent Depths of Soil & Rock Layers");
+    ASSERT_NE(table, std::string::npos);
+    EXPECT_NEAR(X / 12.0, 11.3907, 1e-4);
+    EXPECT_LT(table, r.report.find("for Lateral Loading for Load Case Number 1")) << "once, before the first case";
+    EXPECT_EQ(r.report.find("Layering Correction Equivalent Depths", table + 1), std::string::npos);
+    EXPECT_TRUE(Has_Line(lines, "  3    " "    8.0000" "  " "   11.3907" "  " "    No    " "  " "    No      "
+                                "    46800." "  " "    N.A.  "));
+
+    // The elastic subgrade counts as a rock-type layer in the dispatch, so the clay below
+    // it is analysed on its true depth although its equivalent depth is reported:
+    // pu = (3 + 120 gamma / c + 120 / (2 b)) c b = 6.75 x 66.667 = 450 lb/in at 10 ft.
+    const std::size_t layer_3 = r.report.find("Soil Layer Number                                      =            3");
+    ASSERT_NE(layer_3, std::string::npos);
+    const std::string curve_at_10 = r.report.substr(layer_3);
+    EXPECT_NE(curve_at_10.find("Equiv. depth of p-y curve below ground surface         =       10.000 ft"),
+              std::string::npos);
+    EXPECT_NE(curve_at_10.find("Static pu_s for flat ground                            =      450.000 lb/in"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace varek::test
