@@ -15,6 +15,8 @@ void Fail_On_Table_Fault(const char* what, int index, int lower, int upper) {
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], varek::test::k_Child_Flag) == 0)
         return varek::test::Lgo_Child_Main(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], varek::test::k_Soak_Child_Flag) == 0)
+        return varek::test::Soak_Child_Main(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     varek::Table_Fault_Handler = &Fail_On_Table_Fault;
     return RUN_ALL_TESTS();

@@ -1,8 +1,9 @@
 #include "common/fmt.hpp"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <string_view>
+#include <system_error>
 
 namespace varek::fmt {
 namespace {
@@ -46,13 +47,25 @@ std::string Int(int w, long long n, int m) {
     return Right(digits, w);
 }
 
+// Shortest buffer that holds any %.*f text of a double: 309 integer digits, sign, point.
+constexpr int Fixed_Headroom = 320;
+
 std::string Fixed(int w, int d, double x, bool decimal_comma) {
     if (d < 0) d = 0;
     if (!std::isfinite(x)) return Non_Finite(x, w);
-    // %.*f rounds the exact binary value to nearest, ties to even.
-    const int len = std::snprintf(nullptr, 0, "%.*f", d, x);
-    std::string s(static_cast<std::size_t>(len), '\0');
-    std::snprintf(s.data(), s.size() + 1, "%.*f", d, x);
+    // to_chars with a precision rounds the exact binary value to nearest, ties to even,
+    // digit for digit as %.*f does, without the cost of printf.
+    char stack[Fixed_Headroom + 64];
+    std::string heap;
+    char* first = stack;
+    std::size_t room = sizeof stack;
+    if (d > 60) {
+        heap.resize(static_cast<std::size_t>(Fixed_Headroom + d));
+        first = heap.data();
+        room = heap.size();
+    }
+    const auto [end, ec] = std::to_chars(first, first + room, x, std::chars_format::fixed, d);
+    std::string s(first, ec == std::errc() ? end : first);
     if (d == 0) s += '.';  // Fw.0 keeps its point
     // The optional leading zero: dropped in F0.d, and when the field is one short.
     const bool neg = !s.empty() && s[0] == '-';
@@ -67,27 +80,36 @@ std::string Fixed(int w, int d, double x, bool decimal_comma) {
 std::string Sci(int w, int d, double x, bool decimal_comma) {
     if (d < 0) d = 0;
     if (!std::isfinite(x)) return Non_Finite(x, w);
-    const int len = std::snprintf(nullptr, 0, "%.*E", d, x);
-    std::string s(static_cast<std::size_t>(len), '\0');
-    std::snprintf(s.data(), s.size() + 1, "%.*E", d, x);
-    if (d == 0) {
-        const std::size_t e = s.find('E');
-        s.insert(e, 1, '.');
+    char stack[128];
+    std::string heap;
+    char* first = stack;
+    std::size_t room = sizeof stack;
+    if (d > 100) {
+        heap.resize(static_cast<std::size_t>(d + 32));
+        first = heap.data();
+        room = heap.size();
     }
-    // C writes at least two exponent digits; beyond 99 the "E" gives way to the third digit.
-    const std::size_t e = s.find('E');
-    const std::string mant = s.substr(0, e);
+    // "d.ddde+XX": the mantissa as %.*E writes it, the exponent taken apart below.
+    const auto [end, ec] = std::to_chars(first, first + room, x, std::chars_format::scientific, d);
+    const std::string_view s(first, ec == std::errc() ? static_cast<std::size_t>(end - first) : 0);
+    const std::size_t e = s.find('e');
+    if (e == std::string_view::npos) return Stars(w);
+    std::string out(s.substr(0, e));
+    if (d == 0) out += '.';
     const char esign = s[e + 1];
-    const int expo = std::atoi(s.c_str() + e + 2);
-    std::string out = mant;
+    int expo = 0;
+    for (std::size_t k = e + 2; k < s.size(); ++k) expo = 10 * expo + (s[k] - '0');
+    // At least two exponent digits after "E"; beyond 99 the "E" gives way to the third digit.
     if (expo <= 99) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "E%c%02d", esign, expo);
-        out += buf;
+        out += 'E';
+        out += esign;
+        out += static_cast<char>('0' + expo / 10);
+        out += static_cast<char>('0' + expo % 10);
     } else {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%c%03d", esign, expo);
-        out += buf;
+        out += esign;
+        out += static_cast<char>('0' + expo / 100);
+        out += static_cast<char>('0' + expo / 10 % 10);
+        out += static_cast<char>('0' + expo % 10);
     }
     Use_Comma(out, decimal_comma);
     return Right(out, w);

@@ -64,6 +64,10 @@ void Write_Text_File(const std::string& path, const std::string& text);
 inline constexpr const char* k_Child_Flag = "--varek-lgo-child";
 int Lgo_Child_Main(int argc, char** argv);
 
+// The child of the soak test: many rounds of calls in one process.
+inline constexpr const char* k_Soak_Child_Flag = "--varek-soak-child";
+int Soak_Child_Main(int argc, char** argv);
+
 // Seconds a child may run before it is ended.
 inline int Lgo_Time_Limit = 120;
 
