@@ -1,0 +1,133 @@
+#include "section/axial_force.hpp"
+
+#include "section/materials.hpp"
+#include "section/mc_working_tables.hpp"
+#include "section/working_set.hpp"
+
+namespace varek {
+
+namespace {
+
+double Sum_Products(Table<double, i_Max_Slices>& force, const Table<double, i_Max_Slices>& stress,
+                    const Table<double, i_Max_Slices>& area, int first, int last) {
+    double sum = 0.0;
+    for (int k = first; k <= last; ++k) {
+        if (k < 1 || k > i_Max_Slices) continue;
+        force(k) = stress(k) * area(k);
+        sum += force(k);
+    }
+    return sum;
+}
+
+}  // namespace
+
+void Compute_Concrete_Force() {
+    Force_Concrete = Sum_Products(Slice_Force_Concrete, Slice_Stress_Concrete, Slice_Area_Concrete, 1,
+                                  i_Number_of_Slices);
+}
+
+void Compute_Rebar_Force() {
+    Force_Rebar = Sum_Products(Slice_Force_Rebar, Slice_Stress_Rebar, Slice_Area_Rebar, 1, i_Number_of_Slices);
+}
+
+void Compute_Casing_Force() {
+    if (Cur_Casing_Wall <= 0.0) {
+        Force_Casing = 0.0;
+        Slice_Force_Casing.fill(0.0);
+        return;
+    }
+    Force_Casing = Sum_Products(Slice_Force_Casing, Slice_Stress_Casing, Slice_Area_Casing, 1, i_Number_of_Slices);
+}
+
+void Compute_Core_Force() {
+    if (Cur_Inner_Diameter <= 0.0) {
+        Force_Core = 0.0;
+        Slice_Force_Core.fill(0.0);
+        return;
+    }
+    Force_Core = Sum_Products(Slice_Force_Core, Slice_Stress_Core, Slice_Area_Core, i_Core_Top_Slice,
+                              i_Core_Bottom_Slice);
+}
+
+void Compute_Concrete_Force_Inside_Core() {
+    if (i_Core_Concrete_Model == 1 || !Cur_b_FillCoreWithConcrete) {
+        Force_Core_Concrete = 0.0;
+        return;
+    }
+    Force_Core_Concrete = Sum_Products(Slice_Force_Core_Concrete, Slice_Stress_Core_Concrete,
+                                       Slice_Area_Core_Concrete, 1, i_Number_of_Slices);
+}
+
+void Compute_Axial_Thrust_Force(double& na_depth) {
+    double curvature = MC_Curvature(i_MC_Row, i_MC_Step);
+    Compute_Slice_Strains(curvature, na_depth);
+    switch (i_Shape_Code) {
+        case 1:
+        case 3:
+        case 10:
+            Compute_Concrete_Stresses();
+            Compute_Steel_Stresses();
+            Compute_Concrete_Force();
+            Compute_Rebar_Force();
+            Total_Axial_Force = Force_Concrete + Force_Rebar;
+            break;
+        case 2:
+            Compute_Concrete_Stresses();
+            Compute_Steel_Stresses();
+            Compute_EP_Stresses_Range1();
+            Compute_Concrete_Force();
+            Compute_Rebar_Force();
+            Compute_Core_Force();
+            Total_Axial_Force = Force_Concrete + Force_Rebar + Force_Core;
+            break;
+        case 5:
+            Compute_Concrete_Stresses();
+            Compute_Concrete_Force();
+            Compute_Steel_Stresses();
+            Compute_Rebar_Force();
+            Compute_EP_Stresses_Range1();
+            Compute_Core_Force();
+            Compute_Concrete_Stresses_2();
+            Compute_Concrete_Force_Inside_Core();
+            Total_Axial_Force = Force_Concrete + Force_Rebar + Force_Core + Force_Core_Concrete;
+            break;
+        case 6:
+            Compute_Concrete_Stresses();
+            Compute_Concrete_Force();
+            Compute_EP_Stresses_All();
+            Compute_Casing_Force();
+            Compute_Steel_Stresses();
+            Compute_Rebar_Force();
+            Total_Axial_Force = Force_Concrete + Force_Casing + Force_Rebar;
+            break;
+        case 7:
+            Compute_Concrete_Stresses();
+            Compute_Concrete_Force();
+            Compute_EP_Stresses_All();
+            Compute_Casing_Force();
+            Compute_Steel_Stresses();
+            Compute_Rebar_Force();
+            Compute_EP_Stresses_Range1();
+            Compute_Core_Force();
+            Compute_Concrete_Stresses_2();
+            Compute_Concrete_Force_Inside_Core();
+            Total_Axial_Force = Force_Rebar + Force_Core + Force_Core_Concrete + Force_Concrete + Force_Casing;
+            break;
+        case 9:
+            Compute_EP_Stresses_All();
+            Compute_Casing_Force();
+            Total_Axial_Force = Force_Casing;
+            break;
+        case 11:
+            Compute_Concrete_Stresses();
+            Compute_Concrete_Force();
+            Compute_Steel_Stresses();
+            Compute_Rebar_Force();
+            Total_Axial_Force = Force_Concrete + Force_Rebar;
+            break;
+        default:
+            break;  // no materials: every total keeps its value
+    }
+}
+
+}  // namespace varek

@@ -1,0 +1,220 @@
+#include "section/materials.hpp"
+
+#include <cmath>
+
+#include "control/run.hpp"
+#include "input/sections.hpp"
+#include "section/mc_working_tables.hpp"
+#include "section/neutral_axis.hpp"
+#include "section/station_setup.hpp"
+#include "section/working_set.hpp"
+
+namespace varek {
+
+namespace {
+
+constexpr double Kpa_Per_Ksi = 6894.757291;
+constexpr double Eps_Crushing = 0.0038;  // beyond it the concrete keeps a token stress
+constexpr double Crushed_Stress = 0.001;
+
+constexpr int i_No_Concrete = 1;
+constexpr int i_Unconfined_Concrete = 2;
+constexpr int i_Rebar_Steel = 2;
+
+// Strain of the tension face at the searched neutral-axis depth.
+double fn_Tension_Face_Strain() {
+    return (NA_Depth - rd_Depth) * MC_Curvature(i_MC_Row, i_MC_Step) + Eps_Prestress;
+}
+
+// The parabola f'c (2x - x^2), x = eps / eps0, with the sign of the strain.
+double fn_Parabola(double eps) {
+    const double x = std::fabs(eps / Eps_Peak_Concrete);
+    return Cur_fc * (2.0 * x - x * x);
+}
+
+// Strand and high-strength bar laws in ksi, symmetric in tension and compression.
+double fn_Strand_Stress_Ksi(int code, double eps) {
+    const double e = std::fabs(eps);
+    const double sign = eps < 0.0 ? -1.0 : 1.0;
+    switch (code) {
+        case 4:
+            if (eps > 0.0076 || eps <= -0.0076) return sign * (250.0 - 0.04 / (e - 0.0064));
+            return 28500.0 * eps;
+        case 5:
+            if (eps > 0.0086 || eps < -0.0086) return sign * (270.0 - 0.04 / (e - 0.007));
+            return 28500.0 * eps;
+        case 6:
+            if (eps > 0.0088846 || eps <= -0.0088846) return sign * (300.0 - 0.0835 / (e - 0.0071));
+            return 28500.0 * eps;
+        case 7:
+            return e > 0.005 ? sign * 145.0 : 29000.0 * eps;
+        case 8: {
+            const double eps_y = 160.0 / 29000.0;
+            return e > eps_y ? sign * 160.0 : 29000.0 * eps;
+        }
+        case 9: {
+            // Yield stress of deformed high-strength bars by the size code of the first strand.
+            const int size = Pile_Sections(i_Current_Section).i_Strand_Size_List(1);
+            const double fpy = size == 1 ? 157.0 : (size == 3 || size == 5) ? 160.0 : 150.0;
+            const double eps_y = fpy / 29000.0;
+            return e > eps_y ? sign * fpy : 29000.0 * eps;
+        }
+        default:
+            return 0.0;
+    }
+}
+
+// Elastic-perfectly-plastic stress of slice k into the given row.
+void EP_Stress(Table<double, i_Max_Slices>& stress, int k, double E, double Fy) {
+    double s = E * Slice_Strain(k);
+    if (s > Fy) {
+        s = Fy;
+        b_Steel_Yielded = true;
+    } else if (s < -Fy) {
+        s = -Fy;
+        b_Steel_Yielded = true;
+    }
+    stress(k) = s;
+}
+
+}  // namespace
+
+void Compute_Concrete_Parameters(int& model_code) {
+    const bool b_SI = i_Section_Units == i_Section_Units_SI;
+    if (b_SI) {  // the formulas work in ksi
+        Cur_fc /= Kpa_Per_Ksi;
+        Cur_Rebar_Fy /= Kpa_Per_Ksi;
+        Cur_Rebar_E /= Kpa_Per_Ksi;
+    }
+    if (model_code == i_No_Concrete) {
+        Ec_Concrete = 0.0;
+    } else if (model_code == i_Unconfined_Concrete) {
+        const double fc = Cur_fc;
+        Ec_Concrete = 57.0 * std::sqrt(1000.0 * fc);  // 57000 sqrt(f'c) in psi
+        // Modulus of rupture 7.5 sqrt(f'c) with bars, 4 sqrt(f'c) with strands (psi).
+        fr_Concrete = (i_Steel_Model == i_Rebar_Steel ? -0.0075 : -0.004) * std::sqrt(1000.0 * fc);
+        Eps_Peak_Concrete = 1.7 * fc / Ec_Concrete;
+        Rebar_06Fy = 0.6 * Cur_Rebar_Fy;
+        // Tensile strain at which the parabola of the concrete law reaches fr.
+        Eps_Crack_Concrete = -(1.0 - std::sqrt(1.0 + fr_Concrete / fc)) * Eps_Peak_Concrete;
+    }
+    if (b_SI) {
+        Ec_Concrete *= Kpa_Per_Ksi;
+        Cur_fc *= Kpa_Per_Ksi;
+        fr_Concrete *= Kpa_Per_Ksi;
+        Rebar_06Fy *= Kpa_Per_Ksi;
+        Cur_Rebar_Fy *= Kpa_Per_Ksi;
+        Cur_Rebar_E *= Kpa_Per_Ksi;
+    }
+}
+
+void Compute_Slice_Strains(double& curvature, double& na_depth) {
+    for (int k = 1; k <= i_Number_of_Slices; ++k) Slice_Strain(k) = (na_depth - Slice_Center_Y(k)) * curvature;
+}
+
+void Compute_Concrete_Stresses() {
+    if (i_Concrete_Model == i_No_Concrete) {
+        Slice_Stress_Concrete.fill(0.0);
+        return;
+    }
+    if (i_Concrete_Model != i_Unconfined_Concrete) return;
+    const double eps_b = fn_Tension_Face_Strain();
+    MC_Strain_Bottom(i_MC_Row, i_MC_Step) = eps_b;
+    bool cracked = eps_b < Eps_Crack_Concrete;
+    const double eps0 = Eps_Peak_Concrete, fc = Cur_fc;
+    for (int k = 1; k <= i_Number_of_Slices; ++k) {
+        const double eps = Slice_Strain(k);
+        double stress = 0.0;
+        if (eps <= 0.0) {
+            if (!cracked) {
+                const double t = -fn_Parabola(eps);
+                if (t < fr_Concrete || b_Axial_Tension_Cracked) {
+                    cracked = true;  // this slice and every deeper one carry no tension
+                } else {
+                    stress = t;
+                }
+            }
+        } else if (eps <= Eps_Crushing) {
+            const double x = eps / eps0;
+            // Parabola to f'c at eps0, then a straight line down to 0.85 f'c at 0.0038.
+            stress = x < 1.0 ? fc * (2.0 * x - x * x) : fc - 0.15 * fc * (eps - eps0) / (Eps_Crushing - eps0);
+        } else {
+            stress = Crushed_Stress;
+        }
+        Slice_Stress_Concrete(k) = stress;
+    }
+    b_Concrete_Cracked = cracked;
+}
+
+void Compute_Concrete_Stresses_2() {
+    if (i_Core_Concrete_Model != i_Unconfined_Concrete) return;
+    if (fn_Tension_Face_Strain() < Eps_Crack_Concrete) b_Concrete_Cracked = true;
+    bool cracked = b_Concrete_Cracked;
+    for (int k = 1; k <= i_Number_of_Slices; ++k) {
+        const double eps = Slice_Strain(k);
+        double stress = 0.0;
+        if (eps <= 0.0) {
+            if (!cracked) {
+                const double t = -fn_Parabola(eps);
+                if (t < fr_Concrete) {
+                    cracked = true;
+                    b_Concrete_Cracked = true;
+                } else {
+                    stress = t;
+                }
+            }
+        } else if (eps <= Eps_Crushing) {
+            // The core law keeps the parabola over the whole range, turning negative
+            // beyond 2 eps0, as the law was given; it is not clipped at zero.
+            stress = fn_Parabola(eps);
+        } else {
+            stress = Crushed_Stress;
+        }
+        Slice_Stress_Core_Concrete(k) = stress;
+    }
+}
+
+void Compute_Steel_Stresses() {
+    Slice_Stress_Rebar.fill(0.0);
+    const int n = i_Number_of_Slices;
+    if (i_Steel_Model == i_Rebar_Steel) {
+        const double Es = Cur_Rebar_E, fy = Cur_Rebar_Fy;
+        for (int k = 1; k <= n; ++k) {
+            Slice_Stress_Rebar(k) = Es * Slice_Strain(k);
+            if (std::fabs(Slice_Stress_Rebar(k)) > Rebar_06Fy) b_Rebar_Stress_Over_06Fy = true;
+        }
+        // Yielding is judged on every slice, also those without bar area.
+        for (int k = 1; k <= n; ++k) {
+            if (Slice_Stress_Rebar(k) > fy) {
+                Slice_Stress_Rebar(k) = fy;
+                if (NumBars > 0) b_Steel_Yielded = true;
+            }
+            if (Slice_Stress_Rebar(k) < -fy) {
+                Slice_Stress_Rebar(k) = -fy;
+                if (NumBars > 0) b_Steel_Yielded = true;
+            }
+        }
+        return;
+    }
+    if (i_Steel_Model < 4 || i_Steel_Model > 9) return;  // a pipe has no bar law
+    const double to_unit = i_Section_Units == i_Section_Units_SI ? Kpa_Per_Ksi : 1.0;
+    for (int k = 1; k <= n; ++k)
+        Slice_Stress_Rebar(k) = fn_Strand_Stress_Ksi(i_Steel_Model, Slice_Strain(k) + Eps_Steel_Initial) * to_unit;
+}
+
+void Compute_EP_Stresses_Range1() {
+    if (Cur_Core_Wall <= 0.0) {  // a void, or a core without a pipe wall
+        Slice_Stress_Core.fill(0.0);
+        return;
+    }
+    for (int k = i_Core_Top_Slice; k <= i_Core_Bottom_Slice; ++k) {
+        if (k < 1 || k > i_Max_Slices) continue;
+        EP_Stress(Slice_Stress_Core, k, Cur_Core_E, Cur_Core_Fy);
+    }
+}
+
+void Compute_EP_Stresses_All() {
+    for (int k = 1; k <= i_Number_of_Slices; ++k) EP_Stress(Slice_Stress_Casing, k, Cur_Casing_E, Cur_Casing_Fy);
+}
+
+}  // namespace varek

@@ -1,0 +1,53 @@
+// Materials of the slice model: the concrete parameters, the slice strains of a
+// trial state (curvature and neutral-axis depth), and the stress-strain laws of the
+// concrete, the bars and strands, the casing or pipe and the steel core.
+//
+// Signs: compression positive, tension negative. Stresses in ksi (US customary) or
+// kPa (SI) as the section's stress unit.
+#pragma once
+
+#include "common/tables.hpp"
+#include "section/slices.hpp"
+
+namespace varek {
+
+// Concrete parameters of the current section (section stress units).
+inline double Rebar_06Fy = 0.0;  // 0.6 times the bar or strand yield stress
+
+// Prestrain of the concrete and initial strain of strand steel; 0 until the
+// prestressing step sets them (and for axial tension beyond cracking, the analysis).
+inline double Eps_Prestress = 0.0;
+inline double Eps_Steel_Initial = 0.0;
+
+inline Table<double, i_Max_Slices> Slice_Strain;
+inline Table<double, i_Max_Slices> Slice_Stress_Concrete;
+inline Table<double, i_Max_Slices> Slice_Stress_Core_Concrete;
+inline Table<double, i_Max_Slices> Slice_Stress_Rebar;
+inline Table<double, i_Max_Slices> Slice_Stress_Casing;
+inline Table<double, i_Max_Slices> Slice_Stress_Core;
+
+inline bool b_Concrete_Cracked = false;        // "C": the concrete cracked in tension
+inline bool b_Axial_Tension_Cracked = false;   // the thrust is beyond the cracking load
+inline bool b_Rebar_Stress_Over_06Fy = false;  // some bar stress above 0.6 fy
+inline bool b_Steel_Yielded = false;           // "Y": some steel held at its yield stress
+
+// Ec_Concrete, fr_Concrete, Eps_Peak_Concrete, Eps_Crack_Concrete and Rebar_06Fy
+// from f'c (working set) for the concrete model code (1 none, 2 unconfined).
+void Compute_Concrete_Parameters(int& model_code);
+
+// Slice_Strain(k) = (na_depth - Slice_Center_Y(k)) x curvature.
+void Compute_Slice_Strains(double& curvature, double& na_depth);
+
+// Outer concrete by i_Concrete_Model; writes the tension-face strain of the current
+// row and step into MC_Strain_Bottom and sets or clears b_Concrete_Cracked.
+void Compute_Concrete_Stresses();
+// Concrete inside a steel core by i_Core_Concrete_Model; may set b_Concrete_Cracked.
+void Compute_Concrete_Stresses_2();
+// Bars or strands by i_Steel_Model.
+void Compute_Steel_Stresses();
+// Elastic-perfectly-plastic steel core over its slice range.
+void Compute_EP_Stresses_Range1();
+// Elastic-perfectly-plastic casing or pipe wall over all slices.
+void Compute_EP_Stresses_All();
+
+}  // namespace varek

@@ -1,0 +1,26 @@
+// Working tables of the moment-curvature analysis of the current section: per
+// thrust row r (1..100) and curvature step k (1..150). The analysis fills them row
+// by row; the neutral-axis search, the section moment and the material laws read
+// and write the entries of the current row and step. They keep their contents
+// between sections and calls.
+#pragma once
+
+#include "common/tables.hpp"
+#include "section/working_set.hpp"
+
+namespace varek {
+
+inline constexpr int i_Max_MC_Steps = 150;
+
+inline Table2<double, i_Max_MC_Rows, i_Max_MC_Steps> MC_Curvature;     // rad/in or rad/m
+inline Table2<double, i_Max_MC_Rows, i_Max_MC_Steps> MC_Moment;        // kept non-decreasing along a row
+inline Table2<double, i_Max_MC_Rows, i_Max_MC_Steps> MC_EI;            // moment / curvature
+inline Table2<double, i_Max_MC_Rows, i_Max_MC_Steps> MC_NA_Depth;      // from the compression face
+inline Table2<double, i_Max_MC_Rows, i_Max_MC_Steps> MC_Strain_Top;    // compression face
+inline Table2<double, i_Max_MC_Rows, i_Max_MC_Steps> MC_Strain_Bottom;  // opposite face
+
+inline int i_MC_Row = 0;   // current thrust row
+inline int i_MC_Step = 0;  // current curvature step
+inline bool b_MC_Stop = false;  // the current curve ends after this step
+
+}  // namespace varek

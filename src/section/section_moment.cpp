@@ -1,0 +1,112 @@
+#include "section/section_moment.hpp"
+
+#include "section/axial_force.hpp"
+#include "section/materials.hpp"
+#include "section/mc_working_tables.hpp"
+#include "section/station_setup.hpp"
+#include "section/working_set.hpp"
+
+namespace varek {
+
+namespace {
+
+constexpr int i_Shape_Pipe = 9;
+
+double fn_Lever_Arm(int k) { return rd_Depth / 2.0 - Slice_Center_Y(k); }
+
+double Sum_Moments(const Table<double, i_Max_Slices>& force, int first, int last) {
+    double sum = 0.0;
+    for (int k = first; k <= last; ++k) {
+        if (k < 1 || k > i_Max_Slices) continue;
+        sum += force(k) * fn_Lever_Arm(k);
+    }
+    return sum;
+}
+
+}  // namespace
+
+void Compute_Concrete_Moment() {
+    double sum = 0.0;
+    for (int k = 1; k <= i_Number_of_Slices; ++k)
+        sum += Slice_Stress_Concrete(k) * Slice_Area_Concrete(k) * fn_Lever_Arm(k);
+    Moment_Concrete = sum;
+}
+
+void Compute_Concrete_Core_Moment() {
+    double sum = 0.0;
+    for (int k = 1; k <= i_Number_of_Slices; ++k)
+        sum += Slice_Stress_Core_Concrete(k) * Slice_Area_Core_Concrete(k) * fn_Lever_Arm(k);
+    Moment_Core_Concrete = sum;
+}
+
+void Compute_Rebar_Moment() { Moment_Rebar = Sum_Moments(Slice_Force_Rebar, 1, i_Number_of_Slices); }
+
+void Compute_Core_Moment() { Moment_Core = Sum_Moments(Slice_Force_Core, i_Core_Top_Slice, i_Core_Bottom_Slice); }
+
+void Compute_Casing_Moment() { Moment_Casing = Sum_Moments(Slice_Force_Casing, 1, i_Number_of_Slices); }
+
+void Compute_Steel_Pipe_Moment() { Moment_Casing = Sum_Moments(Slice_Force_Casing, 1, i_Number_of_Slices); }
+
+void Compute_Section_Moment(int& row) {
+    const int step = i_MC_Step;
+    Moment_Concrete = Moment_Rebar = Moment_Core = Moment_Core_Concrete = Moment_Casing = 0.0;
+    bool b_Known_Shape = true;
+    double M = 0.0;
+    switch (i_Shape_Code) {
+        case 1:
+        case 3:
+        case 10:
+        case 11:
+            Compute_Concrete_Moment();
+            Compute_Rebar_Moment();
+            M = Moment_Concrete + Moment_Rebar;
+            break;
+        case 2:
+            Compute_Concrete_Moment();
+            Compute_Rebar_Moment();
+            Compute_Core_Moment();
+            M = Moment_Concrete + Moment_Rebar + Moment_Core;
+            break;
+        case 5:
+            Compute_Concrete_Moment();
+            Compute_Rebar_Moment();
+            Compute_Core_Moment();
+            Compute_Concrete_Core_Moment();
+            M = Moment_Concrete + Moment_Rebar + Moment_Core + Moment_Core_Concrete;
+            break;
+        case 6:
+            Compute_Concrete_Moment();
+            Compute_Rebar_Moment();
+            Compute_Casing_Moment();
+            M = Moment_Concrete + Moment_Rebar + Moment_Casing;
+            break;
+        case 7:
+            Compute_Concrete_Moment();
+            Compute_Rebar_Moment();
+            Compute_Casing_Moment();
+            Compute_Core_Moment();
+            Compute_Concrete_Core_Moment();
+            M = Moment_Concrete + Moment_Rebar + Moment_Casing + Moment_Core + Moment_Core_Concrete;
+            break;
+        case i_Shape_Pipe:
+            Compute_Steel_Pipe_Moment();
+            M = Moment_Casing;
+            break;
+        default:
+            b_Known_Shape = false;  // the stored moment stays as it was
+            break;
+    }
+    if (b_Known_Shape) {
+        MC_Moment(row, step) = M;
+        // A concrete section's moment never falls along its curve; a pipe's may, after yielding.
+        if (i_Shape_Code != i_Shape_Pipe && step > 1 && MC_Moment(row, step - 1) > M)
+            MC_Moment(row, step) = MC_Moment(row, step - 1);
+    }
+    const double phi = MC_Curvature(row, step);
+    const double c = MC_NA_Depth(row, step);
+    MC_EI(row, step) = MC_Moment(row, step) / phi;
+    MC_Strain_Bottom(row, step) = phi * (c - rd_Depth);
+    MC_Strain_Top(row, step) = i_Shape_Code == i_Shape_Pipe ? phi * c : Eps_Prestress + phi * c;
+}
+
+}  // namespace varek

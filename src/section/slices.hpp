@@ -1,0 +1,38 @@
+// The slice model of the current section: 100 horizontal slices numbered from the
+// compression face, their boundaries and centres, and the area of every material
+// in each slice. Built by the station set-up; read by the strain, stress, force and
+// moment routines.
+#pragma once
+
+#include "common/tables.hpp"
+
+namespace varek {
+
+inline constexpr int i_Max_Slices = 100;
+
+// Boundaries as heights in section axes: SliceY(0) the top, SliceY(i) the bottom of slice i.
+inline Table_Range<double, 0, i_Max_Slices> SliceY;
+inline double Slice_Thickness = 0.0;
+inline Table<double, i_Max_Slices> Slice_Center_Y;  // depth of the slice centre below the top
+
+inline Table<double, i_Max_Slices> Slice_Area_Concrete;       // net outer concrete
+inline Table<double, i_Max_Slices> Slice_Area_Rebar;          // bars or strands
+inline Table<double, i_Max_Slices> Slice_Area_Casing;         // casing, or the wall of a pipe
+inline Table<double, i_Max_Slices> Slice_Area_Core;           // core pipe ring, or a void
+inline Table<double, i_Max_Slices> Slice_Area_Core_Concrete;  // concrete inside the core pipe
+inline Table<double, i_Max_Slices> Slice_Area_HPile;          // no section type has one: stays 0
+inline int i_Core_Top_Slice = 0;
+inline int i_Core_Bottom_Slice = 0;
+
+// Every slice array of the current section by its shape code.
+void Compute_Slice_Areas();
+// Slice_Center_Y from rd_Depth.
+void Compute_Slice_Centers();
+// Bar areas per slice, taken from the concrete.
+void Compute_Rebar_Slice_Areas();
+// Casing (or pipe wall) areas per slice, taken from the concrete unless a pipe.
+void Compute_Casing_Slice_Areas();
+// Areas of void or core circle k per slice, taken from the concrete.
+void Compute_Core_Slice_Areas(int& k);
+
+}  // namespace varek

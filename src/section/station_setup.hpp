@@ -1,0 +1,29 @@
+// Set-up of the current section at a pile station: depth and width in the bending
+// direction, the transformed outline, bars and core centres, the slice grid, the
+// slice areas and centres and the concrete parameters.
+#pragma once
+
+#include "common/tables.hpp"
+#include "section/geometry.hpp"
+#include "section/working_set.hpp"
+
+namespace varek {
+
+inline double rd_Depth = 0.0;  // section depth in the bending direction
+inline double rd_Width = 0.0;
+inline double Station_Loading_Angle = 0.0;  // radians, of the last set-up
+inline Polygon_Table Transformed_Polygon;
+inline Table<double, i_Max_Section_Bars> Transformed_Bar_X;
+inline Table<double, i_Max_Section_Bars> Transformed_Bar_Y;
+inline Table<double, i_Max_Void_Circles> Transformed_Core_X;
+inline Table<double, i_Max_Void_Circles> Transformed_Core_Y;
+inline double Section_Y_Min = 0.0;
+inline double Section_Y_Max = 0.0;
+
+// Prepares the working-set section for curves at the loading angle theta (radians).
+// The station depth, the tapered flag and the core model code have no effect: the
+// section is the one of the working set at every station.
+void Initialize_EI_Vars(double& station_depth, double& theta, bool& b_Tapered, int& concrete_model,
+                        int& core_concrete_model);
+
+}  // namespace varek

@@ -1,0 +1,87 @@
+// Working sets of a few sections for the slice-model tests, set up at a station
+// the way the moment-curvature analysis does before its curves.
+#pragma once
+
+#include <cmath>
+
+#include "section/bar_ring.hpp"
+#include "section/materials.hpp"
+#include "section/mc_working_tables.hpp"
+#include "section/neutral_axis.hpp"
+#include "section/slices.hpp"
+#include "section/station_setup.hpp"
+#include "section/working_set.hpp"
+#include "section_test_support.hpp"
+
+namespace varek::test {
+
+class Section_Model_Test : public Section_Test {
+protected:
+    void SetUp() override {
+        Section_Test::SetUp();
+        Set_Working_Set_Fixed_Values();
+        i_Section_Units = i_Section_Units_US;
+        i_MC_Row = 1;
+        i_MC_Step = 1;
+        MC_Row_Thrust(1) = 0.0;
+        Eps_Prestress = Eps_Steel_Initial = 0.0;
+        b_Concrete_Cracked = b_Axial_Tension_Cracked = b_Steel_Yielded = b_Rebar_Stress_Over_06Fy = false;
+        Cur_Casing_Wall = Cur_Inner_Diameter = Cur_Core_Wall = 0.0;
+        Cur_b_FillCoreWithConcrete = false;
+        i_Void_Count = 0;
+        Core_Center_X(1) = Core_Center_Y(1) = 0.0;
+        NumBars = 0;
+    }
+    // Concrete of f'c 4 ksi with Grade 60 bars.
+    static void Concrete_Materials() {
+        i_Concrete_Model = 2;
+        i_Core_Concrete_Model = 1;
+        i_Steel_Model = 2;
+        Cur_fc = 4.0;
+        Cur_Rebar_Fy = 60.0;
+        Cur_Rebar_E = 29000.0;
+    }
+    // A 36 in drilled shaft (shape 3) with n bars of 1.128 in, 1.00 sq. in. on a ring under 3 in of cover.
+    static void Shaft_36(int n = 12) {
+        Concrete_Materials();
+        i_Shape_Code = 3;
+        Cur_Diameter = 36.0;
+        NumBars = n;
+        if (n > 0) {
+            Table<double, i_Max_Ring_Bars> X, Y;
+            double D = 36.0, c = 3.0, db = 1.128;
+            int k = 1;
+            bool done = false;
+            Compute_Bar_Ring_Positions(X, Y, D, c, db, n, k, done);
+            for (int b = 1; b <= n; ++b) {
+                Cur_Bar_X(b) = X(b);
+                Cur_Bar_Y(b) = Y(b);
+                Cur_Bar_Diameter(b) = 1.128;
+                Cur_Bar_Area(b) = 1.0;
+            }
+        }
+    }
+    // A 24 in steel pipe with a 0.5 in wall, Fy 36 ksi, E 29000 ksi.
+    static void Pipe_24() {
+        i_Shape_Code = 9;
+        i_Concrete_Model = 1;
+        i_Core_Concrete_Model = 1;
+        i_Steel_Model = 1;
+        Cur_Diameter = 24.0;
+        Cur_Casing_Wall = 0.5;
+        Cur_Casing_Fy = 36.0;
+        Cur_Casing_E = 29000.0;
+    }
+    static void Set_Up_Station() {
+        double depth = 0.0, theta = 0.0;
+        bool tapered = false;
+        Initialize_EI_Vars(depth, theta, tapered, i_Concrete_Model, i_Core_Concrete_Model);
+    }
+    static double Sum(const Table<double, i_Max_Slices>& a) {
+        double s = 0.0;
+        for (int i = 1; i <= i_Number_of_Slices; ++i) s += a(i);
+        return s;
+    }
+};
+
+}  // namespace varek::test
