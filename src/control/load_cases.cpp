@@ -31,7 +31,6 @@
 #include "input/sections.hpp"
 #include "input/soil_layers.hpp"
 #include "report/case_results.hpp"
-#include "report/pending.hpp"
 #include "section/nodal_ei.hpp"
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"

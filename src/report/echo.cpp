@@ -15,7 +15,7 @@
 #include "input/soil_layers.hpp"
 #include "report/header.hpp"
 #include "report/buckling_control.hpp"
-#include "report/pending.hpp"
+#include "report/soil_layers_echo.hpp"
 #include "report/pile_head_loading.hpp"
 #include "report/pile_properties.hpp"
 #include "report/py_output_depths.hpp"
