@@ -1,0 +1,174 @@
+// Neutral-axis search and section moment: equilibrium and moment of the 36 in
+// shaft and the 24 in pipe against a fine-grid strain-compatibility integration of
+// the same laws, the moment kept from falling, and the search itself through a
+// substituted force routine (runtime error 16, the zero slope, the bisection).
+#include <cmath>
+#include <string>
+
+#include "common/errors.hpp"
+#include "section/axial_force.hpp"
+#include "section/section_moment.hpp"
+#include "section_model_support.hpp"
+
+namespace varek {
+namespace {
+
+class Section_Equilibrium : public test::Section_Model_Test {
+protected:
+    // Curvature step 1 of row 1 at the thrust P, searched from mid-depth.
+    static void Solve(double phi, double P) {
+        i_MC_Row = 1;
+        i_MC_Step = 1;
+        MC_Curvature(1, 1) = phi;
+        MC_Row_Thrust(1) = P;
+        NA_Depth_Start = 0.5 * rd_Depth;
+        int row = 1;
+        Find_Neutral_Axis(row);
+        ASSERT_EQ(i_Error_Number, 0);
+        Compute_Section_Moment(row);
+    }
+    static void Expect_Balanced(double P) {
+        const double F = fn_Section_Axial_Force(MC_NA_Depth(1, 1));
+        EXPECT_LE(std::fabs(F - P), 1e-6 * std::max(1.0, std::fabs(P))) << "thrust not carried";
+    }
+};
+
+TEST_F(Section_Equilibrium, ShaftAgainstStrainCompatibility) {
+    Shaft_36();
+    Set_Up_Station();
+    const struct {
+        double phi, P, c, c_tol, M, M_rel;
+        bool cracked, yielded;
+    } cases[] = {
+        {6.25e-7, 0.0, 18.000, 1e-4, 237.5, 2e-3, false, false},
+        {6.25e-7, 500.0, 196.26, 0.05, 225.2, 2e-3, false, false},
+        {4.0965e-4, 0.0, 7.32, 0.01, 9786.0, 5e-3, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.phi) + " " + std::to_string(c.P));
+        Solve(c.phi, c.P);
+        const double depth = MC_NA_Depth(1, 1);
+        EXPECT_NEAR(depth, c.c, c.c_tol);
+        EXPECT_NEAR(MC_Moment(1, 1), c.M, c.M * c.M_rel);
+        EXPECT_NEAR(MC_EI(1, 1), MC_Moment(1, 1) / c.phi, 1e-9 * MC_EI(1, 1));
+        EXPECT_NEAR(MC_Strain_Top(1, 1), c.phi * depth, 1e-15);
+        EXPECT_NEAR(MC_Strain_Top(1, 1) - MC_Strain_Bottom(1, 1), c.phi * 36.0, 1e-12);
+        EXPECT_EQ(b_Concrete_Cracked, c.cracked);
+        EXPECT_EQ(b_Steel_Yielded, c.yielded);
+        Expect_Balanced(c.P);
+        b_Steel_Yielded = false;
+    }
+    // The last case: the compression face at the strain 0.003.
+    EXPECT_NEAR(MC_Strain_Top(1, 1), 0.003, 1e-5);
+}
+
+TEST_F(Section_Equilibrium, PipeBendsAboutItsCentre) {
+    Pipe_24();
+    Set_Up_Station();
+    Solve(2.19828e-6, 0.0);
+    EXPECT_NEAR(MC_NA_Depth(1, 1), 12.0, 1e-6);
+    // Elastic: M = E I phi, within the slicing of the wall.
+    const double I = std::acos(-1.0) * (std::pow(24.0, 4) - std::pow(23.0, 4)) / 64.0;
+    EXPECT_NEAR(MC_Moment(1, 1), 29000.0 * I * 2.19828e-6, 162.52 * 1e-4);
+    EXPECT_NEAR(MC_Moment(1, 1), 162.52, 0.01);
+    Expect_Balanced(0.0);
+}
+
+TEST_F(Section_Equilibrium, MomentNeverFallsExceptForAPipe) {
+    Shaft_36();
+    Set_Up_Station();
+    MC_Moment(1, 1) = 1.0e6;
+    i_MC_Step = 2;
+    MC_Curvature(1, 2) = 1.25e-6;
+    MC_NA_Depth(1, 2) = 18.0;
+    int row = 1;
+    double c = 18.0;
+    Compute_Axial_Thrust_Force(c);
+    Compute_Section_Moment(row);
+    EXPECT_EQ(MC_Moment(1, 2), 1.0e6);
+    EXPECT_NEAR(MC_EI(1, 2), 1.0e6 / 1.25e-6, 1e-3);
+    EXPECT_NEAR(Moment_Concrete + Moment_Rebar, 475.0, 1.0);  // the computed moment, twice that of 6.25e-7
+
+    Pipe_24();
+    Set_Up_Station();
+    c = 12.0;
+    Compute_Axial_Thrust_Force(c);
+    Compute_Section_Moment(row);
+    EXPECT_LT(MC_Moment(1, 2), 1.0e6);
+    EXPECT_NEAR(MC_Moment(1, 2), Moment_Casing, 1e-12);
+}
+
+// The search through a substituted force routine.
+int g_Calls = 0;
+double g_First_Depth = 0.0;
+double Linear_Force(double c) {
+    if (g_Calls++ == 0) g_First_Depth = c;
+    return 3.0 * (c - 7.0);
+}
+double Flat_Force(double) { return 0.0; }
+double Root_Force(double c) {  // Newton jumps from one side of the root to the other forever
+    const double d = c - 3.0;
+    return d < 0.0 ? -std::sqrt(-d) : std::sqrt(d);
+}
+double Flat_Then_Rising_Force(double c) { return c < 10.0 ? -1.0 : c - 11.0; }
+double Jump_Force(double c) { return c < 3.0 ? -10.0 : 10.0; }
+
+class Neutral_Axis_Search : public Section_Equilibrium {
+protected:
+    void SetUp() override {
+        Section_Equilibrium::SetUp();
+        rd_Depth = 36.0;
+        MC_Row_Thrust(1) = 0.0;
+        MC_NA_Depth(1, 1) = -99.0;
+        NA_Depth_Start = 18.0;
+        g_Calls = 0;
+    }
+    static void Search(Axial_Force_At_Depth f) {
+        int row = 1;
+        Find_Neutral_Axis(row, f);
+    }
+};
+
+TEST_F(Neutral_Axis_Search, LinearForceFromADepthBeyondTheSection) {
+    NA_Depth_Start = -1000.0;
+    Search(Linear_Force);
+    EXPECT_EQ(g_First_Depth, 18.0);  // replaced by half the depth
+    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_NEAR(MC_NA_Depth(1, 1), 7.0, 1e-12);
+    EXPECT_EQ(NA_Depth_Start, MC_NA_Depth(1, 1));
+    EXPECT_LE(g_Calls, 7);  // lands on the root in pass 1, accepts in pass 2
+}
+
+TEST_F(Neutral_Axis_Search, ZeroSlopeTakesTheFixedStep) {
+    Search(Flat_Force);
+    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(MC_NA_Depth(1, 1), 18.0 + 1e-8);
+}
+
+TEST_F(Neutral_Axis_Search, ThousandPassesEndWithRuntimeError16) {
+    NA_Depth_Start = 5.0;
+    Search(Root_Force);
+    EXPECT_EQ(i_Error_Number, 216);
+    EXPECT_EQ(MC_NA_Depth(1, 1), -99.0);  // nothing stored
+    EXPECT_NE(cap.Report().find("**** Runtime Error No. 16 ****\n\n"
+                                "Location of neutral axis was not found within 1,000 iterations.\n"
+                                "Convergence for location of neutral axis is not possible.\n"),
+              std::string::npos);
+}
+
+TEST_F(Neutral_Axis_Search, StepAcceptedOffTheRootIsBisected) {
+    NA_Depth_Start = 5.0;
+    Search(Flat_Then_Rising_Force);
+    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_NEAR(MC_NA_Depth(1, 1), 11.0, 1e-6);
+    EXPECT_EQ(NA_Depth_Start, MC_NA_Depth(1, 1));
+}
+
+TEST_F(Neutral_Axis_Search, ForceThatJumpsOverTheThrustIsNotFound) {
+    Search(Jump_Force);
+    EXPECT_EQ(i_Error_Number, 216);
+    EXPECT_EQ(MC_NA_Depth(1, 1), -99.0);
+}
+
+}  // namespace
+}  // namespace varek
