@@ -121,6 +121,44 @@ TEST(LRFD_Runs, ReferencePileAgainstTheClosedForm) {
     EXPECT_EQ(Text_After(lines, "Fraction of Allowable Shear Capacity  = "), "1.1200");
 }
 
+TEST(LRFD_Runs, SiRunOfTheReferencePileAgreesWithTheUsRun) {
+    // The same pile and loads entered in SI units: every response converts, and the
+    // fractions and verdicts are the same.
+    const Lgo_Result us = Run_Lgo(Fixture("lrfd_reference_us.inp"));
+    const Lgo_Result si = Run_Lgo(Fixture("lrfd_reference_si.inp"));
+    ASSERT_TRUE(us.completed && si.completed);
+    EXPECT_EQ(si.status, -400) << si.report;
+    const double lb = 4.4482216152605e-3, inch = 0.0254;
+    const double factor[5] = {lb, inch, lb * inch, lb, 1.0};  // V, y, M, V, slope
+    const auto us_heads = Plot_Records(us.plot, "Line 13:"), si_heads = Plot_Records(si.plot, "Line 13:");
+    ASSERT_EQ(si_heads.size(), 4u);
+    ASSERT_EQ(us_heads.size(), 4u);
+    for (std::size_t j = 0; j < 4; ++j)
+        for (std::size_t v = 0; v < 5; ++v)
+            EXPECT_NEAR(si_heads[j][v], us_heads[j][v] * factor[v], std::fabs(us_heads[j][v] * factor[v]) * 1e-6)
+                << "combination " << j + 1 << ", value " << v + 1;
+
+    auto rows = [](const std::string& report) {
+        std::vector<std::string> found;
+        for (const std::string& l : Split_Lines(report))
+            if (l.size() == 214 && (l.find("Pass") != std::string::npos || l.find("FAIL") != std::string::npos))
+                found.push_back(l);
+        return found;
+    };
+    const auto us_rows = rows(us.report), si_rows = rows(si.report);
+    ASSERT_EQ(si_rows.size(), 4u);
+    for (std::size_t j = 0; j < 4; ++j) {
+        EXPECT_EQ(si_rows[j].substr(52, 25), us_rows[j].substr(52, 25));    // moment fraction and verdict
+        EXPECT_EQ(si_rows[j].substr(117, 25), us_rows[j].substr(117, 25));  // shear fraction and verdict
+    }
+    const auto lines = Split_Lines(si.report);
+    // Thrusts stay in kN: 140000 lb is 622.751 kN.
+    EXPECT_TRUE(Has_Line(lines, "   1         622.751"));
+    EXPECT_TRUE(Has_Line(lines, "Depth of Maximum Developed Shear      = 0.00 m "));
+    EXPECT_TRUE(Has_Line(lines, "Factored Shear Capacity at Node       = 83.40 kN "));
+    EXPECT_EQ(Count_Containing(lines, "   kN-m         kN-m   "), 1);
+}
+
 // The reference pile with its LRFD blocks replaced.
 std::string Reference_With_LRFD(const std::string& blocks) {
     std::string input = Fixture("lrfd_reference_us.inp");

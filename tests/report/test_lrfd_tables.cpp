@@ -234,6 +234,20 @@ TEST_F(LRFD_Tables, ElasticGoverningShearSectionShowsNoCapacity) {
     EXPECT_EQ(Line_With(lines, "Fraction of Allowable Shear"), "Fraction of Allowable Shear Capacity  = N/A");
 }
 
+TEST_F(LRFD_Tables, SectionWithoutShearCapacityFailsWithAnInfiniteFraction) {
+    Set_Up(1, 2);
+    Pile_Sections(2).Shear_Capacity_Top = 0.0;
+    Pile_Sections(2).b_Shear_Capacity_Given = false;
+    V_Max_Section(1, 1) = 10.0;
+    V_Max_Section(2, 1) = 10.0;
+    const auto rows = Rows(Table(k_Shear_Columns));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(std::isinf(LRFD_Shear_Fraction(2, 1)));
+    EXPECT_EQ(rows[1].substr(117, 12), "    Infinity");
+    EXPECT_EQ(rows[1].substr(130, 12), "    FAIL    ");
+    EXPECT_EQ(rows[0].substr(130, 12), "    Pass    ");
+}
+
 TEST_F(LRFD_Tables, NarrowLayoutWritesAMomentAndAShearTable) {
     // The moment fails and the shear passes: each table counts its own verdicts.
     Set_Up(1, 1);
