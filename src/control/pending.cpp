@@ -1,5 +1,4 @@
 // Routines of the run not yet written; each is replaced by its own file as it lands.
-#include "control/buckling.hpp"
 #include "control/not_available.hpp"
 #include "control/pile_length.hpp"
 #include "common/channel.hpp"
@@ -9,7 +8,6 @@
 
 namespace varek {
 
-void Pile_Buckling_Analysis() { Stop_Not_Available("The pile buckling analysis (ComputePileBuckling YES)"); }
 void Compute_Ytop_vs_Pile_Length(int&) {
     Stop_Not_Available("The study of pile-head deflection against pile length");
 }
