@@ -5,8 +5,6 @@
 
 namespace varek {
 
-void Compute_py_Sand(int&) { Stop_Not_Available("The p-y criterion \"Sand\""); }
-void Compute_py_APISand(int&) { Stop_Not_Available("The p-y criterion \"API Sand\""); }
 void Compute_py_LiqSand(int&) { Stop_Not_Available("The p-y criterion \"Liq Sand\""); }
 void Compute_py_HyLiqSnd(int&) { Stop_Not_Available("The p-y criterion \"HyLiqSnd\""); }
 void Compute_py_Piedmont(int&) { Stop_Not_Available("The p-y criterion \"Piedmont\""); }
