@@ -37,8 +37,8 @@ struct Missing_Case {
 TEST(Not_Available, EndsTheRunWithRuntimeError98NamingWhatIsMissing) {
     const std::string base = Example();
     const Missing_Case cases[] = {
-        {"sand criterion", Replace(base, "1 0 70\n50 300 0.02\n50 900 0.01\n", "6 0 70\n60 30 90\n60 35 90\n"),
-         "The p-y criterion \"Sand\""},
+        {"loess criterion", Replace(base, "1 0 70\n50 300 0.02\n50 900 0.01\n", "14 0 70\n60 500\n60 800\n"),
+         "The p-y criterion \"KS Loess\""},
         {"pile-length study", Replace(base, "1 1 10000 0 0 1\n", "1 1 10000 0 0 0\n"),
          "The study of pile-head deflection against pile length"},
     };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "integration/run_output.hpp"
@@ -40,6 +41,9 @@ TEST(Criteria_Runs, ConvergedReactionLiesOnTheCurve) {
              const double pu = 5800.0 / 3.0;
              return std::min(y >= 4.8 ? pu : 0.5 * pu * std::pow(y / 0.3, 0.25), 120000.0 * y);
          }},
+        // API sand, 35 degrees, default k = 85.616 pci: A = 0.9, pu = 1827.142 lb/in.
+        {"API Sand", "1\n7 0 60\n60 35 0\n60 35 0\n", "1 1 20000 0 0 1",
+         [](double y) { return 0.9 * 1827.142 * std::tanh(y * 85.616 * 120.0 / (0.9 * 1827.142)); }},
     };
     for (const Curve_Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,6 +60,34 @@ TEST(Criteria_Runs, ConvergedReactionLiesOnTheCurve) {
         ASSERT_GT(y, 2e-3);  // beyond any initial line
         EXPECT_NEAR(p, c.p(y), 2e-3 * c.p(y)) << "y = " << y;
     }
+}
+
+TEST(Criteria_Runs, SandUnderClayPrintsItsCurveAtTheEquivalentDepth) {
+    // Soft clay to 10 ft over API sand; the curve at 15 ft lies 5 ft into the sand, so
+    // its equivalent depth is that of the sand's top in the layering table plus 5 ft.
+    std::string input = Pipe_In("2\n1 0 10\n50 500 0.01\n50 500 0.01\n7 10 60\n60 35 0\n60 35 0\n");
+    input.replace(input.find("1\n1 10\nEND"), 11, "1\n1 15\nEND");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    ASSERT_EQ(r.status, 0) << r.report;
+
+    const auto report = Split_Lines(r.report);
+    double top_equivalent = -1.0;
+    for (std::size_t i = 0; i + 2 < report.size(); ++i)
+        if (report[i].rfind("-----  ----------  ----------", 0) == 0) {
+            std::istringstream row(report[i + 2]);  // layer 2
+            int layer = 0;
+            double top = 0.0;
+            row >> layer >> top >> top_equivalent;
+            ASSERT_EQ(layer, 2);
+            EXPECT_EQ(top, 10.0);
+        }
+    ASSERT_GT(top_equivalent, 0.0);
+    EXPECT_NE(top_equivalent, 10.0);  // the clay above shifts it
+    double printed = -1.0;
+    for (const std::string& l : report)
+        if (l.rfind("Equiv. depth of p-y curve below ground surface", 0) == 0) printed = std::stod(l.substr(57));
+    EXPECT_NEAR(printed, top_equivalent + 5.0, 1.5e-3);
 }
 
 }  // namespace
