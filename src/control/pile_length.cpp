@@ -1,0 +1,218 @@
+// Pile-head deflection against pile length: load case lc solved again for piles of
+// 100 % down to 5 % of the length, with the case loop's set-up and iteration, and the
+// table of the head deflection and the largest moment and shear of each length.
+#include "control/pile_length.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "common/fmt.hpp"
+#include "common/writers.hpp"
+#include "control/case_state.hpp"
+#include "control/equilibrium.hpp"
+#include "control/load_cases.hpp"
+#include "control/nodal_results.hpp"
+#include "control/nodes.hpp"
+#include "input/loading.hpp"
+#include "input/options.hpp"
+#include "input/sections.hpp"
+#include "input/soil_layers.hpp"
+#include "report/case_results.hpp"
+#include "soil/dispatch.hpp"
+#include "soil/layers.hpp"
+
+namespace varek {
+namespace {
+
+void Record_Trial() {
+    Moment_Imbalance_Max = 0.0;
+    Force_Imbalance_Max = 0.0;
+    double M_big = 0.0, V_big = 0.0;
+    const int N = i_Number_of_Nodes;
+    for (int i = 1; i <= N; ++i) {
+        Compute_Node_Moment_Shear(i);
+        if (i <= 2) M_Head = M_Cur_Node;
+        // The first node wins a tie.
+        if (i == 1 || std::fabs(M_Cur_Node) > std::fabs(M_big)) M_big = M_Cur_Node;
+        if (i == 1 || std::fabs(V_Cur_Node) > std::fabs(V_big)) V_big = V_Cur_Node;
+    }
+    const int j = ++i_Length_Trials;
+    Length_Trial_L(j) = X_Node(N);
+    Length_Trial_Ytop(j) = Y_Node(1);
+    Length_Trial_Mmax(j) = M_big;
+    Length_Trial_Vmax(j) = V_big;
+}
+
+// Trial k of length L; false when a called service stopped the run.
+bool Run_Trial(int lc, int k, double L) {
+    i_DistLoad_Case = b_UseDistributedLoading_ALL ? lc : 0;
+    Place_Case_Nodes(L, true, false);
+    Map_Case_Nodes();
+    // The movements are taken at the trial's own nodes.
+    if (b_UseSoilMovement_ONE)
+        Set_Soil_Movement_Profile(0);
+    else
+        Set_Soil_Movement_Profile(lc);
+    Msg << "Computing lateral response of pile for load case number " << fmt::I0(lc) << ", trial length "
+        << fmt::I0(k);
+    Msg.End_Line();
+
+    Y_Node.fill(0.0);
+    Rock_Pre_Pass(false);
+    if (i_Error_Number > 0) return false;
+    int first_pass = 1;
+    Generate_PY_Curves_For_Layers(first_pass);
+    if (i_Error_Number > 0) return false;
+
+    Axial_Load = Axial_Load_Case(lc);
+    Set_Head_Values(i_Load_Type(lc), Load_Value1(lc), Load_Value2(lc));
+    V_Tip = 0.0;
+    Take_Nodal_EI();
+    if (i_Error_Number > 0) return false;
+
+    // A trial that does not converge, or exceeds the deflection limit, is dropped.
+    int it = 0;
+    const Iteration_Rules rules{10, false, true, nullptr};
+    switch (Iterate_Case(rules, it)) {
+        case Case_Iteration::Converged:
+            if (std::fabs(Y_Node(1)) <= rd_MaxDeflectionLimit && std::fabs(dYmax) < rd_ConvergenceTolerance)
+                Record_Trial();
+            return true;
+        case Case_Iteration::Excess_Deflection:
+        case Case_Iteration::Limit_Reached:
+        case Case_Iteration::Not_A_Number: return true;
+        case Case_Iteration::Stopped: return false;
+    }
+    return false;
+}
+
+std::string Moment_Unit() {
+    return std::string(fmt::Trim_Right(Unit_Deflection)) + std::string(fmt::Trim_Right(Unit_Dash)) +
+           std::string(fmt::Trim_Right(Unit_Force));
+}
+
+void Write_Head_Condition(int lc) {
+    const double v1 = Load_Value1(lc), v2 = Load_Value2(lc);
+    auto line = [](std::string_view label, const fmt::Field& value, const std::string& unit) {
+        Rep << label << value;
+        if (!unit.empty()) Rep << " " << unit;
+        Rep.End_Line();
+    };
+    const std::string force = Unit_Force, deflection = Unit_Deflection, moment = Moment_Unit();
+    switch (i_Load_Type(lc)) {
+        case 1:
+            Rep.Line("Boundary Condition Type 1, Shear and Moment");
+            Rep.Line();
+            line("Shear      = ", fmt::F(15, 0, v1), force);
+            line("Moment     = ", fmt::F(15, 0, v2), moment);
+            break;
+        case 2:
+            Rep.Line("Boundary Condition Type 2, Shear and Slope");
+            Rep.Line();
+            line("Shear      = ", fmt::F(15, 0, v1), force);
+            line("Slope      = ", fmt::F(15, 5, v2), "");
+            break;
+        case 3:
+            Rep.Line("Boundary Condition Type 3, Shear and Rotational Restraint");
+            Rep.Line();
+            line("Shear      = ", fmt::F(15, 0, v1), force);
+            line("Rot. Rest. = ", fmt::ES(15, 7, v2), moment + "/Radian");
+            break;
+        case 4:
+            Rep.Line("Boundary Condition Type 4, Deflection and Moment");
+            Rep.Line();
+            line("Deflection = ", fmt::F(15, 5, v1), deflection);
+            line("Moment     = ", fmt::F(15, 0, v2), moment);
+            break;
+        case 5:
+            Rep.Line("Boundary Condition Type 5, Deflection and Slope");
+            Rep.Line();
+            line("Deflection = ", fmt::F(15, 5, v1), deflection);
+            line("Slope      = ", fmt::F(15, 5, v2), "");
+            break;
+        default: return;
+    }
+    line("Axial Load = ", fmt::F(15, 0, Axial_Load_Case(lc)), force);
+}
+
+void Report_Study(int lc) {
+    const bool us = IUNITS == i_Units_USCS;
+    Rep.Blank_Lines(2);
+    Rep.Line(std::string(80, '-'));
+    Rep << fmt::X(12) << "Pile-head Deflection vs. Pile Length for Load Case " << fmt::I0(lc);
+    Rep.End_Line();
+    Rep.Line(std::string(80, '-'));
+    Rep.Line();
+    Write_Head_Condition(lc);
+
+    const int m = i_Length_Trials;
+    if (m == 0) {
+        Rep.Blank_Lines(2);
+        Rep.Line("No computations for top deflection vs. pile length were successful for this load case.");
+        Rep.Line();
+        Rep.Line("Results of last two iterations:");
+        Rep.Line();
+        Plt << fmt::I(5, 0) << fmt::T(105) << "Line 11b: Num. points on Ytop vs. pile length curve for load case "
+            << fmt::I0(lc);
+        Plt.End_Line();
+        return;
+    }
+
+    Rep.Blank_Lines(2);
+    Rep.Line("    Pile       Pile Head       Maximum       Maximum");
+    Rep.Line("   Length      Deflection      Moment         Shear ");
+    Rep.Line(us ? "    feet         inches        ln-lbs          lbs " : "   meters        meters         kN-m           kN  ");
+    Rep.Line("------------  ------------  ------------  ------------");
+    for (int j = 1; j <= m; ++j) {
+        Write_Real_Value(us ? Length_Trial_L(j) / 12.0 : Length_Trial_L(j), 11);
+        Write_Real_Value(Length_Trial_Ytop(j), 14);
+        Write_Real_Value(Length_Trial_Mmax(j), 14);
+        Write_Real_Value(Length_Trial_Vmax(j), 14);
+        Write_Blank_Line();
+    }
+
+    Plt << fmt::I(5, m) << fmt::T(105) << "Line 11a: Num. points on Ytop vs. pile length curve for load case "
+        << fmt::I0(lc);
+    Plt.End_Line();
+    for (int j = 1; j <= m; ++j) {
+        Plt << fmt::ES(15, 7, Length_Trial_L(j)) << fmt::ES(15, 7, Length_Trial_Ytop(j))
+            << fmt::ES(15, 7, Length_Trial_Mmax(j)) << fmt::ES(15, 7, Length_Trial_Vmax(j)) << fmt::T(105)
+            << (us ? "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)"
+                   : "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)");
+        Plt.End_Line();
+    }
+}
+
+}  // namespace
+
+void Compute_Ytop_vs_Pile_Length(int& lc) {
+    b_PrintSummaryOnly = false;
+    i_Length_Trials = 0;
+    const double L0 = Pile_Length;
+    const int n = i_NumberPileIncrements;
+
+    for (int k = 1; k <= Max_Length_Trials; ++k) {
+        Q_Node_Load.fill(0.0);
+        Y_Node.fill(0.0);
+        V_Tip = 0.0;
+        M_Max_Abs = 0.0;
+        Stress_Max = 0.0;
+        V_Max_Abs = 0.0;
+        const double L = (1.0 - (k - 1) * 0.05) * L0;
+        if (X_Ground_Surface + 0.05 * L0 > L) continue;  // too short to reach into the ground
+        if (!Run_Trial(lc, k, L)) return;
+    }
+
+    Report_Study(lc);
+
+    b_PrintSummaryOnly = false;
+    Pile_Length = L0;
+    Increment_Length = L0 / n;
+    // The full pile again, with every section holding its nodes.
+    Place_Case_Nodes(L0, true, false);
+    Map_Case_Nodes();
+}
+
+}  // namespace varek

@@ -1,0 +1,142 @@
+// Pile-head deflection against pile length: whole runs of the reference pile against
+// the closed form of a finite free-ended beam on an elastic foundation, in both unit
+// systems, with two sections, with soil movement, and with no successful trial.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "control/optional_analysis_runs.hpp"
+
+namespace varek {
+namespace {
+
+using namespace test;
+
+// Head deflection of a free-ended beam of length L on a Winkler foundation under a head
+// shear H: y0 = (2 H lambda / k) (sinh cosh - sin cos) / (sinh^2 - sin^2) of lambda L.
+double Finite_Beam_Ytop(double L, double H, double k, double EI) {
+    const double lambda = std::pow(k / (4.0 * EI), 0.25), b = lambda * L;
+    const double num = std::sinh(b) * std::cosh(b) - std::sin(b) * std::cos(b);
+    const double den = std::sinh(b) * std::sinh(b) - std::sin(b) * std::sin(b);
+    return 2.0 * H * lambda / k * num / den;
+}
+
+// The reference input with the study asked for in case 1 (flag 0).
+std::string Study_Input(const std::string& options = "", const std::string& blocks = "") {
+    return Reference_Run(options, blocks, "LOADING\n1\n1 1 10000 0 0 0\n");
+}
+
+TEST(PileLength_Run, ReferencePileAgainstTheFiniteBeam) {
+    const Lgo_Result r = Run_Lgo(Study_Input());
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+
+    const auto plot = Split_Lines(r.plot);
+    EXPECT_TRUE(Has_Line(plot, Plot_Record("   19", "Line 11a: Num. points on Ytop vs. pile length curve for load case 1")));
+    const auto rows = Plot_Records(r.plot, "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)");
+    // 100 % to 10 %: the twentieth length, (1 - 19 x 0.05) L0 = 59.99999999999992 in,
+    // falls short of 0.05 L0 and is skipped.
+    ASSERT_EQ(rows.size(), 19u) << r.plot;
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        const double L = (1.0 - static_cast<double>(j) * 0.05) * 1200.0;
+        EXPECT_NEAR(rows[j][0], L, 1e-6);
+        EXPECT_LT(Relative(rows[j][1], Finite_Beam_Ytop(L, 10000.0, 2400.0, 2.9e11)), 3e-3) << "L = " << L;
+        EXPECT_EQ(rows[j][3], 10000.0);  // the head shear is the largest
+    }
+    // The largest moment of the long pile: the nodal maximum of (H / lambda) e^(-lambda x) sin(lambda x).
+    double M_nodal = 0.0;
+    for (int i = 0; i <= 100; ++i) {
+        const double x = 12.0 * i, lx = Ref_Lambda_Run * x;
+        M_nodal = std::max(M_nodal, 10000.0 / Ref_Lambda_Run * std::exp(-lx) * std::sin(lx));
+    }
+    EXPECT_NEAR(M_nodal, 4.7776e5, 1e2);
+    EXPECT_LT(Relative(std::fabs(rows[0][2]), M_nodal), 5e-3);
+
+    const auto report = Split_Lines(r.report);
+    EXPECT_TRUE(Has_Line(report, "            Pile-head Deflection vs. Pile Length for Load Case 1"));
+    EXPECT_TRUE(Has_Line(report, "    feet         inches        ln-lbs          lbs "));
+    EXPECT_TRUE(Has_Line(report, "Shear      =          10000. lbs"));
+    EXPECT_EQ(Count_Containing(report, "   10.00000 "), 1);  // the last length, in feet
+    const auto messages = Split_Lines(r.messages);
+    EXPECT_TRUE(Has_Line(messages, "Computing top deflection vs. pile embedment length for load case 1."));
+    EXPECT_TRUE(Has_Line(messages, "Computing lateral response of pile for load case number 1, trial length 19"));
+    EXPECT_EQ(Count_Containing(messages, "trial length 20"), 0);
+}
+
+TEST(PileLength_Run, SiRunInMetres) {
+    std::string input = Fixture("reference_linear_si.inp");
+    const std::size_t at = input.find("LOADING\n");
+    input = input.substr(0, at) + "LOADING\n1\n1 1 50 0 0 0\nEND\n";
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    const auto rows = Plot_Records(r.plot, "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)");
+    ASSERT_EQ(rows.size(), 19u) << r.plot;
+    for (std::size_t j = 0; j < rows.size(); j += 6) {
+        const double L = rows[j][0];
+        EXPECT_NEAR(L, (1.0 - static_cast<double>(j) * 0.05) * 30.0, 1e-9);
+        EXPECT_LT(Relative(rows[j][1], Finite_Beam_Ytop(L, 50.0, 25000.0 * 0.6, 2.0e8 * 4.0e-3)), 3e-3) << L;
+    }
+    EXPECT_TRUE(Has_Line(Split_Lines(r.report), "   meters        meters         kN-m           kN  "));
+}
+
+TEST(PileLength_Run, TwoSectionsGiveTheSameStudyAsOne) {
+    // The same pile in two sections of 50 ft: trials of 50 ft and less leave section 2
+    // without nodes.
+    const std::string section = "11\n50\n2\n29000000\n24\n24\n452.389\n452.389\n10000\n10000\n";
+    std::string input = Study_Input();
+    const std::size_t from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
+    input.replace(from, to - from, "SECTIONS\n2\n1\n" + section + "2\n" + section);
+    const Lgo_Result one = Run_Lgo(Study_Input()), two = Run_Lgo(input);
+    ASSERT_TRUE(two.completed);
+    EXPECT_EQ(two.status, 0) << two.report;
+    const std::string kind = "Line 12:";
+    const auto a = Plot_Records(one.plot, kind), b = Plot_Records(two.plot, kind);
+    ASSERT_EQ(b.size(), 19u) << two.plot;
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t j = 0; j < a.size(); ++j)
+        for (std::size_t f = 0; f < 4; ++f) EXPECT_NEAR(b[j][f], a[j][f], 1e-9 * std::fabs(a[j][f]) + 1e-12);
+}
+
+TEST(PileLength_Run, SoilMovementIsTakenAtTheTrialsNodes) {
+    // One movement profile, 0.2 in at the head falling to 0 at 20 ft and 0 below (a bent
+    // profile: a straight one the pile would follow at any node spacing): the 50 ft
+    // trial must match a run of a 50 ft pile with the same profile.
+    const std::string options = "UseSoilMovement ONE\n";
+    const std::string movement = "SOIL MOVEMENTS\n3\n1 0 0.2\n2 20 0\n3 110 0\n";
+    const Lgo_Result study = Run_Lgo(Study_Input(options, movement));
+    ASSERT_TRUE(study.completed);
+    EXPECT_EQ(study.status, 0) << study.report;
+    std::string short_pile = Reference_Run(options, movement);
+    short_pile.replace(short_pile.find("11\n100\n2\n"), 9, "11\n50\n2\n");
+    const Lgo_Result reference = Run_Lgo(short_pile);
+    ASSERT_EQ(reference.status, 0) << reference.report;
+
+    const auto rows = Plot_Records(study.plot, "Line 12:");
+    ASSERT_EQ(rows.size(), 19u);
+    ASSERT_NEAR(rows[10][0], 600.0, 1e-9);
+    const auto nodes = Plot_Records(reference.plot, "Line 10(");
+    ASSERT_EQ(nodes.size(), 101u);
+    EXPECT_NEAR(rows[10][1], nodes[0][1], 1e-9 * std::fabs(nodes[0][1]));
+}
+
+TEST(PileLength_Run, NoSuccessfulTrialWritesLine11b) {
+    // The case converges at iteration 6, before the excess test; every trial converges
+    // above the deflection limit and is dropped.
+    std::string input = Study_Input();
+    input.replace(input.find("MaxDeflectionLimit\n100\n"), 23, "MaxDeflectionLimit\n0.01\n");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_TRUE(Has_Line(Split_Lines(r.plot),
+                         Plot_Record("    0", "Line 11b: Num. points on Ytop vs. pile length curve for load case 1")));
+    EXPECT_EQ(Count_Containing(Split_Lines(r.plot), "Line 12:"), 0);
+    EXPECT_TRUE(Has_Line(Split_Lines(r.report),
+                         "No computations for top deflection vs. pile length were successful for this load case."));
+}
+
+}  // namespace
+}  // namespace varek
