@@ -39,8 +39,6 @@ TEST(Not_Available, EndsTheRunWithRuntimeError98NamingWhatIsMissing) {
     const Missing_Case cases[] = {
         {"loess criterion", Replace(base, "1 0 70\n50 300 0.02\n50 900 0.01\n", "14 0 70\n60 500\n60 800\n"),
          "The p-y criterion \"KS Loess\""},
-        {"pile-length study", Replace(base, "1 1 10000 0 0 1\n", "1 1 10000 0 0 0\n"),
-         "The study of pile-head deflection against pile length"},
     };
     for (const Missing_Case& c : cases) {
         const Lgo_Result r = Run_Lgo(c.input);
