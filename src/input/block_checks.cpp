@@ -39,4 +39,12 @@ void Report_User_Curve_Not_Ascending(int layer, bool top, int point) {
                         "Enter the points of each p-y curve with deflections increasing.");
 }
 
+void Report_User_Curve_Negative_Start(int layer, bool top) {
+    Write_Input_Problem(Input_Error_User_Curve,
+                        "The first deflection of the user-defined p-y curve at the " +
+                            std::string(top ? "top" : "bottom") + " of soil layer " + fmt::Int(0, layer) +
+                            " is below zero.",
+                        "Start each p-y curve at a deflection of zero or more.");
+}
+
 }  // namespace varek

@@ -26,4 +26,8 @@ bool Check_Code(std::string_view what, int code, int lo, int hi);
 // increase at point k: error 92.
 void Report_User_Curve_Not_Ascending(int layer, bool top, int point);
 
+// The first deflection of the user p-y curve at the top (or bottom) of a layer is
+// below zero: error 92.
+void Report_User_Curve_Negative_Start(int layer, bool top);
+
 }  // namespace varek

@@ -39,7 +39,7 @@ void Write_Error_61(Channel& ch) {
 }
 
 // One user p-y curve: the record of unit weight and point count, then the points,
-// whose deflections must increase. Column c is 2a-1 (top) or 2a (bottom) of layer a.
+// whose deflections must start at 0 or more and increase. Column c is 2a-1 (top) or 2a (bottom) of layer a.
 bool Read_User_Curve(int a, int c, bool top) {
     int m = 0;
     if (!Read_Record({Gamma_Soil(c), m})) return false;
@@ -49,6 +49,10 @@ bool Read_User_Curve(int a, int c, bool top) {
     i_User_Curve_Points(c) = m;
     for (int k = 1; k <= m; ++k) {
         if (!Read_Record({Y_User(k, c), P_User(k, c)})) return false;
+        if (k == 1 && Y_User(1, c) < 0.0) {  // deflections are magnitudes: a curve starts at 0 or after
+            Report_User_Curve_Negative_Start(a, top);
+            return false;
+        }
         if (k > 1 && !(Y_User(k, c) > Y_User(k - 1, c))) {
             Report_User_Curve_Not_Ascending(a, top, k);
             return false;

@@ -168,6 +168,8 @@ TEST_F(SoilLayers_Refusal, CountsCodesAndUserCurvesOutsideTheirRanges) {
          "outside the valid range of 2 to 50."},
         {"1\n17 0 10\n100 3\n0 0\n1 5\n1 6\n", 192,
          "The deflections of the user-defined p-y curve at the top of soil layer 1 do not increase at point 3."},
+        {"1\n17 0 10\n100 2\n-0.1 0\n1 5\n", 192,
+         "The first deflection of the user-defined p-y curve at the top of soil layer 1 is below zero."},
     };
     for (const Case& c : cases) {
         Restart();

@@ -1,5 +1,6 @@
 #include "soil/soil_fixture.hpp"
 
+#include <cmath>
 #include <sstream>
 
 namespace varek::test {
@@ -20,6 +21,12 @@ std::string Line_Starting(const std::string& text, const std::string& label) {
     for (const std::string& line : Channel_Capture::Lines(text))
         if (line.rfind(label, 0) == 0) return line;
     return "";
+}
+
+double Label_Value(const std::string& text, const std::string& label) {
+    const std::string line = Line_Starting(text, label);
+    if (line.size() <= 57) return std::nan("");
+    return std::stod(line.substr(57));
 }
 
 }  // namespace varek::test

@@ -137,4 +137,8 @@ std::vector<std::pair<double, double>> Line8_Points(const std::string& plot);
 // The line of the report that begins with label, or "" when there is none.
 std::string Line_Starting(const std::string& text, const std::string& label);
 
+// The number after "= " at column 56 of the first line that begins with label
+// (not-a-number when there is no such line).
+double Label_Value(const std::string& text, const std::string& label);
+
 }  // namespace varek::test

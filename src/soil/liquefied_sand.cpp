@@ -1,0 +1,156 @@
+// Liquefied sand after Rollins et al. (2005): p = Pd A (B y)^C in SI units (depth in m,
+// y in mm, p in kN/m) with depth-dependent coefficients, a pile-diameter factor and
+// an upper limit of 15 kN/m per unit Pd. US customary values are converted on the way.
+#include "soil/liquefied_sand.hpp"
+
+#include <cmath>
+
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "common/writers.hpp"
+#include "control/nodes.hpp"
+#include "input/options.hpp"
+#include "input/soil_layers.hpp"
+#include "soil/criteria.hpp"
+#include "soil/dispatch.hpp"
+#include "soil/layers.hpp"
+#include "soil/unit_weight.hpp"
+
+namespace varek {
+
+void Liquefied_Sand_Coefficients(double zn, double& A, double& B, double& C) {
+    A = 3e-7 * std::pow(zn + 1.0, 6.05);
+    B = 2.8 * std::pow(zn + 1.0, 0.11);
+    C = 2.85 * std::pow(zn + 1.0, -0.41);
+}
+
+namespace {
+
+constexpr double Lb_per_In_per_kN_per_m = 5.710147152;
+
+constexpr double Fixed_Points_SI[17] = {0,     0.003, 0.0065, 0.01,  0.0125, 0.015, 0.03,  0.045, 0.06,
+                                        0.075, 0.09,  0.1,    0.115, 0.125,  0.14,  0.15,  0.1575};
+constexpr double Fixed_Points_US[17] = {0,   0.125, 0.25, 0.375, 0.5, 1.0, 1.5, 2.0, 2.5,
+                                        3.0, 3.5,   4.0,  4.5,   5.0, 5.5, 5.905511811023622, 6.200787401574804};
+
+struct Liquefied_Sand_Curve {
+    double zn, bm, Pd, A, B, C, p150, Pmax, yu;  // Pmax in the run's line-load unit, yu in its length unit
+    bool limited;                                // p150 reaches 15 kN/m: the limit shapes the curve
+    bool us;
+};
+
+// p at y (run units), the product limited to Pmax.
+double Liquefied_Sand_p(const Liquefied_Sand_Curve& c, double y) {
+    const double y_mm = c.us ? y * 25.4 : y * 1000.0;
+    double p = c.Pd * c.A * std::pow(c.B * y_mm, c.C);
+    if (c.us) p *= Lb_per_In_per_kN_per_m;
+    return p < c.Pmax ? p : c.Pmax;
+}
+
+void Print_Liquefied_Sand_Curve(int a, int index, double x, double z, double b, double gamma,
+                                const Liquefied_Sand_Curve& c, double pm, double ym) {
+    const bool si = !c.us;
+    Rep.Blank_Lines(2);
+    Rep.Line("p-y Curve Computed Using Liquefied Sand Criteria");
+    Rep.Blank_Lines(2);
+    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + " below pile head  ",
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)),
+                   si ? Unit_Deflection : Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(z)),
+                   si ? Unit_Deflection : Unit_Depth);
+    if (a > 1) Write_PY_Label("Normalized depth below ground surface in meters*", fmt::F(12, 3, c.zn), "m");
+    if (si)
+        Write_PY_Label("Pile diameter", fmt::F(12, 3, b * 1000.0), Unit_Dimension);
+    else
+        Write_PY_Label("Pile diameter", fmt::F(12, 3, b), Unit_Deflection);
+    Write_PY_Label("Pile diameter in meters ", fmt::F(12, 3, c.bm), "m");
+    if (si)
+        Write_PY_Label("Average effective unit weight", fmt::F(12, 5, gamma), Unit_Subgrade_Modulus);
+    else
+        Write_PY_Label("Average effective unit weight ", fmt::F(12, 3, gamma * 1728.0), Unit_Unit_Weight);
+    Write_PY_Label("A ", fmt::F(12, 5, c.A));
+    Write_PY_Label("B ", fmt::F(12, 5, c.B));
+    Write_PY_Label("C ", fmt::F(12, 5, c.C));
+    Write_PY_Label("Pd", fmt::F(12, 5, c.Pd));
+    Write_PY_Label("Upper limit on P", fmt::F(12, 3, c.Pmax), Unit_Line_Load);
+    Write_PY_Label("Yu ", fmt::F(12, 5, c.yu), Unit_Deflection);
+    Write_PY_Label("p-multiplier", fmt::F(12, 5, pm));
+    Write_PY_Label("y-multiplier", fmt::F(12, 5, ym));
+    Rep.Line();
+    if (a > 1) {
+        Rep.Line("The depth of the p-y curve was equated to the initial vertical stress divided ");
+        Rep.Line("by 10 kN/m3, as recommended by Rollins, et al. (2005)");
+    }
+    if (c.zn > 6.0) {
+        Rep.Line("NOTE: The normalized depth of the p-y curve is deeper than the depth of ");
+        Rep.Line("6.0 meters recommended by Rollins, et al. (2005)");
+    }
+
+    int units = IUNITS;
+    Write_PY_Table_Header(units);
+    const int points = 17;
+    Write_PY_Line7(X_PY_Output(index), points, 0, "p-y curve depth in liquefied sand, no. p-y points on curve no. ",
+                   index);
+    for (int k = 1; k <= points; ++k) {
+        double yk = 0.0;
+        if (c.limited)  // fifteenths of yu, so that yu itself is a point
+            yk = k <= 16 ? (k - 1) * c.yu / 15.0 : 1.05 * c.yu;
+        else
+            yk = si ? Fixed_Points_SI[k - 1] : Fixed_Points_US[k - 1];
+        double y = yk * ym;
+        double p = pm * Liquefied_Sand_p(c, yk);
+        Write_PY_Row(y, p);
+        Write_PY_Line8(y, p, k, "for liquefied sand");
+    }
+    Rep.Line();
+}
+
+}  // namespace
+
+void Compute_py_LiqSand(int& a) {
+    const bool print = PY_Print_Mode();
+    if (rd_Number_of_Cycles <= 0.0) rd_Number_of_Cycles = 1.0;
+
+    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
+        double x = PY_Soil_Depth(i);
+        const double z = x - X_Ground_Surface;
+        double xp = X_Node(i);
+        const double pm = fn_pMult_at_Depth_X(x);
+        if (i_Error_Number > 0) return;
+        const double ym = fn_yMult_at_Depth_X(x);
+        if (i_Error_Number > 0) return;
+        Pile_Props_at_Depth_X(xp);
+        if (i_Error_Number > 0) return;
+        const double b = B_Py = B_at_Depth;
+        const double gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
+        if (i_Error_Number > 0) return;
+
+        Liquefied_Sand_Curve c{};
+        c.us = !PY_Units_SI();
+        c.bm = c.us ? b * 0.0254 : b;
+        // Below the first layer the depth that gives the same vertical stress under 10 kN/m3.
+        if (a == 1)
+            c.zn = c.us ? z * 0.0254 : z;
+        else
+            c.zn = c.us ? 0.0254 * z * gamma / 0.0368396 : z * gamma / 10.0;
+        c.Pd = c.bm <= 0.3 ? c.bm / 0.3 : 3.81 * std::log(c.bm) + 5.6;
+        Liquefied_Sand_Coefficients(c.zn, c.A, c.B, c.C);
+        c.p150 = c.A * std::pow(150.0 * c.B, c.C);
+        c.limited = c.p150 >= 15.0;  // decided at every depth
+        const double plim = c.limited ? 15.0 : c.p150;
+        c.Pmax = c.Pd * plim * (c.us ? Lb_per_In_per_kN_per_m : 1.0);
+        const double yu_mm = c.limited ? std::exp(std::log(15.0 / c.A) / c.C - std::log(c.B)) : 150.0;
+        c.yu = c.us ? yu_mm / 25.4 : yu_mm / 1000.0;
+
+        if (print) {
+            Print_Liquefied_Sand_Curve(a, i, x, z, b, gamma, c, pm, ym);
+            continue;
+        }
+        const double y = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
+        Es_Node(i) = y == 0.0 ? 0.0 : pm / ym * (Liquefied_Sand_p(c, y) / y);
+        Set_Soil_Movement_Load(i, xp);
+    }
+}
+
+}  // namespace varek

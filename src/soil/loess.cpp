@@ -1,0 +1,135 @@
+// Loess: a hyperbolic curve whose ultimate resistance comes from the cone tip
+// resistance, reduced near the pile head and for the number of load cycles.
+#include <cmath>
+
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "common/writers.hpp"
+#include "control/nodes.hpp"
+#include "input/options.hpp"
+#include "input/soil_layers.hpp"
+#include "soil/cohesive.hpp"
+#include "soil/criteria.hpp"
+#include "soil/dispatch.hpp"
+#include "soil/layers.hpp"
+
+namespace varek {
+namespace {
+
+constexpr double Printed_Ratio[17] = {0, 0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4, 6, 8, 12, 16, 23, 30, 40, 50};
+
+struct Loess_Curve {
+    double qc_adj, p_u0, p_u, Ei, y_ref;
+};
+
+// p = p_u r / (1 + r (1 + 0.1 e^-r)), r = y / y_ref.
+double Loess_p(const Loess_Curve& c, double y) {
+    const double r = y / c.y_ref;
+    return c.p_u * r / (1.0 + r * (1.0 + 0.1 * std::exp(-r)));
+}
+
+// The secant p / y in a form that holds at y = 0, where it is the initial slope Ei.
+double Loess_Secant(const Loess_Curve& c, double y) {
+    const double r = y / c.y_ref;
+    return c.Ei / (1.0 + r * (1.0 + 0.1 * std::exp(-r)));
+}
+
+void Report_Too_Many_Cycles(int a, double cycles) {
+    Rep.Blank_Lines(2);
+    Rep.Line("**** Input Data Error No. 70 ****");
+    Rep.Line();
+    Rep << "Problem: Soil layer " << fmt::I0(a)
+        << " is a loess and the input value for the number of cycles of loading = " << fmt::F(12, 1, cycles);
+    Rep.End_Line();
+    Rep.Line("This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ");
+    Rep.Line("Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.");
+    Rep.Line();
+    Error_Stop("INP00170", 170);
+}
+
+void Print_Loess_Curve(int a, int index, double x, double z, double b, bool near_head, const Loess_Curve& c,
+                       double cycles, double pm, double ym) {
+    const bool si = PY_Units_SI();
+    Rep.Blank_Lines(2);
+    Rep.Line("p-y Curve for Loess");
+    Rep.Line();
+    Write_PY_Label("Soil Layer Number               ", fmt::I(10, a));
+    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + " below pile head  ",
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)),
+                   si ? Unit_Deflection : Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(z)),
+                   si ? Unit_Deflection : Unit_Depth);
+    if (si)
+        Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, b * 1000.0), Unit_Dimension);
+    else
+        Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, b), Unit_Deflection);
+    Write_PY_Label(near_head ? "Depth Adj. Cone tip resistance  " : "Cone tip resistance             ",
+                   fmt::F(12, 3, c.qc_adj), Unit_Stress);
+    Write_PY_Label("Initial Modulus, Ei             ", fmt::F(12, 3, c.Ei), Unit_Stress);
+    Write_PY_Label("p_u0                            ", fmt::F(12, 3, c.p_u0), Unit_Stress);
+    Write_PY_Label("p_u                             ", fmt::F(12, 3, c.p_u), Unit_Line_Load);
+    Write_PY_Label("Number of Cycles of Loading     ", fmt::F(12, 0, std::trunc(cycles)), "cycles");
+    Write_PY_Label("p-multiplier                    ", fmt::F(12, 5, pm));
+    Write_PY_Label("y-multiplier                    ", fmt::F(12, 5, ym));
+
+    int units = IUNITS;
+    Write_PY_Table_Header(units);
+    const int points = 17;
+    Write_PY_Line7(X_PY_Output(index), points, 0,
+                   si ? "Loess p-y curve depth (m), no. p-y points on curve no. "
+                      : "Loess p-y curve depth (in), no. p-y points on curve no. ",
+                   index);
+    for (int k = 1; k <= points; ++k) {
+        const double yk = Printed_Ratio[k - 1] * c.y_ref;
+        double y = yk * ym;
+        double p = pm * Loess_p(c, yk);
+        Write_PY_Row(y, p);
+        Write_PY_Line8(y, p, k, "for Loess");
+    }
+}
+
+}  // namespace
+
+void Compute_py_KSLoess(int& a) {
+    const bool print = PY_Print_Mode();
+    const double cycles = rd_Number_of_Cycles;
+    if (std::fabs(cycles) > 10.1) {
+        Report_Too_Many_Cycles(a, cycles);
+        return;
+    }
+    // Fewer than one cycle would raise the resistance (or divide by a vanishing factor).
+    const double n_cycles = std::fmax(1.0, std::fabs(cycles));
+
+    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
+        double x = PY_Soil_Depth(i);
+        const double z = x - X_Ground_Surface;
+        double xp = X_Node(i);
+        Pile_Props_at_Depth_X(xp);
+        if (i_Error_Number > 0) return;
+        const double pm = fn_pMult_at_Depth_X(x);
+        if (i_Error_Number > 0) return;
+        const double ym = fn_yMult_at_Depth_X(x);
+        if (i_Error_Number > 0) return;
+        const double b = B_Py = B_at_Depth;
+
+        int units = IUNITS;
+        const double qc = fn_Layer_Value_at_Depth_X(a, units, x);
+        const bool near_head = xp < 2.0 * b;  // the cone resistance builds up over two widths
+        Loess_Curve c{};
+        c.y_ref = PY_Units_SI() ? 0.0029718 : 0.117;
+        c.qc_adj = near_head ? qc * (xp / (2.0 * b) + 0.5) : qc;
+        c.p_u0 = 0.409 * c.qc_adj;
+        c.p_u = c.p_u0 * b / (1.0 + 0.24 * std::log(n_cycles));
+        c.Ei = c.p_u / c.y_ref;
+
+        if (print) {
+            Print_Loess_Curve(a, i, x, z, b, near_head, c, cycles, pm, ym);
+            continue;
+        }
+        const double y = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
+        Es_Node(i) = pm / ym * Loess_Secant(c, y);
+    }
+}
+
+}  // namespace varek

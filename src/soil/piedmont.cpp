@@ -1,0 +1,173 @@
+// Piedmont residual soil: a straight start, a logarithmic middle branch and a plateau
+// at 0.0375 b, the initial modulus taken from one in-situ test per layer.
+#include "soil/piedmont.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "common/writers.hpp"
+#include "control/nodes.hpp"
+#include "input/block_checks.hpp"
+#include "input/options.hpp"
+#include "input/soil_layers.hpp"
+#include "soil/criteria.hpp"
+#include "soil/dispatch.hpp"
+#include "soil/layers.hpp"
+
+namespace varek {
+namespace {
+
+constexpr double Psi_Per_kPa = 1.0 / 6.894757293168;
+
+// The selected test's value at x, linear between the layer's two points.
+double Test_Value_at_Depth(int a, int test, double x) {
+    const int t = 2 * a - 1, b = 2 * a;
+    double v1 = 0.0, v2 = 0.0;
+    switch (test) {
+        case 1: v1 = SPT_Soil(t), v2 = SPT_Soil(b); break;
+        case 2: v1 = Qc_Soil(t), v2 = Qc_Soil(b); break;
+        case 3: v1 = DMT_Soil(t), v2 = DMT_Soil(b); break;
+        case 4: v1 = PMT_Soil(t), v2 = PMT_Soil(b); break;
+        default: return 0.0;
+    }
+    const double x1 = X_Soil_Point(t), x2 = X_Soil_Point(b);
+    if (x2 == x1) return v1;  // a layer of no thickness has no slope
+    return v1 + (x - x1) * (v2 - v1) / (x2 - x1);
+}
+
+// Esi from the test value v (pci in US customary units, kN/m3 in SI: the US formula on
+// the value in psi, turned from pci to kN/m3).
+double Esi_From_Test(int test, int units, double v) {
+    if (units == i_Units_USCS) {
+        switch (test) {
+            case 1: return 22.0 * v;
+            case 2: return 0.813581360593824 * v;
+            case 3: return 0.076 * v;
+            case 4: return 0.235 * v;
+            default: return 0.0;
+        }
+    }
+    if (units == i_Units_SI) {
+        switch (test) {
+            case 1: return 151.684660449696 * v / 0.0254;
+            case 2: return 0.813581360593824 * v / 0.0254;
+            case 3: return v * Psi_Per_kPa * 0.52400155404 / 0.0254;
+            case 4: return v * Psi_Per_kPa * 1.6202679631499999 / 0.0254;
+            default: return 0.0;
+        }
+    }
+    return 0.0;
+}
+
+struct Piedmont_Curve {
+    double Esi, b, yA, yB, ki, pmax;
+};
+
+double Piedmont_p(const Piedmont_Curve& c, double y) {
+    if (y < c.yA) return c.ki * y;
+    if (y < c.yB) return c.Esi * c.b * y * (1.0 - 0.21624703162973105 * std::log(1000.0 * y / c.b));
+    return c.pmax;
+}
+
+void Print_Piedmont_Curve(int a, int index, int test, double x, double z, double v, const Piedmont_Curve& c, double pm,
+                          double ym) {
+    const bool si = PY_Units_SI();
+    Rep.Blank_Lines(2);
+    Rep.Line("p-y Curve Computed Using the Piedmont Residual Soil Criteria");
+    Rep.Line();
+    Write_PY_Label("Soil Layer Number               ", fmt::I(10, a));
+    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + " below pile head  ",
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)), Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(z)), Unit_Depth);
+    Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, si ? c.b * 1000.0 : c.b), Unit_Dimension);
+
+    const char* stress = si ? " kPa" : " psi";
+    const char* name = "";
+    const char* label = "";
+    const char* unit = stress;
+    std::string test_label = "Type of Field Test";
+    switch (test) {
+        case 1: name = "Standard Penetration Test", label = "SPT  N60-value", unit = si ? " blows/0.3 m" : " blows/ft"; break;
+        case 2: name = "Cone Penetration Test", label = "CPT qc"; break;
+        case 3: name = "Dilatometer Test", label = "DMT Edmt"; break;
+        default: name = "Pressuremeter Test", label = "DMT Epmt    ", test_label = "Type of Field Test              "; break;
+    }
+    Rep << test_label << fmt::T(56) << "= " << name;
+    Rep.End_Line();
+    Rep << label << fmt::T(56) << "= " << fmt::F(12, 3, v) << unit;
+    Rep.End_Line();
+    const std::string modulus_unit = std::string(fmt::Trim_Right(Unit_Line_Load)) + "/" +
+                                     std::string(fmt::Trim_Right(Unit_Deflection));
+    Write_PY_Label("Initial p-y Modulus from Field Tests", fmt::F(12, 3, c.Esi), modulus_unit);
+    Write_PY_Label("p-multiplier                        ", fmt::F(12, 5, pm));
+    Write_PY_Label("y-multiplier                        ", fmt::F(12, 5, ym));
+
+    int units = IUNITS;
+    Write_PY_Table_Header(units);
+    const int points = 17;
+    Write_PY_Line7(X_PY_Output(index), points, 0,
+                   si ? "Piedmont residual p-y curve depth (m), no. p-y points on curve no. "
+                      : "Piedmont residual p-y curve depth (in), no. p-y points on curve no. ",
+                   index);
+    for (int k = 1; k <= points; ++k) {
+        double yk = 0.0;
+        if (k == 2) yk = c.yA;
+        else if (k >= 3 && k <= 15) yk = c.yA + (k - 2) * (c.yB - c.yA) / 14.0;
+        else if (k == 16) yk = c.yB;
+        else if (k == 17) yk = 1.05 * c.yB;
+        double y = yk * ym;
+        double p = pm * Piedmont_p(c, yk);
+        Write_PY_Row(y, p);
+        Write_PY_Line8(y, p, k, "for Piedmont residual soil");
+    }
+}
+
+}  // namespace
+
+double fn_Esi_Piedmont(int a, int units, double x) {
+    const int test = i_Piedmont_Test(2 * a);
+    return Esi_From_Test(test, units, Test_Value_at_Depth(a, test, x));
+}
+
+void Compute_py_Piedmont(int& a) {
+    const bool print = PY_Print_Mode();
+    // Another selector would leave the layer without a modulus of its own.
+    const int test = i_Piedmont_Test(2 * a);
+    if (!Check_Code("field-test selector of Piedmont residual soil layer " + fmt::Int(0, a), test, 1, 4)) return;
+
+    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
+        double x = PY_Soil_Depth(i);
+        const double z = x - X_Ground_Surface;
+        double xp = X_Node(i);
+        const double pm = fn_pMult_at_Depth_X(x);
+        if (i_Error_Number > 0) return;
+        const double ym = fn_yMult_at_Depth_X(x);
+        if (i_Error_Number > 0) return;
+        Pile_Props_at_Depth_X(xp);
+        if (i_Error_Number > 0) return;
+
+        Piedmont_Curve c{};
+        c.b = B_Py = B_at_Depth;
+        const double v = Test_Value_at_Depth(a, test, x);
+        c.Esi = Esi_From_Test(test, IUNITS, v);
+        c.yA = 0.001 * c.b;
+        c.yB = 0.0375 * c.b;
+        c.ki = c.b * c.Esi;
+        c.pmax = 0.00811202840151955 * c.Esi * c.b * c.b;  // the middle branch at yB
+
+        if (print) {
+            Print_Piedmont_Curve(a, i, test, x, z, v, c, pm, ym);
+            continue;
+        }
+        const double y = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
+        if (y >= 1e-14)
+            Es_Node(i) = Piedmont_p(c, y) / y * pm / ym;
+        else
+            Es_Node(i) = c.ki / ym;  // the initial slope, without the p-multiplier
+    }
+}
+
+}  // namespace varek

@@ -1,0 +1,134 @@
+// Whole runs of the user-curve, Piedmont, loess and liquefied-sand criteria: from an
+// input file to the status code in both unit systems, with the printed curve and, for
+// converged piles, nodal soil reactions that lie on the criterion.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "integration/run_output.hpp"
+
+namespace varek::test {
+namespace {
+
+// A free-head elastic pile, 24 in by 100 ft (0.6 m by 30 m in SI), in the given layers
+// (their count, then each layer's records), the p-y curve printed at 10 ft (3 m).
+std::string Input(bool si, const std::string& loading_option, const std::string& layers, double shear) {
+    std::string s = "VAREKP9\nOPTIONS\n";
+    s += si ? "Units SI\n" : "Units USCS\n";
+    s += "ComputeEIOnly NO\n" + loading_option + "NumberPileIncrements\n100\nIterationsLimit\n200\n";
+    s += si ? "MaxDeflectionLimit\n2.54\nConvergenceTolerance\n0.000000254\n"
+            : "MaxDeflectionLimit\n100\nConvergenceTolerance\n0.00001\n";
+    s += "PrintPYCurves YES\nEND OPTIONS\nSECTIONS\n1\n1\n11\n";
+    s += si ? "30\n2\n200000000\n600\n600\n282743\n282743\n4000000000\n4000000000\n"
+            : "100\n2\n29000000\n24\n24\n452.389\n452.389\n10000\n10000\n";
+    s += "SOIL LAYERS\n" + layers;
+    s += "LOADING\n1\n1 1 " + std::to_string(shear) + " 0 0 1\n";
+    s += std::string("DEPTHS OF PRINTED P-Y CURVES\n1\n") + (si ? "1 3\n" : "1 10\n");
+    return s + "END\n";
+}
+
+struct Run_Case {
+    const char* what;
+    bool si;
+    const char* loading;
+    const char* layers;
+    double shear;
+    int status;
+    const char* heading;  // the printed curve's heading ("" when the run stops first)
+};
+
+TEST(Criteria_Runs, EachModelFromInputToStatus) {
+    const Run_Case cases[] = {
+        {"user curves US", false, "Loading STATIC\n",
+         "1\n17 0 110\n60 4\n0 0\n0.1 100\n1 500\n10 800\n60 4\n0 0\n0.1 1000\n1 5000\n10 8000\n", 10000, 0,
+         "p-y Curve Computed by Interpolation Between User-input Curves"},
+        {"user curves SI", true, "Loading STATIC\n",
+         "1\n17 0 33\n9 3\n0 0\n0.01 50\n0.1 150\n9 3\n0 0\n0.01 500\n0.1 1500\n", 50, 0,
+         "p-y Curve Computed by Interpolation Between User-input Curves"},
+        {"Piedmont US", false, "Loading STATIC\n", "1\n12 0 110\n110 1 20 0 0 0\n110 1 30 0 0 0\n", 10000, 0,
+         "p-y Curve Computed Using the Piedmont Residual Soil Criteria"},
+        {"Piedmont SI", true, "Loading STATIC\n", "1\n12 0 33\n17 2 0 5000 0 0\n17 2 0 8000 0 0\n", 50, 0,
+         "p-y Curve Computed Using the Piedmont Residual Soil Criteria"},
+        {"Piedmont selector 5", false, "Loading STATIC\n", "1\n12 0 110\n110 5 20 0 0 0\n110 5 30 0 0 0\n", 10000,
+         191, ""},
+        {"loess US static", false, "Loading STATIC\n", "1\n14 0 110\n100 500\n100 500\n", 10000, 0,
+         "p-y Curve for Loess"},
+        {"loess SI cyclic", true, "Loading CYCLIC\n5\n", "1\n14 0 33\n16 3000\n16 3000\n", 50, 0,
+         "p-y Curve for Loess"},
+        {"loess 20 cycles", false, "Loading CYCLIC\n20\n", "1\n14 0 110\n100 500\n100 500\n", 10000, 170, ""},
+        {"liquefied sand US", false, "Loading STATIC\n", "2\n8 0 20\n57\n57\n16 20 110\n60 100\n60 100\n", 1000, 0,
+         "p-y Curve Computed Using Liquefied Sand Criteria"},
+        {"liquefied sand SI", true, "Loading STATIC\n", "2\n8 0 6\n9\n9\n16 6 33\n10 25000\n10 25000\n", 5, 0,
+         "p-y Curve Computed Using Liquefied Sand Criteria"},
+        {"hybrid US", false, "Loading STATIC\n", "2\n9 0 20\n57 10 0 0\n57 10 0 0\n16 20 110\n60 100\n60 100\n", 1000, 0,
+         "p-y Curve Computed Using the Hybrid Model for Liquefied Sand"},
+        {"hybrid SI", true, "Loading STATIC\n", "2\n9 0 6\n9 12 0 0\n9 12 0 0\n16 6 33\n10 25000\n10 25000\n", 5, 0,
+         "p-y Curve Computed Using the Hybrid Model for Liquefied Sand"},
+    };
+    // The liquefied sands have no stiffness at rest: an elastic subgrade below holds the
+    // pile in the first solution.
+    for (const Run_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Lgo_Result r = Run_Lgo(Input(c.si, c.loading, c.layers, c.shear));
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.status, c.status) << r.report;
+        if (c.status == 0) {
+            EXPECT_NE(r.report.find(c.heading), std::string::npos);
+            EXPECT_EQ(Plot_Records(r.plot, "Line 8(").size(), 17u);
+            EXPECT_EQ(Plot_Records(r.plot, "Line 10(").size(), 101u);
+            EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
+        }
+    }
+}
+
+// p of the two user curves of the US case at deflection y and depth x (inches).
+double User_Curve_p(double y, double x) {
+    const auto on = [y](const double (&ys)[4], const double (&ps)[4]) {
+        if (y >= ys[3]) return ps[3];
+        int k = 1;
+        while (y > ys[k]) ++k;
+        return ps[k - 1] + (y - ys[k - 1]) * (ps[k] - ps[k - 1]) / (ys[k] - ys[k - 1]);
+    };
+    const double ys[4] = {0, 0.1, 1, 10}, top[4] = {0, 100, 500, 800}, bottom[4] = {0, 1000, 5000, 8000};
+    return on(ys, top) + x / 1320.0 * (on(ys, bottom) - on(ys, top));
+}
+
+TEST(Criteria_Runs, ConvergedNodalReactionsLieOnTheCriterion) {
+    struct Case {
+        const char* what;
+        const char* layers;
+        double (*p)(double y, double x);
+    };
+    const Case cases[] = {
+        {"user curves", "1\n17 0 110\n60 4\n0 0\n0.1 100\n1 500\n10 800\n60 4\n0 0\n0.1 1000\n1 5000\n10 8000\n",
+         User_Curve_p},
+        {"Piedmont", "1\n12 0 110\n110 1 20 0 0 0\n110 1 20 0 0 0\n",
+         [](double y, double) {
+             const double Esi = 440.0, b = 24.0, yA = 0.024, yB = 0.9;
+             if (y < yA) return Esi * b * y;
+             if (y < yB) return Esi * b * y * (1.0 - 0.21624703162973105 * std::log(1000.0 * y / b));
+             return 0.00811202840151955 * Esi * b * b;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Lgo_Result r = Run_Lgo(Input(false, "Loading STATIC\n", c.layers, 20000));
+        ASSERT_TRUE(r.completed);
+        ASSERT_EQ(r.status, 0) << r.report;
+        const auto nodes = Plot_Records(r.plot, "Line 10(");
+        ASSERT_EQ(nodes.size(), 101u);
+        int checked = 0;
+        for (const auto& n : nodes) {
+            const double x = n[0], y = n[1], p = n[4];
+            if (std::fabs(y) < 1e-4) continue;  // where the tolerance is as large as the deflection
+            const double expected = -std::copysign(c.p(std::fabs(y), x), y);
+            EXPECT_NEAR(p, expected, 2e-3 * std::fabs(expected) + 1e-6) << "x " << x << " y " << y;
+            ++checked;
+        }
+        EXPECT_GT(checked, 20);
+    }
+}
+
+}  // namespace
+}  // namespace varek::test
