@@ -74,7 +74,7 @@ TEST_F(Dispatch_Test, ALayerWhoseCriterionIsNotAvailableEndsThePass) {
     Elastic_Layer(1, 0.0, 200.0);
     Elastic_Layer(2, 200.0, 300.0);
     Elastic_Layer(3, 300.0, 400.0);
-    i_SoilLayer_py_Type(2) = Soil_Model_Piedmont;
+    i_SoilLayer_py_Type(2) = Soil_Model_Cem_Silt;
     Es_Node.fill(-1.0);
     EXPECT_EQ(Pass(2), 298);
     EXPECT_DOUBLE_EQ(Es_Node(20), 2400.0);
