@@ -37,8 +37,9 @@ struct Missing_Case {
 TEST(Not_Available, EndsTheRunWithRuntimeError98NamingWhatIsMissing) {
     const std::string base = Example();
     const Missing_Case cases[] = {
-        {"loess criterion", Replace(base, "1 0 70\n50 300 0.02\n50 900 0.01\n", "14 0 70\n60 500\n60 800\n"),
-         "The p-y criterion \"KS Loess\""},
+        {"cemented-silt criterion",
+         Replace(base, "1 0 70\n50 300 0.02\n50 900 0.01\n", "15 0 70\n60 300 30 0 0\n60 300 30 0 0\n"),
+         "The p-y criterion \"Cem Silt\""},
     };
     for (const Missing_Case& c : cases) {
         const Lgo_Result r = Run_Lgo(c.input);
