@@ -26,7 +26,9 @@ protected:
     }
     void TearDown() override {
         Input_Test::TearDown();
-        Pile_Sections(1) = Pile_Section_Type{};
+        Pile_Sections(1) = Pile_Sections(2) = Pile_Section_Type{};
+        i_Number_of_Sections = i_Number_of_Pile_Points = 0;
+        Pile_Length = 0.0;
         i_Current_Section = 0;
         IUNITS = 0;
     }
@@ -249,6 +251,26 @@ TEST_F(Concrete_Rebar, RingErrorsEndTheReading) {
     EXPECT_EQ(i_Error_Number, 239);
     EXPECT_EQ(S().Bar_Y(1), 5.0);  // no offset on rows the ring left alone
     EXPECT_NE(Report().find("**** Runtime Error No. 39 ****"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A cased shaft with an empty core (input type -3) reads its concrete and bar records
+// completely: the next section follows without a misread record.
+TEST_F(Concrete_Rebar, CasedShaftWithEmptyCoreReadsThrough) {
+    Open_Text("2\n1\n-3\n20\n0\n36\n0.5\n36000\n29000000\n10\n0.375\n36000\n29000000\n"
+              "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n" +
+              Ring(8, 1) + "2\n4\n10\n0\n24\n0.5\n36000\n29000000\n");
+    Read_Sections();
+    ASSERT_EQ(i_Error_Number, 0) << Report();
+    EXPECT_EQ(S().i_Section_Type, 3);
+    EXPECT_FALSE(S().b_FillCoreWithConcrete);
+    EXPECT_EQ(S().i_Number_of_Bars, 8);
+    EXPECT_EQ(S().fc_Concrete, 4000.0);
+    EXPECT_EQ(Pile_Sections(2).i_Section_Type, 4);
+    EXPECT_EQ(Pile_Length, 30.0);
 }
 
 }  // namespace
