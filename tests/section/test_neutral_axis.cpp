@@ -62,6 +62,33 @@ TEST_F(Section_Equilibrium, ShaftAgainstStrainCompatibility) {
     EXPECT_NEAR(MC_Strain_Top(1, 1), 0.003, 1e-5);
 }
 
+TEST_F(Section_Equilibrium, SiShaftIsTheUsShaftInOtherUnits) {
+    Shaft_36();
+    Set_Up_Station();
+    Solve(4.0965e-4, 100.0);
+    const double c_us = MC_NA_Depth(1, 1), M_us = MC_Moment(1, 1);
+
+    // The same shaft in metres, kN and kPa.
+    const double in = 0.0254, ksi = 6894.757291, kip = 4.4482216152605;
+    Shaft_36();
+    i_Section_Units = i_Section_Units_SI;
+    Cur_Diameter *= in;
+    for (int b = 1; b <= NumBars; ++b) {
+        Cur_Bar_X(b) *= in;
+        Cur_Bar_Y(b) *= in;
+        Cur_Bar_Diameter(b) *= in;
+        Cur_Bar_Area(b) *= in * in;
+    }
+    Cur_fc *= ksi;
+    Cur_Rebar_Fy *= ksi;
+    Cur_Rebar_E *= ksi;
+    Set_Up_Station();
+    Solve(4.0965e-4 / in, 100.0 * kip);
+    EXPECT_NEAR(MC_NA_Depth(1, 1), c_us * in, c_us * in * 1e-6);
+    EXPECT_NEAR(MC_Moment(1, 1), M_us * kip * in, M_us * kip * in * 1e-6);
+    Expect_Balanced(100.0 * kip);
+}
+
 TEST_F(Section_Equilibrium, PipeBendsAboutItsCentre) {
     Pipe_24();
     Set_Up_Station();
