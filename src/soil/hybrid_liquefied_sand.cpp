@@ -67,10 +67,14 @@ double Residual_Strength_From_Blow_Count(double N) {
 void Classify(Hybrid_Curve& c) {
     const bool F1 = c.yu_r > c.yu_d, F2 = c.Pmax > c.pu_r, F3 = c.y_1i > c.yu_d;
     c.icase = 5;
-    if (F1 && !F2 && F3) c.icase = 1;
-    else if (F1 && F2 && !F3) c.icase = 2;
-    else if (!F1 && F2 && F3) c.icase = 3;
-    else if (F1 && !F2 && !F3) c.icase = 4;
+    if (F1 && !F2 && F3)
+        c.icase = 1;
+    else if (F1 && F2 && !F3)
+        c.icase = 2;
+    else if (!F1 && F2 && F3)
+        c.icase = 3;
+    else if (F1 && !F2 && !F3)
+        c.icase = 4;
     if (c.icase == 2) {
         const double ratio = 17.0 * c.p_1i / c.pu_r;
         c.n = std::isfinite(ratio) && ratio >= 3.0 ? static_cast<int>(std::fmin(ratio, 17.0)) - 1 : 0;

@@ -28,10 +28,10 @@ namespace {
 
 constexpr double Lb_per_In_per_kN_per_m = 5.710147152;
 
-constexpr double Fixed_Points_SI[17] = {0,     0.003, 0.0065, 0.01,  0.0125, 0.015, 0.03,  0.045, 0.06,
-                                        0.075, 0.09,  0.1,    0.115, 0.125,  0.14,  0.15,  0.1575};
-constexpr double Fixed_Points_US[17] = {0,   0.125, 0.25, 0.375, 0.5, 1.0, 1.5, 2.0, 2.5,
-                                        3.0, 3.5,   4.0,  4.5,   5.0, 5.5, 5.905511811023622, 6.200787401574804};
+constexpr double Fixed_Points_SI[17] = {0,     0.003, 0.0065, 0.01,  0.0125, 0.015, 0.03, 0.045, 0.06,
+                                        0.075, 0.09,  0.1,    0.115, 0.125,  0.14,  0.15, 0.1575};
+constexpr double Fixed_Points_US[17] = {
+    0, 0.125, 0.25, 0.375, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 4.5, 5.0, 5.5, 5.905511811023622, 6.200787401574804};
 
 struct Liquefied_Sand_Curve {
     double zn, bm, Pd, A, B, C, p150, Pmax, yu;  // Pmax in the run's line-load unit, yu in its length unit

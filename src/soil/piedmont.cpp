@@ -26,11 +26,20 @@ double Test_Value_at_Depth(int a, int test, double x) {
     const int t = 2 * a - 1, b = 2 * a;
     double v1 = 0.0, v2 = 0.0;
     switch (test) {
-        case 1: v1 = SPT_Soil(t), v2 = SPT_Soil(b); break;
-        case 2: v1 = Qc_Soil(t), v2 = Qc_Soil(b); break;
-        case 3: v1 = DMT_Soil(t), v2 = DMT_Soil(b); break;
-        case 4: v1 = PMT_Soil(t), v2 = PMT_Soil(b); break;
-        default: return 0.0;
+        case 1:
+            v1 = SPT_Soil(t), v2 = SPT_Soil(b);
+            break;
+        case 2:
+            v1 = Qc_Soil(t), v2 = Qc_Soil(b);
+            break;
+        case 3:
+            v1 = DMT_Soil(t), v2 = DMT_Soil(b);
+            break;
+        case 4:
+            v1 = PMT_Soil(t), v2 = PMT_Soil(b);
+            break;
+        default:
+            return 0.0;
     }
     const double x1 = X_Soil_Point(t), x2 = X_Soil_Point(b);
     if (x2 == x1) return v1;  // a layer of no thickness has no slope
@@ -42,20 +51,30 @@ double Test_Value_at_Depth(int a, int test, double x) {
 double Esi_From_Test(int test, int units, double v) {
     if (units == i_Units_USCS) {
         switch (test) {
-            case 1: return 22.0 * v;
-            case 2: return 0.813581360593824 * v;
-            case 3: return 0.076 * v;
-            case 4: return 0.235 * v;
-            default: return 0.0;
+            case 1:
+                return 22.0 * v;
+            case 2:
+                return 0.813581360593824 * v;
+            case 3:
+                return 0.076 * v;
+            case 4:
+                return 0.235 * v;
+            default:
+                return 0.0;
         }
     }
     if (units == i_Units_SI) {
         switch (test) {
-            case 1: return 151.684660449696 * v / 0.0254;
-            case 2: return 0.813581360593824 * v / 0.0254;
-            case 3: return v * Psi_Per_kPa * 0.52400155404 / 0.0254;
-            case 4: return v * Psi_Per_kPa * 1.6202679631499999 / 0.0254;
-            default: return 0.0;
+            case 1:
+                return 151.684660449696 * v / 0.0254;
+            case 2:
+                return 0.813581360593824 * v / 0.0254;
+            case 3:
+                return v * Psi_Per_kPa * 0.52400155404 / 0.0254;
+            case 4:
+                return v * Psi_Per_kPa * 1.6202679631499999 / 0.0254;
+            default:
+                return 0.0;
         }
     }
     return 0.0;
@@ -90,17 +109,25 @@ void Print_Piedmont_Curve(int a, int index, int test, double x, double z, double
     const char* unit = stress;
     std::string test_label = "Type of Field Test";
     switch (test) {
-        case 1: name = "Standard Penetration Test", label = "SPT  N60-value", unit = si ? " blows/0.3 m" : " blows/ft"; break;
-        case 2: name = "Cone Penetration Test", label = "CPT qc"; break;
-        case 3: name = "Dilatometer Test", label = "DMT Edmt"; break;
-        default: name = "Pressuremeter Test", label = "DMT Epmt    ", test_label = "Type of Field Test              "; break;
+        case 1:
+            name = "Standard Penetration Test", label = "SPT  N60-value", unit = si ? " blows/0.3 m" : " blows/ft";
+            break;
+        case 2:
+            name = "Cone Penetration Test", label = "CPT qc";
+            break;
+        case 3:
+            name = "Dilatometer Test", label = "DMT Edmt";
+            break;
+        default:
+            name = "Pressuremeter Test", label = "DMT Epmt    ", test_label = "Type of Field Test              ";
+            break;
     }
     Rep << test_label << fmt::T(56) << "= " << name;
     Rep.End_Line();
     Rep << label << fmt::T(56) << "= " << fmt::F(12, 3, v) << unit;
     Rep.End_Line();
-    const std::string modulus_unit = std::string(fmt::Trim_Right(Unit_Line_Load)) + "/" +
-                                     std::string(fmt::Trim_Right(Unit_Deflection));
+    const std::string modulus_unit =
+        std::string(fmt::Trim_Right(Unit_Line_Load)) + "/" + std::string(fmt::Trim_Right(Unit_Deflection));
     Write_PY_Label("Initial p-y Modulus from Field Tests", fmt::F(12, 3, c.Esi), modulus_unit);
     Write_PY_Label("p-multiplier                        ", fmt::F(12, 5, pm));
     Write_PY_Label("y-multiplier                        ", fmt::F(12, 5, ym));
@@ -114,10 +141,14 @@ void Print_Piedmont_Curve(int a, int index, int test, double x, double z, double
                    index);
     for (int k = 1; k <= points; ++k) {
         double yk = 0.0;
-        if (k == 2) yk = c.yA;
-        else if (k >= 3 && k <= 15) yk = c.yA + (k - 2) * (c.yB - c.yA) / 14.0;
-        else if (k == 16) yk = c.yB;
-        else if (k == 17) yk = 1.05 * c.yB;
+        if (k == 2)
+            yk = c.yA;
+        else if (k >= 3 && k <= 15)
+            yk = c.yA + (k - 2) * (c.yB - c.yA) / 14.0;
+        else if (k == 16)
+            yk = c.yB;
+        else if (k == 17)
+            yk = 1.05 * c.yB;
         double y = yk * ym;
         double p = pm * Piedmont_p(c, yk);
         Write_PY_Row(y, p);

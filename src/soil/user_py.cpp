@@ -62,8 +62,8 @@ double User_p(int a, double depth, double y) {
     return p;
 }
 
-constexpr double Printed_Width_Ratio[17] = {0.0,   0.0002, 0.00125, 0.0025,  0.00375, 0.005, 0.00625, 0.0075, 0.00875,
-                                            0.01,  0.01125, 0.0125, 0.01375, 0.015,   0.04,  0.075,   0.1};
+constexpr double Printed_Width_Ratio[17] = {0.0,  0.0002,  0.00125, 0.0025,  0.00375, 0.005, 0.00625, 0.0075, 0.00875,
+                                            0.01, 0.01125, 0.0125,  0.01375, 0.015,   0.04,  0.075,   0.1};
 
 void Print_User_Curve(int a, int index, double x, double z, double depth, double b, double pm, double ym) {
     const bool si = PY_Units_SI();

@@ -37,9 +37,12 @@ struct Missing_Case {
 TEST(Not_Available, EndsTheRunWithRuntimeError98NamingWhatIsMissing) {
     const std::string base = Example();
     const Missing_Case cases[] = {
-        {"cemented-silt criterion",
-         Replace(base, "1 0 70\n50 300 0.02\n50 900 0.01\n", "15 0 70\n60 300 30 0 0\n60 300 30 0 0\n"),
-         "The p-y criterion \"Cem Silt\""},
+        {"concrete shaft",
+         Replace(base, "11\n60\n3\n29000000\n24\n24\n0.5\n0.5\n36.91\n36.91\n2549.35\n2549.35\n",
+                 "1\n60\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+                 "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+                 "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n"),
+         "The moment-curvature analysis of concrete, steel-pipe and prestressed sections"},
     };
     for (const Missing_Case& c : cases) {
         const Lgo_Result r = Run_Lgo(c.input);

@@ -67,20 +67,6 @@ TEST_F(Dispatch_Test, LayersWithoutACriterionKeepTheirModuli) {
     }
 }
 
-TEST_F(Dispatch_Test, ALayerWhoseCriterionIsNotAvailableEndsThePass) {
-    // Elastic subgrade over a criterion this version does not compute: the pass stops
-    // at that layer instead of leaving its nodes with moduli no criterion gave them.
-    i_Number_of_Layers = 3;
-    Elastic_Layer(1, 0.0, 200.0);
-    Elastic_Layer(2, 200.0, 300.0);
-    Elastic_Layer(3, 300.0, 400.0);
-    i_SoilLayer_py_Type(2) = Soil_Model_Cem_Silt;
-    Es_Node.fill(-1.0);
-    EXPECT_EQ(Pass(2), 298);
-    EXPECT_DOUBLE_EQ(Es_Node(20), 2400.0);
-    EXPECT_EQ(Es_Node(41), -1.0);  // the layer below was never reached
-}
-
 TEST_F(Dispatch_Test, LayersBelowAnElasticSubgradeAreMarkedAndSeeItsCount) {
     // Clay, elastic subgrade (counted like rock), clay, elastic subgrade, a code without
     // a criterion. c = 500 psf, 50 pcf, e50 0.01 in the clays; k = 100 pci.

@@ -39,7 +39,10 @@ TEST_F(HyLiqSnd_Test, DilativeBelowTheCrossingResidualAbove) {
     Run_Layer(1);
     ASSERT_EQ(i_Error_Number, 0);
     const std::string report = capture->Report(), plot = capture->Plot();
-    struct Value { const char* label; double v, tol; };
+    struct Value {
+        const char* label;
+        double v, tol;
+    };
     const Value values[] = {
         {"Computed value for residual shear strength", 11.8651, 5e-5},
         {"Value of Epsilon_50 computed from STP blowcount", 0.0156, 5e-5},
@@ -55,7 +58,8 @@ TEST_F(HyLiqSnd_Test, DilativeBelowTheCrossingResidualAbove) {
     for (const Value& v : values) EXPECT_NEAR(Label_Value(report, v.label), v.v, v.tol) << v.label;
     EXPECT_EQ(Line_Starting(report, "Number of intersection points"),
               "Number of intersection points between curves           =            1");
-    EXPECT_EQ(Line_Starting(report, "A Coefficient"), "A Coefficient                                          =     0.000231");
+    EXPECT_EQ(Line_Starting(report, "A Coefficient"),
+              "A Coefficient                                          =     0.000231");
     EXPECT_NE(report.find("NOTE: The lower section of the p-y curve is defined by dilative curve for \n"
                           "liquefied sand and the upper section is defined by residual stress curve.\n"),
               std::string::npos);
@@ -86,7 +90,9 @@ TEST_F(HyLiqSnd_Test, ResidualStrengthFromTheBlowCount) {
     Set_Unit_Labels(IUNITS);
     Set_Layers({{Soil_Model_HyLiqSnd, 0.0, 480.0, 0.03, 0.03}});
     Set_Pile(480.0, 24.0, 40);
-    struct Case { double N, sr_psf; };
+    struct Case {
+        double N, sr_psf;
+    };
     for (const Case c : {Case{16.0, 742.485}, Case{17.0, 742.485}, Case{10.0, 247.807}, Case{4.0, 0.0}}) {
         SCOPED_TRACE(c.N);
         Restart_Capture();
@@ -145,7 +151,8 @@ TEST_F(HyLiqSnd_Test, InputResidualStrengthStillTakesE50FromTheBlowCount) {
     EXPECT_EQ(Line_Starting(report, "Computed value for residual shear strength"), "");
     EXPECT_NEAR(Label_Value(report, "Value of Epsilon_50 computed from STP blowcount"), 0.0156, 5e-5);
     EXPECT_NEAR(Label_Value(report, "Pu on Residual Curve"), 66.8, 5e-4);
-    EXPECT_NE(report.find("NOTE: The dilative curve defines the whole p-y curve for liquefied sand "), std::string::npos);
+    EXPECT_NE(report.find("NOTE: The dilative curve defines the whole p-y curve for liquefied sand "),
+              std::string::npos);
 }
 
 TEST_F(HyLiqSnd_Test, SecantModulusInBothUnitSystems) {
@@ -155,7 +162,8 @@ TEST_F(HyLiqSnd_Test, SecantModulusInBothUnitSystems) {
     Assign_Nodes_To_Layers(n);
     Run_Layer(1);
     ASSERT_EQ(i_Error_Number, 0);
-    const double p = 3.6537543734515747 * 2.3104940037978387e-4 * std::pow(3.159667400126038 * 50.0, 1.8164571006756838);
+    const double p =
+        3.6537543734515747 * 2.3104940037978387e-4 * std::pow(3.159667400126038 * 50.0, 1.8164571006756838);
     EXPECT_NEAR(Es_Node(9), p / 0.05, 1e-6 * p / 0.05);
     EXPECT_EQ(Es_Node(13), 0.0);
 

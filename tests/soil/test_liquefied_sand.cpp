@@ -39,7 +39,8 @@ TEST_F(LiqSand_Test, LimitBindsAtTwoMetres) {
     EXPECT_NEAR(Label_Value(report, "Pd"), 3.65375, 5e-6);
     EXPECT_NEAR(Label_Value(report, "B "), 3.15967, 5e-6);
     EXPECT_NEAR(Label_Value(report, "C "), 1.81646, 5e-6);
-    EXPECT_EQ(Line_Starting(report, "Pile diameter "), "Pile diameter                                          =      600.000 mm");
+    EXPECT_EQ(Line_Starting(report, "Pile diameter "),
+              "Pile diameter                                          =      600.000 mm");
     EXPECT_EQ(Line_Starting(report, "Normalized depth"), "");  // layer 1 keeps its true depth
     const auto pts = Line8_Points(plot);
     ASSERT_EQ(pts.size(), 17u);
@@ -54,7 +55,8 @@ TEST_F(LiqSand_Test, LimitBindsAtTwoMetres) {
     EXPECT_NEAR(pts[1].second, 0.40042, 5e-6);
     EXPECT_NEAR(pts[16].first, 1.05 * yu, 1e-7 * yu);
     EXPECT_NEAR(pts[16].second, 54.806, 5e-4);
-    EXPECT_NE(plot.find("Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. 1"), std::string::npos);
+    EXPECT_NE(plot.find("Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. 1"),
+              std::string::npos);
     EXPECT_NE(plot.find("Line 8(16): y(m),  p(kN/m),  for liquefied sand"), std::string::npos);
 }
 
@@ -97,7 +99,8 @@ TEST_F(LiqSand_Test, SecantModulusAndSoilMovement) {
     Y_Node(13) = 0.0;       // at rest
     Compute();
     ASSERT_EQ(i_Error_Number, 0);
-    const double p = 3.6537543734515747 * 2.3104940037978387e-4 * std::pow(3.159667400126038 * 40.0, 1.8164571006756838);
+    const double p =
+        3.6537543734515747 * 2.3104940037978387e-4 * std::pow(3.159667400126038 * 40.0, 1.8164571006756838);
     EXPECT_NEAR(Es_Node(9), p / 0.04, 1e-6 * p / 0.04);
     EXPECT_NEAR(Q_Node_Load(9), 0.01 * Es_Node(9), 1e-9);
     EXPECT_EQ(Es_Node(13), 0.0);
@@ -123,7 +126,8 @@ TEST_F(LiqSand_Test, UsCustomaryRunIsTheSameSoilConverted) {
     ASSERT_EQ(i_Error_Number, 0);
     const auto us = Line8_Points(capture->Plot());
     const std::string report = capture->Report();
-    EXPECT_NEAR(Label_Value(report, "Upper limit on P"), si_pmax * 5.710147152, 5e-4 * 5.72);  // the SI value printed to 0.001
+    EXPECT_NEAR(Label_Value(report, "Upper limit on P"), si_pmax * 5.710147152,
+                5e-4 * 5.72);  // the SI value printed to 0.001
     EXPECT_NEAR(Label_Value(report, "Upper limit on P"), 318.132, 5e-4);
     EXPECT_NEAR(Label_Value(report, "Average effective unit weight "), 0.03 * 1728.0, 5e-4);
     ASSERT_EQ(us.size(), 17u);

@@ -26,12 +26,15 @@ protected:
 };
 
 TEST_F(Loess_Test, UltimateResistanceByDepthAndCycles) {
-    struct Case { double depth, cycles, qc_adj, p_u; const char* label; };
+    struct Case {
+        double depth, cycles, qc_adj, p_u;
+        const char* label;
+    };
     const Case cases[] = {
         {120.0, 0.0, 500.0, 4908.0, "Cone tip resistance             "},
-        {12.0, 0.0, 375.0, 3681.0, "Depth Adj. Cone tip resistance  "},   // x / 2b + 0.5 = 0.75
-        {0.0, 0.0, 250.0, 2454.0, "Depth Adj. Cone tip resistance  "},    // at the pile head half of qc
-        {48.0, 0.0, 500.0, 4908.0, "Cone tip resistance             "},   // at 2 b the full value
+        {12.0, 0.0, 375.0, 3681.0, "Depth Adj. Cone tip resistance  "},  // x / 2b + 0.5 = 0.75
+        {0.0, 0.0, 250.0, 2454.0, "Depth Adj. Cone tip resistance  "},   // at the pile head half of qc
+        {48.0, 0.0, 500.0, 4908.0, "Cone tip resistance             "},  // at 2 b the full value
         {120.0, 10.0, 500.0, 4908.0 / (1.0 + 0.24 * std::log(10.0)), "Cone tip resistance"},
         {120.0, 10.05, 500.0, 4908.0 / (1.0 + 0.24 * std::log(10.05)), "Cone tip resistance"},
         {120.0, -5.0, 500.0, 4908.0 / (1.0 + 0.24 * std::log(5.0)), "Cone tip resistance"},
@@ -69,7 +72,8 @@ TEST_F(Loess_Test, PrintedBlockAndRecords) {
     EXPECT_EQ(Line_Starting(report, "Number of Cycles"),
               "Number of Cycles of Loading                            =           3. cycles");
     // 4908 / (1 + 0.24 ln 3)
-    EXPECT_EQ(Line_Starting(report, "p_u "), "p_u                                                    =     3883.935 lb/in");
+    EXPECT_EQ(Line_Starting(report, "p_u "),
+              "p_u                                                    =     3883.935 lb/in");
     EXPECT_NE(plot.find("Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. 1"), std::string::npos);
     EXPECT_NE(plot.find("Line 8(5): y(in), p(lb/in), for Loess"), std::string::npos);
 }

@@ -36,7 +36,10 @@ protected:
 TEST_F(Piedmont_Test, InitialModulusOfEachFieldTest) {
     // US formulas on the value in psi; SI is the same soil in kPa, the modulus in kN/m3.
     constexpr double kPa_per_psi = 6.894757293168, kNm3_per_pci = 271.4471311;
-    struct Case { int test; double v_us, esi_us; };
+    struct Case {
+        int test;
+        double v_us, esi_us;
+    };
     const Case cases[] = {{1, 20.0, 440.0}, {2, 1000.0, 813.581360593824}, {3, 1000.0, 76.0}, {4, 1000.0, 235.0}};
     for (const Case& c : cases) {
         Set_Test(1, c.test, c.v_us, c.v_us);
@@ -91,9 +94,9 @@ TEST_F(Piedmont_Test, SecantModulusAndTheValueAtRest) {
     X_PY_Modifier(2) = 480.0;
     P_Multiplier(1) = P_Multiplier(2) = 0.5;
     Y_Multiplier(1) = Y_Multiplier(2) = 2.0;
-    Y_Node(11) = 0.0;    // at rest: ki / y-multiplier, no p-multiplier
-    Y_Node(21) = 0.02;   // y = 0.01 on the straight start
-    Y_Node(31) = -4.0;   // y = 2 on the plateau
+    Y_Node(11) = 0.0;   // at rest: ki / y-multiplier, no p-multiplier
+    Y_Node(21) = 0.02;  // y = 0.01 on the straight start
+    Y_Node(31) = -4.0;  // y = 2 on the plateau
     Compute();
     ASSERT_EQ(i_Error_Number, 0);
     EXPECT_NEAR(Es_Node(11), 10560.0 / 2.0, 1e-9);

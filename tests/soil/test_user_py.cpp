@@ -38,7 +38,9 @@ protected:
 };
 
 TEST_F(UserPY_Test, ReadingOnOneCurve) {
-    struct Case { double y, p; };
+    struct Case {
+        double y, p;
+    };
     // At a point, on a segment, beyond the last point (no extrapolation), below a first
     // point that is not at zero (on the line from the origin).
     for (const Case c : {Case{0.0, 0.0}, Case{0.1, 100.0}, Case{0.55, 300.0}, Case{1.0, 500.0}, Case{5.0, 500.0}})
@@ -99,8 +101,8 @@ TEST_F(UserPY_Test, PrintedCurveAtTenFeet) {
     ASSERT_EQ(i_Error_Number, 0);
     const auto points = Line8_Points(capture->Plot());
     ASSERT_EQ(points.size(), 17u);
-    const double ratio[17] = {0,       0.0002, 0.00125, 0.0025, 0.00375, 0.005, 0.00625, 0.0075, 0.00875,
-                              0.01,    0.01125, 0.0125, 0.01375, 0.015,  0.04,  0.075,   0.1};
+    const double ratio[17] = {0,    0.0002,  0.00125, 0.0025,  0.00375, 0.005, 0.00625, 0.0075, 0.00875,
+                              0.01, 0.01125, 0.0125,  0.01375, 0.015,   0.04,  0.075,   0.1};
     for (int k = 1; k <= 17; ++k) {
         const double y = ratio[k - 1] * 24.0;
         // Both curves are straight to 0.1 in (slopes 1000 and 3000), then 4000/9 and 12000/9
@@ -114,7 +116,8 @@ TEST_F(UserPY_Test, PrintedCurveAtTenFeet) {
     EXPECT_NE(report.find("p-y Curve Computed by Interpolation Between User-input Curves"), std::string::npos);
     EXPECT_EQ(Line_Starting(report, "Depth of p-y curve below pile head"),
               "Depth of p-y curve below pile head                     =       10.000 ft");
-    EXPECT_EQ(Line_Starting(report, "Pile diameter"), "Pile diameter                                          =       24.000 in");
+    EXPECT_EQ(Line_Starting(report, "Pile diameter"),
+              "Pile diameter                                          =       24.000 in");
     EXPECT_NE(plot.find("Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. 1"), std::string::npos);
     EXPECT_NE(plot.find("Line 8(10): y(in), p(lb/in), for user-input p-y curve"), std::string::npos);
 }

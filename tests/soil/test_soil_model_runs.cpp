@@ -1,6 +1,6 @@
-// Whole runs of the user-curve, Piedmont, loess and liquefied-sand criteria: from an
-// input file to the status code in both unit systems, with the printed curve and, for
-// converged piles, nodal soil reactions that lie on the criterion.
+// Whole runs of the user-curve, Piedmont, loess, liquefied-sand and cemented-silt criteria:
+// from an input file to the status code in both unit systems, with the printed curve and,
+// for converged piles, nodal soil reactions that lie on the criterion.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,7 +38,7 @@ struct Run_Case {
     const char* heading;  // the printed curve's heading ("" when the run stops first)
 };
 
-TEST(Criteria_Runs, EachModelFromInputToStatus) {
+TEST(Soil_Model_Runs, EachModelFromInputToStatus) {
     const Run_Case cases[] = {
         {"user curves US", false, "Loading STATIC\n",
          "1\n17 0 110\n60 4\n0 0\n0.1 100\n1 500\n10 800\n60 4\n0 0\n0.1 1000\n1 5000\n10 8000\n", 10000, 0,
@@ -50,8 +50,8 @@ TEST(Criteria_Runs, EachModelFromInputToStatus) {
          "p-y Curve Computed Using the Piedmont Residual Soil Criteria"},
         {"Piedmont SI", true, "Loading STATIC\n", "1\n12 0 33\n17 2 0 5000 0 0\n17 2 0 8000 0 0\n", 50, 0,
          "p-y Curve Computed Using the Piedmont Residual Soil Criteria"},
-        {"Piedmont selector 5", false, "Loading STATIC\n", "1\n12 0 110\n110 5 20 0 0 0\n110 5 30 0 0 0\n", 10000,
-         191, ""},
+        {"Piedmont selector 5", false, "Loading STATIC\n", "1\n12 0 110\n110 5 20 0 0 0\n110 5 30 0 0 0\n", 10000, 191,
+         ""},
         {"loess US static", false, "Loading STATIC\n", "1\n14 0 110\n100 500\n100 500\n", 10000, 0,
          "p-y Curve for Loess"},
         {"loess SI cyclic", true, "Loading CYCLIC\n5\n", "1\n14 0 33\n16 3000\n16 3000\n", 50, 0,
@@ -61,8 +61,16 @@ TEST(Criteria_Runs, EachModelFromInputToStatus) {
          "p-y Curve Computed Using Liquefied Sand Criteria"},
         {"liquefied sand SI", true, "Loading STATIC\n", "2\n8 0 6\n9\n9\n16 6 33\n10 25000\n10 25000\n", 5, 0,
          "p-y Curve Computed Using Liquefied Sand Criteria"},
-        {"hybrid US", false, "Loading STATIC\n", "2\n9 0 20\n57 10 0 0\n57 10 0 0\n16 20 110\n60 100\n60 100\n", 1000, 0,
-         "p-y Curve Computed Using the Hybrid Model for Liquefied Sand"},
+        {"hybrid US", false, "Loading STATIC\n", "2\n9 0 20\n57 10 0 0\n57 10 0 0\n16 20 110\n60 100\n60 100\n", 1000,
+         0, "p-y Curve Computed Using the Hybrid Model for Liquefied Sand"},
+        {"cemented silt US static", false, "Loading STATIC\n", "1\n15 0 110\n60 500 30 0 0\n60 500 30 0 0\n", 10000, 0,
+         "p-y Curve Computed Using the Static Criteria for Cemented Silt"},
+        {"cemented silt US cyclic", false, "Loading CYCLIC\n100\n", "1\n15 0 110\n60 500 30 0 0\n60 500 30 0 0\n",
+         10000, 0, "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"},
+        {"cemented silt SI", true, "Loading STATIC\n", "1\n15 0 33\n9 25 30 0 0\n9 25 30 0 0\n", 50, 0,
+         "p-y Curve Computed Using the Static Criteria for Cemented Silt"},
+        {"cemented silt without friction", false, "Loading STATIC\n", "1\n15 0 110\n60 500 0 0 0\n60 500 0 0 0\n",
+         10000, 110, ""},
         {"hybrid SI", true, "Loading STATIC\n", "2\n9 0 6\n9 12 0 0\n9 12 0 0\n16 6 33\n10 25000\n10 25000\n", 5, 0,
          "p-y Curve Computed Using the Hybrid Model for Liquefied Sand"},
     };
@@ -84,7 +92,7 @@ TEST(Criteria_Runs, EachModelFromInputToStatus) {
 
 // p of the two user curves of the US case at deflection y and depth x (inches).
 double User_Curve_p(double y, double x) {
-    const auto on = [y](const double (&ys)[4], const double (&ps)[4]) {
+    const auto on = [y](const double(&ys)[4], const double(&ps)[4]) {
         if (y >= ys[3]) return ps[3];
         int k = 1;
         while (y > ys[k]) ++k;
@@ -94,7 +102,42 @@ double User_Curve_p(double y, double x) {
     return on(ys, top) + x / 1320.0 * (on(ys, bottom) - on(ys, top));
 }
 
-TEST(Criteria_Runs, ConvergedNodalReactionsLieOnTheCriterion) {
+// p of the cemented silt of the US case (c 500 psf, phi 30, 60 pcf, k 270 pci, b 24 in,
+// level ground, static) at deflection y and depth x (inches), from the criterion's
+// formulas: the sand-like wedge and flow, the clay-like cohesive part, the three shapes.
+double Cemented_Silt_p(double y, double x) {
+    const double pi = 3.141592653589793, b = 24.0, c = 500.0 / 144.0, gamma = 60.0 / 1728.0;
+    const double phi = pi / 6.0, alpha = phi / 2.0, beta = pi / 4.0 + phi / 2.0, K0 = 0.4;
+    const double Ka = std::pow(std::tan(pi / 4.0 - phi / 2.0), 2);
+    const double tb = std::tan(beta), tbp = std::tan(beta - phi), tp = std::tan(phi), ta = std::tan(alpha);
+    const double pst = gamma * x *
+                       (x * K0 * tp * std::sin(beta) / (std::cos(alpha) * tbp) + tb / tbp * (b + x * tb * ta) +
+                        x * K0 * tb * (tp * std::sin(beta) - ta) - Ka * b);
+    const double psd = b * gamma * x * (Ka * (std::pow(tb, 8) - 1.0) + K0 * tp * std::pow(tb, 4));
+    const double pphi = std::fmin(pst, psd);
+    const double pc = std::fmin(c * b * (3.0 + gamma * x / c + 0.5 * x / b), 9.0 * c * b);
+    const double R[10] = {0, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 6};
+    const double As[10] = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.90, 0.88, 0.88};
+    double A = 0.88;
+    for (int i = 1; i < 10; ++i)
+        if (x / b <= R[i]) {
+            A = As[i - 1] + (x / b - R[i - 1]) * (As[i] - As[i - 1]) / (R[i] - R[i - 1]);
+            break;
+        }
+    const double kx = 270.0 * x, yu = 3.0 * b / 80.0, ym = b / 60.0;
+    const double pm = 1.5 * pphi + pc, pu = A * pphi + pc;
+    if (kx == 0.0) return 0.0;
+    const double m = (pu - pm) / (yu - ym), n = pm / (std::fabs(m) * ym), C = pm / std::pow(ym, 1.0 / n);
+    const double yk = std::pow(C / kx, n / (n - 1.0)), ymu = (pm - m * ym) / (kx - m), yur = pu / kx;
+    if (ym <= ymu && ymu < yu && yur < yu) return y < ymu ? kx * y : y < yu ? kx * ymu + m * (y - ymu) : pu;
+    if (yur >= yu) return y < yur ? kx * y : pu;
+    EXPECT_TRUE(0.0 <= yk && yk < ym);
+    if (y < yk) return kx * y;
+    if (y <= ym) return C * std::pow(y, 1.0 / n);
+    return y <= yu ? pm + m * (y - ym) : pu;
+}
+
+TEST(Soil_Model_Runs, ConvergedNodalReactionsLieOnTheCriterion) {
     struct Case {
         const char* what;
         const char* layers;
@@ -110,10 +153,11 @@ TEST(Criteria_Runs, ConvergedNodalReactionsLieOnTheCriterion) {
              if (y < yB) return Esi * b * y * (1.0 - 0.21624703162973105 * std::log(1000.0 * y / b));
              return 0.00811202840151955 * Esi * b * b;
          }},
+        {"cemented silt", "1\n15 0 110\n60 500 30 0 0\n60 500 30 0 0\n", Cemented_Silt_p},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Lgo_Result r = Run_Lgo(Input(false, "Loading STATIC\n", c.layers, 20000));
+        const Lgo_Result r = Run_Lgo(Input(false, "Loading STATIC\n", c.layers, 30000));
         ASSERT_TRUE(r.completed);
         ASSERT_EQ(r.status, 0) << r.report;
         const auto nodes = Plot_Records(r.plot, "Line 10(");
