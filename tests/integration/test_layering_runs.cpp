@@ -66,5 +66,38 @@ TEST(Layering_Runs, LayeredSoftClayRunsWithItsCorrectionTable) {
               std::string::npos);
 }
 
+// The table is written before the first load case, whatever the criteria of the layers.
+std::string Two_Layer_Input(const std::string& layers) {
+    std::string input = Example();
+    input = Replace(input, "11\n60\n", "11\n40\n");
+    return Replace(input, "SOIL LAYERS\n1\n1 0 70\n50 300 0.02\n50 900 0.01\n", "SOIL LAYERS\n2\n" + layers);
+}
+
+TEST(Layering_Runs, SandAboveClayIsCorrectedBeforeTheFirstCase) {
+    // Reese sand 0-10 ft (60 pcf, 35 degrees) over soft clay (500 psf, 50 pcf): F1 of the
+    // sand by Simpson's rule with the A fit is 82,518.67 lb, which the clay's integral from
+    // the ground surface reaches at 174.175 in (14.5146 ft); both from an independent script.
+    const Lgo_Result r = Run_Lgo(Two_Layer_Input("6 0 10\n60 35 0\n60 35 0\n1 10 50\n50 500 0.01\n50 500 0.01\n"));
+    ASSERT_TRUE(r.completed);
+    const auto lines = Split_Lines(r.report);
+    EXPECT_TRUE(Has_Line(lines, "  1    " "      0.00" "  " "      0.00" "  " "    N.A.  " "  " "    No      "
+                                "      0.00" "  " "    82519."))
+        << r.report;
+    EXPECT_TRUE(Has_Line(lines, "  2    " "   10.0000" "  " "   14.5146" "  " "    No    " "  " "    No      "
+                                "    82519." "  " "    N.A.  "));
+}
+
+TEST(Layering_Runs, CementedSiltWithoutFrictionStopsTheRunAfterTheTable) {
+    const Lgo_Result r =
+        Run_Lgo(Two_Layer_Input("1 0 10\n50 1000 0.01\n50 1000 0.01\n15 10 50\n50 500 0 0.01 0\n50 500 0 0.01 0\n"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 110) << r.report;
+    const std::size_t error = r.report.find("**** Input Data Error No. 10 ****");
+    ASSERT_NE(error, std::string::npos);
+    EXPECT_LT(error, r.report.find("Layering Correction Equivalent Depths of Soil & Rock Layers"));
+    EXPECT_NE(r.report.find("  2    " "   10.0000" "  " "   10.0000"), std::string::npos) << "true depth kept";
+    EXPECT_NE(r.report.find("The analysis ended due to input error No. 10."), std::string::npos);
+}
+
 }  // namespace
 }  // namespace varek::test

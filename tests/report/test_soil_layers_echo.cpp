@@ -242,5 +242,53 @@ TEST_F(Soil_Echo_Test, ClosingDepthLineAndNarrowReport) {
     EXPECT_EQ(report.find("Depth of the lowest"), std::string::npos);
 }
 
+TEST_F(Soil_Echo_Test, UserCurvesAndHybridLiquefiedSandBlocks) {
+    Set_Profile({{Soil_Model_User_py, 0, 10, 50, 50}, {Soil_Model_HyLiqSnd, 10, 15, 50, 50}}, 12.0);
+    i_User_Curve_Points(1) = 2;
+    i_User_Curve_Points(2) = 0;
+    P_User(0, 1) = 0.0;
+    P_User(0, 2) = 10.0;
+    Y_User(1, 1) = 0.0, P_User(1, 1) = 0.0;
+    Y_User(2, 1) = 1.5, P_User(2, 1) = 200.0;
+    Sur_Soil(4) = 100.0;  // residual strength at the bottom only
+    SPT_Soil(3) = SPT_Soil(4) = 0.0;
+    const std::string report = Echo();
+    EXPECT_NE(Block(report, 1).find("\n\n\n\nUser-specified p-y curve at top of layer 1 at depth = 0.0000 ft\n\n"
+                                    "Point                y                     p     \n"
+                                    " No.              inches                lb/inch  \n"
+                                    "-----          ------------          ------------\n"
+                                    "  1" "            " "      0.0000" "          " "      0.0000\n"
+                                    "  2" "            " "    1.500000" "          " "  200.000000\n"
+                                    "\nUser-specified p-y curve at bottom of layer 1 at depth = 10.0000 ft\n\n"
+                                    "Point                y                     p     \n"
+                                    " No.              inches                lb/inch  \n"
+                                    "-----          ------------          ------------\n\n\n"),
+              std::string::npos)
+        << Block(report, 1);
+    const std::string hybrid = Block(report, 2);
+    EXPECT_NE(hybrid.find("   Residual Strength at top of layer                   =       0.0000 psf\n"
+                          "   Residual Strength at bottom of layer                =   100.000000 psf\n"),
+              std::string::npos)
+        << hybrid;
+    EXPECT_NE(hybrid.find("   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.\n"),
+              std::string::npos);
+    EXPECT_EQ(hybrid.find("Warning"), std::string::npos) << "15 ft is not deeper than 6 m";
+}
+
+TEST_F(Soil_Echo_Test, SummaryCellsOfFrozenSoilAndAnUnknownPiedmontTest) {
+    Set_Profile({{Soil_Model_Frz_Soil, 0, 5, 50, 50}, {Soil_Model_Piedmont, 5, 45, 50, 50}}, 40.0);
+    i_Piedmont_Test(3) = 7;
+    i_Piedmont_Test(4) = 2;
+    Qc_Soil(4) = 900.0;
+    const auto lines = Channel_Capture::Lines(Echo());
+    const std::string frozen_top = std::string("  1     ") + std::string(19, ' ') + "   " + "      0.00";
+    EXPECT_NE(Line_With(lines, frozen_top), "");
+    const std::string piedmont_top = Line_With(lines, "     Piedmont      ");
+    const std::string piedmont_bottom = Line_With(lines, "   Residual Soil   ");
+    EXPECT_EQ(piedmont_top.substr(56), "    --       " "    --       ");
+    EXPECT_EQ(piedmont_bottom.substr(56), "    CPT      " "  900.0000   ");
+    EXPECT_EQ(Block(Echo(), 2).find("The type of field test"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace varek::test
