@@ -149,10 +149,15 @@ double Pult_HyLiqSnd(int a, double x, double b, double gamma, double xa) {
     return IUNITS == i_Units_USCS ? p * kN_per_m_to_lb_per_in : p;
 }
 
+// The p of the last point of a user curve; row 0 holds the curve's depth, not a point.
+double Last_User_p(int column) {
+    const int points = i_User_Curve_Points(column);
+    return points >= 1 && points <= Max_User_Curve_Points ? P_User(points, column) : 0.0;
+}
+
 double Pult_User_py(int a, double x) {
-    const int top = 2 * a - 1, bottom = 2 * a;
-    const double P_top = P_User(i_User_Curve_Points(top), top);
-    const double P_bot = P_User(i_User_Curve_Points(bottom), bottom);
+    const double P_top = Last_User_p(2 * a - 1);
+    const double P_bot = Last_User_p(2 * a);
     if (XLayerBottom(a) == XLayerTop(a)) return P_top;
     return P_top + (x - XLayerTop(a)) * (P_bot - P_top) / (XLayerBottom(a) - XLayerTop(a));
 }

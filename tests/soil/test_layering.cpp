@@ -244,5 +244,31 @@ TEST_F(Layering_Test, SiProfileUsesMetresAndKilonewtons) {
               std::string::npos);
 }
 
+TEST_F(Layering_Test, IntegrandsOfLayersWithoutASearch) {
+    // A user-curve layer whose curves end at the same p integrates to p times its
+    // thickness within the pile; one without points adds nothing.
+    Set_Pile(480.0, 24.0, 100);
+    Set_Layers({{Soil_Model_User_py, 0, 120, 50 * pcf, 50 * pcf},
+                {Soil_Model_SoftClay, 120, 600, 50 * pcf, 50 * pcf, 400 * psf, 400 * psf}});
+    i_User_Curve_Points(1) = i_User_Curve_Points(2) = 3;
+    P_User(3, 1) = P_User(3, 2) = 250.0;
+    P_User(0, 1) = 0.0, P_User(0, 2) = 10.0;
+    Compute_Layering_Corrections();
+    EXPECT_NEAR(F1_Layer(1), 250.0 * 120.0, 1e-9);
+    i_User_Curve_Points(1) = i_User_Curve_Points(2) = 0;
+    Compute_Layering_Corrections();
+    EXPECT_EQ(F1_Layer(1), 0.0);
+
+    // Loess under static loading without cycles, deeper than 2 b: 0.409 qc b, no reduction.
+    Set_Layers({{Soil_Model_SoftClay, 0, 120, 50 * pcf, 50 * pcf, 400 * psf, 400 * psf},
+                {Soil_Model_KS_Loess, 120, 240, 50 * pcf, 50 * pcf},
+                {Soil_Model_SoftClay, 240, 600, 50 * pcf, 50 * pcf, 400 * psf, 400 * psf}});
+    Qc_Soil(3) = Qc_Soil(4) = 100.0;
+    Compute_Layering_Corrections();
+    EXPECT_EQ(X_Equivalent(2), 120.0);
+    EXPECT_NEAR(F1_Layer(2), 0.409 * 100.0 * 24.0 * 120.0, 1e-6);
+    EXPECT_NEAR(F0_Layer(3), F1_Layer(1) + F1_Layer(2), 1e-9);
+}
+
 }  // namespace
 }  // namespace varek::test
