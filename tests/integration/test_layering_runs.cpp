@@ -99,5 +99,28 @@ TEST(Layering_Runs, CementedSiltWithoutFrictionStopsTheRunAfterTheTable) {
     EXPECT_NE(r.report.find("The analysis ended due to input error No. 10."), std::string::npos);
 }
 
+TEST(Layering_Runs, SoftClayWithJUsesItsEquivalentDepthEndToEnd) {
+    // Soft clay 0-10 ft (1000 psf) over soft clay with J 10-30 ft (500 psf, J 0.5), pile
+    // 30 ft: F1 (1) = 89,908.33 lb (the last Simpson point on the interface takes the mean
+    // strength), reached by the lower clay's integral at 187.937 in; the curve printed at
+    // 12 ft is computed at that equivalent depth plus 2 ft (17.661 ft).
+    std::string input = Example();
+    input = Replace(input, "11\n60\n", "11\n30\n");
+    input = Replace(input, "SOIL LAYERS\n1\n1 0 70\n50 300 0.02\n50 900 0.01\n",
+                    "SOIL LAYERS\n2\n1 0 10\n50 1000 0.005\n50 1000 0.005\n"
+                    "2 10 30\n50 500 0.01 0.5\n50 500 0.01 0.5\n");
+    input = Replace(input, "2 10\nEND", "2 12\nEND");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    EXPECT_LE(r.status, 0) << r.report;
+    EXPECT_TRUE(Has_Line(Split_Lines(r.report), "  2    " "   10.0000" "  " "   15.6614" "  " "    No    " "  "
+                                                "    No      " "    89908." "  " "    N.A.  "))
+        << r.report;
+    const std::size_t layer_2 = r.report.find("Soil Layer Number                                      =            2");
+    ASSERT_NE(layer_2, std::string::npos);
+    EXPECT_NE(r.report.find("Equiv. depth of p-y curve below ground surface         =       17.661 ft", layer_2),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace varek::test
