@@ -133,5 +133,30 @@ TEST_F(VuggyLS_Test, NoStrengthIsInputError62NotAStrengthlessCurve) {
     EXPECT_EQ(i_Error_Number, 162);
 }
 
+TEST_F(VuggyLS_Test, SiPrintedCurveUsesMetricWords) {
+    // qu 20000 kPa (su 10000), b 0.6 m: ya 0.00024 m, pa 4800 kN/m, yu 0.00144 m, b su 6000.
+    IUNITS = i_Units_SI;
+    Set_Unit_Labels(IUNITS);
+    Set_Layers({{Soil_Model_Vuggy_LS, 0.0, 15.0, 8.0, 8.0, 20000.0, 20000.0}});
+    Set_Pile(12.0, 0.6, 40);
+    Set_Printed_Depths({3.0});
+    Run_Layer(1);
+    ASSERT_EQ(i_Error_Number, 0);
+    const std::string report = capture->Report(), plot = capture->Plot();
+    EXPECT_EQ(Line_Starting(report, "Pile diameter"), "Pile diameter                                          =      600.000 mm");
+    EXPECT_EQ(Line_Starting(report, "Uniaxial compressive strength"),
+              "Uniaxial compressive strength                          =    20000.000 kPa");
+    const auto points = Line8_Points(plot);
+    ASSERT_EQ(points.size(), 17u);
+    EXPECT_NEAR(points[1].first, 0.00024, 1e-12);
+    EXPECT_NEAR(points[1].second, 4800.0, 1e-6);
+    EXPECT_NEAR(points[16].first, 0.00144, 1e-12);
+    EXPECT_NEAR(points[16].second, 6000.0, 1e-6);
+    EXPECT_NE(plot.find("Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. 1"),
+              std::string::npos);
+    EXPECT_NE(plot.find("Line 8(17): y(m),  p(kN/m),  for vuggy limestone rock"), std::string::npos);
+    EXPECT_EQ(i_Warning_Count(308), 0);
+}
+
 }  // namespace
 }  // namespace varek::test

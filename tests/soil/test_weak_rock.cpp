@@ -276,5 +276,29 @@ TEST_F(WeakRock_Test, NonPositiveBaseOfTheLinearLimitGivesNoLinearPartAndFiniteM
     EXPECT_NE(capture->Messages().find(" ERROR 2 BEFORE EQN 11\n"), std::string::npos);
 }
 
+TEST_F(WeakRock_Test, SiPrintedCurveUsesMetricWordsAndTheSameFormulas) {
+    // qu 3000 kPa, Eir 300,000 kPa, RQD 50, k_rm 0.0005, b 0.6 m, 8 kN/m3, curve at 1 m:
+    // xr = 1 m <= 3b, pu = alpha_r qu b (1 + 1.4 xr / b), K_ir = Eir (100 + 400 xr / 1.8).
+    IUNITS = i_Units_SI;
+    Set_Unit_Labels(IUNITS);
+    Set_Layers({{Soil_Model_WeakRock, 0.0, 15.0, 8.0, 8.0}});
+    Weak_Layer(1, 3000.0, 300000.0, 50.0, 0.0005);
+    Set_Pile(12.0, 0.6, 40);
+    Set_Printed_Depths({1.0});
+    Run_Layer(1);
+    ASSERT_EQ(i_Error_Number, 0);
+    const std::string report = capture->Report(), plot = capture->Plot();
+    const double xr = 1.0 + 1e-8;
+    EXPECT_NEAR(Label_Values(report, "Pu ").at(0), alpha_ref * 3000.0 * 0.6 * (1.0 + 1.4 * xr / 0.6), 5e-4);
+    EXPECT_NEAR(Label_Values(report, "K_ir").at(0), 300000.0 * (100.0 + 400.0 * xr / 1.8), 500.0);  // ES12.5
+    EXPECT_EQ(Line_Starting(report, "Pile diameter"), "Pile diameter                                          =      600.000 mm");
+    EXPECT_EQ(Line_Starting(report, "Average effective unit weight"),
+              "Average effective unit weight                          =      8.00000 kN/m3");
+    EXPECT_EQ(Line_Starting(report, "Xr "), "Xr                                                     =        1.000 m");
+    EXPECT_NE(plot.find("Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. 1"), std::string::npos);
+    EXPECT_NE(plot.find("Line 8(2): y(m),  p(kN/m),  for weak rock"), std::string::npos);
+    EXPECT_NEAR(Line8_Points(plot).at(16).first, 20.0 * 0.6 * 0.0005, 1e-12);
+}
+
 }  // namespace
 }  // namespace varek::test
