@@ -95,6 +95,9 @@ TEST_F(Layering_Test, EquivalentDepthsOfTheSearchedKinds) {
         // Reese sand with the A fit over a soft clay that sees the sand's unit weight.
         {"sand over soft clay", Soil_Model_Sand, Soil_Model_SoftClay, 60, 50, 0, 500, 35, 0, 0, 82518.67099,
          174.17549},
+        // Stiff clay with free water: the integral held to the average cohesion above its top.
+        {"stiff clay over stiff clay with free water", Soil_Model_StfClyAW, Soil_Model_StfClyBW, 50, 50, 1000, 2000,
+         0, 0, 0, 90183.33333, 356.87879},
     };
     for (const Case& c : cases) {
         Set_Pile(c.lower == Soil_Model_SoftClyJ ? 360.0 : 480.0, 24.0, 100);
@@ -268,6 +271,24 @@ TEST_F(Layering_Test, IntegrandsOfLayersWithoutASearch) {
     EXPECT_EQ(X_Equivalent(2), 120.0);
     EXPECT_NEAR(F1_Layer(2), 0.409 * 100.0 * 24.0 * 120.0, 1e-6);
     EXPECT_NEAR(F0_Layer(3), F1_Layer(1) + F1_Layer(2), 1e-9);
+}
+
+TEST_F(Layering_Test, LiquefiedSandIntegrandsInUsUnits) {
+    // Expected values from an independent Simpson script of the liquefied-sand terms:
+    // layer 1 "Liq Sand" 0-10 ft (the first layer takes its true depth in metres), layer 2
+    // "HyLiqSnd" 10-20 ft with (N1)60-cs 10 -> 20 and no residual strength (Sr from the blow
+    // count, constant above 16), both converted from kN/m to lb/in.
+    Set_Pile(480.0, 24.0, 100);
+    Set_Layers({{Soil_Model_Liq_Sand, 0, 120, 50 * pcf, 50 * pcf},
+                {Soil_Model_HyLiqSnd, 120, 240, 50 * pcf, 50 * pcf},
+                {Soil_Model_SoftClay, 240, 600, 50 * pcf, 50 * pcf, 400 * psf, 400 * psf}});
+    Sur_Soil(3) = Sur_Soil(4) = 0.0;
+    SPT_Soil(3) = 10.0;
+    SPT_Soil(4) = 20.0;
+    Compute_Layering_Corrections();
+    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_NEAR(F1_Layer(1), 31028.80274, 1e-4);
+    EXPECT_NEAR(F1_Layer(2), 38171.34447, 1e-4);
 }
 
 }  // namespace
