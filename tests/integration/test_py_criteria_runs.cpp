@@ -62,6 +62,31 @@ TEST(Criteria_Runs, ConvergedReactionLiesOnTheCurve) {
     }
 }
 
+TEST(Criteria_Runs, EachSoilRunsStaticAndCyclicOnFlatAndSlopingGround) {
+    // On sloping ground every printed depth gets a (+) and a (-) curve.
+    const char* soils[] = {
+        "1\n2 0 60\n50 500 0.01 0.25\n50 500 0.01 0.25\n", "1\n3 0 60\n60 2000 0.005 1000\n60 2000 0.005 1000\n",
+        "1\n4 0 60\n60 2000 0.005\n60 2000 0.005\n",       "1\n5 0 60\n60 2000 0.005 1000\n60 2000 0.005 1000\n",
+        "1\n6 0 60\n60 35 0\n60 35 0\n",                   "1\n7 0 60\n60 35 0\n60 35 0\n"};
+    for (const char* soil : soils)
+        for (const bool cyclic : {false, true})
+            for (const double slope : {0.0, 10.0}) {
+                SCOPED_TRACE(std::string(soil, 3) + (cyclic ? " cyclic" : " static") + " slope " + std::to_string(slope));
+                std::string input = Pipe_In(soil);
+                if (cyclic) input.replace(input.find("END OPTIONS"), 11, "Loading CYCLIC\n100\nEND OPTIONS");
+                input.replace(input.find("LOADING"), 7, "PILE BATTER AND SLOPE\n" + std::to_string(slope) + "\n0\nLOADING");
+                const Lgo_Result r = Run_Lgo(input);
+                ASSERT_TRUE(r.completed);
+                ASSERT_EQ(r.status, 0) << r.report;
+                const auto plot = Split_Lines(r.plot);
+                const int curves = slope > 0.0 ? 2 : 1;
+                EXPECT_EQ(Count_Containing(plot, "Line 7:  "), curves);
+                EXPECT_EQ(Count_Containing(plot, "Line 7:  (-) "), curves - 1);
+                EXPECT_EQ(Plot_Records(r.plot, "Line 8(").size(), 17u * curves);
+                EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
+            }
+}
+
 TEST(Criteria_Runs, SandUnderClayPrintsItsCurveAtTheEquivalentDepth) {
     // Soft clay to 10 ft over API sand; the curve at 15 ft lies 5 ft into the sand, so
     // its equivalent depth is that of the sand's top in the layering table plus 5 ft.

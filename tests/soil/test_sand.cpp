@@ -331,5 +331,44 @@ TEST_F(Sand_Test, SlopingGroundPrintsBothDirections) {
     }
 }
 
+TEST_F(Sand_Test, SiRunGivesTheSameCurvesAsTheUsRun) {
+    // The same sand in SI units: 60 pcf = 9.42525 kN/m3, 24 in = 0.6096 m, 10 ft = 3.048 m.
+    // The default k converts with 271.4471378 (pci to kN/m3); every printed point of the
+    // SI curve is the US point in metres and kN/m.
+    const double kN_per_m3_per_pcf = 0.1570874638462, m_per_in = 0.0254, kN_per_m_per_lb_per_in = 0.17512683535;
+    for (const int code : {Soil_Model_Sand, Soil_Model_API_Sand}) {
+        SCOPED_TRACE(code);
+        capture.reset();
+        SetUp();
+        Profile(code);
+        Print_At_10_ft();
+        ASSERT_EQ(i_Error_Number, 0);
+        const auto us = Line8_Points(capture->Plot());
+
+        capture.reset();
+        SetUp();
+        IUNITS = i_Units_SI;
+        Set_Unit_Labels(IUNITS);
+        const double gamma = 60.0 * kN_per_m3_per_pcf;
+        Set_Layers({{code, 0.0, 15.24, gamma, gamma}});
+        Phi_Soil(1) = Phi_Soil(2) = 35.0;
+        K_Soil_Top(1) = K_Soil_Bottom(1) = 0.0;
+        Set_Pile(12.192, 0.6096, 40);
+        Set_Printed_Depths({3.048});
+        Run_Layer(1);
+        ASSERT_EQ(i_Error_Number, 0);
+        const std::string plot = capture->Plot();
+        const auto si = Line8_Points(plot);
+        ASSERT_EQ(us.size(), 17u);
+        ASSERT_EQ(si.size(), 17u);
+        for (std::size_t k = 1; k < 17; ++k) {
+            EXPECT_NEAR(si[k].first, us[k].first * m_per_in, 2e-6 * si[k].first) << k + 1;
+            EXPECT_NEAR(si[k].second, us[k].second * kN_per_m_per_lb_per_in, 2e-6 * si[k].second) << k + 1;
+        }
+        EXPECT_NE(plot.find("p-y curve depth (m), no. p-y points on curve no. 1"), std::string::npos);
+        EXPECT_NE(plot.find("): y(m),  p(kN/m),  for "), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace varek::test
