@@ -19,6 +19,19 @@ inline Table2<double, i_Max_MC_Rows, i_Max_MC_Steps> MC_NA_Depth;      // from t
 inline Table2<double, i_Max_MC_Rows, i_Max_MC_Steps> MC_Strain_Top;    // compression face
 inline Table2<double, i_Max_MC_Rows, i_Max_MC_Steps> MC_Strain_Bottom;  // opposite face
 
+inline Table2<double, i_Max_MC_Rows, i_Max_MC_Steps> MC_Max_Conc_Stress;    // largest concrete slice stress
+inline Table2<double, i_Max_MC_Rows, i_Max_MC_Steps> MC_Max_Steel_Stress;   // bar or strand stress of largest magnitude
+inline Table2<double, i_Max_MC_Rows, i_Max_MC_Steps> MC_Max_Casing_Stress;  // casing or pipe, largest magnitude
+inline Table2<double, i_Max_MC_Rows, i_Max_MC_Steps> MC_Max_Core_Stress;    // steel core, largest magnitude
+inline Table2<double, i_Max_MC_Rows, i_Max_MC_Steps> MC_Min_Bar_Strain;     // most tensile bar strain
+// Run-message marks of a step: "C" or blank; "T" or blank; "Y", "Z" or blank.
+inline Table2<char, i_Max_MC_Rows, i_Max_MC_Steps> MC_Mark_C;
+inline Table2<char, i_Max_MC_Rows, i_Max_MC_Steps> MC_Mark_T;
+inline Table2<char, i_Max_MC_Rows, i_Max_MC_Steps> MC_Mark_YZ;
+inline Table<int, i_Max_MC_Rows> i_MC_Row_Points;     // steps computed for row r
+inline Table<double, i_Max_MC_Rows> MC_Row_Mn;        // nominal moment capacity, section units
+inline Table<double, i_Max_MC_Rows> MC_Row_Mn_Strain;  // compression-face strain at which it was taken
+
 inline int i_MC_Row = 0;   // current thrust row
 inline int i_MC_Step = 0;  // current curvature step
 inline bool b_MC_Stop = false;  // the current curve ends after this step

@@ -1,5 +1,5 @@
 // Whole runs of a reinforced-concrete shaft: the concrete and bar records read
-// through, the bar table on the report, and the stop at the analysis still to come.
+// through and the bar table on the report of a run that goes to its end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,11 +20,11 @@ std::string Shaft_Input(const std::string& rebar) {
            "SOIL LAYERS\n1\n1 0 70\n50 300 0.02\n50 900 0.01\nLOADING\n1\n1 1 10000 0 0 1\nEND\n";
 }
 
-TEST(Shaft_Runs, BarTableThenTheMissingAnalysis) {
+TEST(Shaft_Runs, BarTableInAWholeRun) {
     const Lgo_Result r = Run_Lgo(Shaft_Input(
         "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n"));
     ASSERT_TRUE(r.completed);
-    EXPECT_EQ(r.status, 298) << r.report;
+    EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_NE(r.report.find("      1            1.128000       1.000000      14.436000        0.00000\n"),
               std::string::npos)
         << r.report;
