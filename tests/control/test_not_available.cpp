@@ -37,12 +37,10 @@ struct Missing_Case {
 TEST(Not_Available, EndsTheRunWithRuntimeError98NamingWhatIsMissing) {
     const std::string base = Example();
     const Missing_Case cases[] = {
-        {"concrete shaft",
+        {"user-defined bending curves",
          Replace(base, "11\n60\n3\n29000000\n24\n24\n0.5\n0.5\n36.91\n36.91\n2549.35\n2549.35\n",
-                 "1\n60\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
-                 "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
-                 "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n"),
-         "The moment-curvature analysis of concrete, steel-pipe and prestressed sections"},
+                 "13\n60\n0\n24\n1\n0\n2\n1000000\n2000000000\n2000000\n1000000000\n"),
+         "Bending stiffness from user-defined moment-curvature curves"},
     };
     for (const Missing_Case& c : cases) {
         const Lgo_Result r = Run_Lgo(c.input);

@@ -44,5 +44,15 @@ TEST(Examples_Run, SiElasticSubgradeExample) {
     EXPECT_NEAR(iterations.back().y_top, 1.7417e-3, 1.7417e-3 * 1e-3);
 }
 
+TEST(Examples_Run, UsDrilledShaftExample) {
+    const Lgo_Result r = Run_Lgo(Example("us_drilled_shaft.inp"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_TRUE(Has_Line(Split_Lines(r.messages), "The analysis ended normally. "));
+    // One curve per case thrust, each with its moment-curvature file.
+    EXPECT_EQ(Plot_Records(r.plot, "Line 4acd").size(), 2u);
+    EXPECT_EQ(r.mc_files.size(), 2u);
+}
+
 }  // namespace
 }  // namespace varek::test
