@@ -203,5 +203,39 @@ TEST(Kmatrix_Run, ExcessDeflectionEndsTheCasesAndOnlySolvedPointsAreWritten) {
     EXPECT_EQ(report[first + 7], "");  // the table ends after one row
 }
 
+TEST(Kmatrix_Run, NoPointsStillWritesLine14AndTheEmptyTables) {
+    const Lgo_Result r = Run_Lgo(Reference_Run("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n0\n0\n0\n"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_TRUE(Has_Line(Split_Lines(r.plot), Plot_Record("    0", "Line 14: Number of stiffness matrix K-values computed")));
+    EXPECT_TRUE(Line15_Records(r.plot).empty());
+    const auto report = Split_Lines(r.report);
+    EXPECT_EQ(Count_Containing(report, "  -----------  -----------  -----------  -----------  -----------  -----------"), 2);
+    EXPECT_EQ(Count_Containing(Split_Lines(r.messages), "pile-head stiffness matrix case"), 0);
+}
+
+// Controls that do not fit the tables or name no method stop the run while the input
+// is read, before any load case: input errors 90 and 91.
+TEST(Kmatrix_Run, RefusedControlsOfTheOptionalAnalysesEndTheRun) {
+    struct Case {
+        std::string options, block;
+        int status;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n0\n102\n0\n", 190,
+         "Problem:  The number of points of the pile-head stiffness matrix is 102"},
+        {"ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n3\n0\n5\n1.0\n0.1\n0\n", 191,
+         "Problem:  The pile-head fixity of the push-over analysis is 3"},
+    };
+    for (const Case& t : cases) {
+        const Lgo_Result r = Run_Lgo(Reference_Run(t.options, t.block));
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.status, t.status) << r.report;
+        EXPECT_NE(r.report.find(t.problem), std::string::npos) << r.report;
+        EXPECT_EQ(Count_Containing(Split_Lines(r.messages), "Computing lateral response of pile for load number"), 0);
+    }
+}
+
 }  // namespace
 }  // namespace varek
