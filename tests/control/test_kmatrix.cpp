@@ -203,6 +203,23 @@ TEST(Kmatrix_Run, ExcessDeflectionEndsTheCasesAndOnlySolvedPointsAreWritten) {
     EXPECT_EQ(report[first + 7], "");  // the table ends after one row
 }
 
+TEST(Kmatrix_Run, IterationsLimitIsRuntimeError45AndTheWriterStillRuns) {
+    // Soft clay with a limit of 30 iterations: the load case converges at iteration 24,
+    // the head pushed 30 in does not converge in 30.
+    std::string input = Soft_Clay_Run("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n1\n0\n30\n0.01\n");
+    input.replace(input.find("IterationsLimit\n100\n"), 19, "IterationsLimit\n30\n");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 245) << r.report;
+    const auto report = Split_Lines(r.report);
+    EXPECT_TRUE(Has_Line(report, "Loading step = 1"));
+    EXPECT_TRUE(Has_Line(report, "Iteration Count = 31"));
+    EXPECT_TRUE(Has_Line(report, "The analysis has reached the iterations limit. Please increase the maximum "
+                                 "iterations allowed and repeat the analysis."));
+    EXPECT_EQ(Count_Containing(report, "Computed Pile-head Stiffness Matrix Values"), 1);
+    EXPECT_TRUE(Has_Line(Split_Lines(r.plot), Plot_Record("    0", "Line 14: Number of stiffness matrix K-values computed")));
+}
+
 TEST(Kmatrix_Run, NoPointsStillWritesLine14AndTheEmptyTables) {
     const Lgo_Result r = Run_Lgo(Reference_Run("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n0\n0\n0\n"));
     ASSERT_TRUE(r.completed);

@@ -204,5 +204,17 @@ TEST(Pushover_Run, ExcessDeflectionIsRuntimeError248WithoutReport) {
     EXPECT_TRUE(Has_Line(Split_Lines(r.messages), "Computing pile response for pushover case 1"));
 }
 
+TEST(Pushover_Run, UsedUpIterationsLimitIsRuntimeError248) {
+    // A limit of 30 iterations that a head pushed 30 in into soft clay uses up: the count
+    // is 31, below 1000, so the first advice.
+    std::string input = Soft_Clay_Run("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n1\n30\n30\n0\n");
+    input.replace(input.find("IterationsLimit\n100\n"), 19, "IterationsLimit\n30\n");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 248) << r.report;
+    EXPECT_TRUE(Has_Line(Split_Lines(r.report), "The limit on iterations has been reached in computing pile pushover analysis. "));
+    EXPECT_EQ(Count_Containing(Split_Lines(r.plot), "Line 16"), 0);
+}
+
 }  // namespace
 }  // namespace varek
