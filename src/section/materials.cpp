@@ -53,9 +53,10 @@ double fn_Strand_Stress_Ksi(int code, double eps) {
             return e > eps_y ? sign * 160.0 : 29000.0 * eps;
         }
         case 9: {
-            // Yield stress of deformed high-strength bars by the size code of the first strand.
+            // Yield stress of deformed high-strength bars by the size code of the first
+            // strand, as the size table gives their strength.
             const int size = Pile_Sections(i_Current_Section).i_Strand_Size_List(1);
-            const double fpy = size == 1 ? 157.0 : (size == 3 || size == 5) ? 160.0 : 150.0;
+            const double fpy = size == 0 ? 157.0 : (size == 2 || size == 4) ? 160.0 : 150.0;
             const double eps_y = fpy / 29000.0;
             return e > eps_y ? sign * fpy : 29000.0 * eps;
         }

@@ -133,9 +133,12 @@ void Compute_Rebar_Slice_Areas() {
     const int n = NumBars < i_Max_Section_Bars ? NumBars : i_Max_Section_Bars;  // the tables hold 300
     for (int b = 1; b <= n; ++b) {
         const double a = Cur_Bar_Area(b);
-        // The slice range comes from the nominal diameter, the shares from a circle of the bar's area.
+        // The slice range comes from the nominal diameter, the shares from a circle of
+        // the bar's area. A strand's circle is centred on the strand, with its range:
+        // its area sits where the strand is, so the initial tension of the strands
+        // gives no moment at zero curvature.
         const double d = std::sqrt(4.0 * a / Pi);
-        const double Db = Cur_Bar_Diameter(b);
+        const double Db = i_Steel_Model >= 4 && i_Steel_Model <= 9 ? d : Cur_Bar_Diameter(b);
         const double top = Transformed_Bar_Y(b) + Db / 2.0;
         int s1 = 0, s2 = 0;
         if (!Spread_Circle(d, top, Db, a, s1, s2)) {

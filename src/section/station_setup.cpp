@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "section/materials.hpp"
+#include "section/prestress.hpp"
 #include "section/slices.hpp"
 
 namespace varek {
@@ -104,8 +105,14 @@ void Initialize_EI_Vars(double& /*station_depth*/, double& theta, bool& /*b_Tape
     Compute_Slice_Areas();
     Compute_Slice_Centers();
     Compute_Concrete_Parameters(concrete_model);
-    // Strand sections (steel models 3 and above) also get their prestressing
-    // strains here, once the prestress step exists; until then they stay 0.
+    // Strand sections get their prestressing strains; any other section runs
+    // without a prestrain left over from an earlier one.
+    if (i_Steel_Model >= 3) {
+        Calc_Bending_Strains_Due_To_Prestressing();
+    } else {
+        Eps_Prestress = 0.0;
+        Eps_Steel_Initial = 0.0;
+    }
 }
 
 }  // namespace varek

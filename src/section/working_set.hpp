@@ -103,6 +103,8 @@ inline int i_MC_Mode = 0;
 inline Table<double, i_Max_MC_Rows> MC_Loading_Angle;  // degrees
 
 inline bool b_Prestress_Report_Done = false;
+// Set false by the strand set-up: the section is the same at every pile station.
+inline bool b_Station_Depth_Given = false;
 
 struct Pile_Section_Type;
 

@@ -37,10 +37,12 @@ struct Missing_Case {
 TEST(Not_Available, EndsTheRunWithRuntimeError98NamingWhatIsMissing) {
     const std::string base = Example();
     const Missing_Case cases[] = {
-        {"user-defined bending curves",
+        {"prestressed square pile",
          Replace(base, "11\n60\n3\n29000000\n24\n24\n0.5\n0.5\n36.91\n36.91\n2549.35\n2549.35\n",
-                 "13\n60\n0\n24\n1\n0\n2\n1000000\n2000000000\n2000000\n1000000000\n"),
-         "Bending stiffness from user-defined moment-curvature curves"},
+                 "7\n60\n0\n18\n0\n6000\n0.75\nUse default concrete tensile strength\n"
+                 "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n12\n372000\n0.2\n"
+                 "2\n1\n"),
+         "The moment-curvature analysis of prestressed sections"},
     };
     for (const Missing_Case& c : cases) {
         const Lgo_Result r = Run_Lgo(c.input);

@@ -151,8 +151,9 @@ TEST_F(Section_Materials, StrandLaws) {
         {4, 0.0076, 216.6},  {4, -0.0076, -(250.0 - 0.04 / 0.0012)}, {4, 0.02, 250.0 - 0.04 / 0.0136},
         {5, 0.0086, 245.1},  {5, -0.0087, -(270.0 - 0.04 / 0.0017)},   {6, 0.0088846, 28500.0 * 0.0088846},
         {7, -0.005, -145.0}, {7, 0.006, 145.0},                        {8, -160.0 / 29000.0, -160.0},
-        {9, 0.01, 150.0},
+        {9, 0.01, 160.0},
     };
+    // Deformed bars yield at the strength of their size (size 2: 160 ksi).
     Pile_Sections(1).i_Strand_Size_List(1) = 2;
     for (const auto& c : cases) {
         i_Steel_Model = c.code;
@@ -162,9 +163,12 @@ TEST_F(Section_Materials, StrandLaws) {
         EXPECT_NEAR(Slice_Stress_Rebar(1), c.ksi, 1e-9) << c.code << " " << c.eps;
     }
     EXPECT_FALSE(b_Steel_Yielded);  // strand laws raise no flag
-    Pile_Sections(1).i_Strand_Size_List(1) = 1;
+    Pile_Sections(1).i_Strand_Size_List(1) = 0;
     Compute_Steel_Stresses();
     EXPECT_NEAR(Slice_Stress_Rebar(1), 157.0, 1e-12);
+    Pile_Sections(1).i_Strand_Size_List(1) = 1;
+    Compute_Steel_Stresses();
+    EXPECT_NEAR(Slice_Stress_Rebar(1), 150.0, 1e-12);
 
     // SI: the ksi law converted to kPa; the initial strain is added.
     i_Section_Units = i_Section_Units_SI;
