@@ -6,6 +6,10 @@
 //   BM_SoftClay_Iteration/n    one iteration of a soft-clay case with n increments: the
 //                              solution, the p-y update of every layer and the nodal
 //                              bending stiffness, on the state a complete run left
+//   BM_MC_Shaft_10_Thrusts     the moment-curvature analysis of a 36 in drilled shaft
+//                              (twelve bars) at ten thrusts: curves, capacities, stored
+//                              tables and moment-curvature files, after a run of
+//                              bending properties only has read the section
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -21,7 +25,9 @@
 #include "control/nodes.hpp"
 #include "control/pile_equations.hpp"
 #include "input/loading.hpp"
+#include "section/driver.hpp"
 #include "section/nodal_ei.hpp"
+#include "control/run.hpp"
 #include "soil/dispatch.hpp"
 
 namespace {
@@ -48,7 +54,9 @@ public:
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
         dir_ = pattern;
         Write_Text(dir_ + "/NAMES.DAT", "input.inp\nreport.txt\nplot.txt\nmessages.txt\n");
-        Write_Text(dir_ + "/M_vs_EI_report_names.txt", "mc-001.txt\nmc-002.txt\n");
+        std::string names;
+        for (int k = 1; k <= 10; ++k) names += "mc-" + std::to_string(k) + ".txt\n";
+        Write_Text(dir_ + "/M_vs_EI_report_names.txt", names);
         Write_Text(dir_ + "/input.inp", input_text);
         previous_ = fs::current_path();
         fs::current_path(dir_);
@@ -94,6 +102,31 @@ void BM_LGO_Example(benchmark::State& state) {
     if (status > 0) state.SkipWithError("the example run ended with an error");
 }
 BENCHMARK(BM_LGO_Example)->Unit(benchmark::kMillisecond);
+
+std::string Shaft_EI_Only_Input() {
+    std::string thrusts = "10\n";
+    for (int k = 1; k <= 10; ++k) thrusts += std::to_string(k) + " " + std::to_string((k - 1) * 300000) + "\n";
+    return "VAREKP9\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nUseLRFD NO\nEND OPTIONS\n"
+           "SECTIONS\n1\n1\n1\n60\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+           "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+           "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n"
+           "AXIAL THRUST LOADS\n" + thrusts + "END\n";
+}
+
+void BM_MC_Shaft_10_Thrusts(benchmark::State& state) {
+    using namespace varek;
+    Run_Folder folder(Shaft_EI_Only_Input());
+    if (LGO(9009, 0) != 0 || i_Number_of_Thrusts != 10) {
+        state.SkipWithError("the shaft run did not give ten curves");
+        return;
+    }
+    for (auto _ : state) {
+        i_Current_Section = 1;
+        Compute_Section_Moment_Capacity_and_EI();
+    }
+    if (i_Error_Number != 0) state.SkipWithError("the section analysis ended with an error");
+}
+BENCHMARK(BM_MC_Shaft_10_Thrusts)->Unit(benchmark::kMillisecond);
 
 // A uniform elastic pile on springs: the solver's work does not depend on the values.
 void BM_Solve_Pile_Equations(benchmark::State& state) {

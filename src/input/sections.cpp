@@ -113,6 +113,30 @@ bool Read_Type_Dimensions(Pile_Section_Type& s, int code) {
     }
 }
 
+// The pipe wall and the steel modulus of a pipe or casing divide the section's
+// axial strain (P / A E): a wall of no area or no stiffness cannot be analysed.
+bool Steel_Wall_Is_Sound(int k, const Pile_Section_Type& s, int code) {
+    const std::string section = " of section " + fmt::Int(0, k);
+    if (code == 4) {
+        const double t = s.Casing_Wall_Thickness, D = s.Section_Diameter;
+        if (!(t > 0.0) || !(t < D / 2.0)) {
+            Write_Input_Problem(99,
+                                "The pipe wall thickness" + section + " is " + fmt::Sci(0, 4, t) +
+                                    ", which is not greater than 0 and less than half the diameter.",
+                                "Correct the wall thickness of the pipe.");
+            return false;
+        }
+    }
+    if ((code == 2 || code == 3 || code == -3 || code == 4) && !(s.Casing_E > 0.0)) {
+        Write_Input_Problem(99,
+                            std::string(code == 4 ? "The elastic modulus of the pipe" : "The elastic modulus of the casing") +
+                                section + " is " + fmt::Sci(0, 4, s.Casing_E) + ", not a positive number.",
+                            "Correct the elastic modulus of the steel.");
+        return false;
+    }
+    return true;
+}
+
 // Adds section k (types 0 to 10 and 13) to the pile length and fills its two points.
 void Add_Section_Points(int k, Pile_Section_Type& s) {
     Pile_Length = Pile_Length + s.Section_Length;
@@ -170,6 +194,7 @@ bool Read_One_Section(int k) {
         s.b_Shear_Capacity_Given = false;
     }
     if (!Read_Type_Dimensions(s, code)) return false;
+    if (!Steel_Wall_Is_Sound(k, s, code)) return false;
 
     const int type = s.i_Section_Type;
     if (type <= 3) {

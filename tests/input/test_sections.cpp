@@ -155,6 +155,15 @@ TEST_F(Sections_Frame, RefusedCountsAndCodes) {
         {"1\n1\n13\n10\n0\n24\n1\n0\n151\n", 199,
          "The number of points on bending curve 1 of section 1 is 1 to 150, not the input value of 151."},
         {"1\n1\n-13\n10\n0\n24\n1\n0\n0\n", 199, "is 1 to 150, not the input value of 0."},
+        // A pipe wall of no area and a steel of no stiffness would divide the axial strain by 0.
+        {"1\n1\n4\n10\n0\n24\n0\n36000\n29000000\n", 199,
+         "Problem:  The pipe wall thickness of section 1 is 0.0000E+00, which is not greater than 0 and less than "
+         "half the diameter.\n"},
+        {"1\n1\n4\n10\n0\n24\n12\n36000\n29000000\n", 199, "The pipe wall thickness of section 1 is"},
+        {"1\n1\n4\n10\n0\n24\n0.5\n36000\n0\n", 199,
+         "Problem:  The elastic modulus of the pipe of section 1 is 0.0000E+00, not a positive number.\n"},
+        {"1\n1\n2\n10\n0\n36\n0.5\n36000\n-1\n", 199, "The elastic modulus of the casing of section 1 is"},
+        {"1\n1\n-3\n10\n0\n36\n0.5\n36000\n0\n12\n0.5\n36000\n29000000\n", 199, "The elastic modulus of the casing of section 1 is"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -170,7 +179,7 @@ TEST_F(Sections_Frame, RefusedCountsAndCodes) {
         EXPECT_EQ(Pile_Sections(1).i_MEI_Points(1), 0) << c.block;
         EXPECT_EQ(Pile_Sections(1).i_Elastic_Shape, 0) << c.block;
         const std::string rep = Report();
-        EXPECT_NE(rep.find(c.problem), std::string::npos) << rep;
+        EXPECT_NE(rep.find(c.problem), std::string::npos) << c.block << rep;
         const std::string code = c.error == 117 ? "INP00017" : "INP00099";
         EXPECT_NE(rep.find("Varek ended prematurely due to input error number " + code), std::string::npos) << rep;
         EXPECT_NE(Messages().find(c.problem), std::string::npos);
