@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fmt.hpp"
 #include "integration/run_output.hpp"
 #include "support/run_lgo.hpp"
 
@@ -270,6 +271,86 @@ TEST(MC_Runs, PileNodesTakeTheirStiffnessFromTheCurves) {
     const double expected = 1000.0 * Secant_EI(curve1, c);
     EXPECT_LT(expected, 0.9 * 1000.0 * curve1[0][1]);
     EXPECT_NEAR(n[b].EI, expected, 0.01 * expected);
+}
+
+// Two sections of three thrusts: section 1 writes the files named by entries 1 to 3,
+// section 2 those of entries 4 to 6. A list too short for section 2's last thrust, or
+// with a blank name, leaves those files out with a run message and no crash.
+TEST(MC_Runs, FileNamesBySectionAndThrust) {
+    std::string two = k_Shaft_Records;
+    two = "2\n1\n" + two.substr(0, 2) + "30" + two.substr(4) + "2\n" + two.substr(0, 2) + "30" + two.substr(4);
+    const std::string input = "VAREKP9\nTITLE\nTwo sections\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly YES\n"
+                              "UseLRFD NO\nEND OPTIONS\nSECTIONS\n" +
+                              two + "AXIAL THRUST LOADS\n3\n1 0\n2 100000\n3 200000\nEND\n";
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    ASSERT_EQ(r.mc_files.size(), 6u);
+    EXPECT_FALSE(r.Has_File(Mc_Name(7)));
+    // Both sections are the same shaft: curve t of section 2 is curve t of section 1.
+    for (int t = 0; t < 3; ++t) EXPECT_EQ(r.mc_files[3 + t], r.mc_files[t]) << t;
+    EXPECT_NE(r.mc_files[0], r.mc_files[1]);
+
+    Lgo_Call call;
+    call.input_text = input;
+    call.setup = [](const std::string& dir) {
+        Write_Text_File(dir + "/M_vs_EI_report_names.txt",
+                        Mc_Name(1) + "\n" + Mc_Name(2) + "\n" + Mc_Name(3) + "\n\n" + Mc_Name(5) + "\n");
+    };
+    const Lgo_Result s = Run_Lgo(call);
+    ASSERT_TRUE(s.completed);
+    EXPECT_EQ(s.status, 0) << s.report;
+    EXPECT_TRUE(s.Has_File(Mc_Name(5)));
+    EXPECT_FALSE(s.Has_File(Mc_Name(4)));
+    EXPECT_FALSE(s.Has_File(Mc_Name(6)));
+    EXPECT_NE(s.messages.find("No moment-curvature file was written for Section 2, Thrust 1: the list of file "
+                              "names has no name for it."),
+              std::string::npos)
+        << s.messages;
+    EXPECT_NE(s.messages.find("Section 2, Thrust 3: the list of file names has no name for it."), std::string::npos);
+}
+
+// Record layouts: the file line of 1234.5 kip-in at 2.0e-5 rad/in (two ES15.8 fields
+// in in-lb) and "Line 4acd" (I5, 10X, 2ES15.7, comment from column 105).
+TEST(MC_Runs, RecordLayouts) {
+    EXPECT_EQ(fmt::Sci(15, 8, 1234.5 * 1000.0) + fmt::Sci(15, 8, 2.0e-5), " 1.23450000E+06 2.00000000E-05");
+    const Lgo_Result r = Run_Lgo(EI_Only_Input("USCS", k_Shaft_Records, "1\n1 0\n"));
+    ASSERT_TRUE(r.completed);
+    const std::string line = Line_With(r.plot, "  128          ");
+    ASSERT_GE(line.size(), 104u) << r.plot;
+    EXPECT_EQ(line.substr(15, 15), "  0.0000000E+00");
+    EXPECT_EQ(line.substr(45, 59), std::string(59, ' '));
+    EXPECT_EQ(line.substr(104), "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), "
+                                "Section 1, Thrust 1");
+    const auto file = Split_Lines(r.mc_files.at(0));
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(file[0].size(), 30u);
+    EXPECT_EQ(file[0].substr(15), " 6.25000000E-07");
+}
+
+// An under-reinforced shaft (six bars of 0.2 sq. in.) runs out of its 150 points
+// before the strain 0.003: -305 at thrusts of 0 and more, in the full report only;
+// -355 for the positive thrust, whose capacity is then its last moment.
+TEST(MC_Runs, WarningsOfCurvesThatEndEarly) {
+    const std::string records =
+        "1\n60\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+        "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+        "Rebar in circle\n60000\n29000000\n6\n1\n0.5\n0.2\n3\n0\n";
+    for (const bool summary_only : {false, true}) {
+        std::string input = EI_Only_Input("USCS", records, "2\n1 0\n2 1000\n");
+        if (summary_only) input.replace(input.find("END OPTIONS"), 0, "PrintSummaryOnly YES\n");
+        const Lgo_Result r = Run_Lgo(input);
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.status, summary_only ? -355 : -300) << r.report;
+        EXPECT_EQ(r.report.find("Axial Thrust Force =") == std::string::npos, summary_only);
+        EXPECT_EQ(r.report.find("Warning: 150 values were calculated") == std::string::npos, summary_only);
+        const auto cap = Plot_Records(r.plot, "Line 4acd");
+        ASSERT_EQ(cap.size(), 2u);
+        EXPECT_EQ(cap[1][0], 150.0);
+        const auto c = Curve(r.plot, 2);
+        ASSERT_EQ(c.size(), 150u);
+        EXPECT_EQ(cap[1][2], c[148][0]);  // the moment of step n - 1, below the strain 0.003
+    }
 }
 
 }  // namespace
