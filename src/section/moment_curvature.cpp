@@ -14,6 +14,7 @@
 #include "input/options.hpp"
 #include "input/sections.hpp"
 #include "section/materials.hpp"
+#include "section/prestress.hpp"
 #include "section/mc_report.hpp"
 #include "section/mc_tables.hpp"
 #include "section/neutral_axis.hpp"
@@ -558,11 +559,10 @@ void Interpolate_MC_Table(int& row, double& x, double& y, MC_Row_Table& X, MC_Ro
 }
 
 void Compute_Moment_Curvature_All() {
-    const Pile_Section_Type& sec = Pile_Sections(i_Current_Section);
-    // Strand sections and sections without a section model of their own wait for
-    // their analysis.
-    if (sec.i_Section_Type >= 5) {
-        Stop_Not_Available("The moment-curvature analysis of prestressed sections");
+    Pile_Section_Type& sec = Pile_Sections(i_Current_Section);
+    // Sections without a section model of their own wait for their analysis.
+    if (sec.i_Section_Type > 10) {
+        Stop_Not_Available("The moment-curvature analysis of micropiles");
         return;
     }
 
@@ -574,10 +574,10 @@ void Compute_Moment_Curvature_All() {
     Initialize_EI_Vars(depth, theta, b_Tapered, i_Concrete_Model, i_Core_Concrete_Model);
     if (i_Error_Number > 0) return;
 
-    if (fn_Is_Prestressed()) {
+    if (fn_Is_Prestressed()) {  // the estimates of the prestressing step, in pile units
         const double f = IUNITS == i_Units_USCS ? 1000.0 : 1.0;
-        Pn_Compression = sec.Nominal_Axial_Compression * f;
-        Pn_Tension = sec.Nominal_Axial_Tension * f;
+        sec.Nominal_Axial_Compression = Pn_Compression * f;
+        sec.Nominal_Axial_Tension = Pn_Tension * f;
     }
     if (!fn_Is_Pipe()) Write_Concrete_Properties();
 
@@ -608,7 +608,10 @@ void Compute_Moment_Curvature_All() {
             // Beyond the cracking load the concrete carries no tension from the first step.
             b_Concrete_Cracked = true;
             b_Axial_Tension_Cracked = true;
-            if (Cur_Total_Bar_Area > 0.0) Eps_Steel_Initial = P / (Cur_Total_Bar_Area * Cur_Rebar_E);
+            if (fn_Is_Prestressed() && Prestress_Steel_Area > 0.0)  // not a strand area left by an earlier section
+                Eps_Steel_Initial = P / (Prestress_Steel_Area * Cur_Rebar_E);
+            else if (Cur_Total_Bar_Area > 0.0)
+                Eps_Steel_Initial = P / (Cur_Total_Bar_Area * Cur_Rebar_E);
         } else {
             b_Concrete_Cracked = false;
             b_Axial_Tension_Cracked = false;

@@ -6,6 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "common/errors.hpp"
+#include "control/not_available.hpp"
+#include "support/channel_capture.hpp"
 #include "support/run_lgo.hpp"
 
 namespace varek {
@@ -28,32 +31,22 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-struct Missing_Case {
-    const char* name;
-    std::string input;
-    const char* problem;
-};
-
+// Every analysis an input can reach is built; the stop is kept for section models
+// still to come and is checked here directly.
 TEST(Not_Available, EndsTheRunWithRuntimeError98NamingWhatIsMissing) {
-    const std::string base = Example();
-    const Missing_Case cases[] = {
-        {"prestressed square pile",
-         Replace(base, "11\n60\n3\n29000000\n24\n24\n0.5\n0.5\n36.91\n36.91\n2549.35\n2549.35\n",
-                 "7\n60\n0\n18\n0\n6000\n0.75\nUse default concrete tensile strength\n"
-                 "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n12\n372000\n0.2\n"
-                 "2\n1\n"),
-         "The moment-curvature analysis of prestressed sections"},
-    };
-    for (const Missing_Case& c : cases) {
-        const Lgo_Result r = Run_Lgo(c.input);
-        ASSERT_TRUE(r.completed) << c.name;
-        EXPECT_EQ(r.status, 298) << c.name << "\n" << r.report;
-        const std::string block = std::string("**** Runtime Error No. 98 ****\n\nProblem:  ") + c.problem +
-                                  " is not available in this version of the program.\n";
-        EXPECT_NE(r.report.find(block), std::string::npos) << c.name << "\n" << r.report;
-        EXPECT_NE(r.messages.find(block), std::string::npos) << c.name;
-        EXPECT_NE(r.report.find("The analysis ended due to runtime error No. 98."), std::string::npos) << c.name;
-    }
+    test::Channel_Capture cap;
+    i_Error_Number = 0;
+    Stop_Not_Available("The moment-curvature analysis of micropiles");
+    Stop_Not_Available("A second cause");  // only the first is reported
+    EXPECT_EQ(i_Error_Number, 298);
+    const std::string block =
+        "**** Runtime Error No. 98 ****\n\nProblem:  The moment-curvature analysis of micropiles is not available in "
+        "this version of the program.\n";
+    const std::string report = cap.Report();
+    EXPECT_NE(report.find(block), std::string::npos) << report;
+    EXPECT_NE(cap.Messages().find(block), std::string::npos);
+    EXPECT_EQ(report.find("A second cause"), std::string::npos);
+    i_Error_Number = 0;
 }
 
 TEST(Not_Available, ALayeredProfileWithoutCorrectedCriteriaRunsOnTrueDepths) {

@@ -1,0 +1,74 @@
+// Whole runs of prestressed piles. The nominal moments were checked against a
+// strain-compatibility integration of the same laws with the prestrain (1%), the
+// first stiffness against the uncracked section at its precompression (concrete at
+// its tangent modulus, strands at 28500 ksi).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "integration/run_output.hpp"
+#include "support/run_lgo.hpp"
+
+namespace varek::test {
+
+namespace {
+
+std::string Example(const std::string& name) { return Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/" + name); }
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(Prestressed_Runs, BendingPropertiesOfSquareAndRoundPiles) {
+    const std::string square = Example("prestressed_square_pile.inp");
+    const std::string round = Replace(Replace(square, "7\n60\n0\n18\n0\n6000", "5\n60\n0\n24\n6000"),
+                                      "12\n372000\n0.2\n2\n1\n", "8\n250000\n0.2\n3\n0\n");
+    struct Case {
+        const char* what;
+        std::string input;
+        double Mn_0, Mn_200, EI_first;
+        const char* strand_row;
+    };
+    const Case cases[] = {
+        {"square, type 7", square, 3271.0, 3998.0, 4.325e7,
+         "   6         0.500         0.153         6.750         2.250"},
+        {"round, type 5", round, 2963.0, 4262.0, 8.250e7,
+         "   3         0.500         0.153         0.000         8.750"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Lgo_Result r = Run_Lgo(c.input);
+        ASSERT_TRUE(r.completed);
+        ASSERT_EQ(r.status, 0) << r.report;
+        const auto report = Split_Lines(r.report);
+        EXPECT_TRUE(Has_Line(report, c.strand_row));
+        EXPECT_EQ(Count_Containing(report, "Computation of Loss of Prestress:"), 1);
+        const auto curves = Plot_Records(r.plot, "Line 4acd");
+        ASSERT_EQ(curves.size(), 2u);
+        EXPECT_NEAR(curves[0][2], c.Mn_0, 0.01 * c.Mn_0);
+        EXPECT_NEAR(curves[1][1], 200.0, 1e-9);
+        EXPECT_NEAR(curves[1][2], c.Mn_200, 0.01 * c.Mn_200);
+        const auto points = Plot_Records(r.plot, "Line 5acd");
+        ASSERT_FALSE(points.empty());
+        EXPECT_NEAR(points[0][1], c.EI_first, 0.01 * c.EI_first);
+        EXPECT_EQ(r.mc_files.size(), 2u);
+    }
+}
+
+TEST(Prestressed_Runs, ExamplesRunCleanly) {
+    for (const char* name : {"prestressed_pile.inp", "user_curves_pile.inp", "prestressed_square_pile.inp"}) {
+        SCOPED_TRACE(name);
+        const Lgo_Result r = Run_Lgo(Example(name));
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.status, 0) << r.report;
+        EXPECT_TRUE(Has_Line(Split_Lines(r.messages), "The analysis ended normally. "));
+        EXPECT_EQ(Count_Containing(Split_Lines(r.report), "Warning"), 0);
+    }
+}
+
+}  // namespace
+
+}  // namespace varek::test
