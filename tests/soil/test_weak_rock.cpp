@@ -197,7 +197,16 @@ TEST_F(WeakRock_Test, BadRockPropertiesStopTheRunWithTheirErrors) {
         Compute();
         EXPECT_EQ(i_Error_Number, c.error);
     }
+    // A pile without width leaves no yrm: runtime error 22.
+    i_Error_Number = 0;
+    Weak_Layer(1, 500.0, 50000.0, 50.0, 0.0005);
+    Set_Pile(480.0, 0.0, 40);
+    Compute();
+    EXPECT_EQ(i_Error_Number, 222);
     const std::string report = capture->Report(), messages = capture->Messages();
+    EXPECT_NE(report.find("Problem:  The input value for k_rm is less than or equal to zero. \n"
+                          "Solution: Check the input values for weak rock properties in soil layer 1\n"),
+              std::string::npos);
     EXPECT_NE(report.find("**** Input Data Error No. 63 ****\n\n"
                           "Problem:  The input value for k_rm for weak rock is less than or equal to zero \n"
                           "          or greater than 0.01 at depth = .000 in\n"
