@@ -13,10 +13,10 @@ namespace varek::test {
 
 namespace {
 
-std::string Input(const std::string& curves) {
+std::string Input(const std::string& curves, const std::string& type = "13") {
     return "VAREKP9\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
            "MaxDeflectionLimit\n100\nConvergenceTolerance\n0.00001\nPrintPYCurves NO\nEND OPTIONS\n"
-           "SECTIONS\n1\n1\n13\n100\n0\n24\n" +
+           "SECTIONS\n1\n1\n" + type + "\n100\n0\n24\n" +
            curves + "SOIL LAYERS\n1\n16 0 110\n60 100\n60 100\nLOADING\n1\n1 1 10000 0 0 1\nEND\n";
 }
 
@@ -31,15 +31,18 @@ TEST(User_Curve_Runs, ConstantStiffnessCurvesGiveTheElasticPile) {
     struct Case {
         const char* what;
         std::string curves;
+        std::string type = "13";
     };
     const Case cases[] = {
         {"one curve at thrust 0", "1\n0\n2\n0\n2.9e11\n1.0e7\n2.9e11\n"},
         {"halfway between curves at -100 and +100 kips",
          "2\n-100000\n2\n0\n2.0e11\n1.0e7\n2.0e11\n100000\n2\n0\n3.8e11\n1.0e7\n3.8e11\n"},
+        // Moment against curvature from (0, 0): the echo gives the first point the second's stiffness.
+        {"moment-curvature curve from the origin", "1\n0\n2\n0\n0\n1.0e7\n3.4482758620689656e-05\n", "-13"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Lgo_Result r = Run_Lgo(Input(c.curves));
+        const Lgo_Result r = Run_Lgo(Input(c.curves, c.type));
         ASSERT_TRUE(r.completed);
         ASSERT_EQ(r.status, 0) << r.report;
         const double y = Last_Head_Deflection(r);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "control/nodes.hpp"
+#include "section/nodal_ei.hpp"
 #include "section/section_test_support.hpp"
 #include "section/user_curves.hpp"
 
@@ -170,6 +172,25 @@ TEST_F(User_Curves, ThrustsMustMatchTheSectionsAboveWithoutLrfd) {
     Curve(2, 1, 70000.0, {{0.0, 2.0e11}, {1.0e6, 2.0e11}});
     Store(2);
     EXPECT_EQ(i_Error_Number, 0);
+}
+
+// A node on the softening branch lies on the stored, resampled curve (moment and
+// stiffness linear along it), not on the straight line between the input points:
+// between (6000 kip-in, 2e8 kip-in^2) and (5000, 0.5e8), M = 6000 - 1000 s and
+// EI = 2e8 - 1.5e8 s reach the curvature 6e-5 at s = 0.75, M = 5250 (the straight
+// line in curvature would give 5571).
+TEST_F(User_Curves, NodesOnASofteningCurveFollowTheStoredLine) {
+    Curve(1, 1, 0.0, {{0.0, 3.0e11}, {6.0e6, 2.0e11}, {5.0e6, 0.5e11}});
+    Store();
+    ASSERT_EQ(i_Error_Number, 0);
+    i_Number_of_Nodes = 5;
+    Increment_Length = 1.0;
+    Y_Node.fill(0.0);
+    Y_Node(3) = 6.0e-5;  // curvature 6e-5 at node 2
+    M_Node(2) = 5000.0;
+    int b = 2, k = 1, t = 1;
+    const double EI = fn_EI_from_Moment_Curvature(b, k, t);  // lb-in^2
+    EXPECT_NEAR(EI / 1000.0 * 6.0e-5, 5250.0, 5.0);
 }
 
 }  // namespace
