@@ -349,9 +349,8 @@ void Report_No_Curve_Shape(const Cem_Silt_Place& w, const Cem_Silt_Curve& s) {
     Rep.Line("Solution: Check the input data for the cemented c-phi soil layers.");
     Rep.Line();
     Write_Curve_Labels(w, s, true);
-    Msg.Blank_Lines(2);
+    Msg.Blank_Lines(2);  // the run-message file gets the opening three lines only
     Msg.Line("**** Runtime Error No. 46 ****");
-    Msg.Line();
     Error_Stop("RUN00010", 246);
 }
 
