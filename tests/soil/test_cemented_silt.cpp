@@ -171,15 +171,15 @@ TEST_F(CemSilt_Test, SecantModulusAndTheValueAtRest) {
     X_PY_Modifier(2) = 480.0;
     P_Multiplier(1) = P_Multiplier(2) = 0.5;
     Y_Multiplier(1) = Y_Multiplier(2) = 2.0;
-    Y_Node(11) = -1.3;  // y = 0.65 in on the falling line: p = 2013.131
+    Y_Node(11) = -1.2;  // y = |-1.2 - 0.1| / 2 = 0.65 in on the falling line: p = 2013.131
     Y_Node(21) = 0.0;   // at rest: kx = 270 x 240 without the multipliers
     b_UseSoilMovement_ONE = true;
-    Y_Soil_Node(11) = 0.0;
+    Y_Soil_Node(11) = 0.1;
     Compute();
     ASSERT_EQ(i_Error_Number, 0);
     EXPECT_NEAR(Es_Node(11), 0.5 * 2013.1308737614656 / 0.65 / 2.0, 1e-6);
     EXPECT_DOUBLE_EQ(Es_Node(21), 270.0 * 240.0);
-    EXPECT_DOUBLE_EQ(Q_Node_Load(11), 0.0);
+    EXPECT_NEAR(Q_Node_Load(11), 0.1 * Es_Node(11), 1e-9);
     EXPECT_EQ(capture->Messages().find("An error ocurred"), std::string::npos);
 }
 
