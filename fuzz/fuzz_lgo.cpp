@@ -4,6 +4,7 @@
 // as successful whose report holds not-a-number values is a finding.
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -36,10 +37,42 @@ void Fail_On_Table_Fault(const char* what, int index, int lower, int upper) {
     std::abort();
 }
 
-// A clean run (status 0) must not report values that are not numbers.
-bool Reports_Not_A_Number(const std::string& report) {
-    for (const char* word : {"NaN", "Infinity"})
-        if (report.find(word) != std::string::npos) return true;
+bool Is_Word_Char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+// "NaN", "Infinity" or the narrow-field "Inf" as a word of its own.
+bool Has_Non_Finite_Word(const std::string& line) {
+    for (const char* word : {"NaN", "Infinity", "Inf"}) {
+        const std::size_t n = std::strlen(word);
+        for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1)) {
+            const bool starts = at == 0 || !Is_Word_Char(line[at - 1]);
+            const bool ends = at + n >= line.size() || !Is_Word_Char(line[at + n]);
+            if (starts && ends) return true;
+        }
+    }
+    return false;
+}
+
+std::string Trimmed(const std::string& s) {
+    const std::size_t first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    const std::size_t last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+// A clean run (status 0) must not report values that are not numbers. Text the report
+// echoes from the input (a title that says "NaN") is the user's, not a result.
+bool Reports_Not_A_Number(const std::string& report, const std::string& input) {
+    std::size_t start = 0;
+    while (start < report.size()) {
+        std::size_t end = report.find('\n', start);
+        if (end == std::string::npos) end = report.size();
+        const std::string line = report.substr(start, end - start);
+        start = end + 1;
+        if (!Has_Non_Finite_Word(line)) continue;
+        const std::string text = Trimmed(line);
+        if (!text.empty() && input.find(text) != std::string::npos) continue;
+        return true;
+    }
     return false;
 }
 
@@ -66,7 +99,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Write("input.inp", reinterpret_cast<const char*>(data), size);
     const int status = LGO(9009, (size & 1) ? 2 : 0);
-    if (status == 0 && Reports_Not_A_Number(Read("report.txt"))) {
+    if (status == 0 && Reports_Not_A_Number(Read("report.txt"), std::string(reinterpret_cast<const char*>(data), size))) {
         std::fprintf(stderr, "status %d with not-a-number values in the report\n", status);
         std::abort();
     }
