@@ -69,6 +69,28 @@ TEST(Prestressed_Runs, ExamplesRunCleanly) {
     }
 }
 
+// The square pile in SI units gives the US curves converted (kip-in to kN-m,
+// kip-in^2 to kN-m^2).
+TEST(Prestressed_Runs, SquarePileInSiUnitsAgreesWithTheUsRun) {
+    std::string si = Example("prestressed_square_pile.inp");
+    si = Replace(si, "Units USCS", "Units SI");
+    si = Replace(si, "7\n60\n0\n18\n0\n6000\n0.75\n", "7\n18.288\n0\n457.2\n0\n41368.5437\n19.05\n");
+    si = Replace(si, "12\n372000\n0.2\n2\n1\n", "12\n1654.7418\n0.2\n50.8\n1\n");
+    si = Replace(si, "1 0\n2 200000\n", "1 0\n2 889.64432\n");
+    const Lgo_Result us = Run_Lgo(Example("prestressed_square_pile.inp"));
+    const Lgo_Result r = Run_Lgo(si);
+    ASSERT_TRUE(us.completed && r.completed);
+    ASSERT_EQ(r.status, 0) << r.report;
+    const double kNm_per_kipin = 0.1129848290276167;
+    const auto us_curves = Plot_Records(us.plot, "Line 4acd"), si_curves = Plot_Records(r.plot, "Line 4acd");
+    ASSERT_EQ(si_curves.size(), 2u);
+    for (int v = 0; v < 2; ++v)
+        EXPECT_NEAR(si_curves[v][2], us_curves[v][2] * kNm_per_kipin, 1e-4 * si_curves[v][2]);
+    const auto us_points = Plot_Records(us.plot, "Line 5acd"), si_points = Plot_Records(r.plot, "Line 5acd");
+    ASSERT_FALSE(si_points.empty());
+    EXPECT_NEAR(si_points[0][1], us_points[0][1] * kNm_per_kipin * 0.0254, 1e-4 * si_points[0][1]);
+}
+
 }  // namespace
 
 }  // namespace varek::test
