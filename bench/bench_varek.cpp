@@ -2,6 +2,10 @@
 //
 //   BM_LGO_Example             one complete run of examples/example.inp (read, echo,
 //                              section tables, two load cases, report) in a private folder
+//   BM_Example_Solutions       the solutions of that run alone: both load cases iterated
+//                              to convergence (solution, p-y update, nodal stiffness) on
+//                              the state the run left, nothing read and nothing reported
+//   BM_Varek_Process           the built `varek` host on the example, forked and waited for
 //   BM_Solve_Pile_Equations/n  one solution of the pile equations with n increments
 //   BM_SoftClay_Iteration/n    one iteration of a soft-clay case with n increments: the
 //                              solution, the p-y update of every layer and the nodal
@@ -11,6 +15,8 @@
 //                              tables and moment-curvature files, after a run of
 //                              bending properties only has read the section
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -22,12 +28,14 @@
 #include "common/errors.hpp"
 #include "control/case_state.hpp"
 #include "control/lgo.hpp"
+#include "control/load_cases.hpp"
 #include "control/nodes.hpp"
 #include "control/pile_equations.hpp"
+#include "control/run.hpp"
 #include "input/loading.hpp"
+#include "input/options.hpp"
 #include "section/driver.hpp"
 #include "section/nodal_ei.hpp"
-#include "control/run.hpp"
 #include "soil/dispatch.hpp"
 
 namespace {
@@ -40,6 +48,16 @@ std::string Read_Text(const std::string& path) {
     return s.str();
 }
 
+// Run folders live in memory (/dev/shm) where the system has it, so that the figures
+// are the engine's and not the disk's: rewriting the same files on a disk file system
+// flushes them at every close. VAREK_BENCH_DIR names another place.
+fs::path Bench_Root() {
+    if (const char* dir = std::getenv("VAREK_BENCH_DIR"); dir != nullptr && *dir != '\0') return dir;
+    std::error_code ec;
+    if (fs::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return fs::temp_directory_path();
+}
+
 void Write_Text(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
@@ -50,7 +68,7 @@ void Write_Text(const std::string& path, const std::string& text) {
 class Run_Folder {
 public:
     explicit Run_Folder(const std::string& input_text) {
-        std::string pattern = (fs::temp_directory_path() / "varek-bench-XXXXXX").string();
+        std::string pattern = (Bench_Root() / "varek-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
         dir_ = pattern;
         Write_Text(dir_ + "/NAMES.DAT", "input.inp\nreport.txt\nplot.txt\nmessages.txt\n");
@@ -102,6 +120,71 @@ void BM_LGO_Example(benchmark::State& state) {
     if (status > 0) state.SkipWithError("the example run ended with an error");
 }
 BENCHMARK(BM_LGO_Example)->Unit(benchmark::kMillisecond);
+
+// The iterations of both example cases, as the case loop runs them, from the first
+// moduli of each case to convergence.
+void BM_Example_Solutions(benchmark::State& state) {
+    using namespace varek;
+    {
+        Run_Folder folder(Read_Text(std::string(VAREK_SOURCE_DIR) + "/examples/example.inp"));
+        if (LGO(9009, 0) > 0) {
+            state.SkipWithError("the example run ended with an error");
+            return;
+        }
+    }
+    const Iteration_Rules rules{10, true, false, nullptr};
+    int iterations = 0;
+    for (auto _ : state) {
+        iterations = 0;
+        for (int lc = 1; lc <= i_Number_of_Load_Cases; ++lc) {
+            Y_Node.fill(0.0);
+            Set_Head_Condition(lc);
+            Take_Nodal_EI();
+            int first_pass = 1;
+            Generate_PY_Curves_For_Layers(first_pass);
+            int it = 0;
+            if (Iterate_Case(rules, it) != Case_Iteration::Converged) {
+                state.SkipWithError("a case did not converge");
+                return;
+            }
+            iterations += it;
+        }
+        benchmark::DoNotOptimize(Y_Node(1));
+    }
+    state.counters["iterations"] = iterations;
+}
+BENCHMARK(BM_Example_Solutions)->Unit(benchmark::kMillisecond);
+
+// A fresh process of the host: loading the library, its zeroed tables and one run.
+void BM_Varek_Process(benchmark::State& state) {
+    const std::string input = std::string(VAREK_SOURCE_DIR) + "/examples/example.inp";
+    std::string pattern = (Bench_Root() / "varek-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    const std::string out = pattern;
+    double child_cpu_ms = 0.0;
+    for (auto _ : state) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            if (freopen("/dev/null", "w", stdout) == nullptr) _exit(127);
+            execl(VAREK_HOST_PATH, VAREK_HOST_PATH, "-o", out.c_str(), input.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        child_cpu_ms += 1e3 * (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                        1e-3 * (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the varek process failed");
+            break;
+        }
+    }
+    std::error_code ignored;
+    fs::remove_all(out, ignored);
+    // The CPU time of the process itself (the loaded machine stretches its real time).
+    state.counters["process_cpu_ms"] = benchmark::Counter(child_cpu_ms, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Varek_Process)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 std::string Shaft_EI_Only_Input() {
     std::string thrusts = "10\n";

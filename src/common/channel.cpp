@@ -24,6 +24,11 @@ void Channel::Close() {
 }
 
 void Channel::Put(std::string_view s) {
+    if (pos_ == line_.size()) {  // the usual case: appending at the end of the record
+        line_.append(s);
+        pos_ += s.size();
+        return;
+    }
     if (pos_ > line_.size()) line_.resize(pos_, ' ');
     const std::size_t overlap = std::min(s.size(), line_.size() - pos_);
     line_.replace(pos_, overlap, s);

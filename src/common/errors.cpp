@@ -1,5 +1,6 @@
 #include "common/errors.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/channel.hpp"
@@ -285,8 +286,16 @@ void Error_Stop(std::string_view code, int error_number) {
     i_Error_Number = error_number;
 }
 
+namespace {
+// Highest code counted since the counts were cleared, and highest code marked since the
+// marks were cleared: the entries beyond them are still zero.
+int i_Warning_Count_Extent = 0;
+int i_Warning_Mark_Extent = 0;
+}  // namespace
+
 void Add_Warning(int code) {
     const int k = std::abs(code);
+    i_Warning_Count_Extent = std::max(i_Warning_Count_Extent, k);
     int c = i_Warning_Count(k);
     if (c < 10000) {
         c = c + 1;
@@ -319,11 +328,18 @@ void Print_Warning_Summary() {
         if (text == nullptr || ib_Warning_Printed(k) != 0) continue;
         for (std::string_view line : *text) Rep.Line(line);
         ib_Warning_Printed(k) = -1;
+        i_Warning_Mark_Extent = std::max(i_Warning_Mark_Extent, k);
     }
 }
 
-void Clear_Warning_Counts() { i_Warning_Count.fill(0); }
+void Clear_Warning_Counts() {
+    i_Warning_Count.fill_to(i_Warning_Count_Extent, 0);
+    i_Warning_Count_Extent = 0;
+}
 
-void Clear_Warning_Marks() { ib_Warning_Printed.fill(0); }
+void Clear_Warning_Marks() {
+    ib_Warning_Printed.fill_to(i_Warning_Mark_Extent, 0);
+    i_Warning_Mark_Extent = 0;
+}
 
 }  // namespace varek

@@ -4,16 +4,19 @@
 #include <cmath>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace varek::fmt {
 namespace {
 
 std::string Stars(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 1), '*'); }
 
-std::string Right(const std::string& body, int w) {
+// Padded in place: the body is the caller's own, moved in.
+std::string Right(std::string body, int w) {
     if (w <= 0) return body;
     if (static_cast<int>(body.size()) > w) return Stars(w);
-    return std::string(static_cast<std::size_t>(w) - body.size(), ' ') + body;
+    body.insert(0, static_cast<std::size_t>(w) - body.size(), ' ');
+    return body;
 }
 
 // Non-finite values: "NaN", "Infinity" or "Inf" with the sign of a negative value.
@@ -44,7 +47,7 @@ std::string Int(int w, long long n, int m) {
     if (m > 0 && static_cast<int>(digits.size()) < m)
         digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
     if (n < 0) digits.insert(0, 1, '-');
-    return Right(digits, w);
+    return Right(std::move(digits), w);
 }
 
 // Shortest buffer that holds any %.*f text of a double: 309 integer digits, sign, point.
@@ -74,7 +77,7 @@ std::string Fixed(int w, int d, double x, bool decimal_comma) {
     if (has_leading_zero && d > 0 && (w == 0 || static_cast<int>(s.size()) == w + 1))
         s.erase(zero_at, 1);
     Use_Comma(s, decimal_comma);
-    return Right(s, w);
+    return Right(std::move(s), w);
 }
 
 std::string Sci(int w, int d, double x, bool decimal_comma) {
@@ -112,7 +115,7 @@ std::string Sci(int w, int d, double x, bool decimal_comma) {
         out += static_cast<char>('0' + expo % 10);
     }
     Use_Comma(out, decimal_comma);
-    return Right(out, w);
+    return Right(std::move(out), w);
 }
 
 std::string Text(std::string_view s, int w) {

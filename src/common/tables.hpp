@@ -42,6 +42,10 @@ public:
     }
     static constexpr bool in_range(int i) { return i >= Lo && i <= Hi; }
     void fill(const T& v) { data_.fill(v); }
+    // Fills entries Lo..last (clamped to the table).
+    void fill_to(int last, const T& v) {
+        for (int i = Lo; i <= last && i <= Hi; ++i) data_[static_cast<std::size_t>(i - Lo)] = v;
+    }
     T* begin() { return data_.data(); }
     T* end() { return data_.data() + capacity; }
     const T* begin() const { return data_.data(); }
@@ -76,6 +80,13 @@ public:
         return data_[index(i, j)];
     }
     void fill(const T& v) { data_.fill(v); }
+    // Fills rows 1..r, columns 1..c (clamped to the table): the corner a run used.
+    void fill_block(int r, int c, const T& v) {
+        r = r < N ? r : N;
+        c = c < M ? c : M;
+        for (int i = 1; i <= r; ++i)
+            for (int j = 1; j <= c; ++j) data_[index(i, j)] = v;
+    }
 
 private:
     static constexpr std::size_t index(int i, int j) {

@@ -1,12 +1,29 @@
 #include "common/writers.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/channel.hpp"
 #include "common/fmt.hpp"
 
 namespace varek {
+namespace {
+
+// std::pow (10, k), looked up: the report writes thousands of values at a handful of
+// widths. The table holds the very values pow returns.
+double Power_Of_Ten(int k) {
+    constexpr int reach = 40;
+    static const auto table = [] {
+        std::array<double, 2 * reach + 1> t{};
+        for (int j = -reach; j <= reach; ++j) t[static_cast<std::size_t>(j + reach)] = std::pow(10.0, j);
+        return t;
+    }();
+    if (k < -reach || k > reach) return std::pow(10.0, k);
+    return table[static_cast<std::size_t>(k + reach)];
+}
+
+}  // namespace
 
 void Write_Centered(std::string_view text) {
     const std::string dashes(80, '-');
@@ -33,9 +50,9 @@ void Write_Real_Value(double value, int w) {
     }
     double v = value;
     if (std::fabs(v) < 1e-12) v = 0.0;
-    const double upper = std::pow(10.0, w - 3) - 1.0;
-    const double b = std::pow(10.0, 9 - w);
-    const double c = std::pow(10.0, 7 - w);
+    const double upper = Power_Of_Ten(w - 3) - 1.0;
+    const double b = Power_Of_Ten(9 - w);
+    const double c = Power_Of_Ten(7 - w);
     const double a = std::fabs(v);
 
     Rep << ' ';

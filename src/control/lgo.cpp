@@ -253,13 +253,7 @@ void Reset_Run_State() {
     b_PrintNarrowReport = false;
     b_Loading_CYCLIC = false;
     b_Kmatrix_Active = false;
-    M_Max_Section.fill(0.0);
-    V_Max_Section.fill(0.0);
-    Y_Node_Case.fill(0.0);
-    M_Node_Case.fill(0.0);
-    V_Node_Case.fill(0.0);
-    P_Node_Case.fill(0.0);
-    EI_Node_Case.fill(0.0);
+    Clear_Case_Result_Tables();
     // A short "NAMES.DAT" must not run with the previous call's names.
     Input_File_Name.clear();
     Report_File_Name.clear();

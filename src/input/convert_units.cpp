@@ -1,8 +1,10 @@
 // Conversion of the input tables to internal units, once per run after the echo.
 //
-// The conversion works on whole tables, so entries that this run's input did not
-// write (rows beyond the new counts, tables of blocks the file leaves out) are
-// converted again in every US run.
+// The small soil and pile-point tables are converted whole, so entries that this
+// run's input did not write (rows beyond the new counts, tables of blocks the file
+// leaves out) are converted again in every US run. The two large ones, the sections
+// and the soil-movement profiles, are converted only where a reader can reach: the
+// sections of this run and the rows each profile counts.
 #include "input/convert_units.hpp"
 
 #include <cmath>
@@ -73,13 +75,14 @@ void Convert_Input_Units_USCS() {
     Scale_All(X_Soil_Point, Feet_To_Inches);
     Scale_All(X_Gamma_Point, Feet_To_Inches);
     for (int k = 0; k <= Max_Soil_Move_Profiles; ++k)
-        for (int p = 1; p <= Max_Soil_Move_Rows; ++p) X_Soil_Move(p, k) *= Feet_To_Inches;
+        for (int p = 1; p <= i_Soil_Move_Points(k) && p <= Max_Soil_Move_Rows; ++p) X_Soil_Move(p, k) *= Feet_To_Inches;
     Scale_All(X_Pile_Point, Feet_To_Inches);
     for (int d = 1; d <= i_Num_PY_Output_Depths && d <= Max_PY_Output_Depths; ++d)
         PY_Output_Rec(d).Depth *= Feet_To_Inches;
     Scale_All(X_PY_Modifier, Feet_To_Inches);
     for (int c = 1; c <= Max_Soil_Points; ++c) P_User(0, c) *= Feet_To_Inches;
-    for (Pile_Section_Type& section : Pile_Sections) {
+    for (int k = 1; k <= i_Number_of_Sections && k <= i_Max_Sections; ++k) {
+        Pile_Section_Type& section = Pile_Sections(k);
         section.Section_Length *= Feet_To_Inches;
         section.X_Section_Top *= Feet_To_Inches;
         section.X_Section_Bottom *= Feet_To_Inches;

@@ -47,6 +47,10 @@ inline Table<int, 10> i_Result_Column;
 inline int i_Result_Cell_Width = 10;
 inline int i_Result_Column_Gap = 1;
 
+// Zeroes the per-section extremes and the nodal results of every case, at the start of
+// a run. Only the corner that earlier runs wrote is touched: the rest is still zero.
+void Clear_Case_Result_Tables();
+
 // Reports load case k, which converged in the given number of iterations.
 void Print_Load_Case_Results(int& k, int& iterations);
 

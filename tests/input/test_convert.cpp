@@ -37,7 +37,10 @@ void Fill_US_Input() {
     Sur_Soil(1) = 288.0;
     K_Soil_Top(2) = 5.0e4;  // rock modulus in psi: not converted
     P_User(0, 3) = 10.0;
+    i_Soil_Move_Points(100) = 100;
     X_Soil_Move(100, 100) = 2.0;
+    i_Soil_Move_Points(0) = 1;
+    X_Soil_Move(2, 0) = 2.0;  // beyond the rows of its profile
     Y_Soil_Move(1, 0) = 1.5;  // inches already
     i_Num_PY_Output_Depths = 1;
     PY_Output_Rec(1).Depth = 4.0;
@@ -47,7 +50,7 @@ void Fill_US_Input() {
     Pile_Length = 40.0;
     X_Pile_Point(2) = 40.0;
     Pile_Sections(1).Section_Length = 40.0;
-    Pile_Sections(20).X_Section_Bottom = 1.0;  // every record, used or not
+    Pile_Sections(20).X_Section_Bottom = 1.0;  // beyond the count
     i_Number_of_Pile_Points = 0;
 }
 
@@ -66,6 +69,7 @@ TEST(Convert_USCS, FeetPsfAndPcfBecomeInchesPsiAndPci) {
     EXPECT_DOUBLE_EQ(X_Ground_Surface, 6.0);
     EXPECT_DOUBLE_EQ(P_User(0, 3), 120.0);
     EXPECT_DOUBLE_EQ(X_Soil_Move(100, 100), 24.0);
+    EXPECT_DOUBLE_EQ(X_Soil_Move(2, 0), 2.0) << "no reader reaches past the rows of a profile";
     EXPECT_DOUBLE_EQ(Y_Soil_Move(1, 0), 1.5);
     EXPECT_DOUBLE_EQ(PY_Output_Rec(1).Depth, 48.0);
     EXPECT_DOUBLE_EQ(PY_Output_Rec(2).Depth, 4.0);
@@ -73,7 +77,7 @@ TEST(Convert_USCS, FeetPsfAndPcfBecomeInchesPsiAndPci) {
     EXPECT_DOUBLE_EQ(Pile_Length, 480.0);
     EXPECT_DOUBLE_EQ(X_Pile_Point(2), 480.0);
     EXPECT_DOUBLE_EQ(Pile_Sections(1).Section_Length, 480.0);
-    EXPECT_DOUBLE_EQ(Pile_Sections(20).X_Section_Bottom, 12.0);
+    EXPECT_DOUBLE_EQ(Pile_Sections(20).X_Section_Bottom, 1.0) << "no reader reaches past the sections of the run";
     EXPECT_EQ(i_Number_of_Pile_Points, 2);
 
     EXPECT_DOUBLE_EQ(Gamma_Soil(1), 110.0 / 1728.0);  // 0.0636574 pci
@@ -88,6 +92,8 @@ TEST(Convert_USCS, FeetPsfAndPcfBecomeInchesPsiAndPci) {
     Convert_Input_Units_USCS();
     EXPECT_DOUBLE_EQ(XLayerBottom(1), 120.0);
     EXPECT_DOUBLE_EQ(Cohesion_Soil(1), 5.0);
+    i_Soil_Move_Points(100) = 0;
+    i_Soil_Move_Points(0) = 0;
 }
 
 TEST(Convert_USCS, DepthsBeyondTheRangeOfInchesAreRefused) {
