@@ -114,6 +114,30 @@ TEST_F(Errors_Warnings, PrintedTextIsNotRepeatedUntilMarksAreCleared) {
     }
 }
 
+// Counts and marks are cleared apart (a load case clears counts, the summary text stays
+// printed), up to the highest code either has seen.
+TEST_F(Errors_Warnings, CountsAndMarksClearApartUpToTheHighestCode) {
+    Add_Warning(-10000);
+    Add_Warning(-400);
+    {
+        Channel_Capture cap;
+        Print_Warning_Summary();
+    }
+    Clear_Warning_Counts();
+    EXPECT_EQ(i_Warning_Count(10000), 0);
+    EXPECT_EQ(i_Warning_Count(400), 0);
+    EXPECT_EQ(ib_Warning_Printed(400), -1) << "the marks outlive a clearing of the counts";
+    Add_Warning(-400);
+    {
+        Channel_Capture cap;
+        Print_Warning_Summary();
+        EXPECT_EQ(cap.Report().find("LRFD load cases has overloaded"), std::string::npos);
+    }
+    Clear_Warning_Marks();
+    EXPECT_EQ(ib_Warning_Printed(400), 0);
+    EXPECT_EQ(i_Warning_Count(400), 1);
+}
+
 TEST_F(Errors_Warnings, SummaryWithoutWarnings) {
     Channel_Capture cap;
     i_Last_Warning_Count = 5;  // a count from a load case whose counts were cleared since

@@ -56,6 +56,29 @@ TEST(Table2, RowsAndColumnsAreCheckedSeparately) {
     EXPECT_EQ(t(2, 3), 7);
 }
 
+// A run clears only the corner it used; a corner past the capacity is cut to it.
+TEST(Table2, BlockAndPrefixFillsStayInsideTheirCorner) {
+    Fault_Recorder rec;
+    Table2<int, 3, 4> t;
+    t.fill(9);
+    t.fill_block(2, 3, 0);
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j) EXPECT_EQ(t(i, j), (i <= 2 && j <= 3) ? 0 : 9) << i << "," << j;
+    t.fill_block(10, 10, 1);
+    t.fill_block(0, 4, 5);
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j) EXPECT_EQ(t(i, j), 1);
+
+    Table<int, 4> u;
+    u.fill(9);
+    u.fill_to(2, 0);
+    EXPECT_EQ(u(2), 0);
+    EXPECT_EQ(u(3), 9);
+    u.fill_to(99, 1);
+    EXPECT_EQ(u(4), 1);
+    EXPECT_EQ(rec.count, 0);
+}
+
 TEST(Table3, StoresEachCellApart) {
     Table3<int, 2, 2, 2> t;
     int v = 0;
