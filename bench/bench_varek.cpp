@@ -26,12 +26,12 @@
 #include <string>
 
 #include "common/errors.hpp"
-#include "control/case_state.hpp"
+#include "model/case_state.hpp"
 #include "control/lgo.hpp"
 #include "control/load_cases.hpp"
-#include "control/nodes.hpp"
+#include "model/nodes.hpp"
 #include "control/pile_equations.hpp"
-#include "control/run.hpp"
+#include "model/run.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "section/driver.hpp"

@@ -6,7 +6,7 @@
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
-#include "control/case_state.hpp"
+#include "model/case_state.hpp"
 #include "input/options.hpp"
 #include "input/other_blocks.hpp"
 

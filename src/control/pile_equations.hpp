@@ -7,7 +7,7 @@
 #pragma once
 
 #include "common/tables.hpp"
-#include "control/nodes.hpp"
+#include "model/nodes.hpp"
 
 namespace varek {
 

@@ -6,7 +6,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
-#include "control/run.hpp"
+#include "model/run.hpp"
 #include "input/options.hpp"
 #include "input/reader.hpp"
 #include "input/section_records.hpp"

@@ -7,7 +7,7 @@
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
 #include "common/writers.hpp"
-#include "control/lrfd.hpp"
+#include "model/lrfd.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/other_blocks.hpp"

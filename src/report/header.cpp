@@ -6,7 +6,7 @@
 #include "common/channel.hpp"
 #include "common/fmt.hpp"
 #include "common/writers.hpp"
-#include "control/run.hpp"
+#include "model/run.hpp"
 #include "input/options.hpp"
 
 namespace varek {

@@ -8,7 +8,7 @@
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
 #include "common/writers.hpp"
-#include "control/run.hpp"
+#include "model/run.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"
 #include "input/soil_layers.hpp"

@@ -5,7 +5,7 @@
 #include "common/channel.hpp"
 #include "common/fmt.hpp"
 #include "common/writers.hpp"
-#include "control/run.hpp"
+#include "model/run.hpp"
 #include "input/sections.hpp"
 #include "section/bar_ring.hpp"
 #include "section/working_set.hpp"

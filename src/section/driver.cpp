@@ -1,6 +1,6 @@
 #include "section/driver.hpp"
 
-#include "control/run.hpp"
+#include "model/run.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"
 #include "section/bars.hpp"

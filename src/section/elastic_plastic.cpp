@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/channel.hpp"
-#include "control/nodes.hpp"
+#include "model/nodes.hpp"
 #include "input/loading.hpp"
 #include "input/sections.hpp"
 #include "section/mc_tables.hpp"

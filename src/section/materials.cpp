@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "control/run.hpp"
+#include "model/run.hpp"
 #include "input/sections.hpp"
 #include "section/mc_working_tables.hpp"
 #include "section/neutral_axis.hpp"

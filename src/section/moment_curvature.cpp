@@ -8,8 +8,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/writers.hpp"
-#include "control/not_available.hpp"
-#include "control/run.hpp"
+#include "model/run.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"
@@ -22,7 +21,7 @@
 #include "section/slices.hpp"
 #include "section/station_setup.hpp"
 #include "section/working_set.hpp"
-#include "control/lrfd.hpp"
+#include "model/lrfd.hpp"
 
 namespace varek {
 
@@ -560,11 +559,9 @@ void Interpolate_MC_Table(int& row, double& x, double& y, MC_Row_Table& X, MC_Ro
 
 void Compute_Moment_Curvature_All() {
     Pile_Section_Type& sec = Pile_Sections(i_Current_Section);
-    // Sections without a section model of their own wait for their analysis.
-    if (sec.i_Section_Type > 10) {
-        Stop_Not_Available("The moment-curvature analysis of micropiles");
-        return;
-    }
+    // Only the concrete, pipe and prestressed types have a slice model; the reader refuses
+    // a micropile and the other types take their stiffness elsewhere.
+    if (sec.i_Section_Type > 10) return;
 
     const double inc0_concrete = fn_Initial_Increment(sec);
     const Pipe_Constants pipe = fn_Pipe_Constants();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "control/nodal_results.hpp"
-#include "control/nodes.hpp"
+#include "model/nodal_results.hpp"
+#include "model/nodes.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"

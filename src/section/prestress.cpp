@@ -6,7 +6,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/writers.hpp"
-#include "control/run.hpp"
+#include "model/run.hpp"
 #include "input/sections.hpp"
 #include "section/materials.hpp"
 #include "section/mc_working_tables.hpp"

@@ -5,7 +5,7 @@
 
 #include "common/channel.hpp"
 #include "common/writers.hpp"
-#include "control/run.hpp"
+#include "model/run.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"
 #include "section/station_setup.hpp"

@@ -7,7 +7,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
-#include "control/run.hpp"
+#include "model/run.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/reader.hpp"

@@ -7,7 +7,7 @@
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"
-#include "control/lrfd.hpp"
+#include "model/lrfd.hpp"
 
 namespace varek {
 

@@ -6,7 +6,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/writers.hpp"
-#include "control/nodes.hpp"
+#include "model/nodes.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"
 #include "input/soil_layers.hpp"

@@ -5,7 +5,7 @@
 // (i_TopNodeInLayer, i_BottomNodeInLayer; 0 for a layer that holds none).
 #pragma once
 
-#include "control/nodes.hpp"
+#include "model/nodes.hpp"
 
 namespace varek {
 

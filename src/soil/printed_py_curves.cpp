@@ -13,7 +13,7 @@
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
 #include "common/writers.hpp"
-#include "control/nodes.hpp"
+#include "model/nodes.hpp"
 #include "input/options.hpp"
 #include "input/other_blocks.hpp"
 #include "input/sections.hpp"

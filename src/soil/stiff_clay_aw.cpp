@@ -7,7 +7,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/writers.hpp"
-#include "control/nodes.hpp"
+#include "model/nodes.hpp"
 #include "input/options.hpp"
 #include "input/other_blocks.hpp"
 #include "input/soil_layers.hpp"

@@ -2,7 +2,7 @@
 // bars on a ring and bar by bar, SI divisions, and the refusals.
 #include <string>
 
-#include "control/run.hpp"
+#include "model/run.hpp"
 #include "input/options.hpp"
 #include "input/section_records.hpp"
 #include "input/sections.hpp"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "control/run.hpp"
+#include "model/run.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"
 #include "input/test_reader_support.hpp"

@@ -2,7 +2,7 @@
 // systems, the placement by pattern, and the refusals.
 #include <string>
 
-#include "control/run.hpp"
+#include "model/run.hpp"
 #include "input/options.hpp"
 #include "input/section_records.hpp"
 #include "input/sections.hpp"

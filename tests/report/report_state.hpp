@@ -10,7 +10,7 @@
 
 #include "common/errors.hpp"
 #include "common/writers.hpp"
-#include "control/run.hpp"
+#include "model/run.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"

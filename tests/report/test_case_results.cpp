@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "control/case_state.hpp"
-#include "control/equilibrium.hpp"
-#include "control/nodal_results.hpp"
-#include "control/nodes.hpp"
+#include "model/case_state.hpp"
+#include "model/equilibrium.hpp"
+#include "model/nodal_results.hpp"
+#include "model/nodes.hpp"
 #include "control/pile_equations.hpp"
-#include "control/run.hpp"
+#include "model/run.hpp"
 #include "input/loading.hpp"
 #include "input/other_blocks.hpp"
 #include "input/sections.hpp"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/errors.hpp"
-#include "control/lrfd.hpp"
-#include "control/nodes.hpp"
+#include "model/lrfd.hpp"
+#include "model/nodes.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"

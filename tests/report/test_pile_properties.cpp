@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run.hpp"
+#include "model/run.hpp"
 #include "input/sections.hpp"
 #include "input/soil_layers.hpp"
 #include "report/pile_properties.hpp"

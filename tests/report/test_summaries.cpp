@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "control/case_state.hpp"
-#include "control/lrfd.hpp"
+#include "model/case_state.hpp"
+#include "model/lrfd.hpp"
 #include "input/loading.hpp"
 #include "input/sections.hpp"
 #include "report/case_results.hpp"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "common/errors.hpp"
-#include "control/nodes.hpp"
-#include "control/run.hpp"
+#include "model/nodes.hpp"
+#include "model/run.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"
-#include "control/lrfd.hpp"
+#include "model/lrfd.hpp"
 #include "section/mc_tables.hpp"
 #include "section/working_set.hpp"
 #include "support/channel_capture.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "control/case_state.hpp"
+#include "model/case_state.hpp"
 #include "section/nodal_ei.hpp"
 #include "section_test_support.hpp"
 

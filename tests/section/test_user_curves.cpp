@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "control/nodes.hpp"
+#include "model/nodes.hpp"
 #include "section/nodal_ei.hpp"
 #include "section/section_test_support.hpp"
 #include "section/user_curves.hpp"

@@ -10,8 +10,8 @@
 
 #include "common/errors.hpp"
 #include "common/writers.hpp"
-#include "control/case_state.hpp"
-#include "control/nodes.hpp"
+#include "model/case_state.hpp"
+#include "model/nodes.hpp"
 #include "input/options.hpp"
 #include "input/other_blocks.hpp"
 #include "input/sections.hpp"

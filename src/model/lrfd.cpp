@@ -2,7 +2,7 @@
 // combinations of 13 load factors and two resistance factors; every combination runs
 // as a shear-and-moment case with its factored loads. The echo of the loads and
 // combinations is written here, while they are factored, in the units of the input.
-#include "control/lrfd.hpp"
+#include "model/lrfd.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "common/channel.hpp"
 #include "common/fmt.hpp"
 #include "common/writers.hpp"
-#include "control/distributed_loads.hpp"
+#include "model/distributed_loads.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/other_blocks.hpp"

@@ -1,5 +1,5 @@
 // Node placement, pile properties by depth and the node-to-section map.
-#include "control/nodes.hpp"
+#include "model/nodes.hpp"
 
 #include <algorithm>
 #include <cmath>

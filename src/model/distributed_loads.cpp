@@ -1,5 +1,5 @@
 // Integration of load-versus-depth profiles over the tributary lengths of the nodes.
-#include "control/distributed_loads.hpp"
+#include "model/distributed_loads.hpp"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/writers.hpp"
-#include "control/distributed_loads.hpp"
+#include "model/distributed_loads.hpp"
 #include "control/test_pile_reference.hpp"
 #include "support/channel_capture.hpp"
 

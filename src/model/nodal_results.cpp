@@ -1,11 +1,11 @@
 // Nodal slope, moment and shear by central differences of the deflections.
-#include "control/nodal_results.hpp"
+#include "model/nodal_results.hpp"
 
 #include <cmath>
 
-#include "control/case_state.hpp"
-#include "control/nodes.hpp"
-#include "control/run.hpp"
+#include "model/case_state.hpp"
+#include "model/nodes.hpp"
+#include "model/run.hpp"
 #include "input/loading.hpp"
 #include "input/sections.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/tables.hpp"
-#include "control/nodes.hpp"
+#include "model/nodes.hpp"
 
 namespace varek {
 

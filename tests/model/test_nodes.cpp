@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/errors.hpp"
-#include "control/nodes.hpp"
+#include "model/nodes.hpp"
 #include "input/options.hpp"
 #include "input/other_blocks.hpp"
 #include "input/sections.hpp"

@@ -1,15 +1,15 @@
 // Segment equilibrium: change of shear against the lateral force, change of moment
 // against shear, lateral force and axial load.
-#include "control/equilibrium.hpp"
+#include "model/equilibrium.hpp"
 
 #include <cmath>
 #include <string>
 
 #include "common/channel.hpp"
 #include "common/writers.hpp"
-#include "control/case_state.hpp"
-#include "control/nodal_results.hpp"
-#include "control/nodes.hpp"
+#include "model/case_state.hpp"
+#include "model/nodal_results.hpp"
+#include "model/nodes.hpp"
 #include "input/options.hpp"
 
 namespace varek {

@@ -8,8 +8,8 @@
 
 #include "common/errors.hpp"
 #include "common/writers.hpp"
-#include "control/distributed_loads.hpp"
-#include "control/lrfd.hpp"
+#include "model/distributed_loads.hpp"
+#include "model/lrfd.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/other_blocks.hpp"
