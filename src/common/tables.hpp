@@ -64,8 +64,10 @@ private:
 template <class T, int N>
 using Table = Table_Range<T, 1, N>;
 
-// 2-D table with indices (1..N, 1..M), stored row by row.
-template <class T, int N, int M>
+// 2-D table with indices (1..N, 1..M), stored row by row, or column by column when a
+// routine fills one column at a time (the columns then stay on pages of their own).
+enum class Layout { Rows, Columns };
+template <class T, int N, int M, Layout L = Layout::Rows>
 class Table2 {
 public:
     static constexpr int rows = N;
@@ -84,12 +86,19 @@ public:
     void fill_block(int r, int c, const T& v) {
         r = r < N ? r : N;
         c = c < M ? c : M;
-        for (int i = 1; i <= r; ++i)
-            for (int j = 1; j <= c; ++j) data_[index(i, j)] = v;
+        if constexpr (L == Layout::Columns) {
+            for (int j = 1; j <= c; ++j)
+                for (int i = 1; i <= r; ++i) data_[index(i, j)] = v;
+        } else {
+            for (int i = 1; i <= r; ++i)
+                for (int j = 1; j <= c; ++j) data_[index(i, j)] = v;
+        }
     }
 
 private:
     static constexpr std::size_t index(int i, int j) {
+        if constexpr (L == Layout::Columns)
+            return static_cast<std::size_t>(j - 1) * N + static_cast<std::size_t>(i - 1);
         return static_cast<std::size_t>(i - 1) * M + static_cast<std::size_t>(j - 1);
     }
     T& fault(int i, int j) {

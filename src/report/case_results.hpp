@@ -16,11 +16,13 @@ inline Table2<int, 20, Max_Result_Cases> i_Node_M_Max_Section;
 inline Table2<double, 20, Max_Result_Cases> V_Max_Section;
 
 // Nodal results of each case, indexed (node, case), as computed (not rounded to zero).
-inline Table2<double, 505, Max_Result_Cases> Y_Node_Case;
-inline Table2<double, 505, Max_Result_Cases> M_Node_Case;
-inline Table2<double, 505, Max_Result_Cases> V_Node_Case;
-inline Table2<double, 505, Max_Result_Cases> P_Node_Case;
-inline Table2<double, 505, Max_Result_Cases> EI_Node_Case;
+// A case writes one column: stored case by case, a run touches only its cases' pages.
+using Node_Case_Table = Table2<double, 505, Max_Result_Cases, Layout::Columns>;
+inline Node_Case_Table Y_Node_Case;
+inline Node_Case_Table M_Node_Case;
+inline Node_Case_Table V_Node_Case;
+inline Node_Case_Table P_Node_Case;
+inline Node_Case_Table EI_Node_Case;
 
 // Pile-head values of each case (node 1); the stiffness analysis fills the same slots
 // for its own cases.

@@ -57,6 +57,20 @@ TEST(Table2, RowsAndColumnsAreCheckedSeparately) {
 }
 
 // A run clears only the corner it used; a corner past the capacity is cut to it.
+TEST(Table2, ColumnLayoutKeepsEachColumnTogether) {
+    Fault_Recorder rec;
+    Table2<int, 3, 4, Layout::Columns> t;
+    t.fill(9);
+    t.fill_block(2, 3, 0);
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j) EXPECT_EQ(t(i, j), (i <= 2 && j <= 3) ? 0 : 9) << i << "," << j;
+    t(3, 2) = 7;
+    EXPECT_EQ(&t(3, 2) - &t(1, 2), 2);  // one column is contiguous
+    EXPECT_EQ(&t(1, 3) - &t(1, 2), 3);
+    t(4, 1) = 1;
+    EXPECT_EQ(rec.count, 1);
+}
+
 TEST(Table2, BlockAndPrefixFillsStayInsideTheirCorner) {
     Fault_Recorder rec;
     Table2<int, 3, 4> t;
