@@ -3,15 +3,16 @@
 // Prepares, in a private temporary folder, the two files the engine reads from its
 // current folder ("NAMES.DAT" and "M_vs_EI_report_names.txt"), runs one analysis
 // through LGO, and reports which output files were written and how the run ended.
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -91,53 +92,73 @@ constexpr const char* k_Magic = "VAREKP9";
 constexpr std::size_t k_Magic_Scan_Limit = 1 << 20;  // a binary file may have no line ends
 
 bool Starts_As_Input(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr) return false;
     std::string item;
-    char c = 0;
     std::size_t scanned = 0;
-    while (scanned < k_Magic_Scan_Limit && in.get(c)) {
+    int c = 0;
+    while (scanned < k_Magic_Scan_Limit && (c = std::getc(in)) != EOF) {
         ++scanned;
         const bool separator = c == ' ' || c == '\t' || c == ',' || c == '\n' || c == '\r';
         if (separator) {
             if (!item.empty()) break;
             continue;
         }
-        item.push_back(c);
+        item.push_back(static_cast<char>(c));
         if (item.size() == 7) break;
     }
+    std::fclose(in);
     return item == k_Magic;
 }
 
-// What an output file looked like before the run, to tell which ones the run wrote.
-struct Output_File {
-    std::string path;
-    bool existed = false;
+// What the output files looked like before the run, to tell which ones the run wrote.
+// The folder is listed once rather than each of the hundred-odd names looked up: most
+// of the moment-curvature names are never written.
+struct File_State {
+    bool exists = false;
     struct timespec mtime{};
     off_t size = 0;
+    bool operator==(const File_State& o) const {
+        return exists == o.exists && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
+               size == o.size;
+    }
 };
 
-void Take_Snapshot(Output_File& f) {
-    struct stat st{};
-    f.existed = ::stat(f.path.c_str(), &st) == 0;
-    if (f.existed) {
+// The state of every file of the folder whose name is in `names` (leaf names, sorted).
+std::vector<File_State> Snapshot(const fs::path& dir, const std::vector<std::string>& names) {
+    std::vector<File_State> states(names.size());
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) return states;
+    while (const dirent* e = ::readdir(d)) {
+        const auto it = std::lower_bound(names.begin(), names.end(), e->d_name);
+        if (it == names.end() || *it != e->d_name) continue;
+        struct stat st{};
+        if (::fstatat(::dirfd(d), e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+        File_State& f = states[static_cast<std::size_t>(it - names.begin())];
+        f.exists = true;
         f.mtime = st.st_mtim;
         f.size = st.st_size;
     }
-}
-
-bool Written_Since(const Output_File& f) {
-    struct stat st{};
-    if (::stat(f.path.c_str(), &st) != 0) return false;
-    if (!f.existed) return true;
-    return st.st_mtim.tv_sec != f.mtime.tv_sec || st.st_mtim.tv_nsec != f.mtime.tv_nsec ||
-           st.st_size != f.size;
+    ::closedir(d);
+    return states;
 }
 
 bool Write_File(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    return static_cast<bool>(out);
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    return std::fclose(out) == 0 && written;
+}
+
+// The folder for the private working folder: $TMPDIR when set, else memory-backed
+// /dev/shm when it can be written (the two small name files live only for the run),
+// else the system's temporary folder.
+fs::path Work_Base(std::error_code& ec) {
+    const char* tmpdir = std::getenv("TMPDIR");
+    if ((tmpdir == nullptr || *tmpdir == '\0') && ::access("/dev/shm", W_OK | X_OK) == 0 &&
+        fs::is_directory("/dev/shm", ec))
+        return "/dev/shm";
+    return fs::temp_directory_path(ec);
 }
 
 }  // namespace
@@ -190,28 +211,31 @@ int main(int argc, char** argv) {
 
     const std::string stem = input.stem().string();
     auto out_path = [&](const std::string& suffix) { return (out_dir / (stem + suffix)).string(); };
-    std::vector<Output_File> outputs;
-    for (const char* suffix : {".report.txt", ".plot.txt", ".messages.txt"}) outputs.push_back({out_path(suffix)});
+    std::vector<std::string> outputs;
+    for (const char* suffix : {".report.txt", ".plot.txt", ".messages.txt"}) outputs.push_back(out_path(suffix));
     for (int k = 1; k <= k_Mc_Names; ++k) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, ".mc-%03d.txt", k);
-        outputs.push_back({out_path(suffix)});
+        outputs.push_back(out_path(suffix));
     }
     std::string why;
     if (!Nameable(input.string(), why)) return Usage_Error(why);
-    for (const Output_File& f : outputs)
-        if (!Nameable(f.path, why)) return Usage_Error(why);
+    for (const std::string& f : outputs)
+        if (!Nameable(f, why)) return Usage_Error(why);
+    std::vector<std::string> leaves;
+    for (const std::string& f : outputs) leaves.push_back(fs::path(f).filename().string());
+    std::sort(leaves.begin(), leaves.end());
 
     // The private working folder of the engine.
-    std::string work = (fs::temp_directory_path(ec) / "varek-XXXXXX").string();
+    std::string work = (Work_Base(ec) / "varek-XXXXXX").string();
     if (ec || ::mkdtemp(work.data()) == nullptr) {
         std::fprintf(stderr, "varek: cannot create a temporary folder: %s\n", std::strerror(errno));
         return 1;
     }
     std::string names = input.string() + "\n";
-    for (int i = 0; i < 3; ++i) names += outputs[static_cast<std::size_t>(i)].path + "\n";
+    for (int i = 0; i < 3; ++i) names += outputs[static_cast<std::size_t>(i)] + "\n";
     std::string mc_names;
-    for (std::size_t i = 3; i < outputs.size(); ++i) mc_names += outputs[i].path + "\n";
+    for (std::size_t i = 3; i < outputs.size(); ++i) mc_names += outputs[i] + "\n";
     const fs::path previous = fs::current_path(ec);
     int status = 0;
     if (!Write_File(fs::path(work) / "NAMES.DAT", names) ||
@@ -220,13 +244,17 @@ int main(int argc, char** argv) {
         fs::remove_all(work, ec);
         return 1;
     }
-    for (Output_File& f : outputs) Take_Snapshot(f);
+    const std::vector<File_State> before = Snapshot(out_dir, leaves);
     status = LGO(k_Interface_Version, decimal_comma ? 2 : 0);
     if (::chdir(previous.c_str()) != 0) { /* the outputs are named by absolute paths */ }
     fs::remove_all(work, ec);
 
-    for (const Output_File& f : outputs)
-        if (Written_Since(f)) std::printf("wrote %s\n", f.path.c_str());
+    const std::vector<File_State> after = Snapshot(out_dir, leaves);
+    for (const std::string& f : outputs) {
+        const auto it = std::lower_bound(leaves.begin(), leaves.end(), fs::path(f).filename().string());
+        const std::size_t i = static_cast<std::size_t>(it - leaves.begin());
+        if (after[i].exists && !(after[i] == before[i])) std::printf("wrote %s\n", f.c_str());
+    }
     std::printf("varek: %s: %s\n", inputs[0].c_str(), Status_In_Words(status).c_str());
     return status > 0 ? 1 : 0;
 }

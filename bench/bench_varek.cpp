@@ -14,6 +14,8 @@
 //                              (twelve bars) at ten thrusts: curves, capacities, stored
 //                              tables and moment-curvature files, after a run of
 //                              bending properties only has read the section
+//   BM_LGO_Shaft_10_Cases      a whole run of that shaft as a pile: ten load cases with ten
+//                              thrusts, the section analysis at each, the full report
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -210,6 +212,37 @@ void BM_MC_Shaft_10_Thrusts(benchmark::State& state) {
     if (i_Error_Number != 0) state.SkipWithError("the section analysis ended with an error");
 }
 BENCHMARK(BM_MC_Shaft_10_Thrusts)->Unit(benchmark::kMillisecond);
+
+// The drilled shaft of examples/us_drilled_shaft.inp under ten load cases, 40 kips of
+// lateral load each with thrusts 0, 100, ..., 900 kips: a whole run with the section
+// analysed at ten thrusts, the cases iterated on the nonlinear bending stiffness and
+// the full report.
+std::string Shaft_10_Cases_Input() {
+    std::string cases = "10\n";
+    for (int k = 1; k <= 10; ++k) cases += std::to_string(k) + " 1 40000 0 " + std::to_string((k - 1) * 100000) + " 1\n";
+    return "VAREKP9\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\n"
+           "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100\n"
+           "ConvergenceTolerance\n0.0001\nEND OPTIONS\n"
+           "SECTIONS\n1\n1\n1\n60\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+           "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+           "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n"
+           "SOIL LAYERS\n1\n1 0 70\n50 400 0.01\n50 1200 0.01\n"
+           "LOADING\n" + cases + "END\n";
+}
+
+void BM_LGO_Shaft_10_Cases(benchmark::State& state) {
+    using namespace varek;
+    Run_Folder folder(Shaft_10_Cases_Input());
+    int status = 0;
+    for (auto _ : state) {
+        status = LGO(9009, 0);
+        benchmark::DoNotOptimize(status);
+    }
+    if (status > 0 || i_Number_of_Thrusts != 10)
+        state.SkipWithError(("the shaft run did not end with ten curves: status " + std::to_string(status) +
+                             ", thrusts " + std::to_string(i_Number_of_Thrusts)).c_str());
+}
+BENCHMARK(BM_LGO_Shaft_10_Cases)->Unit(benchmark::kMillisecond);
 
 // A uniform elastic pile on springs: the solver's work does not depend on the values.
 void BM_Solve_Pile_Equations(benchmark::State& state) {

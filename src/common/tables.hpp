@@ -5,8 +5,10 @@
 // through Table_Fault_Handler, and the access lands on a scratch slot instead.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace varek {
 
@@ -45,6 +47,16 @@ public:
     // Fills entries Lo..last (clamped to the table).
     void fill_to(int last, const T& v) {
         for (int i = Lo; i <= last && i <= Hi; ++i) data_[static_cast<std::size_t>(i - Lo)] = v;
+    }
+    // Fills entries first..Hi (first clamped to the table).
+    void fill_from(int first, const T& v) {
+        for (int i = first < Lo ? Lo : first; i <= Hi; ++i) data_[static_cast<std::size_t>(i - Lo)] = v;
+    }
+    // Entries Lo..Lo+n-1 as a view, n clamped to the table: the hot loops over a
+    // run's count step through it instead of checking every index.
+    std::span<T> head(int n) { return {data_.data(), static_cast<std::size_t>(std::clamp(n, 0, capacity))}; }
+    std::span<const T> head(int n) const {
+        return {data_.data(), static_cast<std::size_t>(std::clamp(n, 0, capacity))};
     }
     T* begin() { return data_.data(); }
     T* end() { return data_.data() + capacity; }
@@ -124,6 +136,14 @@ public:
         return data_[index(i, j, k)];
     }
     void fill(const T& v) { data_.fill(v); }
+    // Entries (i, j, 1..K) as a view; empty (and counted as a fault) out of range.
+    std::span<const T> row(int i, int j) const {
+        if (i < 1 || i > N || j < 1 || j > M) {
+            Report_Table_Fault("3-D table", (i < 1 || i > N) ? i : j, 1, (i < 1 || i > N) ? N : M);
+            return {};
+        }
+        return {data_.data() + index(i, j, 1), static_cast<std::size_t>(K)};
+    }
 
 private:
     static constexpr std::size_t index(int i, int j, int k) {

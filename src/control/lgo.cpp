@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -79,11 +78,24 @@ void Message_Block(std::string_view heading, std::initializer_list<std::string_v
 
 enum class Name_Read { Ok, End_Of_File, Corrupted };
 
+struct File_Closer {
+    std::FILE* file;
+    explicit File_Closer(std::FILE* f) : file(f) {}
+    File_Closer(const File_Closer&) = delete;
+    File_Closer& operator=(const File_Closer&) = delete;
+    ~File_Closer() {
+        if (file != nullptr) std::fclose(file);
+    }
+};
+
 // One line of a file-name list. A name longer than a name may hold, or one with
 // control characters, is corrupted: cutting it would name another file.
-Name_Read Read_Name_Line(std::ifstream& in, std::string& name) {
+Name_Read Read_Name_Line(std::FILE* in, std::string& name) {
     std::string line;
-    if (!std::getline(in, line)) return in.eof() ? Name_Read::End_Of_File : Name_Read::Corrupted;
+    int c = 0;
+    while ((c = std::getc(in)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
+    if (std::ferror(in)) return Name_Read::Corrupted;
+    if (c == EOF && line.empty()) return Name_Read::End_Of_File;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     line = std::string(fmt::Trim_Right(line));
     if (line.size() > k_Name_Length) return Name_Read::Corrupted;
@@ -97,8 +109,8 @@ Name_Read Read_Name_Line(std::ifstream& in, std::string& name) {
 
 // Steps 3 to 5: "NAMES.DAT" and the test of its four names. False after an error stop.
 bool Read_Names_File() {
-    std::ifstream names("NAMES.DAT");
-    if (!names.is_open()) {
+    const File_Closer names(std::fopen("NAMES.DAT", "rb"));
+    if (names.file == nullptr) {
         Message_Block("**** Runtime Error No. 2 ****", {"Contents of file NAMES.DAT is corrupted."});
         Error_Stop("RUN00002", 202);
         return false;
@@ -122,7 +134,7 @@ bool Read_Names_File() {
          "RUN00006", 206},
     };
     for (const Name_Line& l : lines) {
-        const Name_Read got = Read_Name_Line(names, *l.name);
+        const Name_Read got = Read_Name_Line(names.file, *l.name);
         if (got == Name_Read::End_Of_File) break;  // the remaining names stay blank
         if (got == Name_Read::Corrupted) {
             Message_Block(l.heading, {l.text});
@@ -215,8 +227,8 @@ bool Open_Run_Files() {
         taken.push_back(Id_Of(*output_names[i]));
     }
 
-    std::ifstream list("M_vs_EI_report_names.txt");
-    if (!list.is_open()) {
+    const File_Closer list(std::fopen("M_vs_EI_report_names.txt", "rb"));
+    if (list.file == nullptr) {
         File_Error("list of moment-curvature file names", "M_vs_EI_report_names.txt", "could not be opened:");
         return false;
     }
@@ -224,7 +236,7 @@ bool Open_Run_Files() {
     // The list holds at most 100 names; lines beyond them are not read.
     while (i_Number_of_M_vs_EI_Names < k_Max_M_vs_EI_Names) {
         std::string name;
-        const Name_Read got = Read_Name_Line(list, name);
+        const Name_Read got = Read_Name_Line(list.file, name);
         if (got == Name_Read::End_Of_File) break;
         if (got == Name_Read::Corrupted) {
             File_Error("list of moment-curvature file names", "M_vs_EI_report_names.txt",

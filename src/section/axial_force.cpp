@@ -1,5 +1,7 @@
 #include "section/axial_force.hpp"
 
+#include <algorithm>
+
 #include "section/materials.hpp"
 #include "section/mc_working_tables.hpp"
 #include "section/working_set.hpp"
@@ -10,11 +12,15 @@ namespace {
 
 double Sum_Products(Table<double, i_Max_Slices>& force, const Table<double, i_Max_Slices>& stress,
                     const Table<double, i_Max_Slices>& area, int first, int last) {
+    // Slices outside the table are passed over.
+    first = std::max(first, 1);
+    const auto f = force.head(last);
+    const auto s = stress.head(last);
+    const auto a = area.head(last);
     double sum = 0.0;
-    for (int k = first; k <= last; ++k) {
-        if (k < 1 || k > i_Max_Slices) continue;
-        force(k) = stress(k) * area(k);
-        sum += force(k);
+    for (std::size_t k = static_cast<std::size_t>(first - 1); k < f.size(); ++k) {
+        f[k] = s[k] * a[k];
+        sum += f[k];
     }
     return sum;
 }
@@ -28,6 +34,28 @@ void Compute_Concrete_Force() {
 
 void Compute_Rebar_Force() {
     Force_Rebar = Sum_Products(Slice_Force_Rebar, Slice_Stress_Rebar, Slice_Area_Rebar, 1, i_Number_of_Slices);
+}
+
+// Both sums at once: each keeps its own slice order, and the two chains of additions
+// overlap instead of running one after the other (the evaluation runs at every trial
+// depth of every curvature step).
+void Compute_Concrete_And_Rebar_Forces() {
+    const int n = i_Number_of_Slices;
+    const auto fc = Slice_Force_Concrete.head(n);
+    const auto sc = Slice_Stress_Concrete.head(n);
+    const auto ac = Slice_Area_Concrete.head(n);
+    const auto fr = Slice_Force_Rebar.head(n);
+    const auto sr = Slice_Stress_Rebar.head(n);
+    const auto ar = Slice_Area_Rebar.head(n);
+    double sum_c = 0.0, sum_r = 0.0;
+    for (std::size_t k = 0; k < fc.size(); ++k) {
+        fc[k] = sc[k] * ac[k];
+        fr[k] = sr[k] * ar[k];
+        sum_c += fc[k];
+        sum_r += fr[k];
+    }
+    Force_Concrete = sum_c;
+    Force_Rebar = sum_r;
 }
 
 void Compute_Casing_Force() {
@@ -67,8 +95,7 @@ void Compute_Axial_Thrust_Force(double& na_depth) {
         case 10:
             Compute_Concrete_Stresses();
             Compute_Steel_Stresses();
-            Compute_Concrete_Force();
-            Compute_Rebar_Force();
+            Compute_Concrete_And_Rebar_Forces();
             Total_Axial_Force = Force_Concrete + Force_Rebar;
             break;
         case 2:

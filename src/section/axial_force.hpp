@@ -26,6 +26,8 @@ void Compute_Axial_Thrust_Force(double& na_depth);
 
 void Compute_Concrete_Force();
 void Compute_Rebar_Force();
+// The two above in one pass, with the same sums.
+void Compute_Concrete_And_Rebar_Forces();
 void Compute_Casing_Force();
 void Compute_Core_Force();
 void Compute_Concrete_Force_Inside_Core();

@@ -1,6 +1,7 @@
 #include "section/materials.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "model/run.hpp"
 #include "input/sections.hpp"
@@ -110,7 +111,9 @@ void Compute_Concrete_Parameters(int& model_code) {
 }
 
 void Compute_Slice_Strains(double& curvature, double& na_depth) {
-    for (int k = 1; k <= i_Number_of_Slices; ++k) Slice_Strain(k) = (na_depth - Slice_Center_Y(k)) * curvature;
+    const auto strain = Slice_Strain.head(i_Number_of_Slices);
+    const auto y = Slice_Center_Y.head(i_Number_of_Slices);
+    for (std::size_t k = 0; k < strain.size(); ++k) strain[k] = (na_depth - y[k]) * curvature;
 }
 
 void Compute_Concrete_Stresses() {
@@ -123,8 +126,10 @@ void Compute_Concrete_Stresses() {
     MC_Strain_Bottom(i_MC_Row, i_MC_Step) = eps_b;
     bool cracked = eps_b < Eps_Crack_Concrete;
     const double eps0 = Eps_Peak_Concrete, fc = Cur_fc;
-    for (int k = 1; k <= i_Number_of_Slices; ++k) {
-        const double eps = Slice_Strain(k);
+    const auto strain = Slice_Strain.head(i_Number_of_Slices);
+    const auto concrete = Slice_Stress_Concrete.head(i_Number_of_Slices);
+    for (std::size_t k = 0; k < strain.size(); ++k) {
+        const double eps = strain[k];
         double stress = 0.0;
         if (eps <= 0.0) {
             if (!cracked) {
@@ -142,7 +147,7 @@ void Compute_Concrete_Stresses() {
         } else {
             stress = Crushed_Stress;
         }
-        Slice_Stress_Concrete(k) = stress;
+        concrete[k] = stress;
     }
     b_Concrete_Cracked = cracked;
 }
@@ -176,27 +181,44 @@ void Compute_Concrete_Stresses_2() {
 }
 
 void Compute_Steel_Stresses() {
-    Slice_Stress_Rebar.fill(0.0);
     const int n = i_Number_of_Slices;
     if (i_Steel_Model == i_Rebar_Steel) {
         const double Es = Cur_Rebar_E, fy = Cur_Rebar_Fy;
-        for (int k = 1; k <= n; ++k) {
-            Slice_Stress_Rebar(k) = Es * Slice_Strain(k);
-            if (std::fabs(Slice_Stress_Rebar(k)) > Rebar_06Fy) b_Rebar_Stress_Over_06Fy = true;
-        }
-        // Yielding is judged on every slice, also those without bar area.
-        for (int k = 1; k <= n; ++k) {
-            if (Slice_Stress_Rebar(k) > fy) {
-                Slice_Stress_Rebar(k) = fy;
-                if (NumBars > 0) b_Steel_Yielded = true;
+        const auto strain = Slice_Strain.head(n);
+        const auto stress = Slice_Stress_Rebar.head(n);
+        // Yielding is judged on every slice, also those without bar area. The loop runs
+        // at every trial depth of every curvature step: written without branches, it
+        // keeps the extremes in four independent lanes and judges the marks once. An
+        // extreme does not depend on the order in which the values are met, and a
+        // not-a-number stress is never over a limit nor ever kept as an extreme.
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        constexpr std::size_t lanes = 4;
+        double magnitude[lanes] = {-inf, -inf, -inf, -inf};
+        double largest[lanes] = {-inf, -inf, -inf, -inf};
+        double smallest_capped[lanes] = {inf, inf, inf, inf};
+        const std::size_t count = stress.size();
+        for (std::size_t k0 = 0; k0 < count; k0 += lanes) {
+            for (std::size_t l = 0; l < lanes && k0 + l < count; ++l) {
+                const double s = Es * strain[k0 + l];
+                const double a = std::fabs(s);
+                magnitude[l] = magnitude[l] < a ? a : magnitude[l];
+                largest[l] = largest[l] < s ? s : largest[l];
+                const double capped = s > fy ? fy : s;
+                smallest_capped[l] = capped < smallest_capped[l] ? capped : smallest_capped[l];
+                stress[k0 + l] = capped < -fy ? -fy : capped;
             }
-            if (Slice_Stress_Rebar(k) < -fy) {
-                Slice_Stress_Rebar(k) = -fy;
-                if (NumBars > 0) b_Steel_Yielded = true;
-            }
         }
+        bool over_06 = false, yielded = false;
+        for (std::size_t l = 0; l < lanes; ++l) {
+            over_06 = over_06 || magnitude[l] > Rebar_06Fy;
+            yielded = yielded || largest[l] > fy || smallest_capped[l] < -fy;
+        }
+        if (over_06) b_Rebar_Stress_Over_06Fy = true;
+        if (yielded && NumBars > 0) b_Steel_Yielded = true;
+        Slice_Stress_Rebar.fill_from(n + 1, 0.0);
         return;
     }
+    Slice_Stress_Rebar.fill(0.0);
     if (i_Steel_Model < 4 || i_Steel_Model > 9) return;  // a pipe has no bar law
     const double to_unit = i_Section_Units == i_Section_Units_SI ? Kpa_Per_Ksi : 1.0;
     for (int k = 1; k <= n; ++k)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <string>
 
 #include "common/channel.hpp"
@@ -199,14 +199,16 @@ void Write_Thrust_Table() {
 // Stress of largest magnitude over the slices, with its sign; the first slice wins a tie.
 double fn_Largest_Magnitude(const Table<double, i_Max_Slices>& stress) {
     double v = stress(1);
-    for (int k = 2; k <= i_Number_of_Slices; ++k)
-        if (std::fabs(stress(k)) > std::fabs(v)) v = stress(k);
+    const auto all = stress.head(i_Number_of_Slices);
+    for (std::size_t k = 1; k < all.size(); ++k)
+        if (std::fabs(all[k]) > std::fabs(v)) v = all[k];
     return v;
 }
 
 double fn_Largest(const Table<double, i_Max_Slices>& stress) {
     double v = stress(1);
-    for (int k = 2; k <= i_Number_of_Slices; ++k) v = std::max(v, stress(k));
+    const auto all = stress.head(i_Number_of_Slices);
+    for (std::size_t k = 1; k < all.size(); ++k) v = std::max(v, all[k]);
     return v;
 }
 
@@ -398,9 +400,8 @@ void Write_MC_File(int k, int t) {
     const int entry = (k - 1) * i_MC_Row_Count + t;
     const bool b_Listed = entry >= 1 && entry <= std::min(i_Number_of_M_vs_EI_Names, k_Max_M_vs_EI_Names);
     const std::string name = b_Listed ? std::string(fmt::Trim_Right(M_vs_EI_Report_Names(entry))) : std::string();
-    std::ofstream out;
-    if (!name.empty()) out.open(name, std::ios::out | std::ios::trunc);
-    if (!out.is_open()) {
+    std::FILE* out = name.empty() ? nullptr : std::fopen(name.c_str(), "w");
+    if (out == nullptr) {
         Msg << "No moment-curvature file was written for Section " << fmt::I0(k) << ", Thrust " << fmt::I0(t)
             << ": " << (name.empty() ? "the list of file names has no name for it." : "its file could not be opened.");
         Msg.End_Line();
@@ -410,8 +411,10 @@ void Write_MC_File(int k, int t) {
     for (int p = 1; p <= i_MC_Table_Points(k, t); ++p) {
         double M = MC_Table_Moment(k, t, p) * f, phi = MC_Table_Curvature(k, t, p);
         if (std::isnan(M) || std::isnan(phi)) M = phi = 0.0;
-        out << fmt::Sci(15, 8, M) << fmt::Sci(15, 8, phi) << '\n';
+        const std::string row = fmt::Sci(15, 8, M) + fmt::Sci(15, 8, phi) + '\n';
+        std::fputs(row.c_str(), out);
     }
+    std::fclose(out);
 }
 
 void Store_Curves() {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "model/nodal_results.hpp"
 #include "model/nodes.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"
+#include "common/tables.hpp"
 #include "section/mc_tables.hpp"
 
 namespace varek {
@@ -67,6 +69,39 @@ void Set_Elastic_Plastic_Node_EI(int b, int k, int t, double M) {
     EI_Node(b) = std::fabs(Mp / c) * f;
 }
 
+// Whether the curvatures of curve (k, t) never fall, found once per pass of
+// Compute_Nodal_EI, within which the curves do not change: 0 not yet known, 1 they
+// never fall, -1 they do. Outside a pass every search scans from the start.
+Table2<signed char, i_Max_MC_Sections, i_Max_MC_Thrusts> Curve_Rising;
+bool b_In_Nodal_Pass = false;
+
+bool fn_Never_Falls(std::span<const double> row) {
+    for (std::size_t j = 0; j + 1 < row.size(); ++j)
+        if (!(row[j] <= row[j + 1])) return false;
+    return true;
+}
+
+// The first segment s of the curve with phi(s) < c <= phi(s + 1), n - 1 when none
+// holds it. On a curve that never falls that is the segment ending at the first
+// point not below c, found by halving: the search runs at every node of every iteration.
+int fn_Curve_Segment(int k, int t, int n, double c) {
+    const auto full = MC_Table_Curvature.row(k, t);
+    const auto row = full.first(std::min(full.size(), static_cast<std::size_t>(std::max(n, 0))));
+    bool rising = false;
+    if (b_In_Nodal_Pass) {
+        signed char& known = Curve_Rising(k, t);
+        if (known == 0) known = fn_Never_Falls(row) ? 1 : -1;
+        rising = known > 0;
+    }
+    if (rising && row.size() >= 2 && row.front() < c && c <= row.back()) {
+        const auto at = std::lower_bound(row.begin(), row.end(), c);
+        return static_cast<int>(at - row.begin());
+    }
+    for (std::size_t j = 0; j + 1 < row.size(); ++j)
+        if (row[j] < c && c <= row[j + 1]) return static_cast<int>(j) + 1;
+    return n - 1;
+}
+
 }  // namespace
 
 double fn_EI_from_Moment_Curvature(int& b, int& k, int& t) {
@@ -85,13 +120,7 @@ double fn_EI_from_Moment_Curvature(int& b, int& k, int& t) {
     if (c <= phi(1)) return EI_1 * f;
     if (c >= phi(n)) return M(n) / c * f;  // beyond the curve: its last moment
 
-    int s = n - 1;
-    for (int j = 1; j <= n - 1; ++j) {
-        if (phi(j) < c && c <= phi(j + 1)) {
-            s = j;
-            break;
-        }
-    }
+    const int s = fn_Curve_Segment(k, t, n, c);
     if (M(s) == M(s + 1)) return M(s) / c * f;
     const double Ms = M(s) + (M(s + 1) - M(s)) * (c - phi(s)) / (phi(s + 1) - phi(s));
     return Ms / c * f;
@@ -101,6 +130,8 @@ void Compute_Nodal_EI(int& t, double& P) {
     const double f = fn_Pile_Unit_Factor();
     const int N = std::min(i_Number_of_Nodes, i_Max_Nodes);
     int k = std::max(1, std::min(i_Number_of_Pile_Points / 2, i_Max_MC_Sections));
+    Curve_Rising.fill(0);
+    b_In_Nodal_Pass = true;
 
     for (int b = 1; b <= N; ++b) {
         if (fn_Is_Section_Type(i_Section_of_Node(b), i_Type_Elastic)) continue;
@@ -126,6 +157,7 @@ void Compute_Nodal_EI(int& t, double& P) {
             EI_Node(b) = w - (w - o) * (Thrust_List(t + 1) - P) / (Thrust_List(t + 1) - Thrust_List(t));
         }
     }
+    b_In_Nodal_Pass = false;
 }
 
 }  // namespace varek

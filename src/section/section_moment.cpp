@@ -41,6 +41,25 @@ void Compute_Concrete_Core_Moment() {
 
 void Compute_Rebar_Moment() { Moment_Rebar = Sum_Moments(Slice_Force_Rebar, 1, i_Number_of_Slices); }
 
+// The two above in one pass, with the same sums in the same slice order (their chains
+// of additions overlap instead of running one after the other).
+void Compute_Concrete_And_Rebar_Moments() {
+    const int n = i_Number_of_Slices;
+    const auto stress = Slice_Stress_Concrete.head(n);
+    const auto area = Slice_Area_Concrete.head(n);
+    const auto force = Slice_Force_Rebar.head(n);
+    const auto y = Slice_Center_Y.head(n);
+    const double half_depth = rd_Depth / 2.0;
+    double sum_c = 0.0, sum_r = 0.0;
+    for (std::size_t k = 0; k < stress.size(); ++k) {
+        const double arm = half_depth - y[k];
+        sum_c += stress[k] * area[k] * arm;
+        sum_r += force[k] * arm;
+    }
+    Moment_Concrete = sum_c;
+    Moment_Rebar = sum_r;
+}
+
 void Compute_Core_Moment() { Moment_Core = Sum_Moments(Slice_Force_Core, i_Core_Top_Slice, i_Core_Bottom_Slice); }
 
 void Compute_Casing_Moment() { Moment_Casing = Sum_Moments(Slice_Force_Casing, 1, i_Number_of_Slices); }
@@ -57,8 +76,7 @@ void Compute_Section_Moment(int& row) {
         case 3:
         case 10:
         case 11:
-            Compute_Concrete_Moment();
-            Compute_Rebar_Moment();
+            Compute_Concrete_And_Rebar_Moments();
             M = Moment_Concrete + Moment_Rebar;
             break;
         case 2:

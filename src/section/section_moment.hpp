@@ -20,6 +20,8 @@ void Compute_Section_Moment(int& row);
 void Compute_Concrete_Moment();
 void Compute_Concrete_Core_Moment();
 void Compute_Rebar_Moment();
+// The two above in one pass, with the same sums.
+void Compute_Concrete_And_Rebar_Moments();
 void Compute_Core_Moment();
 void Compute_Casing_Moment();
 void Compute_Steel_Pipe_Moment();

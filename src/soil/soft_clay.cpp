@@ -28,9 +28,18 @@ double fn_Soft_Clay_Transition_Depth(double c, double b, double J, double gamma)
 }
 
 void Soft_Clay_Slope_Factors(double theta, double y, double& F1, double& F2, double& factor) {
+    // The slope is one value for a whole run: its factors are kept, not recomputed at
+    // every node of every iteration.
+    static double last_t = 0.0, last_F1 = 1.0 / (1.0 + std::tan(0.0)),
+                  last_F2 = std::cos(0.0) * 0.70710678119 / std::cos(0.7853981633974483);
     const double t = std::fabs(theta);
-    F1 = 1.0 / (1.0 + std::tan(t));
-    F2 = std::cos(t) * 0.70710678119 / std::cos(t + 0.7853981633974483);  // 1 / (1 - tan t)
+    if (!(t == last_t)) {
+        last_t = t;
+        last_F1 = 1.0 / (1.0 + std::tan(t));
+        last_F2 = std::cos(t) * 0.70710678119 / std::cos(t + 0.7853981633974483);  // 1 / (1 - tan t)
+    }
+    F1 = last_F1;
+    F2 = last_F2;
     factor = 1.0;
     if (y > 1e-20) {
         if (theta > 1e-20) factor = F1;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -119,6 +120,30 @@ TEST_F(Host_Run, BundledExampleEndsNormallyWithCommaWhenAsked) {
     const std::string plot = test::Read_File(dir_ + "/out/example.plot.txt");
     EXPECT_EQ(test::Channel_Capture::Lines(plot).front(), "    3    1    0");
     EXPECT_FALSE(Names_Files_Anywhere());
+    EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
+}
+
+// The host names only what this run wrote: a moment-curvature file left by an earlier
+// run with more thrusts stays unnamed, and so does a file of another input.
+TEST_F(Host_Run, NamesOnlyTheFilesThisRunWrote) {
+    const std::string shaft = std::string(VAREK_SOURCE_DIR) + "/examples/us_drilled_shaft.inp";
+    fs::create_directory(dir_ + "/out");
+    test::Write_Text_File(dir_ + "/out/us_drilled_shaft.mc-007.txt", "left by an earlier run\n");
+    test::Write_Text_File(dir_ + "/out/other.report.txt", "another input\n");
+    for (int run = 1; run <= 2; ++run) {  // the second run rewrites every file of the first
+        const Host_Result r = Run_Host({"-o", dir_ + "/out", shaft}, dir_ + "/cwd");
+        EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+        for (const char* suffix : {".report.txt", ".plot.txt", ".messages.txt", ".mc-001.txt", ".mc-002.txt"})
+            EXPECT_TRUE(Has(r.out, "wrote " + dir_ + "/out/us_drilled_shaft" + suffix + "\n")) << run << r.out;
+        EXPECT_FALSE(Has(r.out, "mc-007")) << r.out;
+        EXPECT_FALSE(Has(r.out, "mc-003")) << r.out;
+        EXPECT_FALSE(Has(r.out, "other.report.txt")) << r.out;
+        // File times may be as coarse as a clock tick: the first run's files are made
+        // older so that the second run's rewrite shows whatever the tick.
+        for (const auto& e : fs::directory_iterator(dir_ + "/out"))
+            fs::last_write_time(e.path(), fs::last_write_time(e.path()) - std::chrono::hours(1));
+    }
+    EXPECT_EQ(test::Read_File(dir_ + "/out/us_drilled_shaft.mc-007.txt"), "left by an earlier run\n");
     EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
 }
 
