@@ -182,6 +182,17 @@ TEST_F(Section_NodalEI_Thrusts, InterpolatesBetweenCurvesByThrust) {
     }
 }
 
+// A curve whose curvatures fall back (a resampled user curve can): the node takes the
+// first segment that holds its curvature, as a scan from the start finds it.
+TEST_F(Section_NodalEI_Thrusts, CurveThatFallsBackUsesItsFirstSegmentHoldingTheCurvature) {
+    Set_Curve(1, 1, {{0.001, 1.0}, {0.012, 12.0}, {0.008, 14.0}, {0.02, 18.0}});
+    int t = 1;
+    double P = 100.0;
+    Compute_Nodal_EI(t, P);
+    const double first_segment = (1.0 + 11.0 * 0.009 / 0.011) / 0.01;
+    for (int b = 1; b <= 10; ++b) EXPECT_NEAR(EI_Node(b), first_segment, 1e-9) << "node " << b;
+}
+
 TEST_F(Section_NodalEI_Thrusts, ElasticSectionNodesKeepTheirStiffness) {
     // Section 1 (type 11) down to 5 m, section 2 (nonlinear) below.
     Pile_Sections(2) = Pile_Sections(1);
