@@ -1,7 +1,11 @@
 #include "common/fmt.hpp"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -53,6 +57,131 @@ std::string Int(int w, long long n, int m) {
 // Shortest buffer that holds any %.*f text of a double: 309 integer digits, sign, point.
 constexpr int Fixed_Headroom = 320;
 
+namespace {
+
+constexpr std::uint64_t Powers_Of_Ten[20] = {1ULL,
+                                             10ULL,
+                                             100ULL,
+                                             1000ULL,
+                                             10000ULL,
+                                             100000ULL,
+                                             1000000ULL,
+                                             10000000ULL,
+                                             100000000ULL,
+                                             1000000000ULL,
+                                             10000000000ULL,
+                                             100000000000ULL,
+                                             1000000000000ULL,
+                                             10000000000000ULL,
+                                             100000000000000ULL,
+                                             1000000000000000ULL,
+                                             10000000000000000ULL,
+                                             100000000000000000ULL,
+                                             1000000000000000000ULL,
+                                             10000000000000000000ULL};
+
+// The %.*f text of x for the values of a report (below 1e18, at most 19 decimals),
+// written from the exact binary value x = m 2^e by integer arithmetic: x 10^d rounded
+// to the nearest integer, ties to even, then the point set d digits from the right.
+// Null when the value is outside that range (the general conversion takes it).
+char* Fixed_By_Integers(double x, int d, char* first) {
+    if (d > 19) return nullptr;
+    const double a = std::fabs(x);
+    if (!(a < 1.0e18)) return nullptr;
+    using u128 = unsigned __int128;
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    const int e = biased == 0 ? -1074 : biased - 1075;
+    u128 q = 0;
+    if (e >= 0) {
+        q = (static_cast<u128>(m) << e) * Powers_Of_Ten[d];  // below 2^60 x 10^19
+    } else {
+        const u128 n = static_cast<u128>(m) * Powers_Of_Ten[d];  // below 2^117
+        const int s = -e;
+        if (s < 118) {  // else n is below half of 2^s: it rounds to 0
+            q = n >> s;
+            const u128 rest = n - (q << s), half = u128{1} << (s - 1);
+            if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+        }
+    }
+    if (q > std::numeric_limits<std::uint64_t>::max()) return nullptr;
+    char digits[24];
+    const auto [digits_end, ec] = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(q));
+    (void)ec;
+    const int count = static_cast<int>(digits_end - digits);
+    char* out = first;
+    if (std::signbit(x)) *out++ = '-';
+    if (d == 0) {
+        std::memcpy(out, digits, static_cast<std::size_t>(count));
+        return out + count;
+    }
+    if (count <= d) {  // 0.000ddd
+        *out++ = '0';
+        *out++ = '.';
+        std::memset(out, '0', static_cast<std::size_t>(d - count));
+        out += d - count;
+        std::memcpy(out, digits, static_cast<std::size_t>(count));
+        return out + count;
+    }
+    std::memcpy(out, digits, static_cast<std::size_t>(count - d));
+    out += count - d;
+    *out++ = '.';
+    std::memcpy(out, digits + count - d, static_cast<std::size_t>(d));
+    return out + d;
+}
+
+
+// The %.*E digits of x for the values of a report (1e-15 up to 1e18, at most 17
+// decimals), from the exact binary value x = m 2^e by integer arithmetic: the d + 1
+// significant digits rounded to nearest, ties to even, into q, and the decimal
+// exponent. False when the value is outside that range.
+bool Sci_By_Integers(double x, int d, std::uint64_t& q_out, int& E) {
+    if (d > 17) return false;
+    const double a = std::fabs(x);
+    if (!(a >= 1.0e-15 && a < 1.0e18)) return false;
+    using u128 = unsigned __int128;
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int e = biased - 1075;
+    // x 10^(d - E) rounded, for a trial decimal exponent E.
+    auto scaled = [&](int E_trial) -> u128 {
+        const int j = d - E_trial;
+        if (j >= 0) {
+            if (j > 19) return 0;
+            const u128 n = static_cast<u128>(m) * Powers_Of_Ten[j];
+            if (e >= 0) return n << e;
+            const int s = -e;
+            u128 q = n >> s;
+            const u128 rest = n - (q << s), half = u128{1} << (s - 1);
+            if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+            return q;
+        }
+        if (-j > 19) return 0;
+        // Below 2^60 both: n is x itself or its mantissa, the divisor at most n.
+        const std::uint64_t n = e >= 0 ? m << e : m;
+        const std::uint64_t divisor = e >= 0 ? Powers_Of_Ten[-j] : Powers_Of_Ten[-j] << -e;
+        std::uint64_t q = n / divisor;
+        const std::uint64_t rest = n - q * divisor;
+        if (rest > divisor - rest || (rest == divisor - rest && (q & 1) != 0)) ++q;
+        return q;
+    };
+    E = static_cast<int>(std::floor(std::log10(a)));
+    u128 q = scaled(E);
+    // The estimate of E may be one off, and rounding may carry into one more digit.
+    for (int tries = 0; tries < 3; ++tries) {
+        if (q >= Powers_Of_Ten[d + 1]) q = scaled(++E);
+        else if (q < Powers_Of_Ten[d]) q = scaled(--E);
+        else break;
+    }
+    if (q < Powers_Of_Ten[d] || q >= Powers_Of_Ten[d + 1]) return false;
+    q_out = static_cast<std::uint64_t>(q);
+    return true;
+}
+}  // namespace
+
 std::string Fixed(int w, int d, double x, bool decimal_comma) {
     if (d < 0) d = 0;
     if (!std::isfinite(x)) return Non_Finite(x, w);
@@ -67,8 +196,12 @@ std::string Fixed(int w, int d, double x, bool decimal_comma) {
         first = heap.data();
         room = heap.size();
     }
-    const auto [end, ec] = std::to_chars(first, first + room, x, std::chars_format::fixed, d);
-    std::string s(first, ec == std::errc() ? end : first);
+    char* end = Fixed_By_Integers(x, d, first);
+    if (end == nullptr) {
+        const auto [general_end, ec] = std::to_chars(first, first + room, x, std::chars_format::fixed, d);
+        end = ec == std::errc() ? general_end : first;
+    }
+    std::string s(first, end);
     if (d == 0) s += '.';  // Fw.0 keeps its point
     // The optional leading zero: dropped in F0.d, and when the field is one short.
     const bool neg = !s.empty() && s[0] == '-';
@@ -92,16 +225,32 @@ std::string Sci(int w, int d, double x, bool decimal_comma) {
         first = heap.data();
         room = heap.size();
     }
-    // "d.ddde+XX": the mantissa as %.*E writes it, the exponent taken apart below.
-    const auto [end, ec] = std::to_chars(first, first + room, x, std::chars_format::scientific, d);
-    const std::string_view s(first, ec == std::errc() ? static_cast<std::size_t>(end - first) : 0);
-    const std::size_t e = s.find('e');
-    if (e == std::string_view::npos) return Stars(w);
-    std::string out(s.substr(0, e));
-    if (d == 0) out += '.';
-    const char esign = s[e + 1];
+    std::string out;
+    char esign = '+';
     int expo = 0;
-    for (std::size_t k = e + 2; k < s.size(); ++k) expo = 10 * expo + (s[k] - '0');
+    std::uint64_t q = 0;
+    int E = 0;
+    if (Sci_By_Integers(x, d, q, E)) {
+        char digits[24];
+        const auto [digits_end, dec] = std::to_chars(digits, digits + sizeof digits, q);
+        (void)dec;
+        if (std::signbit(x)) out += '-';
+        out += digits[0];
+        out += '.';
+        out.append(digits + 1, digits_end);
+        esign = E < 0 ? '-' : '+';
+        expo = E < 0 ? -E : E;
+    } else {
+        // "d.ddde+XX": the mantissa as %.*E writes it, the exponent taken apart below.
+        const auto [end, ec] = std::to_chars(first, first + room, x, std::chars_format::scientific, d);
+        const std::string_view s(first, ec == std::errc() ? static_cast<std::size_t>(end - first) : 0);
+        const std::size_t e = s.find('e');
+        if (e == std::string_view::npos) return Stars(w);
+        out.assign(s.substr(0, e));
+        if (d == 0) out += '.';
+        esign = s[e + 1];
+        for (std::size_t k = e + 2; k < s.size(); ++k) expo = 10 * expo + (s[k] - '0');
+    }
     // At least two exponent digits after "E"; beyond 99 the "E" gives way to the third digit.
     if (expo <= 99) {
         out += 'E';

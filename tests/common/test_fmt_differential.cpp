@@ -80,7 +80,7 @@ double Draw(std::mt19937_64& rng) {
 
 TEST(Fmt_Differential, RealFieldsWriteWhatPrintfWrote) {
     std::mt19937_64 rng(20261212);
-    std::uniform_int_distribution<int> width(0, 26), digits(0, 18);
+    std::uniform_int_distribution<int> width(0, 26), digits(0, 20);
     int mismatches = 0;
     for (int n = 0; n < 2'000'000 && mismatches < 10; ++n) {
         const double x = Draw(rng);
