@@ -41,6 +41,11 @@ Channel& Channel::operator<<(const fmt::Field& f) {
         if (pos_ > line_.size()) line_.resize(pos_, ' ');
         return *this;
     }
+    if (pos_ == line_.size()) {  // the usual case: the field is written where it ends up
+        fmt::Append(line_, f, comma_);
+        pos_ = line_.size();
+        return *this;
+    }
     Put(fmt::Format(f, comma_));
     return *this;
 }

@@ -1,5 +1,6 @@
 #include "common/fmt.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -23,6 +24,19 @@ std::string Right(std::string body, int w) {
     return body;
 }
 
+// Appends the body right-aligned in w columns (asterisks when it does not fit; w <= 0:
+// the body as it is), so that a field is written once, where it ends up.
+void Append_Right(std::string& out, std::string_view body, int w) {
+    if (w <= 0) {
+        out.append(body);
+    } else if (static_cast<int>(body.size()) > w) {
+        out.append(static_cast<std::size_t>(w), '*');
+    } else {
+        out.append(static_cast<std::size_t>(w) - body.size(), ' ');
+        out.append(body);
+    }
+}
+
 // Non-finite values: "NaN", "Infinity" or "Inf" with the sign of a negative value.
 std::string Non_Finite(double x, int w) {
     if (std::isnan(x)) {
@@ -35,12 +49,6 @@ std::string Non_Finite(double x, int w) {
     if (w >= 8 + static_cast<int>(sign.size())) return Right(sign + "Infinity", w);
     if (w >= 3 + static_cast<int>(sign.size())) return Right(sign + "Inf", w);
     return Stars(w);
-}
-
-void Use_Comma(std::string& s, bool decimal_comma) {
-    if (!decimal_comma) return;
-    for (char& c : s)
-        if (c == '.') c = ',';
 }
 
 }  // namespace
@@ -182,9 +190,12 @@ bool Sci_By_Integers(double x, int d, std::uint64_t& q_out, int& E) {
 }
 }  // namespace
 
-std::string Fixed(int w, int d, double x, bool decimal_comma) {
+void Append_Fixed(std::string& out, int w, int d, double x, bool decimal_comma) {
     if (d < 0) d = 0;
-    if (!std::isfinite(x)) return Non_Finite(x, w);
+    if (!std::isfinite(x)) {
+        out += Non_Finite(x, w);
+        return;
+    }
     // to_chars with a precision rounds the exact binary value to nearest, ties to even,
     // digit for digit as %.*f does, without the cost of printf.
     char stack[Fixed_Headroom + 64];
@@ -201,21 +212,32 @@ std::string Fixed(int w, int d, double x, bool decimal_comma) {
         const auto [general_end, ec] = std::to_chars(first, first + room, x, std::chars_format::fixed, d);
         end = ec == std::errc() ? general_end : first;
     }
-    std::string s(first, end);
-    if (d == 0) s += '.';  // Fw.0 keeps its point
+    if (d == 0) *end++ = '.';  // Fw.0 keeps its point (the buffers keep room for it)
     // The optional leading zero: dropped in F0.d, and when the field is one short.
-    const bool neg = !s.empty() && s[0] == '-';
-    const std::size_t zero_at = neg ? 1 : 0;
-    const bool has_leading_zero = s.size() > zero_at + 1 && s[zero_at] == '0' && s[zero_at + 1] == '.';
-    if (has_leading_zero && d > 0 && (w == 0 || static_cast<int>(s.size()) == w + 1))
-        s.erase(zero_at, 1);
-    Use_Comma(s, decimal_comma);
-    return Right(std::move(s), w);
+    const std::size_t size = static_cast<std::size_t>(end - first);
+    const std::size_t zero_at = size > 0 && first[0] == '-' ? 1 : 0;
+    const bool has_leading_zero = size > zero_at + 1 && first[zero_at] == '0' && first[zero_at + 1] == '.';
+    if (has_leading_zero && d > 0 && (w == 0 || static_cast<int>(size) == w + 1)) {
+        std::memmove(first + zero_at, first + zero_at + 1, size - zero_at - 1);
+        --end;
+    }
+    if (decimal_comma) std::replace(first, end, '.', ',');
+    Append_Right(out, std::string_view(first, static_cast<std::size_t>(end - first)), w);
 }
 
-std::string Sci(int w, int d, double x, bool decimal_comma) {
+std::string Fixed(int w, int d, double x, bool decimal_comma) {
+    std::string out;
+    Append_Fixed(out, w, d, x, decimal_comma);
+    return out;
+}
+
+void Append_Sci(std::string& out, int w, int d, double x, bool decimal_comma) {
     if (d < 0) d = 0;
-    if (!std::isfinite(x)) return Non_Finite(x, w);
+    if (!std::isfinite(x)) {
+        out += Non_Finite(x, w);
+        return;
+    }
+    // The body: sign, d + 1 digits with the point, exponent (at most d + 8 characters).
     char stack[128];
     std::string heap;
     char* first = stack;
@@ -225,7 +247,7 @@ std::string Sci(int w, int d, double x, bool decimal_comma) {
         first = heap.data();
         room = heap.size();
     }
-    std::string out;
+    char* body = first;
     char esign = '+';
     int expo = 0;
     std::uint64_t q = 0;
@@ -234,10 +256,12 @@ std::string Sci(int w, int d, double x, bool decimal_comma) {
         char digits[24];
         const auto [digits_end, dec] = std::to_chars(digits, digits + sizeof digits, q);
         (void)dec;
-        if (std::signbit(x)) out += '-';
-        out += digits[0];
-        out += '.';
-        out.append(digits + 1, digits_end);
+        if (std::signbit(x)) *body++ = '-';
+        *body++ = digits[0];
+        *body++ = '.';
+        const std::size_t rest = static_cast<std::size_t>(digits_end - digits - 1);
+        std::memcpy(body, digits + 1, rest);
+        body += rest;
         esign = E < 0 ? '-' : '+';
         expo = E < 0 ? -E : E;
     } else {
@@ -245,26 +269,35 @@ std::string Sci(int w, int d, double x, bool decimal_comma) {
         const auto [end, ec] = std::to_chars(first, first + room, x, std::chars_format::scientific, d);
         const std::string_view s(first, ec == std::errc() ? static_cast<std::size_t>(end - first) : 0);
         const std::size_t e = s.find('e');
-        if (e == std::string_view::npos) return Stars(w);
-        out.assign(s.substr(0, e));
-        if (d == 0) out += '.';
+        if (e == std::string_view::npos) {
+            out += Stars(w);
+            return;
+        }
         esign = s[e + 1];
         for (std::size_t k = e + 2; k < s.size(); ++k) expo = 10 * expo + (s[k] - '0');
+        body = first + e;  // the mantissa stays where it was written
+        if (d == 0) *body++ = '.';
     }
     // At least two exponent digits after "E"; beyond 99 the "E" gives way to the third digit.
     if (expo <= 99) {
-        out += 'E';
-        out += esign;
-        out += static_cast<char>('0' + expo / 10);
-        out += static_cast<char>('0' + expo % 10);
+        *body++ = 'E';
+        *body++ = esign;
+        *body++ = static_cast<char>('0' + expo / 10);
+        *body++ = static_cast<char>('0' + expo % 10);
     } else {
-        out += esign;
-        out += static_cast<char>('0' + expo / 100);
-        out += static_cast<char>('0' + expo / 10 % 10);
-        out += static_cast<char>('0' + expo % 10);
+        *body++ = esign;
+        *body++ = static_cast<char>('0' + expo / 100);
+        *body++ = static_cast<char>('0' + expo / 10 % 10);
+        *body++ = static_cast<char>('0' + expo % 10);
     }
-    Use_Comma(out, decimal_comma);
-    return Right(std::move(out), w);
+    if (decimal_comma) std::replace(first, body, '.', ',');
+    Append_Right(out, std::string_view(first, static_cast<std::size_t>(body - first)), w);
+}
+
+std::string Sci(int w, int d, double x, bool decimal_comma) {
+    std::string out;
+    Append_Sci(out, w, d, x, decimal_comma);
+    return out;
 }
 
 std::string Text(std::string_view s, int w) {
@@ -274,16 +307,21 @@ std::string Text(std::string_view s, int w) {
     return out;
 }
 
-std::string Format(const Field& f, bool decimal_comma) {
+void Append(std::string& out, const Field& f, bool decimal_comma) {
     switch (f.kind) {
-        case Kind::Int: return Int(f.w, f.n, f.d);
-        case Kind::Fixed: return Fixed(f.w, f.d, f.x, decimal_comma);
-        case Kind::Sci: return Sci(f.w, f.d, f.x, decimal_comma);
-        case Kind::Text: return Text(f.s, f.w);
-        case Kind::Blanks: return std::string(static_cast<std::size_t>(f.w > 0 ? f.w : 0), ' ');
-        case Kind::Tab: return {};
+        case Kind::Int: out += Int(f.w, f.n, f.d); return;
+        case Kind::Fixed: Append_Fixed(out, f.w, f.d, f.x, decimal_comma); return;
+        case Kind::Sci: Append_Sci(out, f.w, f.d, f.x, decimal_comma); return;
+        case Kind::Text: out += Text(f.s, f.w); return;
+        case Kind::Blanks: out.append(static_cast<std::size_t>(f.w > 0 ? f.w : 0), ' '); return;
+        case Kind::Tab: return;
     }
-    return {};
+}
+
+std::string Format(const Field& f, bool decimal_comma) {
+    std::string out;
+    Append(out, f, decimal_comma);
+    return out;
 }
 
 std::string_view Trim_Right(std::string_view s) {

@@ -36,6 +36,8 @@ inline Field T(int column) { return Field{Kind::Tab, column, 0, 0.0, 0, {}}; }
 
 // The formatted text of one field (a tab is not a text of its own: it yields "").
 std::string Format(const Field& f, bool decimal_comma = false);
+// The same text appended to out.
+void Append(std::string& out, const Field& f, bool decimal_comma = false);
 
 // Shorthands for the common descriptors.
 std::string Int(int w, long long n, int m = -1);
