@@ -58,7 +58,9 @@ Channel& Channel::operator<<(std::string_view s) {
 void Channel::End_Line() {
     if (file_ != nullptr) {
         line_ += '\n';
-        std::fwrite(line_.data(), 1, line_.size(), file_);
+        // One analysis runs at a time (the tables are the library's own): the stream
+        // needs no lock for each record.
+        fwrite_unlocked(line_.data(), 1, line_.size(), file_);
     }
     line_.clear();
     pos_ = 0;

@@ -176,7 +176,9 @@ bool Sci_By_Integers(double x, int d, std::uint64_t& q_out, int& E) {
         if (rest > divisor - rest || (rest == divisor - rest && (q & 1) != 0)) ++q;
         return q;
     };
-    E = static_cast<int>(std::floor(std::log10(a)));
+    // floor(log10 a) or one less, from the binary exponent: e2 log10(2), with
+    // log10(2) as 78913 / 2^18.
+    E = ((biased - 1023) * 78913) >> 18;
     u128 q = scaled(E);
     // The estimate of E may be one off, and rounding may carry into one more digit.
     for (int tries = 0; tries < 3; ++tries) {
