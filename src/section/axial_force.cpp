@@ -1,6 +1,7 @@
 #include "section/axial_force.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "section/materials.hpp"
 #include "section/mc_working_tables.hpp"
@@ -9,6 +10,9 @@
 namespace varek {
 
 namespace {
+
+constexpr int i_Unconfined_Concrete_Model = 2;
+constexpr int i_Bar_Steel_Model = 2;
 
 double Sum_Products(Table<double, i_Max_Slices>& force, const Table<double, i_Max_Slices>& stress,
                     const Table<double, i_Max_Slices>& area, int first, int last) {
@@ -36,24 +40,44 @@ void Compute_Rebar_Force() {
     Force_Rebar = Sum_Products(Slice_Force_Rebar, Slice_Stress_Rebar, Slice_Area_Rebar, 1, i_Number_of_Slices);
 }
 
-// Both sums at once: each keeps its own slice order, and the two chains of additions
-// overlap instead of running one after the other (the evaluation runs at every trial
-// depth of every curvature step).
-void Compute_Concrete_And_Rebar_Forces() {
+// Concrete with bars (unconfined concrete, bar steel): the slice strains, both
+// stresses and both forces in one pass over the slices. The steps, laws and sums are
+// those of Compute_Slice_Strains, Compute_Concrete_Stresses, Compute_Steel_Stresses and
+// the two force sums, in the same order for every slice; each slice is met once, as
+// this runs at every trial depth of every curvature step.
+void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth) {
     const int n = i_Number_of_Slices;
-    const auto fc = Slice_Force_Concrete.head(n);
-    const auto sc = Slice_Stress_Concrete.head(n);
-    const auto ac = Slice_Area_Concrete.head(n);
-    const auto fr = Slice_Force_Rebar.head(n);
-    const auto sr = Slice_Stress_Rebar.head(n);
-    const auto ar = Slice_Area_Rebar.head(n);
+    const auto y = Slice_Center_Y.head(n);
+    const auto strain = Slice_Strain.head(n);
+    const auto concrete = Slice_Stress_Concrete.head(n);
+    const auto bars = Slice_Stress_Rebar.head(n);
+    const auto area_c = Slice_Area_Concrete.head(n);
+    const auto area_r = Slice_Area_Rebar.head(n);
+    const auto force_c = Slice_Force_Concrete.head(n);
+    const auto force_r = Slice_Force_Rebar.head(n);
+
+    const double eps_b = fn_Tension_Face_Strain();
+    MC_Strain_Bottom(i_MC_Row, i_MC_Step) = eps_b;
+    bool cracked = eps_b < Eps_Crack_Concrete;
+    const double Es = Cur_Rebar_E, fy = Cur_Rebar_Fy;
+    bool over_06 = false, yielded = false;  // judged on every slice, also those without bars
     double sum_c = 0.0, sum_r = 0.0;
-    for (std::size_t k = 0; k < fc.size(); ++k) {
-        fc[k] = sc[k] * ac[k];
-        fr[k] = sr[k] * ar[k];
-        sum_c += fc[k];
-        sum_r += fr[k];
+    for (std::size_t k = 0; k < y.size(); ++k) {
+        const double eps = (na_depth - y[k]) * curvature;
+        strain[k] = eps;
+        concrete[k] = fn_Unconfined_Concrete_Stress(eps, cracked);
+        const double elastic = Es * eps;
+        over_06 = over_06 || std::fabs(elastic) > Rebar_06Fy;
+        bars[k] = fn_Bar_Stress(elastic, fy, yielded);
+        force_c[k] = concrete[k] * area_c[k];
+        force_r[k] = bars[k] * area_r[k];
+        sum_c += force_c[k];
+        sum_r += force_r[k];
     }
+    b_Concrete_Cracked = cracked;
+    Slice_Stress_Rebar.fill_from(n + 1, 0.0);
+    if (over_06) b_Rebar_Stress_Over_06Fy = true;
+    if (yielded && NumBars > 0) b_Steel_Yielded = true;
     Force_Concrete = sum_c;
     Force_Rebar = sum_r;
 }
@@ -88,6 +112,12 @@ void Compute_Concrete_Force_Inside_Core() {
 
 void Compute_Axial_Thrust_Force(double& na_depth) {
     double curvature = MC_Curvature(i_MC_Row, i_MC_Step);
+    const bool b_Bar_Shape = i_Shape_Code == 1 || i_Shape_Code == 3 || i_Shape_Code == 10;
+    if (b_Bar_Shape && i_Concrete_Model == i_Unconfined_Concrete_Model && i_Steel_Model == i_Bar_Steel_Model) {
+        Compute_Concrete_And_Bar_Forces(curvature, na_depth);
+        Total_Axial_Force = Force_Concrete + Force_Rebar;
+        return;
+    }
     Compute_Slice_Strains(curvature, na_depth);
     switch (i_Shape_Code) {
         case 1:
@@ -95,7 +125,8 @@ void Compute_Axial_Thrust_Force(double& na_depth) {
         case 10:
             Compute_Concrete_Stresses();
             Compute_Steel_Stresses();
-            Compute_Concrete_And_Rebar_Forces();
+            Compute_Concrete_Force();
+            Compute_Rebar_Force();
             Total_Axial_Force = Force_Concrete + Force_Rebar;
             break;
         case 2:

@@ -26,8 +26,9 @@ void Compute_Axial_Thrust_Force(double& na_depth);
 
 void Compute_Concrete_Force();
 void Compute_Rebar_Force();
-// The two above in one pass, with the same sums.
-void Compute_Concrete_And_Rebar_Forces();
+// Strains, concrete and bar stresses and both forces of a section of unconfined
+// concrete with bars, in one pass with the results of the separate routines.
+void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth);
 void Compute_Casing_Force();
 void Compute_Core_Force();
 void Compute_Concrete_Force_Inside_Core();

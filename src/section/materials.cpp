@@ -1,7 +1,6 @@
 #include "section/materials.hpp"
 
 #include <cmath>
-#include <limits>
 
 #include "model/run.hpp"
 #include "input/sections.hpp"
@@ -15,17 +14,10 @@ namespace varek {
 namespace {
 
 constexpr double Kpa_Per_Ksi = 6894.757291;
-constexpr double Eps_Crushing = 0.0038;  // beyond it the concrete keeps a token stress
-constexpr double Crushed_Stress = 0.001;
 
 constexpr int i_No_Concrete = 1;
 constexpr int i_Unconfined_Concrete = 2;
 constexpr int i_Rebar_Steel = 2;
-
-// Strain of the tension face at the searched neutral-axis depth.
-double fn_Tension_Face_Strain() {
-    return (NA_Depth - rd_Depth) * MC_Curvature(i_MC_Row, i_MC_Step) + Eps_Prestress;
-}
 
 // The parabola f'c (2x - x^2), x = eps / eps0, with the sign of the strain.
 double fn_Parabola(double eps) {
@@ -81,6 +73,10 @@ void EP_Stress(Table<double, i_Max_Slices>& stress, int k, double E, double Fy) 
 
 }  // namespace
 
+double fn_Tension_Face_Strain() {
+    return (NA_Depth - rd_Depth) * MC_Curvature(i_MC_Row, i_MC_Step) + Eps_Prestress;
+}
+
 void Compute_Concrete_Parameters(int& model_code) {
     const bool b_SI = i_Section_Units == i_Section_Units_SI;
     if (b_SI) {  // the formulas work in ksi
@@ -125,30 +121,9 @@ void Compute_Concrete_Stresses() {
     const double eps_b = fn_Tension_Face_Strain();
     MC_Strain_Bottom(i_MC_Row, i_MC_Step) = eps_b;
     bool cracked = eps_b < Eps_Crack_Concrete;
-    const double eps0 = Eps_Peak_Concrete, fc = Cur_fc;
     const auto strain = Slice_Strain.head(i_Number_of_Slices);
     const auto concrete = Slice_Stress_Concrete.head(i_Number_of_Slices);
-    for (std::size_t k = 0; k < strain.size(); ++k) {
-        const double eps = strain[k];
-        double stress = 0.0;
-        if (eps <= 0.0) {
-            if (!cracked) {
-                const double t = -fn_Parabola(eps);
-                if (t < fr_Concrete || b_Axial_Tension_Cracked) {
-                    cracked = true;  // this slice and every deeper one carry no tension
-                } else {
-                    stress = t;
-                }
-            }
-        } else if (eps <= Eps_Crushing) {
-            const double x = eps / eps0;
-            // Parabola to f'c at eps0, then a straight line down to 0.85 f'c at 0.0038.
-            stress = x < 1.0 ? fc * (2.0 * x - x * x) : fc - 0.15 * fc * (eps - eps0) / (Eps_Crushing - eps0);
-        } else {
-            stress = Crushed_Stress;
-        }
-        concrete[k] = stress;
-    }
+    for (std::size_t k = 0; k < strain.size(); ++k) concrete[k] = fn_Unconfined_Concrete_Stress(strain[k], cracked);
     b_Concrete_Cracked = cracked;
 }
 
@@ -186,32 +161,12 @@ void Compute_Steel_Stresses() {
         const double Es = Cur_Rebar_E, fy = Cur_Rebar_Fy;
         const auto strain = Slice_Strain.head(n);
         const auto stress = Slice_Stress_Rebar.head(n);
-        // Yielding is judged on every slice, also those without bar area. The loop runs
-        // at every trial depth of every curvature step: written without branches, it
-        // keeps the extremes in four independent lanes and judges the marks once. An
-        // extreme does not depend on the order in which the values are met, and a
-        // not-a-number stress is never over a limit nor ever kept as an extreme.
-        constexpr double inf = std::numeric_limits<double>::infinity();
-        constexpr std::size_t lanes = 4;
-        double magnitude[lanes] = {-inf, -inf, -inf, -inf};
-        double largest[lanes] = {-inf, -inf, -inf, -inf};
-        double smallest_capped[lanes] = {inf, inf, inf, inf};
-        const std::size_t count = stress.size();
-        for (std::size_t k0 = 0; k0 < count; k0 += lanes) {
-            for (std::size_t l = 0; l < lanes && k0 + l < count; ++l) {
-                const double s = Es * strain[k0 + l];
-                const double a = std::fabs(s);
-                magnitude[l] = magnitude[l] < a ? a : magnitude[l];
-                largest[l] = largest[l] < s ? s : largest[l];
-                const double capped = s > fy ? fy : s;
-                smallest_capped[l] = capped < smallest_capped[l] ? capped : smallest_capped[l];
-                stress[k0 + l] = capped < -fy ? -fy : capped;
-            }
-        }
+        // Yielding is judged on every slice, also those without bar area.
         bool over_06 = false, yielded = false;
-        for (std::size_t l = 0; l < lanes; ++l) {
-            over_06 = over_06 || magnitude[l] > Rebar_06Fy;
-            yielded = yielded || largest[l] > fy || smallest_capped[l] < -fy;
+        for (std::size_t k = 0; k < stress.size(); ++k) {
+            const double elastic = Es * strain[k];
+            over_06 = over_06 || std::fabs(elastic) > Rebar_06Fy;
+            stress[k] = fn_Bar_Stress(elastic, fy, yielded);
         }
         if (over_06) b_Rebar_Stress_Over_06Fy = true;
         if (yielded && NumBars > 0) b_Steel_Yielded = true;

@@ -6,8 +6,11 @@
 // kPa (SI) as the section's stress unit.
 #pragma once
 
+#include <cmath>
+
 #include "common/tables.hpp"
 #include "section/slices.hpp"
+#include "section/working_set.hpp"
 
 namespace varek {
 
@@ -30,6 +33,53 @@ inline bool b_Concrete_Cracked = false;        // "C": the concrete cracked in t
 inline bool b_Axial_Tension_Cracked = false;   // the thrust is beyond the cracking load
 inline bool b_Rebar_Stress_Over_06Fy = false;  // some bar stress above 0.6 fy
 inline bool b_Steel_Yielded = false;           // "Y": some steel held at its yield stress
+
+// Beyond this strain the concrete keeps a token stress.
+inline constexpr double Eps_Crushing = 0.0038;
+inline constexpr double Crushed_Stress = 0.001;
+
+// Unconfined outer concrete at the strain eps of one slice, slice by slice from the
+// compression face: `cracked` carries the tension state down the section (once a
+// slice has cracked, no deeper one carries tension).
+inline double fn_Unconfined_Concrete_Stress(double eps, bool& cracked) {
+    if (eps <= 0.0) {
+        if (cracked) return 0.0;
+        // The parabola f'c (2x - x^2), x = |eps| / eps0, as a tension.
+        const double x = std::fabs(eps / Eps_Peak_Concrete);
+        const double t = -(Cur_fc * (2.0 * x - x * x));
+        if (t < fr_Concrete || b_Axial_Tension_Cracked) {
+            cracked = true;  // this slice and every deeper one carry no tension
+            return 0.0;
+        }
+        return t;
+    }
+    if (eps <= Eps_Crushing) {
+        const double eps0 = Eps_Peak_Concrete, fc = Cur_fc;
+        const double x = eps / eps0;
+        // Parabola to f'c at eps0, then a straight line down to 0.85 f'c at 0.0038.
+        return x < 1.0 ? fc * (2.0 * x - x * x) : fc - 0.15 * fc * (eps - eps0) / (Eps_Crushing - eps0);
+    }
+    return Crushed_Stress;
+}
+
+// Bar stress from its elastic value Es eps: held at fy, then at -fy; `yielded` is
+// set when either holds it.
+inline double fn_Bar_Stress(double elastic, double fy, bool& yielded) {
+    double s = elastic;
+    if (s > fy) {
+        s = fy;
+        yielded = true;
+    }
+    if (s < -fy) {
+        s = -fy;
+        yielded = true;
+    }
+    return s;
+}
+
+// Strain of the tension face at the searched neutral-axis depth (NA_Depth), for the
+// curvature of the current row and step.
+double fn_Tension_Face_Strain();
 
 // Ec_Concrete, fr_Concrete, Eps_Peak_Concrete, Eps_Crack_Concrete and Rebar_06Fy
 // from f'c (working set) for the concrete model code (1 none, 2 unconfined).

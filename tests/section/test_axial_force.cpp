@@ -1,0 +1,106 @@
+// Axial force of a section of concrete with bars: the one pass over the slices gives
+// exactly what the separate steps give (strains, both stresses, both forces, the
+// marks), at states from uncracked to crushed, in tension and with a cracked thrust.
+#include <array>
+#include <string>
+
+#include "section/axial_force.hpp"
+#include "section/materials.hpp"
+#include "section/mc_working_tables.hpp"
+#include "section/neutral_axis.hpp"
+#include "section_model_support.hpp"
+
+namespace varek {
+namespace {
+
+struct Slice_State {
+    std::array<double, i_Max_Slices> strain{}, concrete{}, bars{}, force_c{}, force_r{};
+    double Fc = 0.0, Fr = 0.0, total = 0.0, eps_bottom = 0.0;
+    bool cracked = false, over_06 = false, yielded = false;
+};
+
+Slice_State Taken() {
+    Slice_State s;
+    for (int k = 1; k <= i_Max_Slices; ++k) {
+        s.strain[k - 1] = Slice_Strain(k);
+        s.concrete[k - 1] = Slice_Stress_Concrete(k);
+        s.bars[k - 1] = Slice_Stress_Rebar(k);
+        s.force_c[k - 1] = Slice_Force_Concrete(k);
+        s.force_r[k - 1] = Slice_Force_Rebar(k);
+    }
+    s.Fc = Force_Concrete;
+    s.Fr = Force_Rebar;
+    s.total = Total_Axial_Force;
+    s.eps_bottom = MC_Strain_Bottom(1, 1);
+    s.cracked = b_Concrete_Cracked;
+    s.over_06 = b_Rebar_Stress_Over_06Fy;
+    s.yielded = b_Steel_Yielded;
+    return s;
+}
+
+void Clear_Slices() {
+    for (auto* t : {&Slice_Strain, &Slice_Stress_Concrete, &Slice_Stress_Rebar, &Slice_Force_Concrete,
+                    &Slice_Force_Rebar})
+        t->fill(-7.0);  // anything a step fails to write shows
+    Force_Concrete = Force_Rebar = Total_Axial_Force = -7.0;
+    b_Concrete_Cracked = b_Rebar_Stress_Over_06Fy = b_Steel_Yielded = false;
+}
+
+using Section_Axial_Force = test::Section_Model_Test;
+
+TEST_F(Section_Axial_Force, OnePassOfConcreteWithBarsEqualsTheSeparateSteps) {
+    Shaft_36();
+    Set_Up_Station();
+    i_MC_Row = 1;
+    i_MC_Step = 1;
+    const struct {
+        double phi, c;  // curvature (rad/in), neutral-axis depth (in)
+        bool thrust_cracked;
+    } states[] = {
+        {6.25e-7, 18.0, false},   // uncracked
+        {6.25e-7, 196.0, false},  // all in compression
+        {4.1e-4, 7.3, false},     // cracked, bars yielded, face near 0.003
+        {1.2e-3, 4.0, false},     // crushed face
+        {2.0e-5, -30.0, false},   // all in tension
+        {2.0e-5, 12.0, true},     // a thrust beyond cracking: no tension anywhere
+        {0.0, 10.0, false},       // no curvature
+    };
+    for (const auto& s : states) {
+        SCOPED_TRACE(std::to_string(s.phi) + " at " + std::to_string(s.c));
+        b_Axial_Tension_Cracked = s.thrust_cracked;
+        MC_Curvature(1, 1) = s.phi;
+        NA_Depth = s.c;
+        double c = s.c;
+
+        Clear_Slices();
+        Compute_Axial_Thrust_Force(c);
+        const Slice_State one_pass = Taken();
+
+        Clear_Slices();
+        double phi = s.phi;
+        Compute_Slice_Strains(phi, c);
+        Compute_Concrete_Stresses();
+        Compute_Steel_Stresses();
+        Compute_Concrete_Force();
+        Compute_Rebar_Force();
+        Total_Axial_Force = Force_Concrete + Force_Rebar;
+        const Slice_State steps = Taken();
+
+        EXPECT_EQ(one_pass.strain, steps.strain);
+        EXPECT_EQ(one_pass.concrete, steps.concrete);
+        EXPECT_EQ(one_pass.bars, steps.bars);
+        EXPECT_EQ(one_pass.force_c, steps.force_c);
+        EXPECT_EQ(one_pass.force_r, steps.force_r);
+        EXPECT_EQ(one_pass.Fc, steps.Fc);
+        EXPECT_EQ(one_pass.Fr, steps.Fr);
+        EXPECT_EQ(one_pass.total, steps.total);
+        EXPECT_EQ(one_pass.eps_bottom, steps.eps_bottom);
+        EXPECT_EQ(one_pass.cracked, steps.cracked);
+        EXPECT_EQ(one_pass.over_06, steps.over_06);
+        EXPECT_EQ(one_pass.yielded, steps.yielded);
+    }
+    b_Axial_Tension_Cracked = false;
+}
+
+}  // namespace
+}  // namespace varek
