@@ -5,7 +5,8 @@
 //   BM_Example_Solutions       the solutions of that run alone: both load cases iterated
 //                              to convergence (solution, p-y update, nodal stiffness) on
 //                              the state the run left, nothing read and nothing reported
-//   BM_Varek_Process           the built `varek` host on the example, forked and waited for
+//   BM_Varek_Process           the built `varek` host on the example, spawned and waited for
+//   BM_Empty_Process           /bin/true, spawned and waited for alike: the floor of any process
 //   BM_Solve_Pile_Equations/n  one solution of the pile equations with n increments
 //   BM_SoftClay_Iteration/n    one iteration of a soft-clay case with n increments: the
 //                              solution, the p-y update of every layer and the nodal
@@ -17,6 +18,8 @@
 //   BM_LGO_Shaft_10_Cases      a whole run of that shaft as a pile: ten load cases with ten
 //                              thrusts, the section analysis at each, the full report
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +29,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/errors.hpp"
 #include "model/case_state.hpp"
@@ -158,6 +162,29 @@ void BM_Example_Solutions(benchmark::State& state) {
 BENCHMARK(BM_Example_Solutions)->Unit(benchmark::kMillisecond);
 
 // A fresh process of the host: loading the library, its zeroed tables and one run.
+// Runs argv as a process with its standard output on /dev/null and waits for it; the
+// process's own CPU time is added to cpu_ms. False when it could not run or failed.
+// Spawned, not forked: a fork would first copy the page tables of this process, whose
+// tables the other benchmarks have filled.
+bool Spawn_And_Wait(std::vector<std::string> args, double& cpu_ms) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started) return false;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    cpu_ms += 1e3 * (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+              1e-3 * (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 void BM_Varek_Process(benchmark::State& state) {
     const std::string input = std::string(VAREK_SOURCE_DIR) + "/examples/example.inp";
     std::string pattern = (Bench_Root() / "varek-bench-XXXXXX").string();
@@ -165,18 +192,7 @@ void BM_Varek_Process(benchmark::State& state) {
     const std::string out = pattern;
     double child_cpu_ms = 0.0;
     for (auto _ : state) {
-        pid_t pid = fork();
-        if (pid == 0) {
-            if (freopen("/dev/null", "w", stdout) == nullptr) _exit(127);
-            execl(VAREK_HOST_PATH, VAREK_HOST_PATH, "-o", out.c_str(), input.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        child_cpu_ms += 1e3 * (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                        1e-3 * (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!Spawn_And_Wait({VAREK_HOST_PATH, "-o", out, input}, child_cpu_ms)) {
             state.SkipWithError("the varek process failed");
             break;
         }
@@ -187,6 +203,19 @@ void BM_Varek_Process(benchmark::State& state) {
     state.counters["process_cpu_ms"] = benchmark::Counter(child_cpu_ms, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Varek_Process)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor of any process on this machine: /bin/true, spawned and waited for alike.
+void BM_Empty_Process(benchmark::State& state) {
+    double child_cpu_ms = 0.0;
+    for (auto _ : state) {
+        if (!Spawn_And_Wait({"/bin/true"}, child_cpu_ms)) {
+            state.SkipWithError("/bin/true failed");
+            break;
+        }
+    }
+    state.counters["process_cpu_ms"] = benchmark::Counter(child_cpu_ms, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Empty_Process)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 std::string Shaft_EI_Only_Input() {
     std::string thrusts = "10\n";
