@@ -109,8 +109,16 @@ double fn_EI_from_Moment_Curvature(int& b, int& k, int& t) {
     // A curve that was never computed gives nothing: the node keeps its stiffness.
     if (!fn_Is_Thrust_Index(t) || i_MC_Table_Points(k, t) < 1) return EI_Node(b);
     const int n = std::min(i_MC_Table_Points(k, t), i_Max_MC_Table_Points);
-    auto M = [&](int p) { return MC_Table_Moment(k, t, p); };
-    auto phi = [&](int p) { return MC_Table_Curvature(k, t, p); };
+    // Points 1..n are read from the curve's rows directly (this runs at every node of
+    // every iteration); any other point through the checked table.
+    const auto M_row = MC_Table_Moment.row(k, t), phi_row = MC_Table_Curvature.row(k, t);
+    auto M = [&](int p) {
+        return p >= 1 && p <= n && M_row.size() >= static_cast<std::size_t>(n) ? M_row[p - 1] : MC_Table_Moment(k, t, p);
+    };
+    auto phi = [&](int p) {
+        return p >= 1 && p <= n && phi_row.size() >= static_cast<std::size_t>(n) ? phi_row[p - 1]
+                                                                               : MC_Table_Curvature(k, t, p);
+    };
     const double EI_1 = MC_Table_EI(k, t, 1);
 
     EI_Node_Table(b) = EI_1 * f;
