@@ -90,10 +90,10 @@ void Reset_Soil_Run_State() {
     Fill_Soil_Model_Names();
     J_Soft_Clay = 0.5;
     X_Equivalent(1) = 0.0;
-    for (int a = 2; a <= Max_Soil_Layers; ++a) {
-        X_Equivalent(a) = X_Equivalent_Not_Computed;
-        ib_Rock_Or_Below(a) = 0;
-    }
+    for (int a = 2; a <= Max_Soil_Layers; ++a) X_Equivalent(a) = X_Equivalent_Not_Computed;
+    // Layer 1 too: a weak-rock layer 1 of an earlier call would otherwise make the
+    // printed curves of a soil in layer 1 say that it lies below rock.
+    ib_Rock_Or_Below.fill(0);
     // Movements of an earlier call must not shift the curves of a call without them.
     Y_Soil_Node.fill(0.0);
 }

@@ -29,7 +29,7 @@ inline Table<std::string, Max_Soil_Model_Codes> Soil_Model_Name;
 void Fill_Soil_Model_Names();
 
 // The soil state that LGO resets at every call: the model names, J_Soft_Clay := 0.5,
-// X_Equivalent (1) := 0 and (2..40) := -10000, ib_Rock_Or_Below (2..40) := 0, and the
+// X_Equivalent (1) := 0 and (2..40) := -10000, ib_Rock_Or_Below (1..40) := 0, and the
 // nodal soil movements (a call without soil movement starts from none).
 void Reset_Soil_Run_State();
 

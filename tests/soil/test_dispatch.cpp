@@ -33,14 +33,16 @@ protected:
     }
 };
 
-TEST_F(Dispatch_Test, RunResetKeepsOnlyTheFirstRockMark) {
+// Every rock mark goes, layer 1's too: an earlier call's weak rock in layer 1 must not
+// mark a soil in layer 1 of this one.
+TEST_F(Dispatch_Test, RunResetClearsEveryRockMark) {
     ib_Rock_Or_Below(1) = ib_Rock_Or_Below(2) = -1;
     X_Equivalent(3) = 42.0;
     J_Soft_Clay = 0.25;
     Y_Soil_Node(7) = 0.3;
     Soil_Model_Name(6) = "";
     Reset_Soil_Run_State();
-    EXPECT_EQ(ib_Rock_Or_Below(1), -1);
+    EXPECT_EQ(ib_Rock_Or_Below(1), 0);
     EXPECT_EQ(ib_Rock_Or_Below(2), 0);
     EXPECT_EQ(X_Equivalent(1), 0.0);
     EXPECT_EQ(X_Equivalent(3), X_Equivalent_Not_Computed);

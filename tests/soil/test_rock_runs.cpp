@@ -41,6 +41,27 @@ std::vector<Node_Result> Nodes(const std::string& plot) {
     return out;
 }
 
+// The rock mark of layer 1 belongs to its own call: sand in layer 1 of a later call
+// prints its curve as in a fresh process, at its equivalent depth, not as a layer below
+// rock.
+TEST(Rock_Runs, RockMarkOfLayerOneDoesNotCarryIntoTheNextCall) {
+    const std::string sand = Rock_Input("1\n6 0 50\n60 35 0\n60 35 0\n", "1\n1 5\n");
+    const Lgo_Result fresh = Run_Lgo(sand);
+    ASSERT_TRUE(fresh.completed);
+    ASSERT_EQ(fresh.status, 0) << fresh.report;
+    EXPECT_NE(fresh.report.find("This p-y curve is computed using the equivalent depth."), std::string::npos);
+
+    Lgo_Call rock, then_sand;
+    rock.input_text = Rock_Input(Weak_Rock_Layer, "1\n1 2\n", 200000.0);
+    then_sand.input_text = sand;
+    const std::vector<Lgo_Result> runs = Run_Lgo_Sequence({rock, then_sand});
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].status, 0);
+    EXPECT_EQ(runs[1].status, 0);
+    EXPECT_EQ(runs[1].report.find("below one or more layers of rock"), std::string::npos);
+    EXPECT_EQ(runs[1].plot, fresh.plot);
+}
+
 TEST(Rock_Runs, WeakRockPileConvergesWithItsReactionsOnTheCurve) {
     const Lgo_Result r = Run_Lgo(Rock_Input(Weak_Rock_Layer, "1\n1 2\n", 200000.0));
     ASSERT_TRUE(r.completed);
