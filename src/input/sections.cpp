@@ -147,8 +147,16 @@ void Add_Section_Points(int k, Pile_Section_Type& s) {
         s.X_Section_Top = Pile_Length - s.Section_Length;
     }
     const double b = s.i_Section_Type == 0 ? s.Section_Width : s.Section_Diameter;
-    Pile_Point_Props(2 * k - 1, i_Prop_b) = b;
-    Pile_Point_Props(2 * k, i_Prop_b) = b;
+    // Only the width belongs to these types (the pipe adds I, E and A below). The other
+    // columns start from 0, as in a fresh library: kept from an earlier call, an elastic
+    // section's I, E and A would enter this call's stresses and stiffnesses.
+    for (int p : {2 * k - 1, 2 * k}) {
+        Pile_Point_Props(p, i_Prop_b) = b;
+        Pile_Point_Props(p, i_Prop_D) = 0.0;
+        Pile_Point_Props(p, i_Prop_I) = 0.0;
+        Pile_Point_Props(p, i_Prop_E) = 0.0;
+        Pile_Point_Props(p, i_Prop_A) = 0.0;
+    }
     if (s.i_Section_Type == 4) {
         // Steel pipe: D outside diameter, t wall thickness.
         const double D = s.Section_Diameter;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "integration/run_output.hpp"
 
@@ -52,6 +53,35 @@ TEST(Examples_Run, UsDrilledShaftExample) {
     // One curve per case thrust, each with its moment-curvature file.
     EXPECT_EQ(Plot_Records(r.plot, "Line 4acd").size(), 2u);
     EXPECT_EQ(r.mc_files.size(), 2u);
+}
+
+// A file's lines without those that tell the date, time and run times.
+std::string Without_Times(const std::string& text) {
+    std::string kept;
+    for (const std::string& line : Split_Lines(text))
+        if (line.find("Date:") == std::string::npos && line.rfind("Runtime in", 0) != 0 &&
+            line.rfind("Total runtime", 0) != 0)
+            kept += line + "\n";
+    return kept;
+}
+
+// An input that gives every value it uses writes, after an earlier call in the same
+// process, what it writes in a fresh one. The concrete sections of the prestressed
+// pile give no moment of inertia, modulus or area at their points: an elastic pile run
+// before must not lend them its own (they entered the total stresses and the iterations).
+TEST(Examples_Run, ConcretePileAfterAnElasticPileWritesWhatItWritesAlone) {
+    const Lgo_Result alone = Run_Lgo(Example("prestressed_pile.inp"));
+    ASSERT_TRUE(alone.completed);
+    ASSERT_EQ(alone.status, 0) << alone.report;
+    Lgo_Call elastic, concrete;
+    elastic.input_text = Example("example.inp");
+    concrete.input_text = Example("prestressed_pile.inp");
+    const std::vector<Lgo_Result> runs = Run_Lgo_Sequence({elastic, concrete});
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[1].status, alone.status);
+    EXPECT_EQ(Without_Times(runs[1].report), Without_Times(alone.report));
+    EXPECT_EQ(runs[1].plot, alone.plot);
+    EXPECT_EQ(Without_Times(runs[1].messages), Without_Times(alone.messages));
 }
 
 }  // namespace
