@@ -101,7 +101,10 @@ TEST_P(Section_Slices_Cased, AreasAddUpToTheCircle) {
     i_Core_Concrete_Model = c.shape == 7 ? 2 : 1;
     i_Void_Count = c.shape == 7 ? 1 : 0;
     Set_Up_Station();
-    const double casing = Sum(Slice_Area_Casing), core = Sum(Slice_Area_Core), inside = Sum(Slice_Area_Core_Concrete);
+    // A cased shaft without a core (shape 6) has no core tables: what they hold is not its own.
+    const double casing = Sum(Slice_Area_Casing);
+    const double core = c.shape == 7 ? Sum(Slice_Area_Core) : 0.0;
+    const double inside = c.shape == 7 ? Sum(Slice_Area_Core_Concrete) : 0.0;
     EXPECT_NEAR(casing, pi / 4.0 * (36.0 * 36.0 - std::pow(36.0 - 2.0 * c.wall, 2)), 1e-9);
     const double di = c.core_diameter - 2.0 * c.core_wall;
     if (c.shape == 7) {
