@@ -174,7 +174,7 @@ void Report_No_Recorded_Trial() {
     Rep.Line();
     Rep.Line("Problem: No computations for pile buckling were successful.");
     Rep.Line("         This may be due to either no pile-head loading being specified or ");
-    Rep.Line("         by specification of pile-head loading that is too high to obtain ");
+    Rep.Line("         by pile-head loading that is specified too high to obtain ");
     Rep.Line("         a solution.");
     Rep.Line("Solution: Please revise the input data for control of pile buckling analyses.");
     Rep.Line();
