@@ -95,6 +95,11 @@ void Write_Spaces(int n) {
     if (n > 0) Rep << fmt::X(n);
 }
 
+std::string Unit_Moment_Text() {
+    return std::string(fmt::Trim_Right(Unit_Deflection)) + std::string(fmt::Trim_Right(Unit_Dash)) +
+           std::string(fmt::Trim_Right(Unit_Force));
+}
+
 void Set_Unit_Labels(int units) {
     Unit_Slash = "/";
     Unit_Dash = "-";

@@ -59,4 +59,8 @@ inline std::string Unit_Subgrade_Modulus = "     ";
 inline std::string Unit_Moment = "     ";
 inline std::string Unit_Moment_Section = "        ";  // the section analysis sets its own per section
 
+// The moment unit of the pile as the optional analyses write it: "in-lb" or "m-kN",
+// deflection, dash and force words without their padding.
+std::string Unit_Moment_Text();
+
 }  // namespace varek

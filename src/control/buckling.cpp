@@ -131,11 +131,6 @@ void Write_Force_Label(std::string_view label, double value) {
     Rep.End_Line();
 }
 
-std::string Moment_Unit() {
-    return std::string(fmt::Trim_Right(Unit_Deflection)) + std::string(fmt::Trim_Right(Unit_Dash)) +
-           std::string(fmt::Trim_Right(Unit_Force));
-}
-
 void Write_Head_Condition() {
     const double S = Load_Value1(1), T = Load_Value2(1);
     auto shear = [&] {
@@ -147,7 +142,7 @@ void Write_Head_Condition() {
             Rep.Line("Pile-head Condition 0, Shear Force and Moment");
             Rep.Line();
             shear();
-            Rep << "Moment     = " << fmt::F(15, 0, T) << " " << Moment_Unit();
+            Rep << "Moment     = " << fmt::F(15, 0, T) << " " << Unit_Moment_Text();
             Rep.End_Line();
             break;
         case 1:
@@ -161,7 +156,7 @@ void Write_Head_Condition() {
             Rep.Line("Pile-head Condition 2, Shear Force and Rotational Restraint");
             Rep.Line();
             shear();
-            Rep << "Rot. Rest. = " << fmt::ES(15, 7, T) << " " << Moment_Unit() << "/Radian";
+            Rep << "Rot. Rest. = " << fmt::ES(15, 7, T) << " " << Unit_Moment_Text() << "/Radian";
             Rep.End_Line();
             break;
         default: break;

@@ -88,11 +88,6 @@ bool Run_Trial(int lc, int k, double L) {
     return false;
 }
 
-std::string Moment_Unit() {
-    return std::string(fmt::Trim_Right(Unit_Deflection)) + std::string(fmt::Trim_Right(Unit_Dash)) +
-           std::string(fmt::Trim_Right(Unit_Force));
-}
-
 void Write_Head_Condition(int lc) {
     const double v1 = Load_Value1(lc), v2 = Load_Value2(lc);
     auto line = [](std::string_view label, const fmt::Field& value, const std::string& unit) {
@@ -100,7 +95,7 @@ void Write_Head_Condition(int lc) {
         if (!unit.empty()) Rep << " " << unit;
         Rep.End_Line();
     };
-    const std::string force = Unit_Force, deflection = Unit_Deflection, moment = Moment_Unit();
+    const std::string force = Unit_Force, deflection = Unit_Deflection, moment = Unit_Moment_Text();
     switch (i_Load_Type(lc)) {
         case 1:
             Rep.Line("Boundary Condition Type 1, Shear and Moment");

@@ -264,11 +264,8 @@ void Print_Soil_Property_Summary() {
     }
 
     if (IUNITS == i_Units_USCS || IUNITS == i_Units_SI) {
-        Rep.Blank_Lines(2);
-        Rep.Line(std::string(80, '-'));
-        Rep.Line(std::string(24, ' ') + "Summary of Input Soil Properties");
-        Rep.Line(std::string(80, '-'));
         Rep.Line();
+        Write_Centered("Summary of Input Soil Properties");
         Heading_Line("Layer         Soil Type          Layer      Effective   ", 1);
         Heading_Line("Layer           Name             Depth       Unit Wt.   ", 2);
         Heading_Line(IUNITS == i_Units_USCS ? " Num.     (p-y Curve Type)        ft           pcf      "

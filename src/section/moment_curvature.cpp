@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "common/channel.hpp"
@@ -400,8 +399,8 @@ void Write_MC_File(int k, int t) {
     const int entry = (k - 1) * i_MC_Row_Count + t;
     const bool b_Listed = entry >= 1 && entry <= std::min(i_Number_of_M_vs_EI_Names, k_Max_M_vs_EI_Names);
     const std::string name = b_Listed ? std::string(fmt::Trim_Right(M_vs_EI_Report_Names(entry))) : std::string();
-    std::FILE* out = name.empty() ? nullptr : std::fopen(name.c_str(), "w");
-    if (out == nullptr) {
+    Channel out{false};  // numbers with a decimal point, as the plot data
+    if (name.empty() || !out.Open(name)) {
         Msg << "No moment-curvature file was written for Section " << fmt::I0(k) << ", Thrust " << fmt::I0(t)
             << ": " << (name.empty() ? "the list of file names has no name for it." : "its file could not be opened.");
         Msg.End_Line();
@@ -411,10 +410,9 @@ void Write_MC_File(int k, int t) {
     for (int p = 1; p <= i_MC_Table_Points(k, t); ++p) {
         double M = MC_Table_Moment(k, t, p) * f, phi = MC_Table_Curvature(k, t, p);
         if (std::isnan(M) || std::isnan(phi)) M = phi = 0.0;
-        const std::string row = fmt::Sci(15, 8, M) + fmt::Sci(15, 8, phi) + '\n';
-        std::fputs(row.c_str(), out);
+        out << fmt::ES(15, 8, M) << fmt::ES(15, 8, phi);
+        out.End_Line();
     }
-    std::fclose(out);
 }
 
 void Store_Curves() {

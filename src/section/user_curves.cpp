@@ -7,6 +7,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
+#include "common/tables.hpp"
 #include "model/run.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
@@ -20,11 +21,10 @@ namespace {
 
 constexpr int i_Type_Last_Prestressed = 10;
 constexpr int i_Type_User_Curves = 13;
-constexpr int i_Work_Entries = 152;
-
-// The working curve of one input curve, from entry 0.
-double MEI_Work_Moment[i_Work_Entries];
-double MEI_Work_EI[i_Work_Entries];
+// The working curve of one input curve, from entry 0 (a point at zero moment, when
+// the curve does not start there, and the input points).
+Table_Range<double, 0, i_Max_MEI_Points + 1> MEI_Work_Moment;
+Table_Range<double, 0, i_Max_MEI_Points + 1> MEI_Work_EI;
 
 std::string Curve_Of(int v, int s) {
     return "Bending curve " + fmt::Int(0, v) + " of section " + fmt::Int(0, s);
@@ -84,12 +84,12 @@ void Store_Curve(const Pile_Section_Type& sec, int s, int v, double f) {
     const int I = sec.i_MEI_Points(v);
     const int h = sec.Input_MEI_Moment(1, v) != 0.0 ? 1 : 0;  // a not-a-number counts as not 0
     if (h == 1) {
-        MEI_Work_Moment[0] = 0.0;
-        MEI_Work_EI[0] = f * sec.Input_MEI_EI(1, v);
+        MEI_Work_Moment(0) = 0.0;
+        MEI_Work_EI(0) = f * sec.Input_MEI_EI(1, v);
     }
     for (int p = 1; p <= I; ++p) {
-        MEI_Work_Moment[h + p - 1] = f * sec.Input_MEI_Moment(p, v);
-        MEI_Work_EI[h + p - 1] = f * sec.Input_MEI_EI(p, v);
+        MEI_Work_Moment(h + p - 1) = f * sec.Input_MEI_Moment(p, v);
+        MEI_Work_EI(h + p - 1) = f * sec.Input_MEI_EI(p, v);
     }
     const int intervals = h + I - 1;  // at least 1: single zero-moment points are refused
     const int m = (i_Max_MC_Table_Points - I) / intervals;
@@ -102,9 +102,9 @@ void Store_Curve(const Pile_Section_Type& sec, int s, int v, double f) {
     if (m > 0) {
         int k = 0;
         for (int j = 0; j <= intervals - 1; ++j) {
-            double M = MEI_Work_Moment[j], EI = MEI_Work_EI[j];
-            const double dM = (MEI_Work_Moment[j + 1] - MEI_Work_Moment[j]) / m;
-            const double dEI = (MEI_Work_EI[j + 1] - MEI_Work_EI[j]) / m;
+            double M = MEI_Work_Moment(j), EI = MEI_Work_EI(j);
+            const double dM = (MEI_Work_Moment(j + 1) - MEI_Work_Moment(j)) / m;
+            const double dEI = (MEI_Work_EI(j + 1) - MEI_Work_EI(j)) / m;
             put(++k, M, EI);
             for (int r = 1; r <= m - 1; ++r) {
                 M += dM;
@@ -112,7 +112,7 @@ void Store_Curve(const Pile_Section_Type& sec, int s, int v, double f) {
                 put(++k, M, EI);
             }
         }
-        put(k + 1, MEI_Work_Moment[intervals], MEI_Work_EI[intervals]);
+        put(k + 1, MEI_Work_Moment(intervals), MEI_Work_EI(intervals));
         i_MC_Table_Points(s, v) = m * intervals + 1;
     } else {
         for (int p = 1; p <= I; ++p) put(p, f * sec.Input_MEI_Moment(p, v), f * sec.Input_MEI_EI(p, v));

@@ -7,6 +7,7 @@
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
+#include "common/tables.hpp"
 #include "common/writers.hpp"
 #include "model/nodes.hpp"
 #include "input/options.hpp"
@@ -82,36 +83,38 @@ void Classify(Hybrid_Curve& c) {
     }
 }
 
-// Deflection of point k (m) of the printed curve of the depth's case.
-void Printed_Deflections(const Hybrid_Curve& c, double y[18]) {
-    for (int k = 0; k <= 17; ++k) y[k] = 0.0;
+// Deflections (m) of points 1 to 17 of the printed curve of the depth's case (entry 0 unused).
+using Hybrid_Deflections = Table_Range<double, 0, 17>;
+
+void Printed_Deflections(const Hybrid_Curve& c, Hybrid_Deflections& y) {
+    for (int k = 0; k <= 17; ++k) y(k) = 0.0;
     switch (c.icase) {
         case 1:
-            for (int k = 1; k <= 16; ++k) y[k] = (k - 1) * c.yu_d / 15.0;
-            y[17] = 1.5 * c.yu_d;
+            for (int k = 1; k <= 16; ++k) y(k) = (k - 1) * c.yu_d / 15.0;
+            y(17) = 1.5 * c.yu_d;
             break;
         case 2: {
             const int n = c.n;
-            for (int k = 1; k <= n; ++k) y[k] = (k - 1) * c.y_1i / (n - 1);
+            for (int k = 1; k <= n; ++k) y(k) = (k - 1) * c.y_1i / (n - 1);
             if (n <= 14)
-                for (int k = n + 1; k <= 16; ++k) y[k] = c.y_1i + (k - n) * (c.yu_r - c.y_1i) / (16 - n);
-            y[16] = std::fmax(c.yu_r, c.yu_d);
-            y[17] = 1.5 * y[16];
+                for (int k = n + 1; k <= 16; ++k) y(k) = c.y_1i + (k - n) * (c.yu_r - c.y_1i) / (16 - n);
+            y(16) = std::fmax(c.yu_r, c.yu_d);
+            y(17) = 1.5 * y(16);
             break;
         }
         case 3:
-            for (int k = 1; k <= 16; ++k) y[k] = (k - 1) * c.y_3 / 15.0;
-            y[17] = 1.5 * c.y_3;
+            for (int k = 1; k <= 16; ++k) y(k) = (k - 1) * c.y_3 / 15.0;
+            y(17) = 1.5 * c.y_3;
             break;
         case 4:
-            for (int k = 1; k <= 9; ++k) y[k] = (k - 1) * c.y_1i / 8.0;
-            for (int k = 10; k <= 16; ++k) y[k] = c.y_1i + (k - 9) * (c.y_2i - c.y_1i) / 7.0;
-            y[17] = 1.5 * c.y_2i;
+            for (int k = 1; k <= 9; ++k) y(k) = (k - 1) * c.y_1i / 8.0;
+            for (int k = 10; k <= 16; ++k) y(k) = c.y_1i + (k - 9) * (c.y_2i - c.y_1i) / 7.0;
+            y(17) = 1.5 * c.y_2i;
             break;
         default: {
             const double y_end = std::fmax(c.yu_r, c.yu_d);
-            for (int k = 1; k <= 16; ++k) y[k] = (k - 1) * y_end / 15.0;
-            y[17] = 1.5 * y_end;
+            for (int k = 1; k <= 16; ++k) y(k) = (k - 1) * y_end / 15.0;
+            y(17) = 1.5 * y_end;
             break;
         }
     }
@@ -230,15 +233,13 @@ void Print_Hybrid_Curve(const Hybrid_Print& s, const Hybrid_Curve& c) {
     int units = IUNITS;
     Write_PY_Table_Header(units);
     const int points = 17;
-    Plt << fmt::ES(15, 7, X_PY_Output(s.index)) << fmt::I(5, points) << fmt::T(105)
-        << "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. "
-        << fmt::I0(s.index);
-    Plt.End_Line();
-    double yk[18];
+    Write_PY_Line7(X_PY_Output(s.index), points, 0,
+                   "p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ", s.index);
+    Hybrid_Deflections yk;
     Printed_Deflections(c, yk);
     for (int k = 1; k <= points; ++k) {
-        double y = yk[k] * to_len * s.ym;
-        double p = Hybrid_p(c, yk[k]) * to_load * s.pm;
+        double y = yk(k) * to_len * s.ym;
+        double p = Hybrid_p(c, yk(k)) * to_load * s.pm;
         Write_PY_Row(y, p);
         Plt << fmt::ES(15, 7, y) << fmt::ES(15, 7, p) << fmt::T(105) << "Line 8(" << fmt::I0(k)
             << (si ? "): y(m), p(kN/m), " : "): y(in), p(lb/in), ") << "hybrid model for liquefied sand";

@@ -194,15 +194,8 @@ void Report_Rock_Class_Pair_Without_Rule(double x, int class_above, int class_be
 // and "Piedmont" have no class here). c decides "Cem Silt".
 int Rock_Interface_Class(int a, double c) {
     const std::string name = Layer_Model_Name(a);
-    const auto is = [&name](const char* n) { return fmt::Same_Text(name, n); };
-    if (is("SoftClay") || is("StfClyBW") || is("StfClyAW") || is("StfClyAK") || is("SoftClyJ"))
-        return Soil_Class_Cohesive;
-    if (is("Sand") || is("API Sand") || is("Liq Sand") || is("KS Loess")) return Soil_Class_Cohesionless;
-    if (is("WeakRock") || is("Vuggy LS") || is("MassRock")) return Soil_Class_Rock;
-    if (is("User p-y")) return Soil_Class_User_py;
-    if (is("Elast SG")) return Soil_Class_Elastic_Subgrade;
-    if (is("Cem Silt")) return c > 0.0 ? Soil_Class_Cohesive : Soil_Class_Cohesionless;
-    return Soil_Class_None;
+    if (fmt::Same_Text(name, "HyLiqSnd") || fmt::Same_Text(name, "Piedmont")) return Soil_Class_None;
+    return fn_Soil_Class_of_Layer(a, c);
 }
 
 // Massive-rock errors 83 to 89: stored directly, no error stop.

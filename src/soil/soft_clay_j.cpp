@@ -15,6 +15,7 @@
 #include "soil/dispatch.hpp"
 #include "soil/layers.hpp"
 #include "soil/soft_clay.hpp"
+#include "soil/stiff_clay.hpp"
 #include "soil/unit_weight.hpp"
 
 namespace varek {
@@ -203,14 +204,7 @@ void Compute_py_SoftClyJ(int& layer) {
             Soft_Clay_Curve curve;
             curve.cyclic = b_Loading_CYCLIC;
             curve.xr = fn_Soft_Clay_Transition_Depth(c, b, J, gamma);
-            curve.x_eq = x;
-            if (layer > 1) {
-                // A layer the correction has not reached keeps its true depth, not the mark.
-                if (i_Rock_Layer_Count == 0 && X_Equivalent(layer) != X_Equivalent_Not_Computed)
-                    curve.x_eq = X_Equivalent(layer) + (x_head - XLayerTop(layer));
-                const double above_head = IUNITS == i_Units_USCS ? -1e-8 : -2.54e-10;
-                if (XLayerBottom(1) < above_head || XLayerBottom(2) < above_head) curve.x_eq = x_head - XLayerTop(1);
-            }
+            curve.x_eq = fn_Stiff_Clay_Equivalent_Depth(layer, x_head, x);
 
             // Bearing factor: overburden on the true depth, J term on the equivalent depth.
             const double Np_flat = 3.0 + gamma * x / c + J * curve.x_eq / b;

@@ -13,10 +13,10 @@ inline double C_Avg_Py = 0.0;
 // each criterion says what applies then.
 bool Stiff_Clay_Slope_Factor(double theta, double y, double& F1, double& F2, double& F);
 
-// Depth below the ground surface at which the shallow terms of a stiff clay below the
-// first layer are evaluated: the layer's equivalent top depth plus the depth into the
-// layer, the true depth below rock or without an equivalent depth, and the depth below
-// the top of layer 1 when layer 1 or 2 lies above the pile head.
+// Depth below the ground surface at which the shallow terms of a stiff clay, or of soft
+// clay with J, below the first layer are evaluated: the layer's equivalent top depth plus
+// the depth into the layer, the true depth below rock or without an equivalent depth, and
+// the depth below the top of layer 1 when layer 1 or 2 lies above the pile head.
 double fn_Stiff_Clay_Equivalent_Depth(int layer, double x_head, double x);
 
 // The quarter-power curve of the stiff clays without free water at one depth.
