@@ -85,9 +85,11 @@ std::string Status_In_Words(int status) {
 
 // The engine skips, without a word, an input whose first item is not "VAREKP9" and then
 // stops on some unrelated missing block; the host tells the user instead. The first item
-// is the first run of characters other than blanks, tabs and commas, compared on its first
-// seven characters as the engine compares it. An empty file is left to the engine, which
-// reports it.
+// is found as the engine's reader finds it: items are separated by blanks, tabs and
+// commas, a line ends at a line feed, and a carriage return counts only as the end of its
+// line (just before the line feed or the end of the file); anywhere else it belongs to the
+// item. The item is compared on its first seven characters, as the engine compares it.
+// An empty file, or one without an item within the first MiB, is left to the engine.
 constexpr const char* k_Magic = "VAREKP9";
 constexpr std::size_t k_Magic_Scan_Limit = 1 << 20;  // a binary file may have no line ends
 
@@ -99,7 +101,12 @@ bool Starts_As_Input(const fs::path& path) {
     int c = 0;
     while (scanned < k_Magic_Scan_Limit && (c = std::getc(in)) != EOF) {
         ++scanned;
-        const bool separator = c == ' ' || c == '\t' || c == ',' || c == '\n' || c == '\r';
+        bool separator = c == ' ' || c == '\t' || c == ',' || c == '\n';
+        if (c == '\r') {
+            const int next = std::getc(in);
+            separator = next == '\n' || next == EOF;
+            if (next != EOF) std::ungetc(next, in);
+        }
         if (separator) {
             if (!item.empty()) break;
             continue;
@@ -108,6 +115,7 @@ bool Starts_As_Input(const fs::path& path) {
         if (item.size() == 7) break;
     }
     std::fclose(in);
+    if (item.empty() && scanned >= k_Magic_Scan_Limit) return true;  // the engine will judge it
     return item == k_Magic;
 }
 

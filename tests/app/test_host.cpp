@@ -190,8 +190,11 @@ TEST_F(Host_Run, UsageErrorsExitWithTwo) {
 TEST_F(Host_Run, FileThatIsNotAnInputIsRefusedWithoutOutputs) {
     test::Write_Text_File(dir_ + "/notes.txt", "Shaft 3, north abutment\nVAREKP9\n");
     test::Write_Text_File(dir_ + "/image.bin", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
-    for (const char* name : {"notes", "image"}) {
-        const std::string input = dir_ + "/" + name + (std::string(name) == "notes" ? ".txt" : ".bin");
+    // A carriage return that ends no line belongs to the item, as the engine reads it.
+    test::Write_Text_File(dir_ + "/lead.inp", "\rVAREKP9\nEND\n");
+    for (const char* name : {"notes", "image", "lead"}) {
+        const std::string stem = name;
+        const std::string input = dir_ + "/" + stem + (stem == "notes" ? ".txt" : stem == "image" ? ".bin" : ".inp");
         const Host_Result r = Run_Host({"-o", dir_ + "/out", input}, dir_ + "/cwd");
         EXPECT_EQ(r.exit_code, 2) << name;
         EXPECT_EQ(r.err, "varek: " + input + " is not an input file: its first item must be \"VAREKP9\"\n");
@@ -200,6 +203,19 @@ TEST_F(Host_Run, FileThatIsNotAnInputIsRefusedWithoutOutputs) {
         EXPECT_FALSE(fs::exists(dir_ + "/out/" + name + ".messages.txt")) << name;
     }
     EXPECT_FALSE(Names_Files_Anywhere());
+}
+
+// Lines ended by carriage return and line feed are read as the engine reads them.
+TEST_F(Host_Run, InputWithCarriageReturnLineEndsRuns) {
+    std::string text;
+    for (char c : test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/example.inp")) {
+        if (c == '\n') text += '\r';
+        text += c;
+    }
+    test::Write_Text_File(dir_ + "/crlf.inp", text);
+    const Host_Result r = Run_Host({"-o", dir_ + "/out", dir_ + "/crlf.inp"}, dir_ + "/cwd");
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_TRUE(Has(r.out, ": ended normally\n")) << r.out;
 }
 
 TEST_F(Host_Run, HelpAndVersion) {
