@@ -302,6 +302,10 @@ std::string Sci(int w, int d, double x, bool decimal_comma) {
     return out;
 }
 
+std::string Trimmed_Fixed(int w, int d, double x, bool decimal_comma) {
+    return std::string(Trim_Right(Trim_Left(Fixed(w, d, x, decimal_comma))));
+}
+
 std::string Text(std::string_view s, int w) {
     if (w < 0) return std::string(s);
     std::string out(s.substr(0, static_cast<std::size_t>(w)));

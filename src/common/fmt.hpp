@@ -44,6 +44,9 @@ std::string Int(int w, long long n, int m = -1);
 std::string Fixed(int w, int d, double x, bool decimal_comma = false);
 std::string Sci(int w, int d, double x, bool decimal_comma = false);
 std::string Text(std::string_view s, int w);
+// Fw.d written into its field, then without the field's blanks: a number shown after a
+// label, always with its separator.
+std::string Trimmed_Fixed(int w, int d, double x, bool decimal_comma = false);
 
 // Text helpers of fixed-length character values: comparisons ignore trailing blanks,
 // as character comparisons pad the shorter operand with blanks.

@@ -520,7 +520,7 @@ int End_Sequence() {
     }
 
     // Run times always with a decimal point, left-adjusted.
-    const auto seconds = [](double r) { return std::string(fmt::Trim_Left(fmt::Fixed(15, 3, r))); };
+    const auto seconds = [](double r) { return fmt::Trimmed_Fixed(15, 3, r); };
     Msg << "Runtime in moment-curvature computations = " << seconds(t1 - t0) << " seconds";
     Msg.End_Line();
     Msg << "Total runtime for analysis               = " << seconds(Clock_Seconds() - t0) << " seconds";

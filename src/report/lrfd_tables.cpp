@@ -317,12 +317,6 @@ void Write_Row(int j, int k) {
 
 // --- The governing block -------------------------------------------------------------
 
-// A number written after a label: formatted, left-adjusted and trimmed, so it always
-// carries a decimal point.
-std::string Number_Text(int w, int d, double x) {
-    return std::string(fmt::Trim_Right(fmt::Trim_Left(fmt::Fixed(w, d, x))));
-}
-
 double Depth_Of_Node(int node) {
     const double x = node >= 1 && node <= i_Max_Node_Slots ? X_Node(node) : 0.0;
     return IUNITS == i_Units_USCS ? x / 12.0 : x;
@@ -367,16 +361,16 @@ void Write_Max_LRFD_Moment_And_Shear() {
     if (node != 0) {
         Rep << "Node Number of Max. Developed Moment  = " << fmt::I0(node);
         Rep.End_Line();
-        Rep << "Depth of Maximum Developed Moment     = " << Number_Text(15, 2, Depth_Of_Node(node))
+        Rep << "Depth of Maximum Developed Moment     = " << fmt::Trimmed_Fixed(15, 2, Depth_Of_Node(node))
             << (us ? " ft" : " m");
         Rep.End_Line();
-        Rep << "Maximum Developed Bending Moment      = " << Number_Text(15, 0, LRFD_Max_Moment(kM, cM))
+        Rep << "Maximum Developed Bending Moment      = " << fmt::Trimmed_Fixed(15, 0, LRFD_Max_Moment(kM, cM))
             << (us ? " in-lbs" : " kN-m");
         Rep.End_Line();
-        Rep << "Factored Moment Capacity at Node      = " << Number_Text(15, 0, LRFD_Factored_Moment_Cap(kM, cM))
+        Rep << "Factored Moment Capacity at Node      = " << fmt::Trimmed_Fixed(15, 0, LRFD_Factored_Moment_Cap(kM, cM))
             << (us ? " in-lbs" : " kN-m");
         Rep.End_Line();
-        Rep << "Fraction of Allowable Moment Capacity = " << Number_Text(10, 4, LRFD_Moment_Fraction(kM, cM));
+        Rep << "Fraction of Allowable Moment Capacity = " << fmt::Trimmed_Fixed(10, 4, LRFD_Moment_Fraction(kM, cM));
         Rep.End_Line();
     }
 
@@ -392,17 +386,17 @@ void Write_Max_LRFD_Moment_And_Shear() {
     const int shear_node = i_LRFD_Node_Max_Shear(kV, cV);
     Rep << "Node Number of Maximum Shear Force    = " << fmt::I0(shear_node);
     Rep.End_Line();
-    Rep << "Depth of Maximum Developed Shear      = " << Number_Text(15, 2, Depth_Of_Node(shear_node))
+    Rep << "Depth of Maximum Developed Shear      = " << fmt::Trimmed_Fixed(15, 2, Depth_Of_Node(shear_node))
         << (us ? " ft" : " m ");
     Rep.End_Line();
-    Rep << "Maximum Developed Shear Force         = " << Number_Text(15, 2, LRFD_Max_Shear(kV, cV))
+    Rep << "Maximum Developed Shear Force         = " << fmt::Trimmed_Fixed(15, 2, LRFD_Max_Shear(kV, cV))
         << (us ? " lbs" : " kN ");
     Rep.End_Line();
-    Rep << "Factored Shear Capacity at Node       = " << Number_Text(15, 2, LRFD_Factored_Shear_Cap(kV, cV))
+    Rep << "Factored Shear Capacity at Node       = " << fmt::Trimmed_Fixed(15, 2, LRFD_Factored_Shear_Cap(kV, cV))
         << (us ? " lbs" : " kN ");
     Rep.End_Line();
     Rep << "Fraction of Allowable Shear Capacity  = "
-        << (Is_Elastic(kV) ? std::string("N/A") : Number_Text(10, 4, LRFD_Shear_Fraction(kV, cV)));
+        << (Is_Elastic(kV) ? std::string("N/A") : fmt::Trimmed_Fixed(10, 4, LRFD_Shear_Fraction(kV, cV)));
     Rep.End_Line();
 }
 

@@ -116,8 +116,7 @@ void Print_PY_Output_Depths() {
     }
     Rep.Line();
     // Formatted first into a text, so always with a decimal point.
-    const std::string ground = fmt::Fixed(15, 4, X_Ground_Surface);
-    Rep << "Depth of ground surface below top of pile = " << fmt::Trim_Left(ground) << " "
+    Rep << "Depth of ground surface below top of pile = " << fmt::Trimmed_Fixed(15, 4, X_Ground_Surface) << " "
         << fmt::Trim_Right(Unit_Depth);
     Rep.End_Line();
     Write_User_Y_Values(n);

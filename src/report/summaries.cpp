@@ -192,12 +192,6 @@ void Print_LRFD_Row(int k) {
     Write_Blank_Line();
 }
 
-// A number of a closing maximum line: formatted first, then left-adjusted and trimmed,
-// so it always carries a decimal point.
-std::string Left_Adjusted(int w, int d, double x) {
-    return std::string(fmt::Trim_Right(fmt::Trim_Left(fmt::Fixed(w, d, x))));
-}
-
 }  // namespace
 
 void Write_Pile_Head_Summary() {
@@ -236,11 +230,11 @@ void Write_Pile_Head_Summary() {
     }
 
     Rep.Blank_Lines(2);
-    Rep << "Maximum pile-head deflection = " << Left_Adjusted(15, 10, Max_Top_Deflection)
+    Rep << "Maximum pile-head deflection = " << fmt::Trimmed_Fixed(15, 10, Max_Top_Deflection)
         << (us ? " inches" : IUNITS == i_Units_SI ? " meters" : "");
     Rep.End_Line();
-    Rep << "Maximum pile-head rotation   = " << Left_Adjusted(15, 10, Max_Top_Rotation) << " radians = "
-        << Left_Adjusted(15, 6, 180.0 * Max_Top_Rotation / 3.141592654) << " deg. ";
+    Rep << "Maximum pile-head rotation   = " << fmt::Trimmed_Fixed(15, 10, Max_Top_Rotation) << " radians = "
+        << fmt::Trimmed_Fixed(15, 6, 180.0 * Max_Top_Rotation / 3.141592654) << " deg. ";
     Rep.End_Line();
 
     if (b_UseLRFD) {
