@@ -9,6 +9,7 @@
 #include "model/run.hpp"
 #include "input/options.hpp"
 #include "input/reader.hpp"
+#include "input/section_reading.hpp"
 #include "input/section_records.hpp"
 #include "input/sections.hpp"
 #include "section/bar_ring.hpp"
@@ -17,26 +18,12 @@ namespace varek {
 
 namespace {
 
-bool Read_Value(double& v) { return Read_Record({v}); }
-
-// SI input gives lengths in mm and areas in mm2: stored in m and m2.
-bool Read_Scaled(double& v, double si_divisor) {
-    if (!Read_Record({v})) return false;
-    if (IUNITS == i_Units_SI) v /= si_divisor;
-    return true;
-}
-
-std::string Of_Section() { return " of section " + fmt::Int(0, i_Current_Section); }
+bool Read_Value(double& v) { return Read_Section_Value(v); }
 
 // A count that would not fit its table (or a negative one) is refused before
 // anything is stored by it.
 bool Count_Fits(long long n, int hi, const std::string& what, const std::string& detail = "") {
-    if (n >= 0 && n <= hi) return true;
-    Write_Input_Problem(99,
-                        "The number of " + what + Of_Section() + " is 0 to " + fmt::Int(0, hi) +
-                            ", not the input value of " + fmt::Int(0, n) + detail + ".",
-                        "Correct the input data of the section.");
-    return false;
+    return Section_Count_Fits(n, 0, hi, what + Of_Current_Section(), detail);
 }
 
 // The error-99 block after a report line that names the option concerned; the
@@ -89,8 +76,8 @@ void Read_Rebar_Ring(Pile_Section_Type& s) {
     s.i_Number_of_Bundles = bundles;
     s.i_Bars_per_Bundle = per_bundle;
     s.i_Number_of_Bars = static_cast<int>(n);
-    if (!Read_Scaled(s.Bar_Diameter, 1.0e3) || !Read_Scaled(s.Bar_Area, 1.0e6) ||
-        !Read_Scaled(s.Cover_Thickness, 1.0e3) || !Read_Scaled(s.Cage_Offset, 1.0e3))
+    if (!Read_Section_Scaled(s.Bar_Diameter, 1.0e3) || !Read_Section_Scaled(s.Bar_Area, 1.0e6) ||
+        !Read_Section_Scaled(s.Cover_Thickness, 1.0e3) || !Read_Section_Scaled(s.Cage_Offset, 1.0e3))
         return;
     for (int i = 1; i <= s.i_Number_of_Bars; ++i) {
         s.Bar_Diameters(i) = s.Bar_Diameter;
@@ -141,13 +128,13 @@ void Read_Concrete_Properties() {
     if (!Read_Value(fc)) return;
     // f'c enters square roots and divisions of the concrete law.
     if (!(fc > 0.0)) {
-        Write_Input_Problem(99, "The concrete strength f'c" + Of_Section() + " is " + fmt::Sci(0, 4, fc) +
+        Write_Input_Problem(99, "The concrete strength f'c" + Of_Current_Section() + " is " + fmt::Sci(0, 4, fc) +
                                     ", not a positive number.",
                             "Correct the concrete strength of the section.");
         return;
     }
     s.fc_Concrete = fc;
-    if (!Read_Scaled(s.Max_Aggregate_Size, 1.0e3)) return;
+    if (!Read_Section_Scaled(s.Max_Aggregate_Size, 1.0e3)) return;
 
     std::string line;
     if (!Read_Input_Line(line)) return;

@@ -9,35 +9,23 @@
 #include "model/run.hpp"
 #include "input/options.hpp"
 #include "input/reader.hpp"
+#include "input/section_reading.hpp"
 #include "input/sections.hpp"
 
 namespace varek {
 
 namespace {
 
-bool Read_Value(double& v) { return Read_Record({v}); }
-
-// SI input gives lengths in mm, areas in mm2 and inertias in mm4: stored in m, m2, m4.
-bool Read_Scaled(double& v, double si_divisor) {
-    if (!Read_Record({v})) return false;
-    if (IUNITS == i_Units_SI) v /= si_divisor;
-    return true;
-}
-bool Read_Length(double& v) { return Read_Scaled(v, 1.0e3); }
-bool Read_Area(double& v) { return Read_Scaled(v, 1.0e6); }
-bool Read_Inertia(double& v) { return Read_Scaled(v, 1.0e12); }
+bool Read_Value(double& v) { return Read_Section_Value(v); }
+bool Read_Length(double& v) { return Read_Section_Scaled(v, 1.0e3); }
+bool Read_Area(double& v) { return Read_Section_Scaled(v, 1.0e6); }
+bool Read_Inertia(double& v) { return Read_Section_Scaled(v, 1.0e12); }
 
 // Reads a count and refuses one outside lo..hi before anything is stored by it.
 bool Read_Count(int& count, int lo, int hi, const std::string& what) {
     int n = 0;
     if (!Read_Record({n})) return false;
-    if (n < lo || n > hi) {
-        Write_Input_Problem(99,
-                            "The number of " + what + " is " + fmt::Int(0, lo) + " to " + fmt::Int(0, hi) +
-                                ", not the input value of " + fmt::Int(0, n) + ".",
-                            "Correct the input data of the section.");
-        return false;
-    }
+    if (!Section_Count_Fits(n, lo, hi, what)) return false;
     count = n;
     return true;
 }

@@ -9,6 +9,7 @@
 #include "model/run.hpp"
 #include "input/options.hpp"
 #include "input/reader.hpp"
+#include "input/section_reading.hpp"
 #include "input/section_records.hpp"
 #include "input/sections.hpp"
 #include "section/bar_ring.hpp"
@@ -65,8 +66,6 @@ const Strand_Size* fn_Size_Table(int t) {
     }
 }
 
-std::string Of_Section() { return " of section " + fmt::Int(0, i_Current_Section); }
-
 void Refuse(const std::string& problem) {
     Write_Input_Problem(99, problem, "Correct the prestressing strand data of the section.");
 }
@@ -75,35 +74,33 @@ void Refuse(const std::string& problem) {
 // and area: refused before anything of the strand is stored.
 bool Type_Is_Known(int t) {
     if (t >= 0 && t <= i_Last_Strand_Type) return true;
-    Refuse("The strand type" + Of_Section() + " is 0 to 5, not the input value of " + fmt::Int(0, t) + ".");
+    Refuse("The strand type" + Of_Current_Section() + " is 0 to 5, not the input value of " + fmt::Int(0, t) + ".");
     return false;
 }
 
 bool Size_Is_Known(int t, int s) {
     const int last = fn_Last_Size_Code(t);
     if (s >= 0 && s <= last) return true;
-    Refuse("The strand size code" + Of_Section() + " is 0 to " + fmt::Int(0, last) + " for strand type " +
+    Refuse("The strand size code" + Of_Current_Section() + " is 0 to " + fmt::Int(0, last) + " for strand type " +
            fmt::Int(0, t) + ", not the input value of " + fmt::Int(0, s) + ".");
     return false;
 }
 
 // The size list holds 150 strands.
 bool Count_Fits(int n) {
-    if (n >= 0 && n <= i_Max_Strands) return true;
-    Refuse("The number of strands" + Of_Section() + " is 0 to " + fmt::Int(0, i_Max_Strands) +
-           ", not the input value of " + fmt::Int(0, n) + ".");
-    return false;
+    return Section_Count_Fits(n, 0, i_Max_Strands, "strands" + Of_Current_Section(), "",
+                              "Correct the prestressing strand data of the section.");
 }
 
 // The square patterns need a strand at each corner.
 bool Pattern_Fits(int pattern, int n) {
     if (pattern < i_Pattern_Ring || pattern > i_Pattern_Square_B) {
-        Refuse("The strand pattern" + Of_Section() + " is 0 (ring), 1 or 2 (square), not the input value of " +
+        Refuse("The strand pattern" + Of_Current_Section() + " is 0 (ring), 1 or 2 (square), not the input value of " +
                fmt::Int(0, pattern) + ".");
         return false;
     }
     if (pattern != i_Pattern_Ring && n < 4) {
-        Refuse("The square strand pattern" + Of_Section() + " needs at least 4 strands, not the input value of " +
+        Refuse("The square strand pattern" + Of_Current_Section() + " needs at least 4 strands, not the input value of " +
                fmt::Int(0, n) + ".");
         return false;
     }

@@ -1,0 +1,30 @@
+#include "input/section_reading.hpp"
+
+#include "common/fmt.hpp"
+#include "input/options.hpp"
+#include "input/reader.hpp"
+#include "model/run.hpp"
+
+namespace varek {
+
+bool Read_Section_Value(double& v) { return Read_Record({v}); }
+
+bool Read_Section_Scaled(double& v, double si_divisor) {
+    if (!Read_Record({v})) return false;
+    if (IUNITS == i_Units_SI) v /= si_divisor;
+    return true;
+}
+
+std::string Of_Current_Section() { return " of section " + fmt::Int(0, i_Current_Section); }
+
+bool Section_Count_Fits(long long n, int lo, int hi, const std::string& what, const std::string& detail,
+                        const std::string& remedy) {
+    if (n >= lo && n <= hi) return true;
+    Write_Input_Problem(99,
+                        "The number of " + what + " is " + fmt::Int(0, lo) + " to " + fmt::Int(0, hi) +
+                            ", not the input value of " + fmt::Int(0, n) + detail + ".",
+                        remedy);
+    return false;
+}
+
+}  // namespace varek

@@ -1,0 +1,23 @@
+// Reading steps shared by the readers of a section's records (concrete, bars,
+// strands, elastic shapes, user curves): a value, a value in SI millimetre units, and
+// the refusal of a count that does not fit its table.
+#pragma once
+
+#include <string>
+
+namespace varek {
+
+bool Read_Section_Value(double& v);
+// SI input gives lengths in mm, areas in mm2 and inertias in mm4: stored in m, m2, m4
+// after division by si_divisor.
+bool Read_Section_Scaled(double& v, double si_divisor);
+
+// " of section k" for the section being read.
+std::string Of_Current_Section();
+
+// True when lo <= n <= hi; otherwise input error 99, "The number of <what> is lo to hi,
+// not the input value of n<detail>.", refused before anything is stored by it.
+bool Section_Count_Fits(long long n, int lo, int hi, const std::string& what, const std::string& detail = "",
+                        const std::string& remedy = "Correct the input data of the section.");
+
+}  // namespace varek
