@@ -91,6 +91,8 @@ void Write_Centered_Cell(std::string_view text, int w) {
     Rep << fmt::X((w - 9) / 2) << fmt::A(text, 10) << fmt::X((w - 10) / 2);
 }
 
+void Write_Label(std::string_view label) { Rep << label << fmt::T(56) << "= "; }
+
 void Write_Spaces(int n) {
     if (n > 0) Rep << fmt::X(n);
 }

@@ -15,6 +15,9 @@ void Write_Centered(std::string_view text);
 // One blank and the value in w - 1 columns, fixed or scientific by magnitude; no line end.
 void Write_Real_Value(double value, int w);
 
+// The start of a labelled line of the report: the label, then "= " at column 56.
+void Write_Label(std::string_view label);
+
 // The value right-aligned in w columns (a width outside 1..16 uses 10); no line end.
 void Write_Int_Field(long long value, int w);
 

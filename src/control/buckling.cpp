@@ -125,7 +125,7 @@ Trial_End Run_Trial(int k, double P) {
 }
 
 void Write_Force_Label(std::string_view label, double value) {
-    Rep << label << fmt::T(56) << "= ";
+    Write_Label(label);
     Write_Real_Value(value, 12);
     Rep << " " << fmt::Trim_Right(Unit_Force);
     Rep.End_Line();
@@ -245,11 +245,11 @@ void Write_Fit_And_Limits(double P_max) {
 
     Write_Force_Label("Fitting parameter a (slope)", Buckling_Fit_A);
     Write_Force_Label("Fitting parameter b (intercept)", Buckling_Fit_B);
-    Rep << "Lateral pile deflection at zero axial thrust, y(1)" << fmt::T(56) << "= ";
+    Write_Label("Lateral pile deflection at zero axial thrust, y(1)");
     Write_Real_Value(Buckling_Ytop(1), 12);
     Rep << " " << fmt::Trim_Right(Unit_Deflection);
     Rep.End_Line();
-    Rep << "R-squared for fitted curve" << fmt::T(56) << "= ";
+    Write_Label("R-squared for fitted curve");
     Write_Real_Value(Buckling_R_Squared, 12);
     Write_Blank_Line();
     Write_Blank_Line();

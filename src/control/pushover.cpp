@@ -233,7 +233,7 @@ void Write_Step_Row(int k, bool fixed_head_form) {
 }
 
 void Write_Control_Value(std::string_view label, double value, std::string_view unit) {
-    Rep << label << fmt::T(56) << "= ";
+    Write_Label(label);
     Write_Real_Value(value, 12);
     Rep << " " << fmt::Trim_Right(unit);
     Rep.End_Line();
@@ -311,7 +311,8 @@ void Report_Pushover_Results() {
         case 2: Rep.Line(" - Computations use user-defined pile-head deflections"); Rep.Line(); break;
         default: break;
     }
-    Rep << "Number of push-over steps" << fmt::T(56) << "= " << fmt::I(12, i_Pushover_Points);
+    Write_Label("Number of push-over steps");
+    Rep << fmt::I(12, i_Pushover_Points);
     Rep.End_Line();
     Write_Control_Value("Minimum pushover deflection", Pushover_Min_Deflection, Unit_Deflection);
     Write_Control_Value("Maximum pushover deflection", Pushover_Max_Deflection, Unit_Deflection);

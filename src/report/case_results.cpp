@@ -109,7 +109,8 @@ void Print_Title(int k) {
 
 // A label line of the pile-head block: the label, "= " at column 56, the field, the unit.
 void Head_Line(const char* label, const fmt::Field& field, const char* unit) {
-    Rep << label << fmt::T(56) << "= " << field << unit;
+    Write_Label(label);
+    Rep << field << unit;
     Rep.End_Line();
 }
 

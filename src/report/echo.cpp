@@ -28,7 +28,6 @@ namespace {
 constexpr double Echo_Pi = 3.141592653589793;
 
 // Label line: the label, then "= " at column 56.
-void Label(std::string_view label) { Rep << label << fmt::T(56) << "= "; }
 
 std::string Trimmed(std::string_view s) { return std::string(fmt::Trim_Right(s)); }
 
@@ -49,11 +48,11 @@ void Print_Kmatrix_Control() {
         case 2:
             Rep.Line("  Computation Method 2 - Use user-specified maximum pile-head displacements");
             Rep.Line();
-            Label("  - Maximum pile-head displacement");
+            Write_Label("  - Maximum pile-head displacement");
             Write_Real_Value(Kmatrix_Max_Deflection, 12);
             Rep << " " << fmt::Trim_Right(Unit_Deflection);
             Write_Blank_Line();
-            Label("  - Maximum pile-head rotation    ");
+            Write_Label("  - Maximum pile-head rotation    ");
             Write_Real_Value(Kmatrix_Max_Rotation, 12);
             Rep << " radians";
             Write_Blank_Line();
@@ -61,7 +60,7 @@ void Print_Kmatrix_Control() {
         default:
             break;
     }
-    Label("  Number of K-matrix points to generate");
+    Write_Label("  Number of K-matrix points to generate");
     Rep << fmt::I(12, i_Kmatrix_Points);
     Rep.End_Line();
     if (i_Kmatrix_Distribution == 0) {
@@ -103,7 +102,7 @@ void Print_Pushover_Control() {
             Write_Blank_Line();
         }
     } else {
-        Label("Number of pushover points to generate");
+        Write_Label("Number of pushover points to generate");
         Rep << fmt::I(12, i_Pushover_Points);
         Rep.End_Line();
         if (i_Pushover_Mode == 0 || i_Pushover_Mode == 1) {
@@ -112,11 +111,11 @@ void Print_Pushover_Control() {
             Rep.End_Line();
             Rep.Line();
         }
-        Label("Minimum pushover pile-head deflection");
+        Write_Label("Minimum pushover pile-head deflection");
         Write_Real_Value(Pushover_Min_Deflection, 12);
         Rep << " " << Unit_Deflection;
         Write_Blank_Line();
-        Label("Maximum pushover pile-head deflection");
+        Write_Label("Maximum pushover pile-head deflection");
         Write_Real_Value(Pushover_Max_Deflection, 12);
         Rep << " " << Unit_Deflection;
         Write_Blank_Line();
@@ -132,10 +131,10 @@ void Print_Slope_And_Batter() {
         int blanks_after;
     } angles[2] = {{"Ground Slope Angle", Ground_Slope_Angle, 1}, {"Pile Batter Angle", Pile_Batter_Angle, 2}};
     for (const auto& a : angles) {
-        Label(a.label);
+        Write_Label(a.label);
         Rep << fmt::F(12, 3, 180.0 * a.angle / Echo_Pi) << " degrees";
         Rep.End_Line();
-        Label("");
+        Write_Label("");
         Rep << fmt::F(12, 3, a.angle) << " radians";
         Rep.End_Line();
         Rep.Blank_Lines(a.blanks_after);

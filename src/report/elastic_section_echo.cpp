@@ -11,7 +11,7 @@ namespace varek {
 namespace {
 
 void Value_Line(std::string_view label, double value, const std::string& unit) {
-    Rep << label << fmt::T(56) << "= ";
+    Write_Label(label);
     Write_Real_Value(value, 12);
     Rep << " " << unit;
     Write_Blank_Line();

@@ -82,7 +82,6 @@ void Narrow_File_Names() {
 }
 
 // Label line of the options block: the label, "= " at column 56, then the value.
-void Label(std::string_view label) { Rep << label << fmt::T(56) << "= "; }
 
 }  // namespace
 
@@ -191,16 +190,16 @@ void Print_Program_Options() {
 
     if (!ei_only) {
         Rep.Line("Analysis Control Options:");
-        Label(" - Maximum number of iterations allowed");
+        Write_Label(" - Maximum number of iterations allowed");
         Rep << fmt::I(12, i_IterationsLimit);
         Rep.End_Line();
-        Label(" - Deflection tolerance for convergence");
+        Write_Label(" - Deflection tolerance for convergence");
         Rep << fmt::ES(12, 4, rd_ConvergenceTolerance) << " " << deflection;
         Rep.End_Line();
-        Label(" - Maximum allowable deflection");
+        Write_Label(" - Maximum allowable deflection");
         Rep << fmt::F(12, 4, rd_MaxDeflectionLimit) << " " << deflection;
         Rep.End_Line();
-        Label(" - Number of pile increments");
+        Write_Label(" - Number of pile increments");
         Rep << fmt::I(12, i_NumberPileIncrements);
         Rep.End_Line();
         Rep.Line();
@@ -208,7 +207,7 @@ void Print_Program_Options() {
         Rep.Line("Loading Type and Number of Cycles of Loading:");
         if (b_Loading_CYCLIC) {
             Rep.Line(" - Cyclic loading specified");
-            Label(" - Number of cycles of loading");
+            Write_Label(" - Number of cycles of loading");
             Rep << fmt::I(12, Whole_Cycles(rd_Number_of_Cycles)) << " cycles ";
             Rep.End_Line();
         } else {
@@ -253,7 +252,7 @@ void Print_Program_Options() {
         } else {
             Rep.Line(" - Values of pile-head deflection, bending moment, shear force, and ");
             Rep.Line("   soil reaction are printed for full length of pile.");
-            Label(" - Printing Increment (nodal spacing of output points)");
+            Write_Label(" - Printing Increment (nodal spacing of output points)");
             Rep << fmt::I0(i_PrintIncrement);
             Rep.End_Line();
         }

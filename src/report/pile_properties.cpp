@@ -20,7 +20,7 @@ namespace {
 
 // Label line: the label, "= " at column 56, the value in 12 columns, a blank and the unit.
 void Value_Line(std::string_view label, double value, std::string_view unit) {
-    Rep << label << fmt::T(56) << "= ";
+    Write_Label(label);
     Write_Real_Value(value, 12);
     Rep << " " << fmt::Trim_Right(unit);
     Write_Blank_Line();
@@ -157,11 +157,14 @@ bool Check_Pile_Diameters() {
 
 void Print_Pile_Properties() {
     Write_Centered("Pile Structural Properties and Geometry");
-    Rep << "Number of pile sections defined" << fmt::T(56) << "= " << fmt::I(12, i_Number_of_Sections);
+    Write_Label("Number of pile sections defined");
+    Rep << fmt::I(12, i_Number_of_Sections);
     Rep.End_Line();
-    Rep << "Total length of pile" << fmt::T(56) << "= " << fmt::F(12, 3, Pile_Length) << " " << Unit_Depth;
+    Write_Label("Total length of pile");
+    Rep << fmt::F(12, 3, Pile_Length) << " " << Unit_Depth;
     Rep.End_Line();
-    Rep << "Depth of ground surface below top of pile" << fmt::T(56) << "= " << fmt::F(12, 4, X_Ground_Surface)
+    Write_Label("Depth of ground surface below top of pile");
+    Rep << fmt::F(12, 4, X_Ground_Surface)
         << " " << fmt::Trim_Right(Unit_Depth);
     Rep.End_Line();
     Rep.Line();

@@ -12,7 +12,7 @@ namespace varek {
 namespace {
 
 void Value_Line(std::string_view label, double value, std::string_view unit) {
-    Rep << label << fmt::T(56) << "= ";
+    Write_Label(label);
     Write_Real_Value(value, 12);
     Rep << " " << fmt::Trim_Right(unit);
     Write_Blank_Line();
@@ -80,7 +80,8 @@ void Print_User_MEI_Properties(int k) {
     Value_Line("   Length of section", s.Section_Length, Unit_Depth);
     Value_Line("   Section diameter", s.Section_Diameter, Unit_Deflection);
     Value_Line("   Shear capacity of section", s.Shear_Capacity_Top > 0.0 ? s.Shear_Capacity_Top : 0.0, Unit_Force);
-    Rep << "   Number of axial thrust force values" << fmt::T(56) << "= " << fmt::I(12, s.i_Number_of_MEI_Thrusts);
+    Write_Label("   Number of axial thrust force values");
+    Rep << fmt::I(12, s.i_Number_of_MEI_Thrusts);
     Rep.End_Line();
 
     const int curves = std::clamp(s.i_Number_of_MEI_Thrusts, 0, i_Max_MEI_Thrusts);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/channel.hpp"
+#include "common/writers.hpp"
 #include "input/options.hpp"
 #include "section/working_set.hpp"
 
@@ -41,7 +42,8 @@ Circle_Areas fn_Circle_Areas() {
 }
 
 void Write_Force_Line(const char* label, double value) {
-    Rep << label << fmt::T(56) << "= " << fmt::F(12, 3, value) << " " << fmt::A(Sect_Unit_Force, 8);
+    Write_Label(label);
+    Rep << fmt::F(12, 3, value) << " " << fmt::A(Sect_Unit_Force, 8);
     Rep.End_Line();
 }
 

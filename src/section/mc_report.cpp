@@ -24,7 +24,6 @@ constexpr int i_Shape_Hollow_Octagon = 11;
 constexpr int i_Rebar_Steel = 2;
 constexpr int i_Marks_Code = 9;
 
-void Write_Label(const char* label) { Rep << label << fmt::T(56) << "= "; }
 
 void Write_Stress(const char* label, double value) {
     Write_Label(label);

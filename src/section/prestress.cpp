@@ -34,7 +34,8 @@ void Area_Error(int n, std::string_view what, double value) {
 
 // Label, then the value at column 56.
 void Value_Line(std::string_view label, const fmt::Field& value, std::string_view unit_after_blank) {
-    Rep << label << fmt::T(56) << "= " << value;
+    Write_Label(label);
+    Rep << value;
     if (!unit_after_blank.empty()) Rep << " " << unit_after_blank;
     Rep.End_Line();
 }

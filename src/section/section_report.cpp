@@ -25,7 +25,6 @@ void Write_Heading(std::string_view text) {
     Rep.Line();
 }
 
-void Write_Label(std::string_view label) { Rep << label << fmt::T(56) << "= "; }
 
 void Write_Length_Line(const Pile_Section_Type& sec, int w) {
     const bool b_US = IUNITS == i_Units_USCS;

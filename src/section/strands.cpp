@@ -19,7 +19,6 @@ constexpr double Kpa_Per_Psi = 6894.75729 / 1000.0;
 
 std::string fn_Trimmed(std::string_view s) { return std::string(fmt::Trim_Right(s)); }
 
-void Write_Label(std::string_view label) { Rep << label << fmt::T(56) << "= "; }
 
 struct Strand_Text {
     const char* type_line;

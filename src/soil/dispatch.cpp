@@ -172,7 +172,8 @@ void Set_Soil_Movement_Load(int i, double xp) {
 double PY_Report_Depth(double x) { return IUNITS == i_Units_USCS ? x / 12.0 : x; }
 
 void Write_PY_Label(std::string_view label, const fmt::Field& value, std::string_view unit) {
-    Rep << label << fmt::T(56) << "= " << value;
+    Write_Label(label);
+    Rep << value;
     const std::string_view word = fmt::Trim_Right(unit);
     if (!word.empty()) Rep << " " << word;
     Rep.End_Line();

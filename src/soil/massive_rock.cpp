@@ -112,7 +112,7 @@ void Label_F(std::string_view label, double v, std::string_view unit = {}, int d
 }
 
 void Label_WRV(std::string_view label, double v, std::string_view unit = {}) {
-    Rep << label << fmt::T(56) << "= ";
+    Write_Label(label);
     Write_Real_Value(v, 12);
     const std::string_view word = fmt::Trim_Right(unit);
     if (!word.empty()) Rep << " " << word;

@@ -122,9 +122,11 @@ void Print_Piedmont_Curve(int a, int index, int test, double x, double z, double
             name = "Pressuremeter Test", label = "DMT Epmt    ", test_label = "Type of Field Test              ";
             break;
     }
-    Rep << test_label << fmt::T(56) << "= " << name;
+    Write_Label(test_label);
+    Rep << name;
     Rep.End_Line();
-    Rep << label << fmt::T(56) << "= " << fmt::F(12, 3, v) << unit;
+    Write_Label(label);
+    Rep << fmt::F(12, 3, v) << unit;
     Rep.End_Line();
     const std::string modulus_unit =
         std::string(fmt::Trim_Right(Unit_Line_Load)) + "/" + std::string(fmt::Trim_Right(Unit_Deflection));

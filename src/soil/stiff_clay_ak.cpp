@@ -99,7 +99,8 @@ void Print_Stiff_Clay_AK_Curve(const Stiff_Clay_AK_Print& s) {
     Write_PY_Label("Pcd                       ", fmt::F(12, 3, s.Pcd), Unit_Line_Load);
     Write_PY_Label("Pu                        ", fmt::F(12, 3, s.curve.pu), Unit_Line_Load);
     if (cyclic) {  // the deflection unit in its full three characters
-        Rep << "y50                       " << fmt::T(56) << "= " << fmt::F(12, 3, s.curve.y50) << " "
+        Write_Label("y50                       ");
+        Rep << fmt::F(12, 3, s.curve.y50) << " "
             << Unit_Deflection;
         Rep.End_Line();
     } else {
