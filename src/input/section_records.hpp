@@ -14,6 +14,9 @@ void Read_Rebar_Data();
 void Read_Strand_Data();
 // Strength, modulus, diameter and area of strand i of type t and size s.
 void Set_Strand_Properties(int& i, int& t, int& s);
+// Ultimate strength (psi) of deformed high-strength bars (strand type 5) by size code;
+// 150000 for a code outside the size table.
+double fn_Deformed_Bar_fpu(int size);
 
 // Type 11: shape, modulus, dimensions, areas and inertias at top and bottom; fills
 // the section's two pile points and adds its length to the pile.

@@ -1,6 +1,8 @@
 // Prestressing strand records of the prestressed section types: an automatic
 // pattern (type, size, count, placement) or strands given one by one, with the
 // strength, modulus, diameter and area of each strand from the strand tables.
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "common/channel.hpp"
@@ -40,21 +42,10 @@ constexpr Strand_Size Sizes_Smooth_Bars[] = {{0.75, 0.442},  {0.875, 0.601}, {1.
 constexpr Strand_Size Sizes_Deformed_Bars[] = {{0.625, 0.28}, {1.0, 0.85},   {1.0, 0.85},
                                                {1.25, 1.25},  {1.25, 1.25},  {1.375, 1.58}};
 constexpr double Deformed_Bar_fpu[] = {157000.0, 150000.0, 160000.0, 150000.0, 160000.0, 150000.0};
+static_assert(std::size(Deformed_Bar_fpu) == std::size(Sizes_Deformed_Bars), "a strength for every deformed bar size");
 
-// Highest size code of strand type t (-1 for a type that has no table).
-int fn_Last_Size_Code(int t) {
-    switch (t) {
-        case 0: return 6;
-        case 1: return 7;
-        case 2: return 4;
-        case 3:
-        case 4:
-        case 5: return 5;
-        default: return -1;
-    }
-}
-
-const Strand_Size* fn_Size_Table(int t) {
+// The size table of strand type t, empty for a type that has none.
+std::span<const Strand_Size> fn_Size_Table(int t) {
     switch (t) {
         case 0: return Sizes_Type_0;
         case 1: return Sizes_Type_1;
@@ -62,9 +53,12 @@ const Strand_Size* fn_Size_Table(int t) {
         case 3:
         case 4: return Sizes_Smooth_Bars;
         case 5: return Sizes_Deformed_Bars;
-        default: return nullptr;
+        default: return {};
     }
 }
+
+// Highest size code of strand type t (-1 for a type that has no table).
+int fn_Last_Size_Code(int t) { return static_cast<int>(fn_Size_Table(t).size()) - 1; }
 
 void Refuse(const std::string& problem) {
     Write_Input_Problem(99, problem, "Correct the prestressing strand data of the section.");
@@ -179,6 +173,12 @@ void Read_Manual_Strands(Pile_Section_Type& s) {
 
 }  // namespace
 
+double fn_Deformed_Bar_fpu(int size) {
+    return size >= 0 && size < static_cast<int>(std::size(Deformed_Bar_fpu))
+               ? Deformed_Bar_fpu[static_cast<std::size_t>(size)]
+               : 150000.0;
+}
+
 void Read_Strand_Data() {
     Pile_Section_Type& s = Pile_Sections(i_Current_Section);
     Msg << "Reading prestressing strand data for Section " << fmt::I0(i_Current_Section);
@@ -213,11 +213,11 @@ void Set_Strand_Properties(int& i, int& t, int& s) {
     if (t >= 0 && t <= 2) sec.Rebar_E = b_US ? 28000.0 : 193053204.0;
     if (t >= 3 && t <= i_Last_Strand_Type) sec.Rebar_E = b_US ? 29000.0 : 199947761.3;
 
-    const Strand_Size* table = fn_Size_Table(t);
-    if (table == nullptr || s < 0 || s > fn_Last_Size_Code(t)) return;
-    sec.Bar_Diameters(i) = table[s].diameter;
-    sec.Bar_Areas(i) = table[s].area;
-    if (t == 5) sec.Strand_fpu = Deformed_Bar_fpu[s];
+    const std::span<const Strand_Size> table = fn_Size_Table(t);
+    if (s < 0 || s > fn_Last_Size_Code(t)) return;
+    sec.Bar_Diameters(i) = table[static_cast<std::size_t>(s)].diameter;
+    sec.Bar_Areas(i) = table[static_cast<std::size_t>(s)].area;
+    if (t == 5) sec.Strand_fpu = fn_Deformed_Bar_fpu(s);
     if (!b_US) {
         sec.Bar_Diameters(i) = sec.Bar_Diameters(i) * 0.0254;
         sec.Bar_Areas(i) = sec.Bar_Areas(i) * 0.0254 * 0.0254;

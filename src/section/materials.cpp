@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/run.hpp"
+#include "input/section_records.hpp"
 #include "input/sections.hpp"
 #include "section/mc_working_tables.hpp"
 #include "section/neutral_axis.hpp"
@@ -49,7 +50,7 @@ double fn_Strand_Stress_Ksi(int code, double eps) {
             // Yield stress of deformed high-strength bars by the size code of the first
             // strand, as the size table gives their strength.
             const int size = Pile_Sections(i_Current_Section).i_Strand_Size_List(1);
-            const double fpy = size == 0 ? 157.0 : (size == 2 || size == 4) ? 160.0 : 150.0;
+            const double fpy = fn_Deformed_Bar_fpu(size) / 1000.0;
             const double eps_y = fpy / 29000.0;
             return e > eps_y ? sign * fpy : 29000.0 * eps;
         }
