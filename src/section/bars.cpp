@@ -12,6 +12,12 @@
 
 namespace varek {
 
+double fn_Current_Bar_Area() {
+    double As = 0.0;
+    for (int k = 1; k <= NumBars && k <= i_Max_Section_Bars; ++k) As += Cur_Bar_Area(k);
+    return As;
+}
+
 namespace {
 
 constexpr int i_Type_Rectangular = 0;

@@ -4,6 +4,9 @@
 
 namespace varek {
 
+// Area of the current bars 1..NumBars (at most the slots of the working set).
+double fn_Current_Bar_Area();
+
 // Results of the bar set-up for the section report: the total bar area As and,
 // for bars on a ring of types 1 to 3, the edge-to-edge spacing s of neighbouring
 // bundles (section length unit).

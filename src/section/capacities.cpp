@@ -5,6 +5,7 @@
 #include "common/channel.hpp"
 #include "common/writers.hpp"
 #include "input/options.hpp"
+#include "section/bars.hpp"
 #include "section/working_set.hpp"
 
 namespace varek {
@@ -17,12 +18,6 @@ constexpr int i_Shape_Cased = 6;
 constexpr int i_Shape_Cased_Core = 7;
 constexpr int i_Shape_Pipe = 9;
 constexpr int i_Rebar_Steel = 2;
-
-double fn_Total_Bar_Area() {
-    double As = 0.0;
-    for (int k = 1; k <= NumBars && k <= i_Max_Section_Bars; ++k) As += Cur_Bar_Area(k);
-    return As;
-}
 
 // Areas of the circular shapes: gross, inside the casing, casing steel, core steel
 // and the whole core circle.
@@ -60,22 +55,22 @@ void Compute_Axial_Structural_Capacity() {
     const Circle_Areas a = fn_Circle_Areas();
     double Pn = 0.0;
     if (i_Shape_Code == i_Shape_Rectangle) {
-        Cur_Total_Bar_Area = fn_Total_Bar_Area();
+        Cur_Total_Bar_Area = fn_Current_Bar_Area();
         const double As = Cur_Total_Bar_Area;
         Pn = 0.85 * fc * (Cur_Outer_Diameter * Cur_Diameter - As) + Fy * As;
     }
     if (i_Shape_Code == i_Shape_Circle && i_Steel_Model == i_Rebar_Steel) {
-        Cur_Total_Bar_Area = fn_Total_Bar_Area();
+        Cur_Total_Bar_Area = fn_Current_Bar_Area();
         const double As = Cur_Total_Bar_Area;
         Pn = 0.85 * fc * (a.Ag - As) + Fy * As;
     }
     if (i_Shape_Code == i_Shape_Cased) {
-        Cur_Total_Bar_Area = fn_Total_Bar_Area();
+        Cur_Total_Bar_Area = fn_Current_Bar_Area();
         const double As = Cur_Total_Bar_Area;
         Pn = Cur_Casing_Fy * a.Acas + 0.85 * fc * (a.Ain - As) + Fy * As;
     }
     if (i_Shape_Code == i_Shape_Cased_Core) {
-        Cur_Total_Bar_Area = fn_Total_Bar_Area();
+        Cur_Total_Bar_Area = fn_Current_Bar_Area();
         const double As = Cur_Total_Bar_Area;
         const double Ac = Cur_b_FillCoreWithConcrete ? a.Ain - a.Acore - As : a.Ain - a.Acore_Circle - As;
         Pn = Cur_Casing_Fy * a.Acas + Cur_Core_Fy * a.Acore + Fy * As + 0.85 * fc * Ac;
@@ -108,22 +103,22 @@ void Compute_Axial_Tensile_Capacity() {
     bool b_Cracking_Line = true;
     double Tcr = 0.0;
     if (i_Shape_Code == i_Shape_Rectangle) {
-        Cur_Total_Bar_Area = fn_Total_Bar_Area();
+        Cur_Total_Bar_Area = fn_Current_Bar_Area();
         const double As = Cur_Total_Bar_Area, Ac = Cur_Outer_Diameter * Cur_Diameter - As;
         Pn_Tension = -Fy * As;
         Tcr = (Es * As + Ec * Ac) * eps_cr;
     } else if (i_Shape_Code == i_Shape_Circle && i_Steel_Model == i_Rebar_Steel) {
-        Cur_Total_Bar_Area = fn_Total_Bar_Area();
+        Cur_Total_Bar_Area = fn_Current_Bar_Area();
         const double As = Cur_Total_Bar_Area, Ac = a.Ag - As;
         Pn_Tension = -Fy * As;
         Tcr = (Es * As + Ec * Ac) * eps_cr;
     } else if (i_Shape_Code == i_Shape_Cased) {
-        Cur_Total_Bar_Area = fn_Total_Bar_Area();
+        Cur_Total_Bar_Area = fn_Current_Bar_Area();
         const double As = Cur_Total_Bar_Area, Ac = a.Ag - a.Acas - As;
         Pn_Tension = -(Cur_Casing_Fy * a.Acas + Fy * As);
         Tcr = (Cur_Casing_E * a.Acas + Es * As + Ec * Ac) * eps_cr;
     } else if (i_Shape_Code == i_Shape_Cased_Core) {
-        Cur_Total_Bar_Area = fn_Total_Bar_Area();
+        Cur_Total_Bar_Area = fn_Current_Bar_Area();
         const double As = Cur_Total_Bar_Area;
         const double Ac = Cur_b_FillCoreWithConcrete ? a.Ag - a.Acas - a.Acore - As
                                                      : a.Ag - a.Acas - a.Acore_Circle - As;

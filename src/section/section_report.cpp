@@ -89,12 +89,6 @@ void Write_Cage_Offset(const Pile_Section_Type& sec) {
 double fn_Ring_Inertia(double D, double t) { return Pi * (std::pow(D, 4) - std::pow(D - 2.0 * t, 4)) / 64.0; }
 double fn_Ring_Area(double D, double t) { return Pi * (D * D - (D - 2.0 * t) * (D - 2.0 * t)) / 4.0; }
 
-double fn_Bar_Area_Sum() {
-    double As = 0.0;
-    for (int k = 1; k <= NumBars && k <= i_Max_Section_Bars; ++k) As += Cur_Bar_Area(k);
-    return As;
-}
-
 void Report_Rectangle(const Pile_Section_Type& sec) {
     const std::string L = Sect_Unit_Length, A = Sect_Unit_Area;
     Write_Heading("Dimensions and Properties of Rectangular Concrete Pile:");
@@ -109,7 +103,7 @@ void Report_Rectangle(const Pile_Section_Type& sec) {
                           ? -7.5 * std::sqrt(1000.0 * Cur_fc) / 1000.0
                           : -51.7106796825 * std::sqrt(1000.0 * Cur_fc / 6894.757291);
     Write_Stress_Line("Modulus of Rupture of Concrete", fr);
-    const double Ag = sec.Section_Depth * sec.Section_Width, As = fn_Bar_Area_Sum();
+    const double Ag = sec.Section_Depth * sec.Section_Width, As = fn_Current_Bar_Area();
     Write_Value_Line("Gross Area of Pile", Ag, A);
     Write_Value_Line("Total Area of Reinforcing Steel", As, A);
     Write_Value_Line("Area Ratio of Steel Reinforcement", As / (0.01 * Ag), "percent");
@@ -124,7 +118,7 @@ void Report_Shaft(const Pile_Section_Type& sec) {
     if (Cur_b_Rebar_In_Circle) Write_Value_Line("Concrete Cover Thickness", sec.Cover_Thickness, L);
     Write_Count_Line("Number of Reinforcing Bars");
     Write_Bar_Steel_Lines();
-    const double Ag = Pi * D * D / 4.0, As = fn_Bar_Area_Sum();
+    const double Ag = Pi * D * D / 4.0, As = fn_Current_Bar_Area();
     Write_Value_Line("Gross Area of Shaft", Ag, A);
     Write_Value_Line("Total Area of Reinforcing Steel", As, A);
     Write_Percent_Line("Area Ratio of Steel Reinforcement", 100.0 * As / Ag);
@@ -148,7 +142,7 @@ void Report_Cased_Shaft(const Pile_Section_Type& sec) {
     Write_Ring_Items(sec);
     Write_Cage_Offset(sec);
     Write_Bar_Steel_Lines();
-    const double Ag = Pi * D * D / 4.0, Acas = fn_Ring_Area(D, t), As = fn_Bar_Area_Sum();
+    const double Ag = Pi * D * D / 4.0, Acas = fn_Ring_Area(D, t), As = fn_Current_Bar_Area();
     Write_Value_Line("Gross Area of Pile", Ag, A);
     Write_Value_Line("Area of Concrete", Ag - Acas - As, A);
     Write_Value_Line("Cross-sectional Area of Steel Casing", Acas, A);
@@ -176,7 +170,7 @@ void Report_Cased_Core_Shaft(const Pile_Section_Type& sec) {
     Write_Stress_Line("Yield Stress of Core", Cur_Core_Fy);
     Write_Stress_Line("Elastic Modulus of Core", Cur_Core_E);
     Write_Count_Line("Number of Reinforcing Bars");
-    const double As = fn_Bar_Area_Sum();
+    const double As = fn_Current_Bar_Area();
     if (NumBars > 0) {
         Write_Value_Line("Area of Single Reinforcing Bar", Cur_Single_Bar_Area, A);
         Write_Value_Line("Area of All Reinforcing Bars", As, A);
