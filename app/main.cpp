@@ -2,17 +2,21 @@
 //
 // Prepares, in a private temporary folder, the two files the engine reads from its
 // current folder ("NAMES.DAT" and "M_vs_EI_report_names.txt"), runs one analysis
-// through LGO, and reports which output files were written and how the run ended.
-#include <dirent.h>
+// through LGO with its outputs in that folder, moves the complete outputs into the
+// output folder, and reports which files it delivered and how the run ended.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,9 +49,15 @@ const char* const k_Help =
     "  -h, --help       show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"
+    "The outputs are written in a private temporary folder and moved into DIR when\n"
+    "the run is over; an output that cannot be written leaves the earlier outputs of\n"
+    "the stem in DIR as they were.\n"
+    "\n"
     "exit status: 0 the analysis ended normally or with warnings, 1 it ended with an\n"
-    "input or runtime error (see the report and run messages), 2 usage error.\n"
-    "Every path handed to the engine, made absolute, must fit in 256 characters.\n";
+    "input or runtime error (see the report and run messages) or an output could not\n"
+    "be written (nothing was delivered), 2 usage error.\n"
+    "The input path, made absolute, and the outputs' paths in the temporary folder\n"
+    "must fit in 256 characters.\n";
 
 int Usage_Error(const std::string& message) {
     std::fprintf(stderr, "varek: %s\n%s", message.c_str(), k_Usage);
@@ -75,6 +85,8 @@ bool Nameable(const std::string& path, std::string& why) {
 
 std::string Status_In_Words(int status) {
     if (status == 0) return "ended normally";
+    if (status == 217) return "runtime error 17 (a file of the run could not be opened)";
+    if (status == 218) return "runtime error 18 (an output file could not be written)";
     if (status < 0) return "ended with warnings (code " + std::to_string(status) + ")";
     if (status >= 100 && status <= 199) return "input error " + std::to_string(status - 100);
     if (status >= 200 && status <= 299) return "runtime error " + std::to_string(status - 200);
@@ -119,38 +131,6 @@ bool Starts_As_Input(const fs::path& path) {
     return item == k_Magic;
 }
 
-// What the output files looked like before the run, to tell which ones the run wrote.
-// The folder is listed once rather than each of the hundred-odd names looked up: most
-// of the moment-curvature names are never written.
-struct File_State {
-    bool exists = false;
-    struct timespec mtime{};
-    off_t size = 0;
-    bool operator==(const File_State& o) const {
-        return exists == o.exists && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
-               size == o.size;
-    }
-};
-
-// The state of every file of the folder whose name is in `names` (leaf names, sorted).
-std::vector<File_State> Snapshot(const fs::path& dir, const std::vector<std::string>& names) {
-    std::vector<File_State> states(names.size());
-    DIR* d = ::opendir(dir.c_str());
-    if (d == nullptr) return states;
-    while (const dirent* e = ::readdir(d)) {
-        const auto it = std::lower_bound(names.begin(), names.end(), e->d_name);
-        if (it == names.end() || *it != e->d_name) continue;
-        struct stat st{};
-        if (::fstatat(::dirfd(d), e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
-        File_State& f = states[static_cast<std::size_t>(it - names.begin())];
-        f.exists = true;
-        f.mtime = st.st_mtim;
-        f.size = st.st_size;
-    }
-    ::closedir(d);
-    return states;
-}
-
 bool Write_File(const fs::path& path, const std::string& text) {
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (out == nullptr) return false;
@@ -159,14 +139,200 @@ bool Write_File(const fs::path& path, const std::string& text) {
 }
 
 // The folder for the private working folder: $TMPDIR when set, else memory-backed
-// /dev/shm when it can be written (the two small name files live only for the run),
-// else the system's temporary folder.
+// /dev/shm when it can be written (the run's files live there only until they are
+// delivered), else the system's temporary folder.
 fs::path Work_Base(std::error_code& ec) {
     const char* tmpdir = std::getenv("TMPDIR");
     if ((tmpdir == nullptr || *tmpdir == '\0') && ::access("/dev/shm", W_OK | X_OK) == 0 &&
         fs::is_directory("/dev/shm", ec))
         return "/dev/shm";
     return fs::temp_directory_path(ec);
+}
+
+// A path as the file system resolves it: the folders through their links (so that
+// "link/../x.inp" is the x.inp beside the link's target, as the system opens it), the
+// last name as given (a link named as the input keeps its own stem and folder).
+bool Resolved(const std::string& given, fs::path& resolved) {
+    const fs::path p(given);
+    const fs::path leaf = p.filename();
+    if (leaf.empty() || leaf == "." || leaf == "..") return false;
+    std::error_code ec;
+    const fs::path folder = fs::canonical(p.has_parent_path() ? p.parent_path() : fs::path("."), ec);
+    if (ec) return false;
+    resolved = folder / leaf;
+    return true;
+}
+
+// ---- The working folder, removed also when a signal stops the run --------------------
+
+// Every file the engine may leave in the working folder, and the folder itself; filled
+// before the folder is made known to the handler and not changed afterwards, so that the
+// handler reads it without taking memory.
+std::vector<std::string> work_files;
+std::string work_folder;
+volatile sig_atomic_t work_known = 0;
+
+void Remove_Work_Folder() {
+    for (const std::string& f : work_files) ::unlink(f.c_str());
+    ::rmdir(work_folder.c_str());
+}
+
+// Only calls that are safe in a signal handler: unlink, rmdir and raise. The action
+// was reset to the default on entry, so the raised signal ends the process as it would
+// have without the handler once the handler returns.
+extern "C" void Stop_On_Signal(int signal_number) {
+    if (work_known != 0) Remove_Work_Folder();
+    ::raise(signal_number);
+}
+
+constexpr int k_Stop_Signals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void Install_Stop_Handlers() {
+    struct sigaction action {};
+    action.sa_handler = Stop_On_Signal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (int s : k_Stop_Signals) sigaddset(&action.sa_mask, s);
+    for (int s : k_Stop_Signals) {
+        struct sigaction before {};
+        // A signal the caller ignores (a run started with nohup) stays ignored.
+        if (::sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        ::sigaction(s, &action, nullptr);
+    }
+}
+
+// Holds the stop signals while the outputs are delivered: the output folder then gets
+// all of the run's files or none, and a stop that came meanwhile acts afterwards.
+class Stop_Signals_Held {
+public:
+    Stop_Signals_Held() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int s : k_Stop_Signals) sigaddset(&held, s);
+        ::sigprocmask(SIG_BLOCK, &held, &before_);
+    }
+    ~Stop_Signals_Held() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
+    Stop_Signals_Held(const Stop_Signals_Held&) = delete;
+    Stop_Signals_Held& operator=(const Stop_Signals_Held&) = delete;
+
+private:
+    sigset_t before_{};
+};
+
+// ---- Delivery into the output folder --------------------------------------------------
+
+struct Delivery_Fault {
+    std::string file;     // the output that could not be delivered
+    int error = 0;
+    bool partly = false;  // some files had their final names already (a rename failed)
+};
+
+// Copies the file at `from` to a new file `name` of the folder `dir`, and has it on the
+// disk before it is given its final name.
+bool Copy_Into(const std::string& from, int dir, const std::string& name, int& error) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        error = errno;
+        return false;
+    }
+    const int out = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (out < 0) {
+        error = errno;
+        ::close(in);
+        return false;
+    }
+    bool ok = true;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < got;) {
+            const ssize_t put = ::write(out, buffer + done, static_cast<std::size_t>(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) ok = false;
+            else done += put;
+        }
+        if (!ok) break;
+    }
+    if (ok && ::fsync(out) != 0) ok = false;
+    if (!ok) error = errno != 0 ? errno : EIO;
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    ::close(in);
+    if (!ok) ::unlinkat(dir, name.c_str(), 0);
+    return ok;
+}
+
+// Puts the file `from` into the folder `dir` under a new temporary name beside its final
+// name `leaf`: a second link where both folders are on one file system, else a copy.
+bool Stage(const std::string& from, int dir, const std::string& leaf, std::string& temp, int& error) {
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        temp = "." + leaf + ".varek-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        if (::linkat(AT_FDCWD, from.c_str(), dir, temp.c_str(), 0) == 0) return true;
+        if (errno == EEXIST) continue;
+        if (errno == ENOSPC || errno == EDQUOT || errno == EROFS || errno == EACCES) {
+            error = errno;
+            return false;
+        }
+        // Another file system, or one without links: copy.
+        error = 0;
+        if (Copy_Into(from, dir, temp, error)) return true;
+        if (error == EEXIST) continue;
+        return false;
+    }
+    error = EEXIST;
+    return false;
+}
+
+// Moves the run's files (leaf names, in the working folder) into the output folder: every
+// file first under a temporary name, then each onto its final name, so that a file that
+// cannot be delivered leaves the earlier outputs as they were. Runs that deliver into one
+// folder at the same time take turns, so that each leaves a whole set of files.
+bool Deliver(const std::vector<std::string>& leaves, const fs::path& work, const fs::path& out_dir,
+             Delivery_Fault& fault) {
+    const int dir = ::open(out_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        fault = {out_dir.string(), errno};
+        return false;
+    }
+    ::flock(dir, LOCK_EX);  // released on closing; a file system without locks is used without
+    std::vector<std::string> temps;
+    bool ok = true;
+    for (const std::string& leaf : leaves) {
+        struct stat st {};
+        if (::fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
+            fault = {(out_dir / leaf).string(), EISDIR};
+            ok = false;
+            break;
+        }
+        std::string temp;
+        int error = 0;
+        if (!Stage((work / leaf).string(), dir, leaf, temp, error)) {
+            fault = {(out_dir / leaf).string(), error};
+            ok = false;
+            break;
+        }
+        temps.push_back(temp);
+    }
+    std::size_t moved = 0;
+    for (; ok && moved < temps.size(); ++moved) {
+        if (::renameat(dir, temps[moved].c_str(), dir, leaves[moved].c_str()) != 0) {
+            fault = {(out_dir / leaves[moved]).string(), errno, moved > 0};
+            ok = false;
+            break;
+        }
+    }
+    for (std::size_t i = moved; i < temps.size(); ++i) ::unlinkat(dir, temps[i].c_str(), 0);
+    if (moved > 0) ::fsync(dir);  // the new names on the disk with the files
+    ::close(dir);
+    return ok;
 }
 
 }  // namespace
@@ -202,8 +368,9 @@ int main(int argc, char** argv) {
     if (inputs.size() != 1) return Usage_Error(inputs.empty() ? "no input file given" : "more than one input file given");
 
     std::error_code ec;
-    const fs::path input = fs::absolute(inputs[0], ec).lexically_normal();
-    if (ec || !fs::is_regular_file(input, ec)) return Usage_Error("cannot read input file " + inputs[0]);
+    fs::path input;
+    if (!Resolved(inputs[0], input) || !fs::is_regular_file(input, ec))
+        return Usage_Error("cannot read input file " + inputs[0]);
     if (::access(input.c_str(), R_OK) != 0) return Usage_Error("cannot read input file " + inputs[0]);
     if (fs::file_size(input, ec) > 0 && !ec && !Starts_As_Input(input)) {
         std::fprintf(stderr, "varek: %s is not an input file: its first item must be \"%s\"\n", inputs[0].c_str(),
@@ -211,58 +378,102 @@ int main(int argc, char** argv) {
         return k_Exit_Usage;
     }
 
-    const fs::path out_dir =
-        output_dir.empty() ? input.parent_path() : fs::absolute(output_dir, ec).lexically_normal();
-    if (!output_dir.empty() && !fs::exists(out_dir, ec)) fs::create_directories(out_dir, ec);
-    if (!fs::is_directory(out_dir, ec) || ::access(out_dir.c_str(), W_OK | X_OK) != 0)
+    fs::path out_dir = input.parent_path();
+    if (!output_dir.empty()) {
+        if (!fs::exists(output_dir, ec)) fs::create_directories(output_dir, ec);
+        out_dir = fs::canonical(output_dir, ec);
+    }
+    if (ec || !fs::is_directory(out_dir, ec) || ::access(out_dir.c_str(), W_OK | X_OK) != 0)
         return Usage_Error("cannot write into folder " + (output_dir.empty() ? out_dir.string() : output_dir));
 
+    // The leaf names of the outputs, in the order they are named to the engine.
     const std::string stem = input.stem().string();
-    auto out_path = [&](const std::string& suffix) { return (out_dir / (stem + suffix)).string(); };
-    std::vector<std::string> outputs;
-    for (const char* suffix : {".report.txt", ".plot.txt", ".messages.txt"}) outputs.push_back(out_path(suffix));
+    std::vector<std::string> leaves;
+    for (const char* suffix : {".report.txt", ".plot.txt", ".messages.txt"}) leaves.push_back(stem + suffix);
     for (int k = 1; k <= k_Mc_Names; ++k) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, ".mc-%03d.txt", k);
-        outputs.push_back(out_path(suffix));
+        leaves.push_back(stem + suffix);
     }
     std::string why;
     if (!Nameable(input.string(), why)) return Usage_Error(why);
-    for (const std::string& f : outputs)
-        if (!Nameable(f, why)) return Usage_Error(why);
-    std::vector<std::string> leaves;
-    for (const std::string& f : outputs) leaves.push_back(fs::path(f).filename().string());
-    std::sort(leaves.begin(), leaves.end());
 
-    // The private working folder of the engine.
+    // The private working folder of the engine: its outputs stay there until they are complete.
+    Install_Stop_Handlers();
     std::string work = (Work_Base(ec) / "varek-XXXXXX").string();
     if (ec || ::mkdtemp(work.data()) == nullptr) {
         std::fprintf(stderr, "varek: cannot create a temporary folder: %s\n", std::strerror(errno));
         return 1;
     }
+    std::vector<std::string> work_paths;
+    for (const std::string& leaf : leaves) work_paths.push_back(work + "/" + leaf);
+    work_files = work_paths;
+    work_files.push_back(work + "/NAMES.DAT");
+    work_files.push_back(work + "/M_vs_EI_report_names.txt");
+    work_folder = work;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    work_known = 1;
+    const auto remove_work = [&work] {
+        const Stop_Signals_Held held;
+        std::error_code ignored;
+        fs::remove_all(work, ignored);
+        work_known = 0;
+    };
+
+    for (const std::string& f : work_paths) {
+        if (Nameable(f, why)) continue;
+        remove_work();
+        return Usage_Error(why);
+    }
     std::string names = input.string() + "\n";
-    for (int i = 0; i < 3; ++i) names += outputs[static_cast<std::size_t>(i)] + "\n";
+    for (int i = 0; i < 3; ++i) names += work_paths[static_cast<std::size_t>(i)] + "\n";
     std::string mc_names;
-    for (std::size_t i = 3; i < outputs.size(); ++i) mc_names += outputs[i] + "\n";
+    for (std::size_t i = 3; i < work_paths.size(); ++i) mc_names += work_paths[i] + "\n";
     const fs::path previous = fs::current_path(ec);
-    int status = 0;
     if (!Write_File(fs::path(work) / "NAMES.DAT", names) ||
         !Write_File(fs::path(work) / "M_vs_EI_report_names.txt", mc_names) || ::chdir(work.c_str()) != 0) {
         std::fprintf(stderr, "varek: cannot prepare the temporary folder %s\n", work.c_str());
-        fs::remove_all(work, ec);
+        remove_work();
         return 1;
     }
-    const std::vector<File_State> before = Snapshot(out_dir, leaves);
-    status = LGO(k_Interface_Version, decimal_comma ? 2 : 0);
-    if (::chdir(previous.c_str()) != 0) { /* the outputs are named by absolute paths */ }
-    fs::remove_all(work, ec);
+    const int status = LGO(k_Interface_Version, decimal_comma ? 2 : 0);
+    if (::chdir(previous.c_str()) != 0) { /* every path is absolute */ }
 
-    const std::vector<File_State> after = Snapshot(out_dir, leaves);
-    for (const std::string& f : outputs) {
-        const auto it = std::lower_bound(leaves.begin(), leaves.end(), fs::path(f).filename().string());
-        const std::size_t i = static_cast<std::size_t>(it - leaves.begin());
-        if (after[i].exists && !(after[i] == before[i])) std::printf("wrote %s\n", f.c_str());
+    // An output the engine could not create or write completely (runtime errors 17 and
+    // 18, whose block names it) leaves the run without a whole set: nothing is delivered.
+    // Otherwise every file the run wrote is, also after an input or runtime error of the
+    // analysis, whose report and run messages say why.
+    const std::string words = Status_In_Words(status);
+    const std::string kept = "nothing was delivered; the earlier outputs of " + stem + " in " + out_dir.string() +
+                             " are kept";
+    if (status == 217 || status == 218) {
+        remove_work();
+        std::printf("varek: %s: %s: %s\n", inputs[0].c_str(), words.c_str(), kept.c_str());
+        return 1;
     }
-    std::printf("varek: %s: %s\n", inputs[0].c_str(), Status_In_Words(status).c_str());
+    // The working folder is listed once: most of the moment-curvature names are never written.
+    std::set<std::string> present;
+    for (const auto& e : fs::directory_iterator(work, ec)) present.insert(e.path().filename().string());
+    std::vector<std::string> written;
+    for (const std::string& leaf : leaves)
+        if (present.count(leaf) != 0) written.push_back(leaf);
+    Delivery_Fault fault;
+    bool delivered = false;
+    {
+        const Stop_Signals_Held held;  // a stop that comes now acts once the folder is gone
+        delivered = Deliver(written, work, out_dir, fault);
+        remove_work();
+    }
+    if (!delivered) {
+        std::fprintf(stderr, "varek: cannot write %s: %s\n", fault.file.c_str(), std::strerror(fault.error));
+        if (fault.partly)
+            std::printf("varek: %s: %s, but its outputs were delivered only in part into %s\n", inputs[0].c_str(),
+                        words.c_str(), out_dir.c_str());
+        else
+            std::printf("varek: %s: %s, but %s\n", inputs[0].c_str(), words.c_str(), kept.c_str());
+        return 1;
+    }
+    for (const std::string& leaf : written) std::printf("wrote %s\n", (out_dir / leaf).c_str());
+    std::printf("varek: %s: %s\n", inputs[0].c_str(), words.c_str());
     return status > 0 ? 1 : 0;
 }

@@ -17,6 +17,15 @@
 //                              bending properties only has read the section
 //   BM_LGO_Shaft_10_Cases      a whole run of that shaft as a pile: ten load cases with ten
 //                              thrusts, the section analysis at each, the full report
+//   BM_MassRock_Pre_Pass/n     the rock pre-pass of a load case of a pile in massive rock
+//                              with n increments
+//   BM_MassRock_Case/n         that load case without its report: pre-pass, first moduli and
+//                              the iteration to convergence
+//   BM_LGO_20_Sections_100_Thrusts
+//                              a whole run of bending properties only: twenty shafts of
+//                              30 to 49 in at a hundred thrusts each
+// The runs with a section analysis count the axial-force evaluations of the neutral-axis
+// search per curvature step ("evals_per_step").
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -41,6 +50,7 @@
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "section/driver.hpp"
+#include "section/neutral_axis.hpp"
 #include "section/nodal_ei.hpp"
 #include "soil/dispatch.hpp"
 
@@ -68,6 +78,20 @@ void Write_Text(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
 }
+
+// Force evaluations of the neutral-axis search per curvature step, summed over calls:
+// the engine's counters are zeroed before each call and read after it, so the sum does
+// not depend on whether a call starts them afresh.
+struct NA_Count {
+    long long evaluations = 0;
+    long long steps = 0;
+    void Before() { varek::i_NA_Force_Evaluations = varek::i_NA_Searches = 0; }
+    void After() {
+        evaluations += varek::i_NA_Force_Evaluations;
+        steps += varek::i_NA_Searches;
+    }
+    double Per_Step() const { return steps > 0 ? static_cast<double>(evaluations) / static_cast<double>(steps) : 0.0; }
+};
 
 // A private run folder holding the host's files and the given input; the process
 // works in it while the object lives.
@@ -234,10 +258,14 @@ void BM_MC_Shaft_10_Thrusts(benchmark::State& state) {
         state.SkipWithError("the shaft run did not give ten curves");
         return;
     }
+    NA_Count count;
     for (auto _ : state) {
+        count.Before();
         i_Current_Section = 1;
         Compute_Section_Moment_Capacity_and_EI();
+        count.After();
     }
+    state.counters["evals_per_step"] = count.Per_Step();
     if (i_Error_Number != 0) state.SkipWithError("the section analysis ended with an error");
 }
 BENCHMARK(BM_MC_Shaft_10_Thrusts)->Unit(benchmark::kMillisecond);
@@ -263,15 +291,55 @@ void BM_LGO_Shaft_10_Cases(benchmark::State& state) {
     using namespace varek;
     Run_Folder folder(Shaft_10_Cases_Input());
     int status = 0;
+    NA_Count count;
     for (auto _ : state) {
+        count.Before();
         status = LGO(9009, 0);
         benchmark::DoNotOptimize(status);
+        count.After();
     }
+    state.counters["evals_per_step"] = count.Per_Step();
     if (status > 0 || i_Number_of_Thrusts != 10)
         state.SkipWithError(("the shaft run did not end with ten curves: status " + std::to_string(status) +
                              ", thrusts " + std::to_string(i_Number_of_Thrusts)).c_str());
 }
 BENCHMARK(BM_LGO_Shaft_10_Cases)->Unit(benchmark::kMillisecond);
+
+// Twenty drilled shafts of 30 to 49 in, each 3 ft long with sixteen bars under 3 in of
+// cover, f'c 5 ksi, analysed for bending properties only at a hundred thrusts, 0 to
+// 990 kips: 2000 moment-curvature curves.
+std::string Sections_20_Thrusts_100_Input() {
+    std::string sections = "20\n";
+    for (int k = 1; k <= 20; ++k) {
+        sections += std::to_string(k) + "\n1\n3\n0\n" + std::to_string(29 + k) +
+                    "\n5000\n0.75\nUse default concrete tensile strength\n"
+                    "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+                    "Rebar in circle\n60000\n29000000\n16\n1\n1.128\n1.0\n3\n0\n";
+    }
+    std::string thrusts = "100\n";
+    for (int k = 1; k <= 100; ++k) thrusts += std::to_string(k) + " " + std::to_string((k - 1) * 10000) + "\n";
+    return "VAREKP9\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nUseLRFD NO\nEND OPTIONS\nSECTIONS\n" + sections +
+           "AXIAL THRUST LOADS\n" + thrusts + "END\n";
+}
+
+void BM_LGO_20_Sections_100_Thrusts(benchmark::State& state) {
+    using namespace varek;
+    Run_Folder folder(Sections_20_Thrusts_100_Input());
+    int status = 0;
+    NA_Count count;
+    for (auto _ : state) {
+        count.Before();
+        status = LGO(9009, 0);
+        benchmark::DoNotOptimize(status);
+        count.After();
+    }
+    state.counters["evals_per_step"] = count.Per_Step();
+    if (status > 0 || i_Number_of_Thrusts != 100)
+        state.SkipWithError(("the run did not end with a hundred curves per section: status " +
+                             std::to_string(status) + ", thrusts " + std::to_string(i_Number_of_Thrusts))
+                                .c_str());
+}
+BENCHMARK(BM_LGO_20_Sections_100_Thrusts)->Unit(benchmark::kMillisecond);
 
 // A uniform elastic pile on springs: the solver's work does not depend on the values.
 void BM_Solve_Pile_Equations(benchmark::State& state) {
@@ -326,5 +394,65 @@ void BM_SoftClay_Iteration(benchmark::State& state) {
     if (i_Error_Number > 0) state.SkipWithError("the iteration stopped with an error");
 }
 BENCHMARK(BM_SoftClay_Iteration)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// A 24 in elastic pile of 40 ft (EI 1.0E+12 lb-in^2) in massive rock from the head down
+// (qu 5000 psi, rock type 15, GSI 50, Ei 1.0E+06 psi), 100 kips at the head, n increments.
+std::string Massive_Rock_Input(int n) {
+    return "VAREKP9\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nNumberPileIncrements\n" + std::to_string(n) +
+           "\nIterationsLimit\n200\nMaxDeflectionLimit\n100\nConvergenceTolerance\n0.000001\n"
+           "PrintPYCurves NO\nEND OPTIONS\n"
+           "SECTIONS\n1\n1\n11\n40\n2\n100000000\n24\n24\n452.389\n452.389\n10000\n10000\n"
+           "SOIL LAYERS\n1\n13 0 50\n138.24 5000 15 0.25 50 1000000 0\n138.24 5000 15 0.25 50 1000000 0\n"
+           "LOADING\n1\n1 1 100000 0 0 1\nEND\n";
+}
+
+// A complete run of the massive-rock pile, which leaves its nodes, layers and load case
+// in the tables for the benchmarks below. False when it ended with an error.
+bool Run_Massive_Rock_Pile(int n) {
+    Run_Folder folder(Massive_Rock_Input(n));
+    return LGO(9009, 0) <= 0 && varek::i_Number_of_Nodes == n + 1;
+}
+
+void BM_MassRock_Pre_Pass(benchmark::State& state) {
+    using namespace varek;
+    if (!Run_Massive_Rock_Pile(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the massive-rock run ended with an error");
+        return;
+    }
+    Y_Node.fill(0.0);
+    for (auto _ : state) {
+        Rock_Pre_Pass(true);
+        benchmark::DoNotOptimize(Es_Node(2));
+    }
+    if (i_Error_Number > 0) state.SkipWithError("the pre-pass stopped with an error");
+}
+BENCHMARK(BM_MassRock_Pre_Pass)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// The load case as the case loop runs it after placing the nodes: no deflection, the
+// pre-pass, the head condition, the first moduli and the iteration to convergence.
+void BM_MassRock_Case(benchmark::State& state) {
+    using namespace varek;
+    if (!Run_Massive_Rock_Pile(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the massive-rock run ended with an error");
+        return;
+    }
+    const Iteration_Rules rules{10, true, false, nullptr};
+    int it = 0;
+    for (auto _ : state) {
+        Y_Node.fill(0.0);
+        Rock_Pre_Pass(true);
+        Set_Head_Condition(1);
+        int first_pass = 1;
+        Generate_PY_Curves_For_Layers(first_pass);
+        it = 0;
+        if (Iterate_Case(rules, it) != Case_Iteration::Converged) {
+            state.SkipWithError("the case did not converge");
+            return;
+        }
+        benchmark::DoNotOptimize(Y_Node(1));
+    }
+    state.counters["iterations"] = it;
+}
+BENCHMARK(BM_MassRock_Case)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,11 +4,20 @@
 // tabs within the record, and writes the record at End_Line. The report and the
 // run-message file use a decimal comma in comma mode; the plot-data file never does.
 // Writing to a channel that is not open does nothing.
+//
+// Every record and the close are checked: the first one the system does not take
+// (a full disk, a lost connection) ends the run with the output-file error, which
+// names the channel's file, and the channel writes nothing more until it is opened again.
+// A number that is not finite is no result a run may report: every real field is
+// looked at here, the one place all numbers pass, and the first such number of a sound
+// run is handed to the result guard (common/result_guard.hpp), which stops the run.
+// Text is never looked at, so an echoed title that reads "NaN" is no result.
 #pragma once
 
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/fmt.hpp"
 
@@ -16,14 +25,17 @@ namespace varek {
 
 class Channel {
 public:
-    explicit Channel(bool comma_allowed) : comma_allowed_(comma_allowed) {}
+    // `what` names the file in the error block, as "output report file".
+    explicit Channel(bool comma_allowed, const char* what = "output file") : comma_allowed_(comma_allowed), what_(what) {}
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
-    ~Channel() { Close(); }
+    ~Channel();  // closes without a word: the run has ended long before
 
     bool Open(const std::string& path);  // created or replaced
-    void Close();                        // ends a pending record first
+    bool Close();                        // ends a pending record first; false once a record was lost
+    bool Flush();                        // hands the written records to the system; false once one was lost
     bool Is_Open() const { return file_ != nullptr; }
+    bool Failed() const { return failed_; }
     const std::string& Path() const { return path_; }
 
     void Set_Decimal_Comma(bool on) { comma_ = on && comma_allowed_; }
@@ -41,20 +53,48 @@ public:
     void Rewind();                           // drops everything written so far
     const std::string& Pending() const { return line_; }
 
+    // A real value of w columns about to be written at the write position: a value that
+    // is not finite goes to the result guard. The field writers call it for the values
+    // they write as text; the real fields of operator<< pass through it themselves.
+    void Check_Finite(double x, int w);
+
+    long long Lines_Written() const { return lines_; }  // records ended since the open
+
+    // The column heading of the table being written: the text lines written since the
+    // last empty line, up to a rule of dash groups, and the columns of those groups.
+    struct Heading {
+        std::vector<std::string> lines;
+        std::string rule;
+    };
+    const Heading& Table_Heading() const { return heading_; }
+
 private:
     void Put(std::string_view s);
+    void Fail(int error);
+    void Note_Number(double x, std::size_t first, std::size_t end);
+    void Forget_Records();
+    void Remember_Heading();
+
 
     bool comma_allowed_;
+    const char* what_;
+    bool failed_ = false;
     bool comma_ = false;
     std::FILE* file_ = nullptr;
     std::string path_;
     std::string line_;
     std::size_t pos_ = 0;  // write position in the pending record (moved by Tc)
+    long long lines_ = 0;
+    int record_numbers_ = 0;          // real fields in the pending record
+    std::size_t number_end_ = 0;      // end of the last real field in the pending record
+    bool record_holds_guarded_ = false;  // the result guard waits for this record's end
+    std::vector<std::string> candidate_;  // text lines since the last empty line
+    Heading heading_;
 };
 
 // The three files of a run, opened and closed by the run sequence.
-inline Channel Rep{true};  // report
-inline Channel Plt{false}; // plot data: always a decimal point
-inline Channel Msg{true};  // run messages
+inline Channel Rep{true, "output report file"};  // report
+inline Channel Plt{false, "plot output file"};   // plot data: always a decimal point
+inline Channel Msg{true, "run message file"};    // run messages
 
 }  // namespace varek

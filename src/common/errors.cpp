@@ -1,7 +1,10 @@
 #include "common/errors.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "common/channel.hpp"
 #include "common/writers.hpp"
@@ -286,16 +289,30 @@ void Error_Stop(std::string_view code, int error_number) {
     i_Error_Number = error_number;
 }
 
-namespace {
-// Highest code counted since the counts were cleared, and highest code marked since the
-// marks were cleared: the entries beyond them are still zero.
-int i_Warning_Count_Extent = 0;
-int i_Warning_Mark_Extent = 0;
-}  // namespace
+void Output_File_Error(std::string_view what, std::string_view name, std::string_view problem, int error) {
+    const std::string lines[] = {
+        "**** Runtime Error No. 18 ****",
+        "",
+        "Problem:  The " + std::string(what) + " " + std::string(problem),
+        "          \"" + std::string(name) + "\"",
+        "          " + std::string(std::strerror(error)) + ".",
+        "Solution: Check that the folder of the file may be written and that its disk",
+        "          has room, then repeat the analysis.",
+        "",
+    };
+    // The standard error stream first: the run's own files may be the ones that fail.
+    std::fputs("\n", stderr);
+    for (const std::string& l : lines) std::fprintf(stderr, "%s\n", l.c_str());
+    for (Channel* c : {&Msg, &Rep}) {
+        if (!c->Is_Open() || c->Failed()) continue;
+        c->Blank_Lines(2);
+        for (const std::string& l : lines) c->Line(l);
+    }
+    Error_Stop("RUN00018", k_Output_File_Error);
+}
 
 void Add_Warning(int code) {
     const int k = std::abs(code);
-    i_Warning_Count_Extent = std::max(i_Warning_Count_Extent, k);
     int c = i_Warning_Count(k);
     if (c < 10000) {
         c = c + 1;
@@ -304,10 +321,16 @@ void Add_Warning(int code) {
     i_Last_Warning_Count = c;
 }
 
-void Print_Warning_Summary() {
+int Number_of_Warning_Codes() {
+    const auto& counts = i_Warning_Count;  // read only: the scan must not touch every entry
     int n = 0;
     for (int k = 1; k <= 10000; ++k)
-        if (i_Warning_Count(k) != 0) ++n;
+        if (counts(k) != 0) ++n;
+    return n;
+}
+
+void Print_Warning_Summary() {
+    const int n = Number_of_Warning_Codes();
     i_Last_Warning_Count = n;
 
     if (n == 0) {
@@ -318,8 +341,9 @@ void Print_Warning_Summary() {
     }
 
     Write_Centered("Summary of Warning Messages");
+    const auto& counts = i_Warning_Count;
     for (int k = 1; k <= 10000; ++k) {
-        const int c = i_Warning_Count(k);
+        const int c = counts(k);
         if (c == 0) continue;
         Rep << "The following warning was reported " << fmt::I0(c) << " times";
         Rep.End_Line();
@@ -328,18 +352,12 @@ void Print_Warning_Summary() {
         if (text == nullptr || ib_Warning_Printed(k) != 0) continue;
         for (std::string_view line : *text) Rep.Line(line);
         ib_Warning_Printed(k) = -1;
-        i_Warning_Mark_Extent = std::max(i_Warning_Mark_Extent, k);
     }
 }
 
-void Clear_Warning_Counts() {
-    i_Warning_Count.fill_to(i_Warning_Count_Extent, 0);
-    i_Warning_Count_Extent = 0;
-}
+// Only the entries touched so far can hold anything but zero.
+void Clear_Warning_Counts() { i_Warning_Count.fill_to(i_Warning_Count.touched(), 0); }
 
-void Clear_Warning_Marks() {
-    ib_Warning_Printed.fill_to(i_Warning_Mark_Extent, 0);
-    i_Warning_Mark_Extent = 0;
-}
+void Clear_Warning_Marks() { ib_Warning_Printed.fill_to(ib_Warning_Printed.touched(), 0); }
 
 }  // namespace varek

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -14,22 +15,35 @@ namespace varek {
 inline int i_Error_Number = 0;
 
 // Entry k: occurrences of warning code -k, at most 10000. Cleared at the start of
-// every call and of every load case.
+// every call only: the counts cover the whole run (input echo, section analysis, every
+// load case, the optional analyses).
 inline Table<int, 10000> i_Warning_Count;
 
 // After Add_Warning: the count of the code just recorded. After the summary: the
-// number of distinct codes counted. The end sequence takes the run's status from it.
+// number of distinct codes counted, from which the end sequence takes the run's status.
 inline int i_Last_Warning_Count = 0;
 
-// Print-once marks of the summary texts (0 false, -1 true), by code.
+// Print-once marks of the summary texts (0 false, -1 true), by code; cleared at the
+// start of every call, so each code's text is written once per run.
 inline Table<int, 10000> ib_Warning_Printed;
 
 // Writes the stop line for the eight-character code ("INP00025", "RUN00011") on
 // the report and stores the error number, replacing any earlier one.
 void Error_Stop(std::string_view code, int error_number);
 
+// Runtime error 18: an output file of the run (the report, plot-data or run-message file,
+// or a moment-curvature file) could not be created or could not take all that was
+// written to it. The block names the file and the system's reason and goes to the
+// standard error stream and to the report and run-message files that can still take it;
+// the error number is stored as Error_Stop stores it, replacing any earlier one.
+inline constexpr int k_Output_File_Error = 218;
+void Output_File_Error(std::string_view what, std::string_view name, std::string_view problem, int error);
+
 // Counts one occurrence of a warning (negative code, -10000..-1).
 void Add_Warning(int code);
+
+// The number of distinct warning codes counted.
+int Number_of_Warning_Codes();
 
 // The "Summary of Warning Messages" on the report: every counted code with its
 // count and, once, its text. Leaves the number of distinct codes in i_Last_Warning_Count.
@@ -41,5 +55,8 @@ void Clear_Warning_Marks();   // every print-once mark to false
 // The summary text of a warning code (positive or negative), or nullptr when the
 // code has none.
 const std::vector<std::string_view>* Warning_Text(int code);
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values errors_run_values{i_Error_Number, i_Last_Warning_Count};
 
 }  // namespace varek

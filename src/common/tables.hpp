@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <type_traits>
 
 namespace varek {
 
@@ -24,6 +26,35 @@ inline void Report_Table_Fault(const char* what, int index, int lower, int upper
     if (Table_Fault_Handler != nullptr) Table_Fault_Handler(what, index, lower, upper);
 }
 
+// Every call of LGO starts from the state of a freshly loaded library. A table of static
+// storage enlists itself the first time a call touches it and remembers how far it was
+// touched (the highest index through a writable access, a view or a fill); the next call
+// puts just that part back to T{} (common/run_state.hpp). A table that no call touched
+// costs nothing, and a fresh process touches no page of a table its run does not use.
+// Tables on the stack or inside other objects track their extent the same way but are
+// never enlisted on their own.
+using Table_Restore = void (*)(void* table);
+void Enlist_Touched_Table(void* table, Table_Restore restore);  // common/run_state.cpp
+
+// Entries put back in place: a large record must not pass through the stack. A record
+// that holds tables names the part that is not tables as its Record_Values: its tables
+// enlist and are put back on their own, as far as they were touched, so the record
+// itself puts back only its values.
+template <class T>
+void Restore_Entries(T* first, std::size_t n) {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        std::fill_n(first, n, T{});
+    } else if constexpr (requires { typename T::Record_Values; }) {
+        using Values = typename T::Record_Values;
+        for (std::size_t k = 0; k < n; ++k) static_cast<Values&>(first[k]) = Values{};
+    } else {
+        for (std::size_t k = 0; k < n; ++k) {
+            std::destroy_at(first + k);
+            std::construct_at(first + k);
+        }
+    }
+}
+
 // 1-D table with indices 1..N (or Lo..Hi via Table_Range).
 template <class T, int Lo, int Hi>
 class Table_Range {
@@ -34,43 +65,84 @@ public:
     static constexpr int upper = Hi;
     static constexpr int capacity = Hi - Lo + 1;
 
+    constexpr Table_Range() = default;
+    Table_Range(const Table_Range& o) : data_(o.data_) { touch(o.used_); }
+    Table_Range& operator=(const Table_Range& o) {
+        data_ = o.data_;
+        touch(o.used_);  // entries beyond o.used_ are T{} on both sides
+        return *this;
+    }
+
+    // Within the touched part one comparison both checks the index and the extent;
+    // everything else takes the slow path.
     T& operator()(int i) {
-        if (i < Lo || i > Hi) return fault(i);
-        return data_[static_cast<std::size_t>(i - Lo)];
+        const auto at = static_cast<unsigned>(i - Lo);
+        if (at >= static_cast<unsigned>(used_)) [[unlikely]]
+            return beyond_touched(i);
+        return data_[at];
     }
     const T& operator()(int i) const {
         if (i < Lo || i > Hi) return const_cast<Table_Range*>(this)->fault(i);
         return data_[static_cast<std::size_t>(i - Lo)];
     }
     static constexpr bool in_range(int i) { return i >= Lo && i <= Hi; }
-    void fill(const T& v) { data_.fill(v); }
+    void fill(const T& v) {
+        touch(capacity);
+        data_.fill(v);
+    }
     // Fills entries Lo..last (clamped to the table).
     void fill_to(int last, const T& v) {
+        touch(std::clamp(last - Lo + 1, 0, capacity));
         for (int i = Lo; i <= last && i <= Hi; ++i) data_[static_cast<std::size_t>(i - Lo)] = v;
     }
     // Fills entries first..Hi (first clamped to the table).
     void fill_from(int first, const T& v) {
+        touch(capacity);
         for (int i = first < Lo ? Lo : first; i <= Hi; ++i) data_[static_cast<std::size_t>(i - Lo)] = v;
     }
     // Entries Lo..Lo+n-1 as a view, n clamped to the table: the hot loops over a
     // run's count step through it instead of checking every index.
-    std::span<T> head(int n) { return {data_.data(), static_cast<std::size_t>(std::clamp(n, 0, capacity))}; }
+    std::span<T> head(int n) {
+        const int k = std::clamp(n, 0, capacity);
+        touch(k);
+        return {data_.data(), static_cast<std::size_t>(k)};
+    }
     std::span<const T> head(int n) const {
         return {data_.data(), static_cast<std::size_t>(std::clamp(n, 0, capacity))};
     }
-    T* begin() { return data_.data(); }
-    T* end() { return data_.data() + capacity; }
+    T* begin() {
+        touch(capacity);
+        return data_.data();
+    }
+    T* end() { return begin() + capacity; }
     const T* begin() const { return data_.data(); }
     const T* end() const { return data_.data() + capacity; }
+    int touched() const { return used_; }  // entries from Lo that a writable access reached
 
 private:
+    [[gnu::noinline]] T& beyond_touched(int i) {
+        if (i < Lo || i > Hi) return fault(i);
+        touch(i - Lo + 1);
+        return data_[static_cast<std::size_t>(i - Lo)];
+    }
+    void touch(int n) {
+        if (n <= used_) return;
+        if (used_ == 0) Enlist_Touched_Table(this, &restore);
+        used_ = n;
+    }
+    static void restore(void* table) {
+        auto& t = *static_cast<Table_Range*>(table);
+        Restore_Entries(t.data_.data(), static_cast<std::size_t>(t.used_));
+        t.used_ = 0;
+    }
     T& fault(int i) {
         Report_Table_Fault("1-D table", i, Lo, Hi);
-        scratch_ = T{};
+        Restore_Entries(&scratch_, 1);
         return scratch_;
     }
     std::array<T, static_cast<std::size_t>(Hi - Lo + 1)> data_{};
     T scratch_{};
+    int used_ = 0;
 };
 
 template <class T, int N>
@@ -85,26 +157,34 @@ public:
     static constexpr int rows = N;
     static constexpr int cols = M;
 
+    constexpr Table2() = default;
+    Table2(const Table2& o) : data_(o.data_) { touch(o.rows_used_, o.cols_used_); }
+    Table2& operator=(const Table2& o) {
+        data_ = o.data_;
+        touch(o.rows_used_, o.cols_used_);
+        return *this;
+    }
+
     T& operator()(int i, int j) {
-        if (i < 1 || i > N || j < 1 || j > M) return fault(i, j);
+        if (static_cast<unsigned>(i - 1) >= static_cast<unsigned>(rows_used_) ||
+            static_cast<unsigned>(j - 1) >= static_cast<unsigned>(cols_used_)) [[unlikely]]
+            return beyond_touched(i, j);
         return data_[index(i, j)];
     }
     const T& operator()(int i, int j) const {
         if (i < 1 || i > N || j < 1 || j > M) return const_cast<Table2*>(this)->fault(i, j);
         return data_[index(i, j)];
     }
-    void fill(const T& v) { data_.fill(v); }
+    void fill(const T& v) {
+        touch(N, M);
+        data_.fill(v);
+    }
     // Fills rows 1..r, columns 1..c (clamped to the table): the corner a run used.
     void fill_block(int r, int c, const T& v) {
-        r = r < N ? r : N;
-        c = c < M ? c : M;
-        if constexpr (L == Layout::Columns) {
-            for (int j = 1; j <= c; ++j)
-                for (int i = 1; i <= r; ++i) data_[index(i, j)] = v;
-        } else {
-            for (int i = 1; i <= r; ++i)
-                for (int j = 1; j <= c; ++j) data_[index(i, j)] = v;
-        }
+        r = std::clamp(r, 0, N);
+        c = std::clamp(c, 0, M);
+        if (r > 0 && c > 0) touch(r, c);
+        put_block(r, c, v);
     }
 
 private:
@@ -113,21 +193,64 @@ private:
             return static_cast<std::size_t>(j - 1) * N + static_cast<std::size_t>(i - 1);
         return static_cast<std::size_t>(i - 1) * M + static_cast<std::size_t>(j - 1);
     }
+    void put_block(int r, int c, const T& v) {
+        if constexpr (L == Layout::Columns) {
+            for (int j = 1; j <= c; ++j)
+                for (int i = 1; i <= r; ++i) data_[index(i, j)] = v;
+        } else {
+            for (int i = 1; i <= r; ++i)
+                for (int j = 1; j <= c; ++j) data_[index(i, j)] = v;
+        }
+    }
+    [[gnu::noinline]] T& beyond_touched(int i, int j) {
+        if (i < 1 || i > N || j < 1 || j > M) return fault(i, j);
+        touch(i, j);
+        return data_[index(i, j)];
+    }
+    void touch(int i, int j) {
+        if (i <= rows_used_ && j <= cols_used_) return;
+        if (rows_used_ == 0 && i > 0 && j > 0) Enlist_Touched_Table(this, &restore);
+        rows_used_ = std::max(rows_used_, i);
+        cols_used_ = std::max(cols_used_, j);
+    }
+    static void restore(void* table) {
+        auto& t = *static_cast<Table2*>(table);
+        if constexpr (L == Layout::Columns) {
+            for (int j = 1; j <= t.cols_used_; ++j) Restore_Entries(&t.data_[index(1, j)], t.rows_used_);
+        } else {
+            for (int i = 1; i <= t.rows_used_; ++i) Restore_Entries(&t.data_[index(i, 1)], t.cols_used_);
+        }
+        t.rows_used_ = 0;
+        t.cols_used_ = 0;
+    }
     T& fault(int i, int j) {
         Report_Table_Fault("2-D table", (i < 1 || i > N) ? i : j, 1, (i < 1 || i > N) ? N : M);
-        scratch_ = T{};
+        Restore_Entries(&scratch_, 1);
         return scratch_;
     }
     std::array<T, static_cast<std::size_t>(N) * M> data_{};
     T scratch_{};
+    int rows_used_ = 0;
+    int cols_used_ = 0;
 };
 
 // 3-D table with indices (1..N, 1..M, 1..K).
 template <class T, int N, int M, int K>
 class Table3 {
 public:
+    constexpr Table3() = default;
+    Table3(const Table3& o) : data_(o.data_) { touch(o.used_[0], o.used_[1], o.used_[2]); }
+    Table3& operator=(const Table3& o) {
+        data_ = o.data_;
+        touch(o.used_[0], o.used_[1], o.used_[2]);
+        return *this;
+    }
+
     T& operator()(int i, int j, int k) {
-        if (i < 1 || i > N || j < 1 || j > M || k < 1 || k > K) return fault(i, j, k);
+        if (static_cast<unsigned>(i - 1) >= static_cast<unsigned>(used_[0]) ||
+            static_cast<unsigned>(j - 1) >= static_cast<unsigned>(used_[1]) ||
+            static_cast<unsigned>(k - 1) >= static_cast<unsigned>(used_[2])) [[unlikely]]
+            return beyond_touched(i, j, k);
         return data_[index(i, j, k)];
     }
     const T& operator()(int i, int j, int k) const {
@@ -135,7 +258,10 @@ public:
             return const_cast<Table3*>(this)->fault(i, j, k);
         return data_[index(i, j, k)];
     }
-    void fill(const T& v) { data_.fill(v); }
+    void fill(const T& v) {
+        touch(N, M, K);
+        data_.fill(v);
+    }
     // Entries (i, j, 1..K) as a view; empty (and counted as a fault) out of range.
     std::span<const T> row(int i, int j) const {
         if (i < 1 || i > N || j < 1 || j > M) {
@@ -150,14 +276,33 @@ private:
         return (static_cast<std::size_t>(i - 1) * M + static_cast<std::size_t>(j - 1)) * K +
                static_cast<std::size_t>(k - 1);
     }
+    [[gnu::noinline]] T& beyond_touched(int i, int j, int k) {
+        if (i < 1 || i > N || j < 1 || j > M || k < 1 || k > K) return fault(i, j, k);
+        touch(i, j, k);
+        return data_[index(i, j, k)];
+    }
+    void touch(int i, int j, int k) {
+        if (i <= used_[0] && j <= used_[1] && k <= used_[2]) return;
+        if (used_[0] == 0 && i > 0 && j > 0 && k > 0) Enlist_Touched_Table(this, &restore);
+        used_[0] = std::max(used_[0], i);
+        used_[1] = std::max(used_[1], j);
+        used_[2] = std::max(used_[2], k);
+    }
+    static void restore(void* table) {
+        auto& t = *static_cast<Table3*>(table);
+        for (int i = 1; i <= t.used_[0]; ++i)
+            for (int j = 1; j <= t.used_[1]; ++j) Restore_Entries(&t.data_[index(i, j, 1)], t.used_[2]);
+        t.used_ = {0, 0, 0};
+    }
     T& fault(int i, int j, int k) {
         Report_Table_Fault("3-D table", (i < 1 || i > N) ? i : ((j < 1 || j > M) ? j : k), 1,
                            (i < 1 || i > N) ? N : ((j < 1 || j > M) ? M : K));
-        scratch_ = T{};
+        Restore_Entries(&scratch_, 1);
         return scratch_;
     }
     std::array<T, static_cast<std::size_t>(N) * M * K> data_{};
     T scratch_{};
+    std::array<int, 3> used_{};
 };
 
 }  // namespace varek

@@ -40,6 +40,7 @@ void Write_Centered(std::string_view text) {
 
 void Write_Real_Value(double value, int w) {
     if (std::isnan(value)) {
+        Rep.Check_Finite(value, w);
         const std::string text = "  Not-a-Number";
         const int len = static_cast<int>(text.size());
         if (w <= len)

@@ -3,6 +3,7 @@
 // hyperbola in thrust whose asymptote estimates the buckling capacity.
 #pragma once
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -37,5 +38,9 @@ double fn_Buckling_Trial_Thrust(int k, int n, double P_max);
 // than two pairs before the first sign change, give no fit: a = 0, b = 1, a fitted
 // capacity and R-squared of 0.
 void Fit_Buckling_Curve(int m0);
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values buckling_run_values{i_Buckling_Recorded, i_Buckling_Fitted, Buckling_Fit_A,
+    Buckling_Fit_B, Buckling_Fit_Capacity, Buckling_R_Squared, Buckling_Capacity};
 
 }  // namespace varek

@@ -117,8 +117,8 @@ void Record_Stiffness_Case(int k) {
 
 enum class Case_End { Recorded, Stop_Cases, Stop_Run };
 
-// Stiffness case k: the set-up of a load case without distributed or factored loads,
-// warning reset or initial moduli, then the iteration of the load cases.
+// Stiffness case k: the set-up of a load case without distributed or factored loads or
+// initial moduli, then the iteration of the load cases.
 Case_End Solve_Stiffness_Case(int k) {
     M_Max_Abs = 0.0;
     Stress_Max = 0.0;

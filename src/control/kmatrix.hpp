@@ -6,6 +6,7 @@
 // the c points.
 #pragma once
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "report/case_results.hpp"
 
@@ -43,5 +44,9 @@ double fn_Kmatrix_Step(int j, int c, double X, int distribution);
 // Method 0 takes the shear and moment of load case 1 as the largest values; one of
 // magnitude below 1e-7 becomes 10 lb or 1 in-lb (0.0444822 kN or 0.0001129848 kN-m).
 void Replace_Zero_Kmatrix_Loads();
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values kmatrix_run_values{Kmatrix_Shear, Kmatrix_Moment, Kmatrix_Axial_Load,
+    i_Kmatrix_Solved_Cases};
 
 }  // namespace varek

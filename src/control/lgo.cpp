@@ -16,6 +16,8 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
+#include "common/result_guard.hpp"
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "common/writers.hpp"
 #include "control/buckling.hpp"
@@ -37,6 +39,7 @@
 #include "report/echo.hpp"
 #include "report/summaries.hpp"
 #include "section/driver.hpp"
+#include "section/mc_tables.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layering.hpp"
 
@@ -246,33 +249,25 @@ bool Open_Run_Files() {
         ++i_Number_of_M_vs_EI_Names;
         M_vs_EI_Report_Names(i_Number_of_M_vs_EI_Names) = name;
     }
+    // A moment-curvature name that is another name of the input or of an output (a
+    // link) would overwrite it when its curve is written.
+    for (int k = 1; k <= i_Number_of_M_vs_EI_Names; ++k) {
+        const std::string name(fmt::Trim_Right(M_vs_EI_Report_Names(k)));
+        if (name.empty()) continue;
+        const File_Id id = Id_Of(name);
+        if (id.valid && std::find(taken.begin(), taken.end(), id) != taken.end()) {
+            File_Error("moment-curvature file", name, "names a file already in use by this run:");
+            return false;
+        }
+    }
     return true;
 }
 
-// Step 2: what is reset at every call; everything else keeps the previous call's values.
+// Step 2: what every call stores anew, after the run state was put back to its starting
+// values (the soil-model names and marks, the named codes).
 void Reset_Run_State() {
-    Reset_Soil_Run_State();  // model names, J of soft clay, equivalent depths, rock marks
+    Reset_Soil_Run_State();
     Store_Named_Codes();
-    i_Number_of_Pile_Points = 0;
-    Clear_Warning_Counts();
-    i_Last_Warning_Count = 0;
-    // A summary text written by an earlier call is written again in this one.
-    Clear_Warning_Marks();
-    Y_Node.fill(0.0);
-    i_Error_Number = 0;
-    b_PrintSummaryOnly = false;
-    b_PrintFullReport = true;
-    b_PrintNarrowReport = false;
-    b_Loading_CYCLIC = false;
-    b_Kmatrix_Active = false;
-    Clear_Case_Result_Tables();
-    // A short "NAMES.DAT" must not run with the previous call's names.
-    Input_File_Name.clear();
-    Report_File_Name.clear();
-    Plot_File_Name.clear();
-    Message_File_Name.clear();
-    M_vs_EI_Report_Names.fill(std::string());
-    i_Number_of_M_vs_EI_Names = 0;
 }
 
 void Chain_Layer_Tops() {
@@ -308,6 +303,7 @@ void Write_Section_Title(int s) {
 
 // Step 11: bending properties of every section, and nothing else.
 void Compute_EI_Only_Sections() {
+    i_MC_Name_Entries_Taken = 0;
     for (int s = 1; s <= i_Number_of_Sections; ++s) {
         i_Current_Section = s;
         Msg << "Start computing nonlinear bending stiffness of EI only section " << fmt::I0(s);
@@ -324,6 +320,7 @@ void Compute_EI_Only_Sections() {
 
 // Step 12.4: the sections of a pile analysis with nonlinear bending stiffness.
 void Compute_Pile_Sections() {
+    i_MC_Name_Entries_Taken = 0;
     for (int s = 1; s <= i_Number_of_Sections; ++s) {
         i_Current_Section = s;
         if (s == 1) Write_Section_Heading_Block();
@@ -437,12 +434,17 @@ void Run_Analysis() {
     Run_Load_Cases(L0);
     if (i_Error_Number > 0) return;
 
-    // From here on the error number is not tested: each optional analysis runs.
+    // From here on the error number is not tested: each optional analysis runs, unless
+    // a result that is not finite has ended the run.
+    const auto stopped = [] { return i_Error_Number == k_Non_Finite_Result_Error; };
     Write_Pile_Head_Summary();
+    if (stopped()) return;
     Msg.Line("Completed Analysis of All Pile Loading Cases");
     if (b_ComputeKmatrix) Run_Stiffness_Matrix();
+    if (stopped()) return;
     if (b_ComputePushover) {
         Pushover_Analysis();
+        if (stopped()) return;
     } else {
         Plt << fmt::I(5, 0) << fmt::I(5, 0) << fmt::I(5, 0) << fmt::T(105)
             << "Line 16: Number pushover steps computed, pushover BC type";
@@ -481,6 +483,13 @@ void Report_Table_Faults(long long faults) {
 int End_Sequence() {
     const long long faults = i_Table_Fault_Count - i_Table_Faults_At_Start;
     if (faults > 0) Report_Table_Faults(faults);
+    if (i_Error_Number == k_Non_Finite_Result_Error) Report_Non_Finite_Result();
+
+    // What the buffers still hold is handed to the system before the end lines, so that
+    // a file that cannot take it ends the run as runtime error 18 and the end lines say so.
+    for (Channel* c : {&Rep, &Plt, &Msg}) c->Flush();
+    // A file that lost records is incomplete whatever stopped the run afterwards.
+    if (Rep.Failed() || Plt.Failed() || Msg.Failed()) i_Error_Number = k_Output_File_Error;
 
     const int e = i_Error_Number;
     for (Channel* c : {&Msg, &Rep}) {
@@ -497,15 +506,17 @@ int End_Sequence() {
         }
     }
 
+    // The warning line, the summary and the status all follow the run's counts.
     int w = 0;
-    if (i_Last_Warning_Count > 0) {
+    if (Number_of_Warning_Codes() > 0) {
         Msg.Blank_Lines(2);
         Msg.Line("The analysis ended with one or more warning messages. See the output report file for more details.");
         Msg.Blank_Lines(2);
         Print_Warning_Summary();
         if (i_Last_Warning_Count == 1) {
+            const auto& counts = i_Warning_Count;
             for (int k = 1; k <= 10000; ++k)
-                if (i_Warning_Count(k) != 0) w = -k;
+                if (counts(k) != 0) w = -k;
         } else if (i_Last_Warning_Count >= 2) {
             w = -300;
         }
@@ -527,10 +538,17 @@ int End_Sequence() {
     Msg.End_Line();
 
     Close_Input_File();
-    Rep.Close();
-    Plt.Close();
+    // The run-message file is closed last: it takes the error of a report or plot-data
+    // file whose last records were lost on closing.
+    const bool report_closed = Rep.Close();
+    const bool plot_closed = Plt.Close();
+    if ((!report_closed || !plot_closed) && e != k_Output_File_Error && Msg.Is_Open() && !Msg.Failed()) {
+        Msg.Line();
+        Msg << "The analysis ended due to runtime error No. " << fmt::I0(k_Output_File_Error - 200) << ".";
+        Msg.End_Line();
+    }
     Msg.Close();
-    return e > 0 ? e : w;
+    return i_Error_Number > 0 ? i_Error_Number : w;
 }
 
 }  // namespace varek
@@ -540,6 +558,8 @@ namespace {
 
 // The run itself; LGO only keeps exceptions from reaching the host.
 int32_t Run_LGO(int32_t version, int32_t decimal) {
+    // A call answers for its own input alone: nothing an earlier call left may reach it.
+    Restore_Run_State();
     t0 = Clock_Seconds();
     t1 = t0;  // a run that computes no section reports no section time
     Decimal_Mode = decimal == 2 ? "COMMA" : "POINT";

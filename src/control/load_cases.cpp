@@ -62,9 +62,8 @@ void Set_Up_Load_Case(int lc, double L0) {
     Msg << "Computing lateral response of pile for load number " << fmt::I0(lc);
     Msg.End_Line();
 
-    // The warning summary covers the last case only.
-    Clear_Warning_Counts();
-    Clear_Warning_Marks();
+    // The warning counts are not cleared here: the summary covers the whole call, the
+    // echo, the section analysis and the earlier cases included.
     Y_Node.fill(0.0);
 
     if (b_UseLRFD) {
@@ -133,12 +132,17 @@ void Report_Not_A_Number(int it) {
     i_Error_Number = 228;
 }
 
-// Runtime error 9: the head deflection exceeds the excess-deflection limit.
-void Report_Excess_Deflection() {
+// Runtime error 9: the deflection of node `node` (the pile head unless a converged
+// case deflects more elsewhere) exceeds the excess-deflection limit.
+void Report_Excess_Deflection(int node = 1) {
     const std::string unit = Unit_Deflection.substr(0, 3);
     auto computed = [&](Channel& ch) {
-        ch << "          The computed deflection of the pile head is " << fmt::ES(12, 4, Y_Node(1)) << " "
-           << unit;
+        if (node == 1)
+            ch << "          The computed deflection of the pile head is " << fmt::ES(12, 4, Y_Node(1));
+        else
+            ch << "          The computed deflection of the pile at node " << fmt::I0(node) << " is "
+               << fmt::ES(12, 4, Y_Node(node));
+        ch << " " << unit;
         ch.End_Line();
     };
     auto limit = [&](Channel& ch) {
@@ -201,13 +205,28 @@ void Write_Load_Case_Iteration(int it) {
     if (it > L - 5) Write_Iteration_Line(Rep, it, " Y(top) =");
 }
 
-// Iterates the current load case. Returns true when it converged; `it` is then the
-// number of iterations used. Returns false on non-convergence or on an error (the
-// error number tells them apart).
+// The node of the largest deflection of the pile, the first one of equal magnitude.
+int fn_Node_Of_Largest_Deflection() {
+    int node = 1;
+    for (int i = 2; i <= i_Number_of_Nodes; ++i)
+        if (std::fabs(Y_Node(i)) > std::fabs(Y_Node(node))) node = i;
+    return node;
+}
+
+// Iterates the current load case. Returns true when it converged within the deflection
+// limit; `it` is then the number of iterations used. Returns false on non-convergence
+// or on an error (the error number tells them apart). A converged answer is no answer
+// when the pile deflects beyond the limit anywhere: it ends the run as the excess
+// deflection of a case that does not converge does.
 bool Iterate_Load_Case(int& it) {
     const Iteration_Rules rules{10, true, false, Write_Load_Case_Iteration};
     switch (Iterate_Case(rules, it)) {
-        case Case_Iteration::Converged: return true;
+        case Case_Iteration::Converged: {
+            const int node = fn_Node_Of_Largest_Deflection();
+            if (!(std::fabs(Y_Node(node)) >= rd_MaxDeflectionLimit)) return true;
+            Report_Excess_Deflection(node);
+            return false;
+        }
         case Case_Iteration::Not_A_Number: Report_Not_A_Number(it); return false;
         case Case_Iteration::Excess_Deflection: Report_Excess_Deflection(); return false;
         case Case_Iteration::Limit_Reached:
@@ -387,27 +406,26 @@ void Set_Soil_Movement_Profile(int profile) {
     Interp_Soil_Movement_At_Nodes(N, profile);
 }
 
-// The vuggy-limestone criterion (and in the load cases the massive-rock one) runs
-// before the first solution: for every node, each such layer is passed once, so each
-// runs once per node of the pile.
+// The vuggy-limestone criterion (and in the load cases the massive-rock one) gives its
+// layer's moduli before the first solution. One call computes every node of the layer,
+// so each layer is called once: its warnings are counted once per node, as in every
+// other pass.
 void Rock_Pre_Pass(bool massive_rock) {
     const int N = i_Number_of_Nodes;
-    for (int i = 1; i <= N; ++i) {
-        Es_Node(i) = (X_Ground_Surface > X_Node_Vertical(i)) ? 0.0 : 50000.0;
-        for (int a = 1; a <= i_Number_of_Layers; ++a) {
-            if (i_TopNodeInLayer(a) == 0) continue;
-            i_First_Node_Cur_Layer = i_TopNodeInLayer(a);
-            i_Last_Node_Cur_Layer = i_BottomNodeInLayer(a);
-            const std::string name = Layer_Model_Name(a);
-            const bool vuggy = fmt::Same_Text(name, "Vuggy LS");
-            const bool massive = massive_rock && fmt::Same_Text(name, "MassRock");
-            if (!vuggy && !massive) continue;
-            if (vuggy) Compute_py_VuggyLS(a);
-            if (massive) Compute_py_MassRock(a);
-            if (i_Rock_Layer_Count > 0) ib_Rock_Or_Below(a) = -1;
-            if (i_Error_Number > 0) return;
-            ++i_Rock_Layer_Count;
-        }
+    for (int i = 1; i <= N; ++i) Es_Node(i) = (X_Ground_Surface > X_Node_Vertical(i)) ? 0.0 : 50000.0;
+    for (int a = 1; a <= i_Number_of_Layers; ++a) {
+        if (i_TopNodeInLayer(a) == 0) continue;
+        i_First_Node_Cur_Layer = i_TopNodeInLayer(a);
+        i_Last_Node_Cur_Layer = i_BottomNodeInLayer(a);
+        const std::string name = Layer_Model_Name(a);
+        const bool vuggy = fmt::Same_Text(name, "Vuggy LS");
+        const bool massive = massive_rock && fmt::Same_Text(name, "MassRock");
+        if (!vuggy && !massive) continue;
+        if (vuggy) Compute_py_VuggyLS(a);
+        if (massive) Compute_py_MassRock(a);
+        if (i_Rock_Layer_Count > 0) ib_Rock_Or_Below(a) = -1;
+        if (i_Error_Number > 0) return;
+        ++i_Rock_Layer_Count;
     }
 }
 

@@ -146,13 +146,17 @@ void Solve_Pile_Equations(int& iteration) {
     const double R1 = EI_Node(1);
 
     // R(m) with the head's stiffness above node 1 and the tip's below node N.
+    // The nodal values are only read here (as const tables, which a read does not touch).
+    const Node_Array& EI = EI_Node;
+    const Node_Array& Es = Es_Node;
+    const Node_Array& Q = Q_Node_Load;
     auto R = [&](int m) {
         if (m < 1) return R1;
-        if (m > N) return EI_Node(N);
-        return EI_Node(m);
+        if (m > N) return EI(N);
+        return EI(m);
     };
-    auto k = [&](int m) { return Es_Node(m) * h4; };
-    auto q = [&](int m) { return Q_Node_Load(m) * h4; };
+    auto k = [&](int m) { return Es(m) * h4; };
+    auto q = [&](int m) { return Q(m) * h4; };
 
     // Tip shear from the tip deflection of the previous iteration.
     double Vt = 0.0;

@@ -183,6 +183,9 @@ void Report_Study(int lc) {
 }  // namespace
 
 void Compute_Ytop_vs_Pile_Length(int& lc) {
+    // The trials run with the full report switched on; the input's choice holds again
+    // for the cases after the study.
+    const bool b_Input_Summary_Only = b_PrintSummaryOnly;
     b_PrintSummaryOnly = false;
     i_Length_Trials = 0;
     const double L0 = Pile_Length;
@@ -197,12 +200,15 @@ void Compute_Ytop_vs_Pile_Length(int& lc) {
         V_Max_Abs = 0.0;
         const double L = (1.0 - (k - 1) * 0.05) * L0;
         if (X_Ground_Surface + 0.05 * L0 > L) continue;  // too short to reach into the ground
-        if (!Run_Trial(lc, k, L)) return;
+        if (!Run_Trial(lc, k, L)) {
+            b_PrintSummaryOnly = b_Input_Summary_Only;
+            return;
+        }
     }
 
     Report_Study(lc);
 
-    b_PrintSummaryOnly = false;
+    b_PrintSummaryOnly = b_Input_Summary_Only;
     Pile_Length = L0;
     Increment_Length = L0 / n;
     // The full pile again, with every section holding its nodes.

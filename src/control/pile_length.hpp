@@ -1,6 +1,7 @@
 // Pile-head deflection against pile length for a converged load case.
 #pragma once
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -20,5 +21,8 @@ inline Table<double, Max_Length_Trials> Length_Trial_Vmax;
 // head deflection and the largest moment and shear against the length. Ends through
 // i_Error_Number when a called service stops the run.
 void Compute_Ytop_vs_Pile_Length(int& lc);
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values pile_length_run_values{i_Length_Trials};
 
 }  // namespace varek

@@ -10,6 +10,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/case_state.hpp"
 #include "model/equilibrium.hpp"
@@ -126,6 +127,7 @@ constexpr int k_Pushover_Cell_Width = 10;
 // Column codes of the table (0: no column) and the blanks between cells, set at every report.
 Table<int, k_Pushover_Cells> Pushover_Columns;
 int i_Pushover_Column_Gap = 1;
+const Run_Values pushover_report_run_values{i_Pushover_Column_Gap};
 
 // Four heading rows of ten-character cells by column code: two rows of names, the units
 // of US customary runs and those of SI runs.

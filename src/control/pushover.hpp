@@ -3,6 +3,7 @@
 // shear and the largest moment and shear along the pile.
 #pragma once
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "input/loading.hpp"
 
@@ -33,5 +34,8 @@ double fn_Pushover_Deflection(int k, int u, double y_min, double y_max, int dist
 // Runtime error 248 after m iterations (the limit plus one when every iteration was used):
 // the report block with the advice that m calls for; stores the error number.
 void Report_Pushover_Iteration_Error(int m);
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values pushover_run_values{i_Pushover_Free_Steps, i_Pushover_Fixed_Steps};
 
 }  // namespace varek

@@ -2,6 +2,7 @@
 // aggregate, tensile-strength and stress-strain options, and the bars, either as a
 // ring of equal bars (placed here by the ring routine) or bar by bar.
 #include <string>
+#include <utility>
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
@@ -61,6 +62,23 @@ bool Read_Concrete_Curve(Pile_Section_Type& s, const std::string& option_line) {
     return true;
 }
 
+// A bar of negative size holds negative steel: the section would gain strength by
+// losing its bars. Refused with the bar's number (0 for the bars of a ring, which
+// share one size) and the value as stored.
+bool Bar_Size_Is_Sound(int bar, double diameter, double area) {
+    const std::string which = bar == 0 ? "the bars" : "bar " + fmt::Int(0, bar);
+    const std::pair<const char*, double> sizes[] = {{"diameter", diameter}, {"area", area}};
+    for (const auto& [name, value] : sizes) {
+        if (!(value < 0.0)) continue;
+        Write_Input_Problem(99,
+                            "The " + std::string(name) + " of " + which + Of_Current_Section() + " is " +
+                                fmt::Sci(0, 4, value) + ", a negative value.",
+                            "Correct the size of the reinforcing bars.");
+        return false;
+    }
+    return true;
+}
+
 // "Rebar in circle": counts, bar size, cover and cage offset, then the ring.
 void Read_Rebar_Ring(Pile_Section_Type& s) {
     s.b_Rebar_In_Circle = true;
@@ -79,6 +97,7 @@ void Read_Rebar_Ring(Pile_Section_Type& s) {
     if (!Read_Section_Scaled(s.Bar_Diameter, 1.0e3) || !Read_Section_Scaled(s.Bar_Area, 1.0e6) ||
         !Read_Section_Scaled(s.Cover_Thickness, 1.0e3) || !Read_Section_Scaled(s.Cage_Offset, 1.0e3))
         return;
+    if (!Bar_Size_Is_Sound(0, s.Bar_Diameter, s.Bar_Area)) return;
     for (int i = 1; i <= s.i_Number_of_Bars; ++i) {
         s.Bar_Diameters(i) = s.Bar_Diameter;
         s.Bar_Areas(i) = s.Bar_Area;
@@ -114,6 +133,7 @@ void Read_Rebar_List(Pile_Section_Type& s) {
             s.Bar_X(i) /= 1.0e3;
             s.Bar_Y(i) /= 1.0e3;
         }
+        if (!Bar_Size_Is_Sound(i, s.Bar_Diameters(i), s.Bar_Areas(i))) return;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "input/table_ranges.hpp"
 
@@ -65,5 +66,9 @@ inline Table<std::string, Max_LRFD_Combinations> LRFD_Combination_Name;  // line
 // moment-curvature curve per entry.
 inline Table<double, Max_Thrusts> Thrust_List;
 inline int i_Number_of_Thrusts = 0;
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values loading_run_values{i_Number_of_Input_Load_Cases, i_Num_LRFD_Loads,
+    i_Num_LRFD_Combinations, i_Number_of_Thrusts};
 
 }  // namespace varek

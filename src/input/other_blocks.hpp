@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "input/table_ranges.hpp"
 
@@ -91,5 +92,13 @@ inline double& Buckling_Head_Moment = Buckling_Moment;
 inline double& Buckling_Head_Slope = Buckling_Slope;
 inline double& Buckling_Head_Stiffness = Buckling_Rot_Stiffness;
 inline double& Buckling_Max_Load = Buckling_Max_Axial;
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values other_blocks_run_values{i_Tip_Shear_Points, Ground_Slope_Angle, Pile_Batter_Angle,
+    Slope_Minus_Batter, i_Num_PY_Output_Depths, i_Kmatrix_Method, i_Kmatrix_Points, i_Kmatrix_Distribution,
+    Kmatrix_Max_Deflection, Kmatrix_Max_Rotation, i_Pushover_Fixity, i_Pushover_Distribution,
+    i_Pushover_Points, Pushover_Max_Deflection, Pushover_Min_Deflection, Pushover_Axial_Load,
+    i_Buckling_Head_Condition, i_Buckling_Points, Buckling_Shear, Buckling_Moment, Buckling_Slope,
+    Buckling_Rot_Stiffness, Buckling_Max_Axial};
 
 }  // namespace varek

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "common/run_state.hpp"
+
 namespace varek {
 
 // The keyword line last read, trailing blanks removed (at most 256 characters).
@@ -13,5 +15,8 @@ inline std::string Input_Line;
 // i_Error_Number 0 or the error of the block that failed. Any line that is not a
 // keyword where one is due stops the run with input error 99.
 void Read_Input_Data();
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values read_input_run_values{Input_Line};
 
 }  // namespace varek

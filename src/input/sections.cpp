@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
@@ -113,25 +114,59 @@ bool Read_Type_Dimensions(Pile_Section_Type& s, int code) {
     }
 }
 
+// A value of section k that is not what its kind of value can be: refused with its
+// name and value as stored (SI dimensions in metres).
+void Refuse_Section_Value(int k, const std::string& what, double value, std::string_view why,
+                          std::string_view remedy) {
+    Write_Input_Problem(99, "The " + what + " of section " + fmt::Int(0, k) + " is " + fmt::Sci(0, 4, value) + ", " +
+                                std::string(why) + ".",
+                        remedy);
+}
+
 // The pipe wall and the steel modulus of a pipe or casing divide the section's
-// axial strain (P / A E): a wall of no area or no stiffness cannot be analysed.
+// axial strain (P / A E): a wall of no area or no stiffness cannot be analysed. A
+// casing or core wall that is negative or thicker than the radius of its tube, and a
+// negative yield stress, describe no steel at all.
 bool Steel_Wall_Is_Sound(int k, const Pile_Section_Type& s, int code) {
-    const std::string section = " of section " + fmt::Int(0, k);
     if (code == 4) {
         const double t = s.Casing_Wall_Thickness, D = s.Section_Diameter;
         if (!(t > 0.0) || !(t < D / 2.0)) {
-            Write_Input_Problem(99,
-                                "The pipe wall thickness" + section + " is " + fmt::Sci(0, 4, t) +
-                                    ", which is not greater than 0 and less than half the diameter.",
-                                "Correct the wall thickness of the pipe.");
+            Refuse_Section_Value(k, "pipe wall thickness", t,
+                                 "which is not greater than 0 and less than half the diameter",
+                                 "Correct the wall thickness of the pipe.");
             return false;
         }
     }
-    if ((code == 2 || code == 3 || code == -3 || code == 4) && !(s.Casing_E > 0.0)) {
-        Write_Input_Problem(99,
-                            std::string(code == 4 ? "The elastic modulus of the pipe" : "The elastic modulus of the casing") +
-                                section + " is " + fmt::Sci(0, 4, s.Casing_E) + ", not a positive number.",
-                            "Correct the elastic modulus of the steel.");
+    const bool cased = code == 2 || code == 3 || code == -3;
+    struct Tube {
+        const char* wall_name;
+        double wall;
+        double diameter;
+        const char* fy_name;
+        double fy;
+    };
+    Tube tubes[2] = {{"casing wall thickness", s.Casing_Wall_Thickness, s.Section_Diameter,
+                      code == 4 ? "yield stress of the pipe" : "yield stress of the casing", s.Casing_Fy},
+                     {"core wall thickness", s.Core_Wall_Thickness, s.Core_Diameter, "yield stress of the core",
+                      s.Core_Fy}};
+    const int count = (code == 3 || code == -3) ? 2 : (cased || code == 4) ? 1 : 0;
+    for (int n = 0; n < count; ++n) {
+        const Tube& tube = tubes[n];
+        if (cased && !(tube.wall >= 0.0 && tube.wall <= tube.diameter / 2.0)) {
+            Refuse_Section_Value(k, tube.wall_name, tube.wall,
+                                 "which is negative or more than half the diameter of its tube",
+                                 "Correct the wall thickness of the steel tube.");
+            return false;
+        }
+        if (tube.fy < 0.0) {
+            Refuse_Section_Value(k, tube.fy_name, tube.fy, "a negative value",
+                                 "Correct the yield stress of the steel.");
+            return false;
+        }
+    }
+    if ((cased || code == 4) && !(s.Casing_E > 0.0)) {
+        Refuse_Section_Value(k, code == 4 ? "elastic modulus of the pipe" : "elastic modulus of the casing", s.Casing_E,
+                             "not a positive number", "Correct the elastic modulus of the steel.");
         return false;
     }
     return true;
@@ -148,8 +183,8 @@ void Add_Section_Points(int k, Pile_Section_Type& s) {
     }
     const double b = s.i_Section_Type == 0 ? s.Section_Width : s.Section_Diameter;
     // Only the width belongs to these types (the pipe adds I, E and A below). The other
-    // columns start from 0, as in a fresh library: kept from an earlier call, an elastic
-    // section's I, E and A would enter this call's stresses and stiffnesses.
+    // columns start from 0: an elastic section read into the same slot of the block
+    // must not lend its I, E and A to this section's stresses and stiffnesses.
     for (int p : {2 * k - 1, 2 * k}) {
         Pile_Point_Props(p, i_Prop_b) = b;
         Pile_Point_Props(p, i_Prop_D) = 0.0;
@@ -188,6 +223,11 @@ bool Read_One_Section(int k) {
     Pile_Section_Type& s = Pile_Sections(k);
     Store_Type_Code(s, code);
     if (!Read_Value(s.Section_Length)) return false;
+    if (s.Section_Length < 0.0) {
+        Refuse_Section_Value(k, "length", s.Section_Length, "a negative value",
+                             "Enter the length of the section as zero or more.");
+        return false;
+    }
 
     if (code == 11) {
         Read_Elastic_Section();

@@ -6,11 +6,12 @@
 // lengths in ft until the unit conversion); SI input gives dimensions in mm, which
 // the reader divides to m (areas to m2, inertias to m4); stresses in kPa, forces kN.
 //
-// The table is never cleared: a field that a section's type does not read keeps
-// what an earlier run stored in the same slot. Readers of the table look only at
-// the fields that the section's type sets.
+// Every call starts with the table as the library loaded it (all fields zero or
+// false), and the fields a section's type does not read stay so. Readers of the
+// table look only at the fields that the section's type sets.
 #pragma once
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -23,7 +24,10 @@ inline constexpr int i_Max_MEI_Thrusts = 100;     // user curves per section
 inline constexpr int i_Max_MEI_Points = 150;      // points per user curve
 inline constexpr int i_Max_Pile_Points = 40;      // two per section
 
-struct Pile_Section_Type {
+// The values of a section record; its tables follow in Pile_Section_Type. Every call
+// starts with both as the library loaded them: the tables put back what a call
+// touched, and the record then only its values.
+struct Pile_Section_Values {
     double Section_Length = 0.0;    // along the pile (ft or m)
     double Section_Width = 0.0;     // type 0: face that meets the soil
     double Section_Depth = 0.0;     // type 0: dimension in the bending direction
@@ -51,16 +55,10 @@ struct Pile_Section_Type {
     double Strand_Diameter = 0.0;   // one strand of an automatic pattern
     double Strand_Area = 0.0;
     double Strand_Cover = 0.0;
-    Table<double, i_Max_Bars> Bar_Diameters;  // per bar or strand
-    Table<double, i_Max_Bars> Bar_Areas;
-    Table<double, i_Max_Bars> Bar_X;          // from the section centre
-    Table<double, i_Max_Bars> Bar_Y;
     double Cage_Offset = 0.0;       // shift of the bar circle along y
     double fc_Concrete = 0.0;
     double Concrete_Tensile_Strength = 0.0;
     double Max_Aggregate_Size = 0.0;
-    Table<double, i_Max_Concrete_Points> Concrete_Curve_Strain;  // first value of each point
-    Table<double, i_Max_Concrete_Points> Concrete_Curve_Stress;  // second value
     double Prestress_Force = 0.0;
     double Prestress_Loss_Fraction = 0.0;
     // Elastic sections (types 11, 12): depth (shapes 1, 4, 5) or pipe wall (shape 3).
@@ -80,11 +78,6 @@ struct Pile_Section_Type {
     double Plastic_Moment_Bottom = 0.0;
     double Shear_Capacity_Top = 0.0;     // all types but 11 (type 12: at its top)
     double Shear_Capacity_Bottom = 0.0;  // type 12
-    // User bending curves (type 13): element (point, curve).
-    Table2<double, i_Max_MEI_Points, i_Max_MEI_Thrusts> Input_MEI_EI;
-    Table2<double, i_Max_MEI_Points, i_Max_MEI_Thrusts> Input_MEI_Moment;
-    Table<double, i_Max_MEI_Thrusts> Input_MEI_Thrust;
-    Table2<double, i_Max_MEI_Points, i_Max_MEI_Thrusts> Input_MEI_Curvature;
     // Results of the section analysis; the reader leaves them untouched.
     double Nominal_Axial_Compression = 0.0;
     double Nominal_Axial_Tension = 0.0;
@@ -94,15 +87,12 @@ struct Pile_Section_Type {
     int i_Number_of_Bars = 0;
     int i_Bars_per_Bundle = 0;
     int i_Number_of_Bundles = 0;
-    Table<int, i_Max_Bars> i_Bar_Index;  // second integer of each non-circular bar record
     int i_Number_of_Strands = 0;
     int i_Strand_Type = 0;         // 0..5
     int i_Strand_Size = 0;         // size code of an automatic pattern
     int i_Strand_Pattern = 0;      // 0 ring, 1 square A, 2 square B
-    Table<int, i_Max_Strands> i_Strand_Size_List;
     int i_Concrete_Curve_Points = 0;
     int i_Number_of_MEI_Thrusts = 0;
-    Table<int, i_Max_MEI_Thrusts> i_MEI_Points;
 
     bool b_Autoposition_Strands = false;
     bool b_FillCoreWithConcrete = false;   // type 3 true, input type -3 false
@@ -115,6 +105,25 @@ struct Pile_Section_Type {
     bool b_Rebar_In_Circle = false;
     bool b_Tapered = false;                // elastic section whose inertia varies
     bool b_Default_Tensile_Strength = false;
+};
+
+struct Pile_Section_Type : Pile_Section_Values {
+    using Record_Values = Pile_Section_Values;
+
+    Table<double, i_Max_Bars> Bar_Diameters;  // per bar or strand
+    Table<double, i_Max_Bars> Bar_Areas;
+    Table<double, i_Max_Bars> Bar_X;          // from the section centre
+    Table<double, i_Max_Bars> Bar_Y;
+    Table<double, i_Max_Concrete_Points> Concrete_Curve_Strain;  // first value of each point
+    Table<double, i_Max_Concrete_Points> Concrete_Curve_Stress;  // second value
+    // User bending curves (type 13): element (point, curve).
+    Table2<double, i_Max_MEI_Points, i_Max_MEI_Thrusts> Input_MEI_EI;
+    Table2<double, i_Max_MEI_Points, i_Max_MEI_Thrusts> Input_MEI_Moment;
+    Table<double, i_Max_MEI_Thrusts> Input_MEI_Thrust;
+    Table2<double, i_Max_MEI_Points, i_Max_MEI_Thrusts> Input_MEI_Curvature;
+    Table<int, i_Max_Bars> i_Bar_Index;  // second integer of each non-circular bar record
+    Table<int, i_Max_Strands> i_Strand_Size_List;
+    Table<int, i_Max_MEI_Thrusts> i_MEI_Points;
 };
 
 inline Table<Pile_Section_Type, i_Max_Sections> Pile_Sections;
@@ -140,5 +149,8 @@ inline Table<double, i_Max_Sections> Shear_Capacity_List;
 // Reads the "SECTIONS" block. Returns with i_Error_Number 0 or the error of the
 // record that failed.
 void Read_Sections();
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values sections_run_values{i_Number_of_Sections, Pile_Length, i_Number_of_Pile_Points};
 
 }  // namespace varek

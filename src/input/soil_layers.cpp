@@ -108,16 +108,65 @@ bool Read_Property_Record(int a, bool top) {
     }
 }
 
-// A negative modulus of subgrade reaction would pull the pile into the soil; one near
-// the lowest real overflows to an infinite spring once multiplied by the pile width.
-bool Subgrade_Moduli_Are_Not_Negative(int a) {
-    for (const int e : {2 * a - 1, 2 * a}) {
-        if (K_Elastic_Soil(e) >= 0.0) continue;
+bool Refuse_Negative(int a, bool top, const std::string& what, double value, std::string_view remedy) {
+    if (!(value < 0.0)) return true;
+    Write_Input_Problem(99,
+                        "The " + what + " at the " + (top ? "top" : "bottom") + " of soil layer " + fmt::Int(0, a) +
+                            " is " + fmt::Sci(0, 4, value) + ", a negative value.",
+                        remedy);
+    return false;
+}
+
+// Values that no soil can have. A negative unit weight turns the overburden into a
+// pull, a negative modulus of subgrade reaction or cone resistance pulls the pile into
+// the soil (the pile then moves against its load), and so does a negative resistance
+// of a user p-y curve; one near the lowest real overflows to an infinite spring once
+// multiplied by the pile width.
+bool Properties_Are_Not_Negative(int a) {
+    const int code = i_SoilLayer_py_Type(a);
+    if (code == Soil_Model_Frz_Soil) return true;  // it reads no property record
+    for (const bool top : {true, false}) {
+        const int e = top ? 2 * a - 1 : 2 * a;
+        if (!Refuse_Negative(a, top, "unit weight", Gamma_Soil(e), "Enter an effective unit weight of zero or more."))
+            return false;
+        if (code == Soil_Model_Elast_SG &&
+            !Refuse_Negative(a, top, "elastic subgrade modulus", K_Elastic_Soil(e),
+                             "Enter a modulus of subgrade reaction of zero or more."))
+            return false;
+        if (code == Soil_Model_KS_Loess &&
+            !Refuse_Negative(a, top, "cone tip resistance", Qc_Soil(e), "Enter a cone tip resistance of zero or more."))
+            return false;
+        if (code == Soil_Model_User_py) {
+            for (int k = 1; k <= i_User_Curve_Points(e); ++k) {
+                if (!Refuse_Negative(a, top,
+                                     "soil resistance p of point " + fmt::Int(0, k) + " of the user-defined p-y curve",
+                                     P_User(k, e), "Enter the soil resistances of each p-y curve as zero or more."))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A layer must not end above its top, nor start above the bottom of the layer before
+// it: an inverted or overlapping layer has no depth range of its own once the tops are
+// chained to the bottoms above them.
+bool Depths_Are_In_Order(int a) {
+    if (XLayerTop(a) > XLayerBottom(a)) {
         Write_Input_Problem(99,
-                            "The elastic subgrade modulus at the " + std::string(e == 2 * a - 1 ? "top" : "bottom") +
-                                " of soil layer " + fmt::Int(0, a) + " is " + fmt::Sci(0, 4, K_Elastic_Soil(e)) +
-                                ", a negative value.",
-                            "Enter a modulus of subgrade reaction of zero or more.");
+                            "The top of soil layer " + fmt::Int(0, a) + " lies at the depth " +
+                                fmt::Sci(0, 4, XLayerTop(a)) + ", below its bottom at " +
+                                fmt::Sci(0, 4, XLayerBottom(a)) + ".",
+                            "Enter the depth of the top of each soil layer above the depth of its bottom.");
+        return false;
+    }
+    if (a > 1 && XLayerTop(a) < XLayerBottom(a - 1)) {
+        Write_Input_Problem(99,
+                            "The top of soil layer " + fmt::Int(0, a) + " lies at the depth " +
+                                fmt::Sci(0, 4, XLayerTop(a)) + ", above the bottom of soil layer " +
+                                fmt::Int(0, a - 1) + " at " + fmt::Sci(0, 4, XLayerBottom(a - 1)) +
+                                ": the layers overlap.",
+                            "Enter the layers from the top down, each starting at or below the bottom of the one above.");
         return false;
     }
     return true;
@@ -151,10 +200,11 @@ void Read_Soil_Layers() {
             Check_Code("soil-model code of a soil layer", code, Soil_Model_SoftClay, Soil_Model_Frz_Soil);
             return;
         }
+        if (!Depths_Are_In_Order(a)) return;
 
         if (!Read_Property_Record(a, true)) return;
         if (!Read_Property_Record(a, false)) return;
-        if (code == Soil_Model_Elast_SG && !Subgrade_Moduli_Are_Not_Negative(a)) return;
+        if (!Properties_Are_Not_Negative(a)) return;
         p += 2;
         X_Soil_Point(p - 1) = X_Gamma_Point(p - 1) = XLayerTop(a);
         X_Soil_Point(p) = X_Gamma_Point(p) = XLayerBottom(a);

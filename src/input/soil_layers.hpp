@@ -8,6 +8,7 @@
 // Depths are below the pile head: ft or m as read, inches after the US conversion.
 #pragma once
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "input/table_ranges.hpp"
 
@@ -96,5 +97,9 @@ inline Table<int, Max_Soil_Points> i_User_Curve_Points;  // points of curve c, 2
 // lb/in, or m and kN/m; never converted). P_User(0, c) is the depth of the curve.
 inline Table2_Range<double, 1, Max_User_Curve_Points, 1, Max_Soil_Points> Y_User;
 inline Table2_Range<double, 0, Max_User_Curve_Points, 1, Max_Soil_Points> P_User;
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values soil_layers_run_values{i_Number_of_Layers, X_Ground_Surface, i_Number_of_Depth_Points,
+    i_Number_of_Gamma_Points};
 
 }  // namespace varek

@@ -1,6 +1,7 @@
 // Prestressing strand records of the prestressed section types: an automatic
 // pattern (type, size, count, placement) or strands given one by one, with the
 // strength, modulus, diameter and area of each strand from the strand tables.
+#include <cmath>
 #include <iterator>
 #include <span>
 #include <string>
@@ -101,6 +102,21 @@ bool Pattern_Fits(int pattern, int n) {
     return true;
 }
 
+// A strand of a square section whose centre lies outside the square is not in the
+// concrete at all. Refused with the strand's number and position as stored.
+bool Strands_Lie_In_Square(const Pile_Section_Type& s) {
+    if (s.i_Section_Type != 7 && s.i_Section_Type != 8) return true;
+    const double half = s.Section_Diameter / 2.0;
+    for (int i = 1; i <= s.i_Number_of_Strands; ++i) {
+        if (std::fabs(s.Bar_X(i)) <= half && std::fabs(s.Bar_Y(i)) <= half) continue;
+        Refuse("Strand " + fmt::Int(0, i) + Of_Current_Section() + " lies at x = " + fmt::Sci(0, 4, s.Bar_X(i)) +
+               ", y = " + fmt::Sci(0, 4, s.Bar_Y(i)) + ", outside the square section of width " +
+               fmt::Sci(0, 4, s.Section_Diameter) + ".");
+        return false;
+    }
+    return true;
+}
+
 void Read_Autoposition_Strands(Pile_Section_Type& s) {
     int type = 0, size = 0, n = 0, pattern = 0;
     double force = 0.0, loss = 0.0, cover = 0.0;
@@ -139,6 +155,7 @@ void Read_Autoposition_Strands(Pile_Section_Type& s) {
         Autoposition_Strands_Square_B(s.Bar_X, s.Bar_Y, s.Section_Diameter, s.Strand_Cover, s.Strand_Diameter,
                                       s.i_Number_of_Strands, b_Done);
     }
+    if (b_Done && i_Error_Number == 0) Strands_Lie_In_Square(s);
 }
 
 void Read_Manual_Strands(Pile_Section_Type& s) {
@@ -169,6 +186,7 @@ void Read_Manual_Strands(Pile_Section_Type& s) {
             return;
         }
     }
+    Strands_Lie_In_Square(s);
 }
 
 }  // namespace

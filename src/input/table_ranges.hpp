@@ -6,6 +6,7 @@
 // lands on a scratch slot.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -24,8 +25,18 @@ public:
     static constexpr int lower2 = Lo2;
     static constexpr int upper2 = Hi2;
 
+    constexpr Table2_Range() = default;
+    Table2_Range(const Table2_Range& o) : data_(o.data_) { touch(o.rows_used_, o.cols_used_); }
+    Table2_Range& operator=(const Table2_Range& o) {
+        data_ = o.data_;
+        touch(o.rows_used_, o.cols_used_);
+        return *this;
+    }
+
     T& operator()(int i, int j) {
-        if (!in_range(i, j)) return fault(i, j);
+        if (static_cast<unsigned>(i - Lo1) >= static_cast<unsigned>(rows_used_) ||
+            static_cast<unsigned>(j - Lo2) >= static_cast<unsigned>(cols_used_)) [[unlikely]]
+            return beyond_touched(i, j);
         return data_[index(i, j)];
     }
     const T& operator()(int i, int j) const {
@@ -35,21 +46,45 @@ public:
     static constexpr bool in_range(int i, int j) {
         return i >= Lo1 && i <= Hi1 && j >= Lo2 && j <= Hi2;
     }
-    void fill(const T& v) { data_.fill(v); }
+    void fill(const T& v) {
+        touch(Hi1 - Lo1 + 1, cols);
+        data_.fill(v);
+    }
 
 private:
     static constexpr int cols = Hi2 - Lo2 + 1;
     static constexpr std::size_t index(int i, int j) {
         return static_cast<std::size_t>(i - Lo1) * cols + static_cast<std::size_t>(j - Lo2);
     }
+    [[gnu::noinline]] T& beyond_touched(int i, int j) {
+        if (!in_range(i, j)) return fault(i, j);
+        touch(i - Lo1 + 1, j - Lo2 + 1);
+        return data_[index(i, j)];
+    }
+    // Rows and columns counted from the first index, as far as a writable access reached.
+    void touch(int r, int c) {
+        if (r <= rows_used_ && c <= cols_used_) return;
+        if (rows_used_ == 0 && r > 0 && c > 0) Enlist_Touched_Table(this, &restore);
+        rows_used_ = std::max(rows_used_, r);
+        cols_used_ = std::max(cols_used_, c);
+    }
+    static void restore(void* table) {
+        auto& t = *static_cast<Table2_Range*>(table);
+        for (int r = 0; r < t.rows_used_; ++r)
+            Restore_Entries(&t.data_[static_cast<std::size_t>(r) * cols], static_cast<std::size_t>(t.cols_used_));
+        t.rows_used_ = 0;
+        t.cols_used_ = 0;
+    }
     T& fault(int i, int j) {
         const bool row_bad = i < Lo1 || i > Hi1;
         Report_Table_Fault("2-D table", row_bad ? i : j, row_bad ? Lo1 : Lo2, row_bad ? Hi1 : Hi2);
-        scratch_ = T{};
+        Restore_Entries(&scratch_, 1);
         return scratch_;
     }
     std::array<T, static_cast<std::size_t>(Hi1 - Lo1 + 1) * cols> data_{};
     T scratch_{};
+    int rows_used_ = 0;
+    int cols_used_ = 0;
 };
 
 }  // namespace varek

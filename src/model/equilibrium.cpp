@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/channel.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/case_state.hpp"
 #include "model/nodal_results.hpp"
@@ -16,10 +17,11 @@ namespace varek {
 
 namespace {
 
-// Running state between calls: moment of the node before the previous one (the later
-// one is M_Head), and the shear of the previous evaluation point.
+// Running state from one evaluation point to the next: moment of the node before the
+// previous one (the later one is M_Head), and the shear of the previous evaluation point.
 double M_Before_Previous = 0.0;
 double V_Previous = 0.0;
+const Run_Values equilibrium_run_values{M_Before_Previous, V_Previous};
 
 // Lateral force per length at node j: applied load less soil reaction.
 double Lateral_Force(int j) { return Q_Node_Load(j) - Es_Node(j) * Y_Node(j); }

@@ -4,6 +4,7 @@
 // the factored distributed load at a node.
 #pragma once
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -38,5 +39,8 @@ void Compute_LRFD_Factored_Loads();
 // The factored distributed load at node i for combination k: the sum over the 13 load
 // types of the combination's factor times the type's load at the node.
 double fn_Factored_Load(int& i, int& k);
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values lrfd_run_values{i_Number_of_LRFD_Thrusts};
 
 }  // namespace varek

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
@@ -55,7 +56,7 @@ void Place_Nodes(bool with_vertical_depths) {
     if (X_Node(N) != L) X_Node(N) = L;
 }
 
-double Point_Value(int p, int column) { return Pile_Point_Props(p, column); }
+double Point_Value(int p, int column) { return std::as_const(Pile_Point_Props)(p, column); }
 
 // Value at x of a line through (x1, y1) and (x2, y2).
 double Line_Value(double x1, double x2, double y1, double y2, double x) {
@@ -73,8 +74,8 @@ bool Line_Is_Flat(double x1, double x2, double y1, double y2) {
 // Elastic and elastic-plastic sections: the shape of the section, not the straight
 // line between the two points, decides how width, area and inertia vary with depth.
 void Apply_Elastic_Shape(const Pile_Section_Type& s, int i, double x) {
-    const double x1 = X_Pile_Point(i - 1);
-    const double x2 = X_Pile_Point(i);
+    const double x1 = std::as_const(X_Pile_Point)(i - 1);
+    const double x2 = std::as_const(X_Pile_Point)(i);
     const double E = s.Elastic_Modulus;
     const bool ei_flat = Line_Is_Flat(x1, x2, E * s.EP_Inertia_Top, E * s.EP_Inertia_Bottom);
     const bool width_flat = Line_Is_Flat(x1, x2, s.EP_Width_Top, s.EP_Width_Bottom);
@@ -210,26 +211,28 @@ void Line_Coefficients(double x1, double x2, double y1, double y2, double& slope
 }
 
 void Pile_Props_at_Depth_X(double& x) {
+    // Read only, at every node of every iteration: the tables are read without touching them.
+    const auto& X_Point = std::as_const(X_Pile_Point);
     const int P = std::clamp(i_Number_of_Pile_Points, 2, i_Max_Pile_Points);
     int i = 0;
     for (int p = 2; p <= P; ++p) {
-        if (X_Pile_Point(p) >= x) {
+        if (X_Point(p) >= x) {
             i = p;
             break;
         }
     }
-    if (i == 0 || x == X_Pile_Point(P)) {
+    if (i == 0 || x == X_Point(P)) {
         Take_Point(P);
         return;
     }
     // At a section boundary the first matching point is the bottom of the upper section.
-    if (x == X_Pile_Point(i)) {
+    if (x == X_Point(i)) {
         Take_Point(i);
         return;
     }
 
-    const double x1 = X_Pile_Point(i - 1);
-    const double x2 = X_Pile_Point(i);
+    const double x1 = X_Point(i - 1);
+    const double x2 = X_Point(i);
     auto Interpolate = [&](double v1, double v2) { return v1 + (v2 - v1) / (x2 - x1) * (x - x1); };
     B_at_Depth = Interpolate(Point_Value(i - 1, i_Prop_b), Point_Value(i, i_Prop_b));
     D_at_Depth = Interpolate(Point_Value(i - 1, i_Prop_D), Point_Value(i, i_Prop_D));
@@ -241,7 +244,7 @@ void Pile_Props_at_Depth_X(double& x) {
 
     const int k = i / 2;
     if (k < 1 || k > i_Max_Sections) return;
-    const Pile_Section_Type& s = Pile_Sections(k);
+    const Pile_Section_Type& s = std::as_const(Pile_Sections)(k);
     if (s.i_Section_Type == 11 || s.i_Section_Type == 12) Apply_Elastic_Shape(s, i, x);
 }
 

@@ -7,6 +7,7 @@
 // keeps the imaginary node below the tip in slot N + 1.
 #pragma once
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -70,5 +71,9 @@ void Line_Coefficients(double x1, double x2, double y1, double y2, double& slope
 
 // Maps the n nodes to the pile sections; a node at a section boundary belongs to the upper section.
 void Assign_Nodes_To_Sections(int& n);
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values nodes_run_values{i_Number_of_Nodes, Increment_Length, Y_Head_Imag_1, Y_Head_Imag_2,
+    B_at_Depth, D_at_Depth, I_at_Depth, A_at_Depth, EI_at_Depth};
 
 }  // namespace varek

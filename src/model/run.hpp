@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -44,5 +45,10 @@ inline Table<int, 9> i_Steel_Model_n;   // steel model codes
 
 // Stores the named codes (called at the start of every run).
 void Store_Named_Codes();
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values run_run_values{Decimal_Mode, Version_String, Input_File_Name, Report_File_Name,
+    Plot_File_Name, Message_File_Name, i_Number_of_M_vs_EI_Names, Magic_Token, i_Number_of_Load_Cases,
+    i_Current_Load_Case, i_Current_Section, ib_PrintPYCurves_Input};
 
 }  // namespace varek

@@ -20,15 +20,6 @@
 namespace varek {
 namespace {
 
-// Highest node and case stored in the per-case tables since they were last cleared.
-int i_Stored_Node_Extent = 0;
-int i_Stored_Case_Extent = 0;
-
-void Note_Case_Result_Written(int node, int k) {
-    i_Stored_Node_Extent = std::max(i_Stored_Node_Extent, node);
-    i_Stored_Case_Extent = std::max(i_Stored_Case_Extent, k);
-}
-
 // The ten-character heading cells of the nodal table, by column code 1 to 10.
 struct Result_Column_Text {
     const char* name;
@@ -240,20 +231,6 @@ double Below_Tiny_As_Zero(double v) { return std::fabs(v) < 1e-20 ? 0.0 : v; }
 
 }  // namespace
 
-void Clear_Case_Result_Tables() {
-    const int cases = i_Stored_Case_Extent;
-    const int nodes = i_Stored_Node_Extent;
-    M_Max_Section.fill_block(20, cases, 0.0);
-    V_Max_Section.fill_block(20, cases, 0.0);
-    Y_Node_Case.fill_block(nodes, cases, 0.0);
-    M_Node_Case.fill_block(nodes, cases, 0.0);
-    V_Node_Case.fill_block(nodes, cases, 0.0);
-    P_Node_Case.fill_block(nodes, cases, 0.0);
-    EI_Node_Case.fill_block(nodes, cases, 0.0);
-    i_Stored_Node_Extent = 0;
-    i_Stored_Case_Extent = 0;
-}
-
 void Print_Load_Case_Results(int& k, int& iterations) {
     const int n = i_Number_of_Nodes;
     const bool us = IUNITS == i_Units_USCS;
@@ -330,7 +307,6 @@ void Print_Load_Case_Results(int& k, int& iterations) {
             Verify_Pile_Equilibrium(b, report_flag);
 
         if (store_nodes) {
-            Note_Case_Result_Written(b, k);
             M_Node_Case(b, k) = M_Cur_Node;
             V_Node_Case(b, k) = V_Cur_Node;
             Y_Node_Case(b, k) = Y_Node(b);

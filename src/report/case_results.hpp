@@ -3,6 +3,7 @@
 // tables that the summaries, the LRFD tables and the stiffness analysis read.
 #pragma once
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -49,11 +50,11 @@ inline Table<int, 10> i_Result_Column;
 inline int i_Result_Cell_Width = 10;
 inline int i_Result_Column_Gap = 1;
 
-// Zeroes the per-section extremes and the nodal results of every case, at the start of
-// a run. Only the corner that earlier runs wrote is touched: the rest is still zero.
-void Clear_Case_Result_Tables();
-
 // Reports load case k, which converged in the given number of iterations.
 void Print_Load_Case_Results(int& k, int& iterations);
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values case_results_run_values{M_Max_Abs, V_Max_Abs, X_M_Max, X_V_Max, i_Result_Cell_Width,
+    i_Result_Column_Gap};
 
 }  // namespace varek

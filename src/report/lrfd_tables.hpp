@@ -3,6 +3,7 @@
 // combination and section that use the greatest fraction of them.
 #pragma once
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -45,5 +46,9 @@ void Write_LRFD_Performance_Table();
 // The governing combination and section of moment and, when section 1 has a shear
 // capacity, of shear, with the governing node and fraction.
 void Write_Max_LRFD_Moment_And_Shear();
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values lrfd_tables_run_values{i_LRFD_Max_Moment_Case, i_LRFD_Max_Moment_Section,
+    i_LRFD_Max_Shear_Case, i_LRFD_Max_Shear_Section, i_LRFD_Fail_Count, i_LRFD_Cell_Width, i_LRFD_Column_Gap};
 
 }  // namespace varek

@@ -2,6 +2,7 @@
 // "Line 13", written once after the last load case of a pile run.
 #pragma once
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -16,5 +17,9 @@ inline int i_Summary_Cell_Width = 10;
 inline int i_Summary_Column_Gap = 1;
 
 void Write_Pile_Head_Summary();
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values summaries_run_values{Max_Top_Deflection, Max_Top_Rotation, i_Summary_Cell_Width,
+    i_Summary_Column_Gap};
 
 }  // namespace varek

@@ -29,6 +29,22 @@ double Sum_Products(Table<double, i_Max_Slices>& force, const Table<double, i_Ma
     return sum;
 }
 
+// Tangent modulus times area over the slices of the materials that the shape's force
+// sums, as Compute_Axial_Thrust_Force adds them.
+double fn_Stiffness_Sum() {
+    const int s = i_Shape_Code;
+    const bool b_Concrete = s == 1 || s == 2 || s == 3 || s == 5 || s == 6 || s == 7 || s == 10 || s == 11;
+    const bool b_Core = (s == 2 || s == 5 || s == 7) && Cur_Inner_Diameter > 0.0;
+    const bool b_Casing = (s == 6 || s == 7 || s == 9) && Cur_Casing_Wall > 0.0;
+    const bool b_Core_Concrete = (s == 5 || s == 7) && i_Core_Concrete_Model != 1 && Cur_b_FillCoreWithConcrete;
+    double sum = 0.0;
+    if (b_Concrete) sum += fn_Concrete_Stiffness_Sum(Slice_Area_Concrete) + fn_Steel_Stiffness_Sum(Slice_Area_Rebar);
+    if (b_Core) sum += fn_Core_Stiffness_Sum(Slice_Area_Core);
+    if (b_Casing) sum += fn_Casing_Stiffness_Sum(Slice_Area_Casing);
+    if (b_Core_Concrete) sum += fn_Core_Concrete_Stiffness_Sum(Slice_Area_Core_Concrete);
+    return sum;
+}
+
 }  // namespace
 
 void Compute_Concrete_Force() {
@@ -59,20 +75,33 @@ void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth) {
     const double eps_b = fn_Tension_Face_Strain();
     MC_Strain_Bottom(i_MC_Row, i_MC_Step) = eps_b;
     bool cracked = eps_b < Eps_Crack_Concrete;
-    const double Es = Cur_Rebar_E, fy = Cur_Rebar_Fy;
+    const Unconfined_Concrete_Law law;
+    const double Es = Cur_Rebar_E, fy = Cur_Rebar_Fy, over = Rebar_06Fy;
     bool over_06 = false, yielded = false;  // judged on every slice, also those without bars
-    double sum_c = 0.0, sum_r = 0.0;
+    double sum_c = 0.0, sum_r = 0.0, stiffness = 0.0;
+    // The extremes (the first slice wins a tie of magnitudes).
+    double max_c = -HUGE_VAL, max_r = 0.0, max_r_abs = -1.0;
     for (std::size_t k = 0; k < y.size(); ++k) {
         const double eps = (na_depth - y[k]) * curvature;
         strain[k] = eps;
-        concrete[k] = fn_Unconfined_Concrete_Stress(eps, cracked);
+        double E_c = 0.0;
+        const double c = law.Stress(eps, cracked, E_c);
+        concrete[k] = c;
         const double elastic = Es * eps;
-        over_06 = over_06 || std::fabs(elastic) > Rebar_06Fy;
-        bars[k] = fn_Bar_Stress(elastic, fy, yielded);
-        force_c[k] = concrete[k] * area_c[k];
-        force_r[k] = bars[k] * area_r[k];
+        over_06 |= std::fabs(elastic) > over;
+        const double r = fn_Bar_Stress(elastic, fy, yielded);
+        bars[k] = r;
+        const double E_r = r == elastic ? Es : 0.0;
+        force_c[k] = c * area_c[k];
+        force_r[k] = r * area_r[k];
         sum_c += force_c[k];
         sum_r += force_r[k];
+        stiffness += E_c * area_c[k] + E_r * area_r[k];
+        max_c = std::max(max_c, c);
+        if (std::fabs(r) > max_r_abs) {
+            max_r_abs = std::fabs(r);
+            max_r = r;
+        }
     }
     b_Concrete_Cracked = cracked;
     Slice_Stress_Rebar.fill_from(n + 1, 0.0);
@@ -80,6 +109,10 @@ void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth) {
     if (yielded && NumBars > 0) b_Steel_Yielded = true;
     Force_Concrete = sum_c;
     Force_Rebar = sum_r;
+    Axial_Force_Slope = stiffness * curvature;
+    Slice_Max_Concrete_Stress = max_c;
+    Slice_Max_Rebar_Stress = max_r;
+    b_Slice_Extremes_Known = n >= 1;
 }
 
 void Compute_Casing_Force() {
@@ -118,6 +151,7 @@ void Compute_Axial_Thrust_Force(double& na_depth) {
         Total_Axial_Force = Force_Concrete + Force_Rebar;
         return;
     }
+    b_Slice_Extremes_Known = false;
     Compute_Slice_Strains(curvature, na_depth);
     switch (i_Shape_Code) {
         case 1:
@@ -186,6 +220,7 @@ void Compute_Axial_Thrust_Force(double& na_depth) {
         default:
             break;  // no materials: every total keeps its value
     }
+    Axial_Force_Slope = fn_Stiffness_Sum() * curvature;
 }
 
 }  // namespace varek

@@ -3,6 +3,7 @@
 // the shape has, per-slice forces and their sums (compression positive).
 #pragma once
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "section/slices.hpp"
 
@@ -20,17 +21,35 @@ inline double Force_Casing = 0.0;
 inline double Force_Core = 0.0;
 inline double Force_Core_Concrete = 0.0;
 inline double Total_Axial_Force = 0.0;
+// d Total_Axial_Force / d depth at the trial depth: each slice's tangent modulus times
+// its area, summed over the materials, times the curvature (the strains grow with the
+// depth at the rate of the curvature).
+inline double Axial_Force_Slope = 0.0;
 
-// Total_Axial_Force and the slice state at the trial depth (from the compression face).
+// Largest concrete stress and bar stress of largest magnitude (with its sign, the first
+// slice winning a tie) of the last evaluation, when it took them in its pass over the
+// slices (b_Slice_Extremes_Known): sections of unconfined concrete with bars.
+inline double Slice_Max_Concrete_Stress = 0.0;
+inline double Slice_Max_Rebar_Stress = 0.0;
+inline bool b_Slice_Extremes_Known = false;
+
+// Total_Axial_Force, Axial_Force_Slope and the slice state at the trial depth (from the
+// compression face).
 void Compute_Axial_Thrust_Force(double& na_depth);
 
 void Compute_Concrete_Force();
 void Compute_Rebar_Force();
 // Strains, concrete and bar stresses and both forces of a section of unconfined
-// concrete with bars, in one pass with the results of the separate routines.
+// concrete with bars, in one pass with the results of the separate routines; also the
+// slope and the slice extremes.
 void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth);
 void Compute_Casing_Force();
 void Compute_Core_Force();
 void Compute_Concrete_Force_Inside_Core();
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values axial_force_run_values{Force_Concrete, Force_Rebar, Force_Casing, Force_Core,
+    Force_Core_Concrete, Total_Axial_Force,
+    Axial_Force_Slope, Slice_Max_Concrete_Stress, Slice_Max_Rebar_Stress, b_Slice_Extremes_Known};
 
 }  // namespace varek

@@ -2,6 +2,8 @@
 // table and the smallest clear spacing between two bars.
 #pragma once
 
+#include "common/run_state.hpp"
+
 namespace varek {
 
 // Area of the current bars 1..NumBars (at most the slots of the working set).
@@ -27,5 +29,8 @@ void Write_Rebar_Table();
 // that touch or coincide are passed over. With no such pair: the pair (1,2).
 // With fewer than two bars: spacing 0 and both bars NumBars.
 void Find_Min_Bar_Spacing(double& spacing, int& bar_a, int& bar_b);
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values bars_run_values{Rebar_Total_Area, Rebar_Ring_Spacing};
 
 }  // namespace varek

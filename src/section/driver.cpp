@@ -7,6 +7,7 @@
 #include "section/capacities.hpp"
 #include "section/elastic.hpp"
 #include "section/elastic_plastic.hpp"
+#include "section/mc_tables.hpp"
 #include "section/moment_curvature.hpp"
 #include "section/section_report.hpp"
 #include "section/strands.hpp"
@@ -98,6 +99,8 @@ void Compute_Section_Moment_Capacity_and_EI() {
         Store_User_Defined_Section_EI();
     }
     // Any other type code: thrust rows only, nothing to analyse.
+
+    i_MC_Name_Entries_Taken += i_MC_Row_Count;
 }
 
 }  // namespace varek

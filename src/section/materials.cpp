@@ -1,5 +1,6 @@
 #include "section/materials.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/run.hpp"
@@ -57,6 +58,35 @@ double fn_Strand_Stress_Ksi(int code, double eps) {
         default:
             return 0.0;
     }
+}
+
+// Tangent of the strand and high-strength bar laws above (ksi).
+double fn_Strand_Tangent_Ksi(int code, double eps) {
+    const double e = std::fabs(eps);
+    const auto rising = [e](double limit, double offset, double k, double E) {
+        return e > limit ? k / ((e - offset) * (e - offset)) : E;
+    };
+    switch (code) {
+        case 4: return rising(0.0076, 0.0064, 0.04, 28500.0);
+        case 5: return rising(0.0086, 0.007, 0.04, 28500.0);
+        case 6: return rising(0.0088846, 0.0071, 0.0835, 28500.0);
+        case 7: return e > 0.005 ? 0.0 : 29000.0;
+        case 8: return e > 160.0 / 29000.0 ? 0.0 : 29000.0;
+        case 9: {
+            const int size = Pile_Sections(i_Current_Section).i_Strand_Size_List(1);
+            return e > fn_Deformed_Bar_fpu(size) / 1000.0 / 29000.0 ? 0.0 : 29000.0;
+        }
+        default:
+            return 0.0;
+    }
+}
+
+// Sum of tangent times area of an elastic-perfectly-plastic steel over slices first..last.
+double fn_EP_Stiffness_Sum(const Table<double, i_Max_Slices>& area, int first, int last, double E, double Fy) {
+    double sum = 0.0;
+    for (int k = std::max(first, 1); k <= std::min(last, i_Max_Slices); ++k)
+        if (std::fabs(E * Slice_Strain(k)) <= Fy) sum += E * area(k);
+    return sum;
 }
 
 // Elastic-perfectly-plastic stress of slice k into the given row.
@@ -124,7 +154,9 @@ void Compute_Concrete_Stresses() {
     bool cracked = eps_b < Eps_Crack_Concrete;
     const auto strain = Slice_Strain.head(i_Number_of_Slices);
     const auto concrete = Slice_Stress_Concrete.head(i_Number_of_Slices);
-    for (std::size_t k = 0; k < strain.size(); ++k) concrete[k] = fn_Unconfined_Concrete_Stress(strain[k], cracked);
+    const Unconfined_Concrete_Law law;
+    double tangent = 0.0;
+    for (std::size_t k = 0; k < strain.size(); ++k) concrete[k] = law.Stress(strain[k], cracked, tangent);
     b_Concrete_Cracked = cracked;
 }
 
@@ -194,6 +226,55 @@ void Compute_EP_Stresses_Range1() {
 
 void Compute_EP_Stresses_All() {
     for (int k = 1; k <= i_Number_of_Slices; ++k) EP_Stress(Slice_Stress_Casing, k, Cur_Casing_E, Cur_Casing_Fy);
+}
+
+double fn_Concrete_Stiffness_Sum(const Table<double, i_Max_Slices>& area) {
+    if (i_Concrete_Model != i_Unconfined_Concrete) return 0.0;
+    const Unconfined_Concrete_Law law;
+    double sum = 0.0;
+    for (int k = 1; k <= i_Number_of_Slices; ++k) sum += law.Tangent(Slice_Strain(k), Slice_Stress_Concrete(k)) * area(k);
+    return sum;
+}
+
+double fn_Steel_Stiffness_Sum(const Table<double, i_Max_Slices>& area) {
+    double sum = 0.0;
+    if (i_Steel_Model == i_Rebar_Steel) {
+        const double Es = Cur_Rebar_E, fy = Cur_Rebar_Fy;
+        for (int k = 1; k <= i_Number_of_Slices; ++k) sum += fn_Bar_Tangent(Es * Slice_Strain(k), fy, Es) * area(k);
+        return sum;
+    }
+    if (i_Steel_Model < 4 || i_Steel_Model > 9) return 0.0;
+    const double to_unit = i_Section_Units == i_Section_Units_SI ? Kpa_Per_Ksi : 1.0;
+    for (int k = 1; k <= i_Number_of_Slices; ++k)
+        sum += fn_Strand_Tangent_Ksi(i_Steel_Model, Slice_Strain(k) + Eps_Steel_Initial) * to_unit * area(k);
+    return sum;
+}
+
+double fn_Core_Stiffness_Sum(const Table<double, i_Max_Slices>& area) {
+    if (Cur_Core_Wall <= 0.0) return 0.0;
+    return fn_EP_Stiffness_Sum(area, i_Core_Top_Slice, i_Core_Bottom_Slice, Cur_Core_E, Cur_Core_Fy);
+}
+
+double fn_Casing_Stiffness_Sum(const Table<double, i_Max_Slices>& area) {
+    return fn_EP_Stiffness_Sum(area, 1, i_Number_of_Slices, Cur_Casing_E, Cur_Casing_Fy);
+}
+
+// The core law: the parabola in tension until cracked, over the whole range in compression
+// (falling beyond 2 eps0), nothing once crushed.
+double fn_Core_Concrete_Stiffness_Sum(const Table<double, i_Max_Slices>& area) {
+    if (i_Core_Concrete_Model != i_Unconfined_Concrete) return 0.0;
+    const double fc = Cur_fc, eps0 = Eps_Peak_Concrete;
+    double sum = 0.0;
+    for (int k = 1; k <= i_Number_of_Slices; ++k) {
+        const double eps = Slice_Strain(k);
+        double E = 0.0;
+        if (eps <= 0.0)
+            E = Slice_Stress_Core_Concrete(k) == 0.0 ? 0.0 : fc * (2.0 + 2.0 * eps / eps0) / eps0;
+        else if (eps <= Eps_Crushing)
+            E = fc * (2.0 - 2.0 * eps / eps0) / eps0;
+        sum += E * area(k);
+    }
+    return sum;
 }
 
 }  // namespace varek

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "section/slices.hpp"
 #include "section/working_set.hpp"
@@ -38,28 +39,55 @@ inline bool b_Steel_Yielded = false;           // "Y": some steel held at its yi
 inline constexpr double Eps_Crushing = 0.0038;
 inline constexpr double Crushed_Stress = 0.001;
 
-// Unconfined outer concrete at the strain eps of one slice, slice by slice from the
-// compression face: `cracked` carries the tension state down the section (once a
-// slice has cracked, no deeper one carries tension).
-inline double fn_Unconfined_Concrete_Stress(double eps, bool& cracked) {
-    if (eps <= 0.0) {
-        if (cracked) return 0.0;
-        // The parabola f'c (2x - x^2), x = |eps| / eps0, as a tension.
-        const double x = std::fabs(eps / Eps_Peak_Concrete);
-        const double t = -(Cur_fc * (2.0 * x - x * x));
-        if (t < fr_Concrete || b_Axial_Tension_Cracked) {
-            cracked = true;  // this slice and every deeper one carry no tension
-            return 0.0;
+// Unconfined outer concrete, its parameters read once for a pass over the slices.
+// Stress at the strain eps of one slice, slice by slice from the compression face:
+// `cracked` carries the tension state down the section (once a slice has cracked, no
+// deeper one carries tension); `tangent` receives d stress / d strain, which steers the
+// neutral-axis search.
+struct Unconfined_Concrete_Law {
+    double fc = Cur_fc, eps0 = Eps_Peak_Concrete, fr = fr_Concrete;
+    bool axial_cracked = b_Axial_Tension_Cracked;
+    double E0 = 2.0 * Cur_fc / Eps_Peak_Concrete;                       // tangent of the parabola at no strain
+    double E_fall = -0.15 * Cur_fc / (Eps_Crushing - Eps_Peak_Concrete);  // of the falling line
+
+    double Stress(double eps, bool& cracked, double& tangent) const {
+        tangent = 0.0;
+        if (eps <= 0.0) {
+            if (cracked) return 0.0;
+            // The parabola f'c (2x - x^2), x = |eps| / eps0, as a tension.
+            const double x = std::fabs(eps / eps0);
+            const double t = -(fc * (2.0 * x - x * x));
+            if (t < fr || axial_cracked) {
+                cracked = true;  // this slice and every deeper one carry no tension
+                return 0.0;
+            }
+            tangent = E0 * (1.0 - x);
+            return t;
         }
-        return t;
+        if (eps <= Eps_Crushing) {
+            const double x = eps / eps0;
+            // Parabola to f'c at eps0, then a straight line down to 0.85 f'c at 0.0038.
+            if (x < 1.0) {
+                tangent = E0 * (1.0 - x);
+                return fc * (2.0 * x - x * x);
+            }
+            tangent = E_fall;
+            return fc - 0.15 * fc * (eps - eps0) / (Eps_Crushing - eps0);
+        }
+        return Crushed_Stress;
     }
-    if (eps <= Eps_Crushing) {
-        const double eps0 = Eps_Peak_Concrete, fc = Cur_fc;
-        const double x = eps / eps0;
-        // Parabola to f'c at eps0, then a straight line down to 0.85 f'c at 0.0038.
-        return x < 1.0 ? fc * (2.0 * x - x * x) : fc - 0.15 * fc * (eps - eps0) / (Eps_Crushing - eps0);
+
+    // The tangent at a slice whose stress the law has given (a cracked slice has none).
+    double Tangent(double eps, double stress) const {
+        if (eps <= 0.0) return stress == 0.0 ? 0.0 : E0 * (1.0 - std::fabs(eps / eps0));
+        if (eps <= Eps_Crushing) return eps / eps0 < 1.0 ? E0 * (1.0 - eps / eps0) : E_fall;
+        return 0.0;
     }
-    return Crushed_Stress;
+};
+
+inline double fn_Unconfined_Concrete_Stress(double eps, bool& cracked) {
+    double tangent = 0.0;
+    return Unconfined_Concrete_Law{}.Stress(eps, cracked, tangent);
 }
 
 // Bar stress from its elastic value Es eps: held at fy, then at -fy; `yielded` is
@@ -76,6 +104,9 @@ inline double fn_Bar_Stress(double elastic, double fy, bool& yielded) {
     }
     return s;
 }
+
+// Bars: elastic until held at the yield stress (the tangent, for the search).
+inline double fn_Bar_Tangent(double elastic, double fy, double Es) { return std::fabs(elastic) <= fy ? Es : 0.0; }
 
 // Strain of the tension face at the searched neutral-axis depth (NA_Depth), for the
 // curvature of the current row and step.
@@ -99,5 +130,17 @@ void Compute_Steel_Stresses();
 void Compute_EP_Stresses_Range1();
 // Elastic-perfectly-plastic casing or pipe wall over all slices.
 void Compute_EP_Stresses_All();
+
+// Sums over the slices of tangent modulus times area, per material, at the strains and
+// stresses the routines above left (section stress units times area).
+double fn_Concrete_Stiffness_Sum(const Table<double, i_Max_Slices>& area);
+double fn_Steel_Stiffness_Sum(const Table<double, i_Max_Slices>& area);
+double fn_Core_Stiffness_Sum(const Table<double, i_Max_Slices>& area);
+double fn_Casing_Stiffness_Sum(const Table<double, i_Max_Slices>& area);
+double fn_Core_Concrete_Stiffness_Sum(const Table<double, i_Max_Slices>& area);
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values materials_run_values{Rebar_06Fy, Eps_Prestress, Eps_Steel_Initial, b_Concrete_Cracked,
+    b_Axial_Tension_Cracked, b_Rebar_Stress_Over_06Fy, b_Steel_Yielded};
 
 }  // namespace varek

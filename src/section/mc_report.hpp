@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -24,5 +25,8 @@ void Write_Run_Message_Definitions(int& mode);
 // report option, and the headings (full report only).
 void Set_MC_Table_Columns(int& mode);
 void Write_MC_Column_Headings();
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values mc_report_run_values{i_MC_Column_Width, i_MC_Column_Gap};
 
 }  // namespace varek

@@ -4,6 +4,7 @@
 // tables read them. Curve t of every section belongs to Thrust_List(t).
 #pragma once
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -19,5 +20,15 @@ inline Table3<double, i_Max_MC_Sections, i_Max_MC_Thrusts, i_Max_MC_Table_Points
 inline Table2<int, i_Max_MC_Sections, i_Max_MC_Thrusts> i_MC_Table_Points;
 // Pile units: lb-in in US customary runs (section moment times 1000), kN-m in SI runs.
 inline Table2<double, i_Max_MC_Sections, i_Max_MC_Thrusts> Nominal_Moment_Capacity;
+
+// Entries of the moment-curvature file names taken by the earlier sections of this run,
+// one per thrust row of each (also for a section whose curves are not computed): curve t
+// of the current section takes entry i_MC_Name_Entries_Taken + t. Sections may keep
+// different numbers of thrusts (bending properties only), so the entry cannot follow
+// from the section number. The section loops set it to 0 before the first section.
+inline int i_MC_Name_Entries_Taken = 0;
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values mc_tables_run_values{i_MC_Name_Entries_Taken};
 
 }  // namespace varek

@@ -5,6 +5,7 @@
 // between sections and calls.
 #pragma once
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "section/working_set.hpp"
 
@@ -35,5 +36,8 @@ inline Table<double, i_Max_MC_Rows> MC_Row_Mn_Strain;  // compression-face strai
 inline int i_MC_Row = 0;   // current thrust row
 inline int i_MC_Step = 0;  // current curvature step
 inline bool b_MC_Stop = false;  // the current curve ends after this step
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values mc_working_tables_run_values{i_MC_Row, i_MC_Step, b_MC_Stop};
 
 }  // namespace varek

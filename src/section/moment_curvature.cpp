@@ -1,6 +1,7 @@
 #include "section/moment_curvature.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"
+#include "section/axial_force.hpp"
 #include "section/materials.hpp"
 #include "section/prestress.hpp"
 #include "section/mc_report.hpp"
@@ -233,8 +235,10 @@ void Record_Extremes(int r, int k) {
         return;
     }
     if ((s == i_Shape_Rectangle || s == i_Shape_Circle || s == i_Shape_Cased) && b_Bars) {
-        MC_Max_Conc_Stress(r, k) = fn_Largest(Slice_Stress_Concrete);
-        MC_Max_Steel_Stress(r, k) = fn_Largest_Magnitude(Slice_Stress_Rebar);
+        // The force pass of the accepted depth has taken them when it could.
+        MC_Max_Conc_Stress(r, k) = b_Slice_Extremes_Known ? Slice_Max_Concrete_Stress : fn_Largest(Slice_Stress_Concrete);
+        MC_Max_Steel_Stress(r, k) =
+            b_Slice_Extremes_Known ? Slice_Max_Rebar_Stress : fn_Largest_Magnitude(Slice_Stress_Rebar);
         if (s == i_Shape_Circle && NumBars > 0) MC_Min_Bar_Strain(r, k) = fn_Min_Bar_Strain(r, k);
         if (s == i_Shape_Cased) MC_Max_Casing_Stress(r, k) = fn_Largest_Magnitude(Slice_Stress_Casing);
     } else if (s == i_Shape_Cased_Core) {
@@ -393,26 +397,32 @@ bool Compute_Row(int r, double inc0, const Pipe_Constants& pipe) {
     return true;
 }
 
-// The file of section k and thrust t: entry (k - 1) x rows + t of the name list.
-// A missing, blank or unopenable name is passed over with a run message.
+// The file of section k and thrust t: entry t after those of the earlier sections.
+// A missing or blank name is passed over with a run message: the host asked for no
+// file. A named file that cannot be created or written ends the run (runtime error 18).
 void Write_MC_File(int k, int t) {
-    const int entry = (k - 1) * i_MC_Row_Count + t;
+    const int entry = i_MC_Name_Entries_Taken + t;
     const bool b_Listed = entry >= 1 && entry <= std::min(i_Number_of_M_vs_EI_Names, k_Max_M_vs_EI_Names);
     const std::string name = b_Listed ? std::string(fmt::Trim_Right(M_vs_EI_Report_Names(entry))) : std::string();
-    Channel out{false};  // numbers with a decimal point, as the plot data
-    if (name.empty() || !out.Open(name)) {
+    if (name.empty()) {
         Msg << "No moment-curvature file was written for Section " << fmt::I0(k) << ", Thrust " << fmt::I0(t)
-            << ": " << (name.empty() ? "the list of file names has no name for it." : "its file could not be opened.");
+            << ": the list of file names has no name for it.";
         Msg.End_Line();
         return;
     }
+    Channel out{false, "moment-curvature file"};  // numbers with a decimal point, as the plot data
+    if (!out.Open(name)) {
+        Output_File_Error("moment-curvature file", name, "could not be created:", errno != 0 ? errno : EIO);
+        return;
+    }
     const double f = fn_US() ? 1000.0 : 1.0;
-    for (int p = 1; p <= i_MC_Table_Points(k, t); ++p) {
+    for (int p = 1; p <= i_MC_Table_Points(k, t) && !out.Failed(); ++p) {
         double M = MC_Table_Moment(k, t, p) * f, phi = MC_Table_Curvature(k, t, p);
         if (std::isnan(M) || std::isnan(phi)) M = phi = 0.0;
         out << fmt::ES(15, 8, M) << fmt::ES(15, 8, phi);
         out.End_Line();
     }
+    out.Close();
 }
 
 void Store_Curves() {
@@ -443,6 +453,7 @@ void Store_Curves() {
             Plt.End_Line();
         }
         Write_MC_File(k, t);
+        if (i_Error_Number > 0) return;
     }
 }
 
@@ -619,6 +630,7 @@ void Compute_Moment_Curvature_All() {
     if (i_Error_Number > 0) return;
 
     Store_Curves();
+    if (i_Error_Number > 0) return;
     Write_Summary_Title();
     if (fn_Is_Pipe())
         Write_Pipe_Summary();

@@ -26,33 +26,29 @@ void Stop_Not_Found() {
     Error_Stop("RUN00016", 216);
 }
 
-// Residual at a depth, the concrete laws judging the tension face at that depth.
-double fn_Residual_At(Axial_Force_At_Depth force, double c, double P) {
+// Residual and slope at a depth, the concrete laws judging the tension face at that depth.
+Axial_Force_Value fn_Residual_At(Axial_Force_At_Depth force, double c, double P) {
+    ++i_NA_Force_Evaluations;
     NA_Depth = c;
-    return force(c) - P;
+    Axial_Force_Value v = force(c);
+    v.force -= P;
+    return v;
 }
 
-// A depth whose residual is within tol, found by widening a bracket around c0
-// and halving it; false when no bracket or no such depth is found.
-bool Bisect_For_Depth(Axial_Force_At_Depth force, double c0, double P, double tol, double& c_found) {
-    const double f0 = fn_Residual_At(force, c0, P);
-    if (std::fabs(f0) <= tol) {
-        c_found = c0;
-        return true;
-    }
+// A depth whose residual is within tol, found by widening a bracket around c0 (whose
+// residual f0 is known) and halving it; false when no bracket or no such depth is found.
+// The slice state left behind is that of the depth found.
+bool Bisect_For_Depth(Axial_Force_At_Depth force, double c0, double f0, double P, double tol, double& c_found) {
     double step = std::max(std::fabs(rd_Depth), 1e-6) / 2.0;
-    double a = c0, fa = f0, b = c0, fb = f0;
+    double a = c0, fa = f0, b = c0;
     bool bracketed = false;
     for (int n = 0; n < i_Max_Bracket_Steps && !bracketed; ++n, step *= 2.0) {
         for (double dir : {-1.0, 1.0}) {
             const double c = c0 + dir * step;
-            const double fc = fn_Residual_At(force, c, P);
+            const double fc = fn_Residual_At(force, c, P).force;
             if (!std::isfinite(fc)) continue;
             if ((fc < 0.0) != (f0 < 0.0)) {
-                a = c0;
-                fa = f0;
                 b = c;
-                fb = fc;
                 bracketed = true;
                 break;
             }
@@ -61,7 +57,7 @@ bool Bisect_For_Depth(Axial_Force_At_Depth force, double c0, double P, double to
     if (!bracketed) return false;
     for (int n = 0; n < i_Max_Bisections; ++n) {
         const double m = 0.5 * (a + b);
-        const double fm = fn_Residual_At(force, m, P);
+        const double fm = fn_Residual_At(force, m, P).force;
         if (std::fabs(fm) <= tol) {
             c_found = m;
             return true;
@@ -72,50 +68,78 @@ bool Bisect_For_Depth(Axial_Force_At_Depth force, double c0, double P, double to
             fa = fm;
         } else {
             b = m;
-            fb = fm;
         }
     }
-    (void)fb;
     return false;
 }
 
 }  // namespace
 
-double fn_Section_Axial_Force(double na_depth) {
+Axial_Force_Value fn_Section_Axial_Force(double na_depth) {
     Compute_Axial_Thrust_Force(na_depth);
-    return Total_Axial_Force;
+    return {Total_Axial_Force, Axial_Force_Slope};
 }
 
 void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force) {
+    ++i_NA_Searches;
     b_Debug_Trace = false;
     b_MC_Stop = false;
     const bool b_US = i_Section_Units == i_Section_Units_US;
-    const double h = b_US ? 1e-7 : 2.54e-9;   // difference step: inches or metres
-    const double tol = b_US ? 1e-6 : 2.54e-8;  // accepted step
+    const double tol = b_US ? 1e-6 : 2.54e-8;  // accepted step: inches or metres
     const double P = MC_Row_Thrust(row);
     const double force_tol = 1e-6 * std::max(1.0, std::fabs(P));
 
     if (std::fabs(NA_Depth_Start) > rd_Depth) NA_Depth_Start = 0.5 * rd_Depth;
 
-    double y = NA_Depth_Start, best_y = y, best_f = 0.0, s = 0.0;
+    // The last depths found on either side of the thrust: a step that would leave the
+    // interval between them halves it instead.
+    double below = 0.0, above = 0.0;
+    bool b_Below = false, b_Above = false;
+    double y = NA_Depth_Start, best_y = y, best_f = 0.0;
+    bool b_Last_Step = false;  // y is where a step within the tolerance led
     for (int pass = 1;; ++pass) {
-        NA_Depth = y;
-        const double f = force(y) - P;
-        const double f_minus = force(y - h) - P;
-        const double f_plus = force(y + h) - P;
+        const Axial_Force_Value v = fn_Residual_At(force, y, P);
+        const double f = v.force;
+        if (b_Last_Step) {
+            if (std::fabs(f) <= force_tol) break;
+            // The passes ended off the root: a jump or a flat stretch of the force
+            // curve. The bisection looks for a depth that balances.
+            double c_found = y;
+            if (!Bisect_For_Depth(force, y, f, P, force_tol, c_found)) {
+                Stop_Not_Found();
+                return;
+            }
+            y = c_found;
+            break;
+        }
         if (pass == 1 || std::fabs(f) < std::fabs(best_f)) {
             best_y = y;
             best_f = f;
         }
-        const double slope = (f_plus - f_minus) / (2.0 * h);
-        s = slope == 0.0 ? 1e-8 : -f / slope;
-        NA_Depth = y + s;
+        if (f < 0.0) {
+            below = y;
+            b_Below = true;
+        } else if (f > 0.0) {
+            above = y;
+            b_Above = true;
+        }
+        double s = v.slope == 0.0 ? 1e-8 : -f / v.slope;
+        bool b_Halved = false;
+        if (std::fabs(s) > tol && b_Below && b_Above) {
+            const double lo = std::min(below, above), hi = std::max(below, above), mid = 0.5 * (lo + hi);
+            // (Depths on either side with no number between them: the force jumps over the
+            // thrust there, which the step and the residual test below find out.)
+            if (!(y + s > lo && y + s < hi) && mid > lo && mid < hi) {
+                s = mid - y;
+                b_Halved = true;
+            }
+        }
         NA_Depth_Start = y + s;
         if (pass == i_Max_Passes) {
             Stop_Not_Found();
             return;
         }
-        if (std::fabs(s) > tol) {
+        if (std::fabs(s) > tol || b_Halved) {  // a halving step ends nothing: a Newton step follows
             y = y + s;
             continue;
         }
@@ -124,24 +148,14 @@ void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force) {
             y = best_y;
             continue;
         }
-        break;
+        // A step that does not move the depth: the slice state is already that of the result.
+        if (y + s == y && std::fabs(f) <= force_tol) break;
+        y = y + s;
+        b_Last_Step = true;
     }
-
-    // The passes accept on the step size alone; a force curve with a jump or a flat
-    // stretch can end there with the thrust not carried. The depth is checked, and
-    // found by bisection when it does not balance.
-    double c = y + s;
-    if (std::fabs(fn_Residual_At(force, c, P)) > force_tol) {
-        double c_found = c;
-        if (!Bisect_For_Depth(force, c, P, force_tol, c_found)) {
-            Stop_Not_Found();
-            return;
-        }
-        c = c_found;
-        NA_Depth_Start = c;
-    }
-    NA_Depth = c;
-    MC_NA_Depth(row, i_MC_Step) = c;
+    NA_Depth_Start = y;
+    NA_Depth = y;
+    MC_NA_Depth(row, i_MC_Step) = y;
 }
 
 }  // namespace varek

@@ -2,24 +2,42 @@
 // force of the current section at the current curvature equals the row's thrust.
 #pragma once
 
+#include "common/run_state.hpp"
+
 namespace varek {
 
 inline double NA_Depth = 0.0;        // trial depth being evaluated (the concrete laws read it)
 inline double NA_Depth_Start = 0.0;  // where the next search starts: the last result
 inline bool b_Debug_Trace = false;
 
-// The axial force at a trial depth; the search evaluates the section through it.
-using Axial_Force_At_Depth = double (*)(double na_depth);
+// Statistics for the benchmarks: searches run and axial-force evaluations they made.
+inline long long i_NA_Searches = 0;
+inline long long i_NA_Force_Evaluations = 0;
 
-// Compute_Axial_Thrust_Force at the depth, returning Total_Axial_Force.
-double fn_Section_Axial_Force(double na_depth);
+// The axial force at a trial depth and its slope against the depth; the search
+// evaluates the section through it.
+struct Axial_Force_Value {
+    double force = 0.0;
+    double slope = 0.0;
+};
+using Axial_Force_At_Depth = Axial_Force_Value (*)(double na_depth);
+
+// Compute_Axial_Thrust_Force at the depth: Total_Axial_Force and Axial_Force_Slope.
+Axial_Force_Value fn_Section_Axial_Force(double na_depth);
 
 // Finds the depth for row `row` at step i_MC_Step and stores it in
-// MC_NA_Depth(row, i_MC_Step) and NA_Depth_Start. Newton passes on the force
-// residual; when the depth they accept still leaves a residual above
-// 1e-6 max(1, |thrust|), a bisection on a bracketing pair of depths takes over.
+// MC_NA_Depth(row, i_MC_Step) and NA_Depth_Start. Newton passes from NA_Depth_Start
+// on the force residual with the slope of the evaluation, kept inside the depths
+// found on either side of the thrust; a pass whose step is within the tolerance
+// (1e-6 in, 2.54e-8 m) leads to the depth that step reaches, accepted when its
+// residual is within 1e-6 max(1, |thrust|); otherwise a bisection on a bracketing pair
+// of depths takes over. The slice state left behind is that of the accepted depth.
 // Failure of both: runtime error 16 ("RUN00016", 216), nothing stored.
 // The force routine can be replaced (tests).
 void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force = fn_Section_Axial_Force);
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values neutral_axis_run_values{NA_Depth, NA_Depth_Start, b_Debug_Trace, i_NA_Searches,
+                                                 i_NA_Force_Evaluations};
 
 }  // namespace varek

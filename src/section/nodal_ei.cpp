@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "common/run_state.hpp"
 #include "model/nodal_results.hpp"
 #include "model/nodes.hpp"
 #include "input/loading.hpp"
@@ -74,6 +75,7 @@ void Set_Elastic_Plastic_Node_EI(int b, int k, int t, double M) {
 // never fall, -1 they do. Outside a pass every search scans from the start.
 Table2<signed char, i_Max_MC_Sections, i_Max_MC_Thrusts> Curve_Rising;
 bool b_In_Nodal_Pass = false;
+const Run_Values nodal_ei_run_values{b_In_Nodal_Pass};
 
 bool fn_Never_Falls(std::span<const double> row) {
     for (std::size_t j = 0; j + 1 < row.size(); ++j)
@@ -81,10 +83,17 @@ bool fn_Never_Falls(std::span<const double> row) {
     return true;
 }
 
+// The segment each node's curvature fell in at its last look-up on a curve that never
+// falls, one entry for each curve of the pair the node interpolates between (t odd, t
+// even): the curvature of a node moves little from one iteration to the next, so the
+// next look-up starts there. Only a starting point: any value gives the same segment.
+Table2<int, i_Max_Nodes, 2> Node_Curve_Segment;
+
 // The first segment s of the curve with phi(s) < c <= phi(s + 1), n - 1 when none
-// holds it. On a curve that never falls that is the segment ending at the first
-// point not below c, found by halving: the search runs at every node of every iteration.
-int fn_Curve_Segment(int k, int t, int n, double c) {
+// holds it. On a curve that never falls that is the segment ending at the first point
+// not below c, found by walking from the node's last segment (b outside the nodes:
+// by halving); on any other curve by a scan from the start.
+int fn_Curve_Segment(int b, int k, int t, int n, double c) {
     const auto full = MC_Table_Curvature.row(k, t);
     const auto row = full.first(std::min(full.size(), static_cast<std::size_t>(std::max(n, 0))));
     bool rising = false;
@@ -93,9 +102,18 @@ int fn_Curve_Segment(int k, int t, int n, double c) {
         if (known == 0) known = fn_Never_Falls(row) ? 1 : -1;
         rising = known > 0;
     }
-    if (rising && row.size() >= 2 && row.front() < c && c <= row.back()) {
-        const auto at = std::lower_bound(row.begin(), row.end(), c);
-        return static_cast<int>(at - row.begin());
+    const int last = static_cast<int>(row.size()) - 1;  // the last segment
+    if (rising && last >= 1 && row.front() < c && c <= row.back()) {
+        const bool b_Node = b >= 1 && b <= i_Max_Nodes;
+        int s = b_Node ? Node_Curve_Segment(b, 1 + (t & 1)) : 0;
+        if (s < 1 || s > last) {
+            s = static_cast<int>(std::lower_bound(row.begin(), row.end(), c) - row.begin());
+        } else {
+            while (c <= row[s - 1]) --s;  // phi(s) not below c (phi(1) is below c)
+            while (c > row[s]) ++s;       // phi(s + 1) below c (phi(n) is not)
+        }
+        if (b_Node) Node_Curve_Segment(b, 1 + (t & 1)) = s;
+        return s;
     }
     for (std::size_t j = 0; j + 1 < row.size(); ++j)
         if (row[j] < c && c <= row[j + 1]) return static_cast<int>(j) + 1;
@@ -109,16 +127,12 @@ double fn_EI_from_Moment_Curvature(int& b, int& k, int& t) {
     // A curve that was never computed gives nothing: the node keeps its stiffness.
     if (!fn_Is_Thrust_Index(t) || i_MC_Table_Points(k, t) < 1) return EI_Node(b);
     const int n = std::min(i_MC_Table_Points(k, t), i_Max_MC_Table_Points);
-    // Points 1..n are read from the curve's rows directly (this runs at every node of
-    // every iteration); any other point through the checked table.
+    // Points 1..n read from the curve's rows directly: this runs at every node of every
+    // iteration, and every point used below lies in 1..n.
     const auto M_row = MC_Table_Moment.row(k, t), phi_row = MC_Table_Curvature.row(k, t);
-    auto M = [&](int p) {
-        return p >= 1 && p <= n && M_row.size() >= static_cast<std::size_t>(n) ? M_row[p - 1] : MC_Table_Moment(k, t, p);
-    };
-    auto phi = [&](int p) {
-        return p >= 1 && p <= n && phi_row.size() >= static_cast<std::size_t>(n) ? phi_row[p - 1]
-                                                                               : MC_Table_Curvature(k, t, p);
-    };
+    if (M_row.size() < static_cast<std::size_t>(n) || phi_row.size() < static_cast<std::size_t>(n)) return EI_Node(b);
+    const auto M = [&M_row](int p) { return M_row[static_cast<std::size_t>(p - 1)]; };
+    const auto phi = [&phi_row](int p) { return phi_row[static_cast<std::size_t>(p - 1)]; };
     const double EI_1 = MC_Table_EI(k, t, 1);
 
     EI_Node_Table(b) = EI_1 * f;
@@ -128,7 +142,7 @@ double fn_EI_from_Moment_Curvature(int& b, int& k, int& t) {
     if (c <= phi(1)) return EI_1 * f;
     if (c >= phi(n)) return M(n) / c * f;  // beyond the curve: its last moment
 
-    const int s = fn_Curve_Segment(k, t, n, c);
+    const int s = fn_Curve_Segment(b, k, t, n, c);
     if (M(s) == M(s + 1)) return M(s) / c * f;
     const double Ms = M(s) + (M(s + 1) - M(s)) * (c - phi(s)) / (phi(s + 1) - phi(s));
     return Ms / c * f;

@@ -72,8 +72,8 @@ void Write_Prestress_Block(const Prestress_Values& v, double Es, double fc, doub
     Value_Line("Fraction of Loss of Prestress",
                fmt::F(12, 3, Pile_Sections(i_Current_Section).Prestress_Loss_Fraction), "");
     Value_Line("Effective Prestressing Force After Losses", fmt::F(12, 3, v.P / to_kips), force_unit);
-    Value_Line("Area of Concrete, Ac      ", fmt::F(12, area_digits, v.Ac), "sq. " + length_unit);
-    Value_Line("Area of Steel, As         ", fmt::F(12, area_digits, v.As), "sq. " + length_unit);
+    Value_Line("Area of Concrete, Ac      ", fmt::F(12, area_digits, v.Ac), "sq." + length_unit);
+    Value_Line("Area of Steel, As         ", fmt::F(12, area_digits, v.As), "sq." + length_unit);
     Value_Line("Stress in Concrete After Losses, f_pc", fmt::F(12, 3, v.fpc), stress);
     Value_Line("Stress in Steel After Losses", fmt::F(12, 3, v.eps_s * Es), stress);
     Value_Line("Compressive Strain in Concrete After Losses", fmt::F(12, 7, v.eps_c), "");

@@ -4,6 +4,7 @@
 // moment routines.
 #pragma once
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -34,5 +35,8 @@ void Compute_Rebar_Slice_Areas();
 void Compute_Casing_Slice_Areas();
 // Areas of void or core circle k per slice, taken from the concrete.
 void Compute_Core_Slice_Areas(int& k);
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values slices_run_values{Slice_Thickness, i_Core_Top_Slice, i_Core_Bottom_Slice};
 
 }  // namespace varek

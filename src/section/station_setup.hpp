@@ -3,6 +3,7 @@
 // slice areas and centres and the concrete parameters.
 #pragma once
 
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "section/geometry.hpp"
 #include "section/working_set.hpp"
@@ -25,5 +26,9 @@ inline double Section_Y_Max = 0.0;
 // section is the one of the working set at every station.
 void Initialize_EI_Vars(double& station_depth, double& theta, bool& b_Tapered, int& concrete_model,
                         int& core_concrete_model);
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values station_setup_run_values{rd_Depth, rd_Width, Station_Loading_Angle, Section_Y_Min,
+    Section_Y_Max};
 
 }  // namespace varek

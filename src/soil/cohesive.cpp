@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
@@ -167,6 +168,9 @@ int fn_Soil_Class_of_Layer(int a, double c) {
 }
 
 double fn_c(double& x) {
+    // Read at every node of every iteration: through const views, which a read does not touch.
+    const auto& X_Soil_Point = std::as_const(varek::X_Soil_Point);
+    const auto& Cohesion_Soil = std::as_const(varek::Cohesion_Soil);
     const int n = Depth_Points();
 
     bool at_interface = false;
@@ -291,6 +295,9 @@ double Interpolate_Column(const Table<double, Max_Soil_Points>& v, int k, double
 }  // namespace
 
 double fn_e50_at_Depth(double& x) {
+    // Read at every node of every iteration: through const views, which a read does not touch.
+    const auto& X_Soil_Point = std::as_const(varek::X_Soil_Point);
+    const auto& E50_Soil = std::as_const(varek::E50_Soil);
     const int n = Depth_Points();
     if (n < 1) return 0.0;
     if (x == X_Soil_Point(n)) return E50_Soil(n);

@@ -91,11 +91,6 @@ void Reset_Soil_Run_State() {
     J_Soft_Clay = 0.5;
     X_Equivalent(1) = 0.0;
     for (int a = 2; a <= Max_Soil_Layers; ++a) X_Equivalent(a) = X_Equivalent_Not_Computed;
-    // Layer 1 too: a weak-rock layer 1 of an earlier call would otherwise make the
-    // printed curves of a soil in layer 1 say that it lies below rock.
-    ib_Rock_Or_Below.fill(0);
-    // Movements of an earlier call must not shift the curves of a call without them.
-    Y_Soil_Node.fill(0.0);
 }
 
 std::string Layer_Model_Name(int a) {
@@ -144,8 +139,11 @@ void Generate_PY_Curves_For_Layers(int& mode) {
             }
         }
 
-        if (mode == 1 && a > 1 && i_TopNodeInLayer(a) == 0 && tip >= 1 && XLayerTop(a) < X_Node_Vertical(tip) &&
-            X_Equivalent(a) == X_Equivalent_Not_Computed && ib_Rock_Or_Below(a) == 0) {
+        // A layer above the tip without a node of its own would get no p-y curve at all
+        // (its only node may lie on its bottom, which belongs to the layer below).
+        const bool holds_no_node = i_TopNodeInLayer(a) == 0 || i_BottomNodeInLayer(a) < i_TopNodeInLayer(a);
+        if (mode == 1 && a > 1 && holds_no_node && tip >= 1 && XLayerTop(a) < X_Node_Vertical(tip) &&
+            ib_Rock_Or_Below(a) == 0) {
             Report_Layer_Without_Node(a);
             return;
         }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "common/fmt.hpp"
+#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "input/other_blocks.hpp"
 #include "input/soil_layers.hpp"
@@ -115,5 +116,9 @@ void Write_PY_Line7(double depth, int points, int direction, std::string_view te
 // "Line 8" of point k: "Line 8(k): y(in), p(lb/in), " (SI "): y(m),  p(kN/m),  ") and
 // the criterion's closing words.
 void Write_PY_Line8(double y, double p, int k, std::string_view closing);
+
+// Starting values of the values above, put back at the start of every call.
+inline const Run_Values dispatch_run_values{i_First_Node_Cur_Layer, i_Last_Node_Cur_Layer, Cur_Model_Name,
+    i_Rock_Layer_Count, i_Num_PY_Directions, i_PY_Direction, B_Py, C_Py, Gamma_Avg_Py, J_Soft_Clay};
 
 }  // namespace varek

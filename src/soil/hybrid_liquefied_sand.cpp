@@ -333,11 +333,13 @@ void Compute_py_HyLiqSnd(int& a) {
             continue;
         }
 
-        // 8. Secant modulus in the run's units.
-        const double y_run = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
+        // 8. Secant modulus in the run's units; a node at rest takes the secant at the
+        // reference deflection, where the lower (dilative) curve has a stiffness.
+        const double y_node = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
+        const double y_run = y_node == 0.0 ? fn_Liquefied_Sand_Rest_Deflection(!si) : y_node;
         const double y = si ? y_run : y_run * Metres_per_Inch;
         const double p = si ? Hybrid_p(c, y) : Hybrid_p(c, y) * Lb_per_In_per_kN_per_m;
-        Es_Node(i) = y_run == 0.0 ? 0.0 : pm / ym * (p / y_run);
+        Es_Node(i) = pm / ym * (p / y_run);
         Set_Soil_Movement_Load(i, xp);
     }
     if (print && last_case != 0) Write_Case_Note(last_case, si);

@@ -1,10 +1,16 @@
 #include "soil/layers.hpp"
 
+#include <cmath>
+
 #include "input/options.hpp"
 #include "input/other_blocks.hpp"
+#include "input/sections.hpp"
 #include "input/soil_layers.hpp"
 
 namespace varek {
+
+double fn_Boundary_Tolerance() { return 1e-9 * std::fabs(Pile_Length); }
+
 namespace {
 
 // Shared by the node and the printed-depth assignment: depth(j) is the depth of index j.
@@ -16,19 +22,20 @@ void Assign_Indices_To_Layers(int n, Depth depth) {
     if (n > Node_Array::capacity) n = Node_Array::capacity;
 
     const int layers = i_Number_of_Layers < Max_Soil_Layers ? i_Number_of_Layers : Max_Soil_Layers;
+    const double tol = fn_Boundary_Tolerance();
     int last_with_node = 0;
     for (int a = 1; a <= layers; ++a) {
         int j = n;
         for (int i = 1; i <= n; ++i) {
-            if (depth(i) >= XLayerTop(a)) {
+            if (depth(i) >= XLayerTop(a) - tol) {
                 j = i;
                 break;
             }
         }
-        if (XLayerBottom(a) < depth(j)) continue;  // between two nodes: holds none
+        if (XLayerBottom(a) < depth(j) - tol) continue;  // between two nodes: holds none
         i_TopNodeInLayer(a) = j;
         last_with_node = a;
-        if (XLayerBottom(a) >= depth(n)) break;  // reaches the tip
+        if (XLayerBottom(a) >= depth(n) - tol) break;  // reaches the tip
     }
     // No layer holds an index: every layer stays at 0 and the dispatch skips them all.
     if (last_with_node == 0) return;

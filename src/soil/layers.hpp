@@ -13,9 +13,14 @@ namespace varek {
 // profile is in use, otherwise it keeps what it holds.
 inline Node_Array Y_Soil_Node;
 
-// Maps the n nodes (X_Node_Vertical) to the layers. A node exactly at a layer boundary
-// belongs to the lower layer; nodes below the last layer belong to the last layer that
-// holds a node; a layer between two nodes holds none.
+// Depths closer than this are one depth when a node is placed against a boundary: a
+// node on a layer boundary must land on the same side whether its depth was computed
+// in feet and inches or in metres. Relative to the pile length, so the same in both.
+double fn_Boundary_Tolerance();
+
+// Maps the n nodes (X_Node_Vertical) to the layers. A node at a layer boundary (within
+// fn_Boundary_Tolerance) belongs to the lower layer; nodes below the last layer belong
+// to the last layer that holds a node; a layer between two nodes holds none.
 void Assign_Nodes_To_Layers(int& n);
 
 // The same for the m printed depths, which the printing pass has put in X_Node (1..m).

@@ -24,6 +24,8 @@ void Liquefied_Sand_Coefficients(double zn, double& A, double& B, double& C) {
     C = 2.85 * std::pow(zn + 1.0, -0.41);
 }
 
+double fn_Liquefied_Sand_Rest_Deflection(bool us) { return us ? 0.003 / 0.0254 : 0.003; }
+
 namespace {
 
 constexpr double Lb_per_In_per_kN_per_m = 5.710147152;
@@ -147,8 +149,9 @@ void Compute_py_LiqSand(int& a) {
             Print_Liquefied_Sand_Curve(a, i, x, z, b, gamma, c, pm, ym);
             continue;
         }
-        const double y = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
-        Es_Node(i) = y == 0.0 ? 0.0 : pm / ym * (Liquefied_Sand_p(c, y) / y);
+        const double y_node = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
+        const double y = y_node == 0.0 ? fn_Liquefied_Sand_Rest_Deflection(c.us) : y_node;
+        Es_Node(i) = pm / ym * (Liquefied_Sand_p(c, y) / y);
         Set_Soil_Movement_Load(i, xp);
     }
 }

@@ -7,4 +7,10 @@ namespace varek {
 // pile-diameter factor.
 void Liquefied_Sand_Coefficients(double zn, double& A, double& B, double& C);
 
+// The dilative curve rises as y^C with C > 1, so it has no stiffness at rest: a node that
+// has not moved takes the secant of its curve at this deflection (3 mm, in the run's
+// length unit) instead, so that a pile whose only support is such soil can start. The
+// same physical value in both unit systems, so that both start alike.
+double fn_Liquefied_Sand_Rest_Deflection(bool us);
+
 }  // namespace varek

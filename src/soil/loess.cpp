@@ -115,7 +115,9 @@ void Compute_py_KSLoess(int& a) {
 
         int units = IUNITS;
         const double qc = fn_Layer_Value_at_Depth_X(a, units, x);
-        const bool near_head = xp < 2.0 * b;  // the cone resistance builds up over two widths
+        // The cone resistance builds up over two widths; a node at 2b (within the boundary
+        // tolerance, so alike in both unit systems) lies below the build-up.
+        const bool near_head = xp < 2.0 * b - fn_Boundary_Tolerance();
         Loess_Curve c{};
         c.y_ref = PY_Units_SI() ? 0.0029718 : 0.117;
         c.qc_adj = near_head ? qc * (xp / (2.0 * b) + 0.5) : qc;

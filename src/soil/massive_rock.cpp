@@ -245,6 +245,20 @@ void Compute_py_MassRock(int& a) {
     const bool si = PY_Units_SI();
     double EI = 0.0;  // carried from node to node where the table holds no number
 
+    // Rock-mass constants of the layer: mi from its rock type, GSI, and the Hoek-Brown
+    // m_b, s and a (checked and used at each node below, as the steps require).
+    const int rock_type = i_Rock_Type(2 * a - 1);
+    const double mi = Mi_Rock_Soil(2 * a - 1);
+    const double GSI = GSI_Soil(2 * a - 1);
+    const double m_b = mi * std::exp((GSI - 100.0) / 28.0);
+    const double s = std::exp((GSI - 100.0) / 9.0);
+    const double a_hb = std::max(0.5, 0.65 - GSI / 200.0);
+    const double E_GSI = std::exp(GSI / 21.7);  // the rock-mass modulus over Ei / 100
+    // The overburden at the rock top, found at the first node that needs it.
+    double top = XLayerTop(a);
+    double sigma_top = 0.0;
+    bool b_Top_Known = false;
+
     for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
         // 1. Depths, multipliers and the deflection relative to the soil movement.
         double x = PY_Soil_Depth(i);
@@ -292,19 +306,19 @@ void Compute_py_MassRock(int& a) {
         }
 
         // 6. Rock-mass constants; mi comes from the layer's rock type, which must be known.
-        if (!Check_Code("rock type of soil layer " + fmt::Int(0, a), i_Rock_Type(2 * a - 1), 1, 71)) return;
-        const double mi = Mi_Rock_Soil(2 * a - 1);
-        const double GSI = GSI_Soil(2 * a - 1);
-        const double m_b = mi * std::exp((GSI - 100.0) / 28.0);
-        const double s = std::exp((GSI - 100.0) / 9.0);
-        const double a_hb = std::max(0.5, 0.65 - GSI / 200.0);
+        if (rock_type < 1 || rock_type > 71) {
+            Check_Code("rock type of soil layer " + fmt::Int(0, a), rock_type, 1, 71);
+            return;
+        }
 
         // Socket depth along the pile and the three confining stresses.
-        const double H = X_Node(i) - XLayerTop(a);
-        double top = XLayerTop(a);
-        const double gamma_top = fn_Avg_Unit_Weight_to_Depth_X(top);
-        if (i_Error_Number > 0) return;
-        const double sigma_top = std::max(0.0, gamma_top * (top - X_Ground_Surface));
+        const double H = X_Node(i) - top;
+        if (!b_Top_Known) {
+            const double gamma_top = fn_Avg_Unit_Weight_to_Depth_X(top);
+            if (i_Error_Number > 0) return;
+            sigma_top = std::max(0.0, gamma_top * (top - X_Ground_Surface));
+            b_Top_Known = true;
+        }
         double z3 = top + H / 3.0;
         const double gamma_z3 = fn_Avg_Unit_Weight_to_Depth_X(z3);
         if (i_Error_Number > 0) return;
@@ -325,7 +339,7 @@ void Compute_py_MassRock(int& a) {
         const double p_u = p_ud < wedge.p_us ? p_ud : wedge.p_us;
 
         // Rock-mass modulus and initial modulus of the curve.
-        const double Em = option2 ? Erm : (Ei / 100.0) * std::exp(GSI / 21.7);
+        const double Em = option2 ? Erm : (Ei / 100.0) * E_GSI;
         const double b_ref = si ? 0.3048 : 12.0;
         const double K_i = (b / b_ref) * Em * std::exp(-2.0 * nu) * std::pow(EI / (Em * b * b * b * b), 0.284);
 

@@ -193,8 +193,8 @@ void Report_Rock_Class_Pair_Without_Rule(double x, int class_above, int class_be
 // look-up, except that only the listed cohesionless models count as such ("HyLiqSnd"
 // and "Piedmont" have no class here). c decides "Cem Silt".
 int Rock_Interface_Class(int a, double c) {
-    const std::string name = Layer_Model_Name(a);
-    if (fmt::Same_Text(name, "HyLiqSnd") || fmt::Same_Text(name, "Piedmont")) return Soil_Class_None;
+    const int code = a >= 1 && a <= Max_Soil_Layers ? i_SoilLayer_py_Type(a) : 0;
+    if (code == Soil_Model_HyLiqSnd || code == Soil_Model_Piedmont) return Soil_Class_None;
     return fn_Soil_Class_of_Layer(a, c);
 }
 

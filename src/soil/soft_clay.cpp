@@ -142,7 +142,10 @@ struct Soft_Clay_Print {
 void Print_Soft_Clay_Curve(const Soft_Clay_Print& s) {
     const bool us = IUNITS == i_Units_USCS;
     const double cycles = rd_Number_of_Cycles;
-    const bool cyclic_title = cycles >= 2.0;
+    // The title, the cycles and the cyclic pu describe the curve whose points follow,
+    // which the loading switch chooses (a count of cycles left from an earlier
+    // "Loading CYCLIC" line does not make it cyclic).
+    const bool cyclic_title = s.curve.cyclic;
 
     Rep.Blank_Lines(2);
     Rep.Line(cyclic_title ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"

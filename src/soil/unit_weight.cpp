@@ -1,6 +1,7 @@
 #include "soil/unit_weight.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
@@ -53,6 +54,10 @@ void Report_Unit_Weight_Too_Shallow(double x) {
 }  // namespace
 
 double fn_Avg_Unit_Weight_to_Depth_X(double& x) {
+    // Read at every node of every iteration: through const views, which a read does not touch.
+    const auto& X_Gamma_Point = std::as_const(varek::X_Gamma_Point);
+    const auto& Gamma_Soil = std::as_const(varek::Gamma_Soil);
+    const auto& X_Soil_Point = std::as_const(varek::X_Soil_Point);
     if (x < X_Ground_Surface) return 0.0;
 
     const int points = i_Number_of_Gamma_Points < Max_Soil_Points ? i_Number_of_Gamma_Points : Max_Soil_Points;

@@ -149,7 +149,9 @@ void Print_Weak_Rock_Curve(const Weak_Rock_Print& s) {
     Write_PY_Label("k_rm                           ", fmt::F(12, 5, s.krm));
     Write_PY_Label("Alpha_r                        ", fmt::F(12, 3, s.alpha_r));
     Write_PY_Label("Xr                             ", fmt::F(12, 3, s.xr), Unit_Deflection);
-    Write_PY_Label("K_ir                           ", fmt::ES(12, 5, s.curve.Kir), Unit_Line_Load);
+    // K_ir is p over y: force per length squared, not the line load of p.
+    Write_PY_Label("K_ir                           ", fmt::ES(12, 5, s.curve.Kir),
+                   std::string(fmt::Trim_Right(Unit_Line_Load)) + "^2");
     Write_PY_Label("Yu                             ", fmt::F(12, 5, 3.0 * s.b / 80.0), Unit_Deflection);
     Write_PY_Label("Yrm                            ", fmt::F(12, 5, s.curve.yrm), Unit_Deflection);
     Write_PY_Label("Y_A                            ", fmt::ES(12, 5, s.curve.yA), Unit_Deflection);

@@ -1,13 +1,20 @@
 // The command-line host, run as a separate program.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,10 +32,12 @@ struct Host_Result {
     std::string err;
 };
 
-// Runs the host with the given arguments in the folder cwd, its temporary folders
-// made under cwd/../tmp so that a test sees what the host leaves behind.
-Host_Result Run_Host(const std::vector<std::string>& args, const std::string& cwd) {
-    const std::string out_file = cwd + "/.host-stdout", err_file = cwd + "/.host-stderr";
+// Starts the host with the given arguments in the folder cwd, its temporary folders
+// made under cwd/../tmp so that a test sees what the host leaves behind; its standard
+// streams go to the files out_file and err_file, or to the descriptor err_fd when given.
+// `in_child` runs in the child just before the host starts.
+pid_t Start_Host(const std::vector<std::string>& args, const std::string& cwd, const std::string& out_file,
+                 const std::string& err_file, int err_fd = -1, const std::function<void()>& in_child = {}) {
     const std::string tmp = cwd + "/../tmp";
     const pid_t pid = fork();
     if (pid == 0) {
@@ -36,9 +45,10 @@ Host_Result Run_Host(const std::vector<std::string>& args, const std::string& cw
         fs::create_directories(tmp);
         setenv("TMPDIR", tmp.c_str(), 1);
         const int out = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = err_fd >= 0 ? err_fd : open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(out, 1);
         dup2(err, 2);
+        if (in_child) in_child();
         std::vector<char*> argv;
         std::string host = VAREK_HOST_PATH;
         argv.push_back(host.data());
@@ -48,6 +58,21 @@ Host_Result Run_Host(const std::vector<std::string>& args, const std::string& cw
         execv(host.c_str(), argv.data());
         _exit(121);
     }
+    return pid;
+}
+
+// Files of at most this many bytes: every write beyond fails as on a full disk (the
+// signal of the limit is ignored, so the write reports the failure instead).
+void Limit_File_Size(rlim_t bytes) {
+    signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit {bytes, bytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+Host_Result Run_Host(const std::vector<std::string>& args, const std::string& cwd,
+                     const std::function<void()>& in_child = {}) {
+    const std::string out_file = cwd + "/.host-stdout", err_file = cwd + "/.host-stderr";
+    const pid_t pid = Start_Host(args, cwd, out_file, err_file, -1, in_child);
     int status = 0;
     waitpid(pid, &status, 0);
     Host_Result r;
@@ -68,6 +93,7 @@ protected:
         fs::create_directory(dir_ + "/cwd");
     }
     void TearDown() override {
+        umount2((dir_ + "/disk").c_str(), MNT_DETACH);  // a test's own file system, if one is left
         std::error_code ignored;
         fs::remove_all(dir_, ignored);
     }
@@ -145,6 +171,159 @@ TEST_F(Host_Run, NamesOnlyTheFilesThisRunWrote) {
     }
     EXPECT_EQ(test::Read_File(dir_ + "/out/us_drilled_shaft.mc-007.txt"), "left by an earlier run\n");
     EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
+}
+
+// Every entry of a folder (hidden ones too) with the contents of its files.
+std::map<std::string, std::string> Folder_Contents(const std::string& dir) {
+    std::map<std::string, std::string> contents;
+    for (const auto& e : fs::directory_iterator(dir))
+        contents[e.path().filename().string()] = e.is_regular_file() ? test::Read_File(e.path().string()) : "(folder)";
+    return contents;
+}
+
+const std::string k_Example = std::string(VAREK_SOURCE_DIR) + "/examples/example.inp";
+
+// The engine writes into the working folder, whose files here cannot grow beyond 16 KiB:
+// the run ends with runtime error 18 naming the file, and the output folder keeps the
+// earlier run's files untouched.
+TEST_F(Host_Run, OutputThatCannotBeWrittenLeavesTheEarlierOutputs) {
+    const std::string out = dir_ + "/out";
+    ASSERT_EQ(Run_Host({"-o", out, k_Example}, dir_ + "/cwd").exit_code, 0);
+    const auto earlier = Folder_Contents(out);
+
+    const Host_Result r = Run_Host({"-o", out, k_Example}, dir_ + "/cwd", [] { Limit_File_Size(16384); });
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(Has(r.err, "**** Runtime Error No. 18 ****")) << r.err;
+    EXPECT_TRUE(Has(r.err, "could not be written completely:\n          \"" + dir_ + "/cwd/../tmp/varek-"))
+        << r.err;
+    EXPECT_TRUE(Has(r.err, "/example.plot.txt\"\n          File too large.\n")) << r.err;
+    EXPECT_EQ(r.out, "varek: " + k_Example +
+                         ": runtime error 18 (an output file could not be written): nothing was delivered; the "
+                         "earlier outputs of example in " + out + " are kept\n");
+    EXPECT_EQ(Folder_Contents(out), earlier);
+    EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
+}
+
+// A file that cannot be put into the output folder (here a folder stands in the way of
+// the plot data) leaves every earlier output, and no temporary file, behind.
+TEST_F(Host_Run, OutputThatCannotBeDeliveredLeavesTheEarlierOutputs) {
+    const std::string out = dir_ + "/out";
+    fs::create_directories(out + "/example.plot.txt");
+    test::Write_Text_File(out + "/example.report.txt", "earlier report\n");
+    const auto earlier = Folder_Contents(out);
+    const Host_Result r = Run_Host({"-o", out, k_Example}, dir_ + "/cwd");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "varek: cannot write " + out + "/example.plot.txt: Is a directory\n");
+    EXPECT_EQ(r.out, "varek: " + k_Example + ": ended normally, but nothing was delivered; the earlier outputs of "
+                         "example in " + out + " are kept\n");
+    EXPECT_EQ(Folder_Contents(out), earlier);
+    EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
+}
+
+// A full file system of its own for the outputs (where one can be mounted): the first
+// run's files are copied across file systems, the second run finds no room for its
+// own, names the file and keeps the first run's.
+TEST_F(Host_Run, FullFileSystemKeepsTheEarlierOutputs) {
+    const std::string disk = dir_ + "/disk";
+    fs::create_directory(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
+    const std::string out = disk + "/out";
+    const Host_Result first = Run_Host({"-o", out, k_Example}, dir_ + "/cwd");
+    EXPECT_EQ(first.exit_code, 0) << first.err;
+    const auto earlier = Folder_Contents(out);
+    EXPECT_EQ(earlier.size(), 3u);
+    {  // fill what is left
+        std::FILE* filler = std::fopen((disk + "/filler").c_str(), "wb");
+        const std::string block(4096, 'x');
+        while (filler != nullptr && std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {}
+        if (filler != nullptr) std::fclose(filler);
+    }
+    const Host_Result r = Run_Host({"-o", out, k_Example}, dir_ + "/cwd");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(Has(r.err, "varek: cannot write " + out + "/example.")) << r.err;
+    EXPECT_TRUE(Has(r.err, ".txt: No space left on device\n")) << r.err;
+    EXPECT_TRUE(Has(r.out, "nothing was delivered; the earlier outputs of example in " + out + " are kept\n"))
+        << r.out;
+    EXPECT_EQ(Folder_Contents(out), earlier);
+    EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
+}
+
+// Runs that write the same stem into one folder at the same time each deliver whole
+// files: every report is one run's complete report.
+TEST_F(Host_Run, RunsOnTheSameStemAtOnceLeaveWholeFiles) {
+    const std::string out = dir_ + "/out";
+    std::vector<pid_t> runs;
+    for (int k = 0; k < 4; ++k)
+        runs.push_back(Start_Host({"-o", out, k_Example}, dir_ + "/cwd", dir_ + "/cwd/.out-" + std::to_string(k),
+                                  dir_ + "/cwd/.err-" + std::to_string(k)));
+    for (pid_t pid : runs) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const std::string report = test::Read_File(out + "/example.report.txt");
+    EXPECT_EQ(report.find('\0'), std::string::npos);
+    for (const char* once : {"Summary of Pile-head Responses", "The analysis ended normally."}) {
+        EXPECT_NE(report.find(once), std::string::npos) << once;
+        EXPECT_EQ(report.find(once), report.rfind(once)) << once;
+    }
+    EXPECT_EQ(Folder_Contents(out).size(), 3u);  // no temporary file left
+    EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
+}
+
+// Paths are taken as the file system resolves them: "link/../x.inp" is the x.inp beside
+// the link's target, not the one beside the link. An input named through a link of its
+// own keeps the link's name and folder for its outputs.
+TEST_F(Host_Run, PathsAreResolvedThroughTheirLinks) {
+    fs::create_directories(dir_ + "/real/sub");
+    fs::create_directory_symlink("real/sub", dir_ + "/link");
+    fs::copy_file(k_Example, dir_ + "/real/x.inp");
+    test::Write_Text_File(dir_ + "/x.inp", "");  // what a textual ".." would pick
+    fs::create_symlink("real/x.inp", dir_ + "/alias.inp");
+
+    const Host_Result r = Run_Host({"../link/../x.inp"}, dir_ + "/cwd");
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_TRUE(Has(r.out, "wrote " + fs::canonical(dir_).string() + "/real/x.report.txt\n")) << r.out;
+    EXPECT_FALSE(fs::exists(dir_ + "/x.report.txt"));
+
+    const Host_Result o = Run_Host({"-o", "../link/../out", "../alias.inp"}, dir_ + "/cwd");
+    EXPECT_EQ(o.exit_code, 0) << o.out << o.err;
+    EXPECT_TRUE(fs::exists(dir_ + "/real/out/alias.report.txt"));
+    EXPECT_FALSE(fs::exists(dir_ + "/out"));
+}
+
+// A run stopped by a signal removes its working folder and ends by that signal. The
+// run is held in the engine by a full standard-error pipe: its files cannot grow, so it
+// reports runtime error 18 there and waits.
+TEST_F(Host_Run, StopSignalRemovesTheWorkingFolder) {
+    for (int signal_number : {SIGINT, SIGTERM}) {
+        int pipe_ends[2];
+        ASSERT_EQ(pipe(pipe_ends), 0);
+        fcntl(pipe_ends[1], F_SETFL, O_NONBLOCK);
+        const std::string fill(4096, 'x');
+        while (write(pipe_ends[1], fill.data(), fill.size()) > 0) {}
+        fcntl(pipe_ends[1], F_SETFL, 0);
+        const pid_t pid = Start_Host({"-o", dir_ + "/out", k_Example}, dir_ + "/cwd", dir_ + "/cwd/.host-stdout", "",
+                                     pipe_ends[1], [] { Limit_File_Size(16384); });
+        close(pipe_ends[1]);
+        // Wait until the engine has opened its report in the working folder.
+        bool in_engine = false;
+        for (int tries = 0; tries < 600000 && !in_engine; ++tries) {
+            if (fs::exists(dir_ + "/tmp"))
+                for (const auto& e : fs::directory_iterator(dir_ + "/tmp"))
+                    if (fs::exists(e.path() / "example.report.txt")) in_engine = true;
+            if (!in_engine) usleep(100);
+        }
+        EXPECT_TRUE(in_engine);
+        kill(pid, signal_number);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(pipe_ends[0]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << signal_number << " " << status;
+        EXPECT_TRUE(fs::is_empty(dir_ + "/tmp")) << signal_number;
+        EXPECT_FALSE(fs::exists(dir_ + "/out/example.report.txt"));
+    }
 }
 
 TEST_F(Host_Run, OutputsDefaultToTheInputsFolder) {

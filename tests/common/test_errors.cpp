@@ -114,8 +114,7 @@ TEST_F(Errors_Warnings, PrintedTextIsNotRepeatedUntilMarksAreCleared) {
     }
 }
 
-// Counts and marks are cleared apart (a load case clears counts, the summary text stays
-// printed), up to the highest code either has seen.
+// Counts and marks are cleared apart, each up to the highest code it has seen.
 TEST_F(Errors_Warnings, CountsAndMarksClearApartUpToTheHighestCode) {
     Add_Warning(-10000);
     Add_Warning(-400);
@@ -140,7 +139,7 @@ TEST_F(Errors_Warnings, CountsAndMarksClearApartUpToTheHighestCode) {
 
 TEST_F(Errors_Warnings, SummaryWithoutWarnings) {
     Channel_Capture cap;
-    i_Last_Warning_Count = 5;  // a count from a load case whose counts were cleared since
+    i_Last_Warning_Count = 5;  // a stale record: the summary follows the counts
     Print_Warning_Summary();
     EXPECT_EQ(i_Last_Warning_Count, 0);
     const auto lines = Channel_Capture::Lines(cap.Report());

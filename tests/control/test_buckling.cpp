@@ -201,12 +201,13 @@ TEST(Buckling_Run, ReferencePileMatchesTheClosedFormOfAFreeHead) {
 }
 
 TEST(Buckling_Run, NoRecordedTrialIsRuntimeError47) {
-    // The load case converges at iteration 6, before the excess test begins; every trial
-    // converges too, above the limit, and none is recorded.
+    // The load case (100 lb, about 0.0006 in at the head) stays within the limit; every
+    // trial (10,000 lb, about 0.06 in) converges at iteration 6, before the excess test
+    // begins, above the limit, and none is recorded.
     const double P_max = 0.8 * std::sqrt(2400.0 * 2.9e11);
     char block[200];
     std::snprintf(block, sizeof block, "PILE BUCKLING ANALYSIS DATA\n0\n9\n10000\n0\n0\n0\n%.10g\n", P_max);
-    std::string input = Reference_Run("ComputePileBuckling YES\n", block, "", 200);
+    std::string input = Reference_Run("ComputePileBuckling YES\n", block, "LOADING\n1\n1 1 100 0 0 1\n", 200);
     input.replace(input.find("MaxDeflectionLimit\n100\n"), 23, "MaxDeflectionLimit\n0.01\n");
     const Lgo_Result r = Run_Lgo(input);
     ASSERT_TRUE(r.completed);

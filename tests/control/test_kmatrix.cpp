@@ -158,23 +158,19 @@ TEST(Kmatrix_Run, DistributedLoadOfTheLoadCaseStaysOutOfTheMatrix) {
     }
 }
 
-TEST(Kmatrix_Run, ZeroHeadMovementGivesTermsThatAreNotNumbers) {
+TEST(Kmatrix_Run, ZeroHeadMovementGivesTermsThatAreNotNumbersAndEndsTheRun) {
     // Method 2 with a largest deflection of 0: the deflection cases neither move nor load
-    // the head, so K22 and K32 are 0 / 0.
+    // the head, so K22 and K32 are 0 / 0. A result that is not a number is no result the
+    // run may report: the first one, K22 of the first plot record, ends it.
     const Lgo_Result r =
         Run_Lgo(Reference_Run("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n1\n0\n0\n0.001\n"));
     ASSERT_TRUE(r.completed);
-    EXPECT_EQ(r.status, 0) << r.report;
-    bool found = false;
-    for (const std::string& l : Split_Lines(r.plot)) {
-        if (l.size() < 120 || l.substr(120) != Line15_Comment) continue;
-        found = true;
-        EXPECT_EQ(l.substr(30, 15), "            NaN") << l;
-        EXPECT_GT(std::stod(l.substr(45, 15)), 0.0);  // K23 of the rotation case is sound
-    }
-    EXPECT_TRUE(found) << r.plot;
-    // The 13-column field cuts the text to its width.
-    EXPECT_EQ(Count_Containing(Split_Lines(r.report), "  Not-a-Numbe  Not-a-Numbe"), 1);
+    EXPECT_EQ(r.status, 250) << r.report;
+    const auto messages = Split_Lines(r.messages);
+    EXPECT_TRUE(Has_Line(messages, "          number 3 of the record \"Line 15: V, M, K22, K23, K32, K33, ytop, theta\" "
+                                   "is not a number,"))
+        << r.messages;
+    EXPECT_TRUE(Has_Line(messages, "The analysis ended due to runtime error No. 50."));
 }
 
 TEST(Kmatrix_Run, ExcessDeflectionEndsTheCasesAndOnlySolvedPointsAreWritten) {

@@ -195,6 +195,59 @@ TEST(Lgo_Run_Files, OutputOnTheInputOrOnAnotherOutputIsRefused) {
     }
 }
 
+// A file that cannot take its records (the device /dev/full refuses every write, as a
+// full disk does) ends the run with runtime error 18 naming it, whatever the run's
+// status would have been; the files that still take records say why.
+TEST(Lgo_Run_Files, OutputThatCannotBeWrittenEndsTheRunWithRuntimeError18) {
+    const std::string example = test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/example.inp");
+    struct Case {
+        std::string input;
+        const char* names;
+        const char* what;
+    };
+    const Case cases[] = {
+        // The plot data outgrow the buffer: the run stops in the middle of the load cases.
+        {example, "input.inp\nreport.txt\n/dev/full\nmessages.txt\n", "plot output file"},
+        {example, "input.inp\n/dev/full\nplot.txt\nmessages.txt\n", "output report file"},
+        {example, "input.inp\nreport.txt\nplot.txt\n/dev/full\n", "run message file"},
+        // An input error stops the run first; the lost report still decides its status.
+        {"", "input.inp\n/dev/full\nplot.txt\nmessages.txt\n", "output report file"},
+    };
+    for (const Case& c : cases) {
+        Lgo_Call call = With_Names(c.names);
+        call.input_text = c.input;
+        const Lgo_Result r = Run_Lgo(call);
+        EXPECT_EQ(r.status, 218) << c.names;
+        const std::string block = std::string("**** Runtime Error No. 18 ****\n\nProblem:  The ") + c.what +
+                                  " could not be written completely:\n          \"/dev/full\"\n"
+                                  "          No space left on device.\n";
+        EXPECT_TRUE(Has(r.standard_error, block)) << r.standard_error;
+        for (const std::string* kept : {&r.report, &r.messages}) {
+            if (!Has(c.names, kept == &r.report ? "report.txt" : "messages.txt")) continue;
+            EXPECT_TRUE(Has(*kept, block)) << c.names << *kept;
+            EXPECT_TRUE(Has(*kept, "The analysis ended due to runtime error No. 18.")) << c.names;
+            EXPECT_FALSE(Has(*kept, "ended normally")) << c.names;
+        }
+    }
+}
+
+// A moment-curvature name that is a link to the input or to an output would overwrite it.
+TEST(Lgo_Run_Files, MomentCurvatureNameOnTheInputOrAnOutputIsRefused) {
+    for (const char* target : {"input.inp", "report.txt"}) {
+        Lgo_Call call;
+        call.input_text = "VAREKP9\n";
+        call.setup = [target](const std::string& dir) {
+            std::filesystem::create_symlink(target, dir + "/" + test::Mc_Name(2));
+        };
+        const Lgo_Result r = Run_Lgo(call);
+        EXPECT_EQ(r.status, 217) << target;
+        EXPECT_TRUE(Has(r.standard_error, "The moment-curvature file names a file already in use by this run:\n"
+                                          "          \"" + test::Mc_Name(2) + "\"\n"))
+            << r.standard_error;
+        EXPECT_EQ(r.files.at("input.inp"), "VAREKP9\n") << target;
+    }
+}
+
 TEST(Lgo_Run_Files, MissingMomentCurvatureNameList) {
     Lgo_Call call;
     call.input_text = "VAREKP9\n";

@@ -169,23 +169,25 @@ TEST(Lgo_Decimal_Mode, CommaInReportAndMessagesPointInPlotAndRunTimes) {
     }
 }
 
-TEST(Lgo_Two_Calls, InputWithoutMagicTokenRunsOnTheEarlierTables) {
-    // The reader is not called; the tables stand as the first call left them, except
-    // what every call resets: the count of pile-property points, which the echo checks.
+TEST(Lgo_Two_Calls, InputWithoutMagicTokenRunsOnNothingLeftFromBefore) {
+    // The reader is not called; the call runs on the starting state, exactly as the same
+    // input does as the first call of a process.
     Lgo_Call first;
     first.input_text = Pile_Input();
     Lgo_Call second;
     second.input_text = "NOT-AN-INPUT\n";
     const auto r = test::Run_Lgo_Sequence({first, second});
+    const Lgo_Result alone = Run_Lgo(second.input_text);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].status, 0);
-    EXPECT_EQ(r[1].status, 117);
+    EXPECT_GT(r[1].status, 100);
+    EXPECT_EQ(r[1].status, alone.status);
     EXPECT_FALSE(Has(r[1].messages, "Input of data begun"));
-    EXPECT_TRUE(Has(r[1].messages, "Reading of input data completed"));
-    EXPECT_EQ(Channel_Capture::Lines(r[1].plot).front(), "    3    1    0");  // options kept
+    EXPECT_EQ(r[1].plot, alone.plot);
+    EXPECT_EQ(Channel_Capture::Lines(r[1].plot).front(), "    0    0    0");  // no options of the first call
 }
 
-TEST(Lgo_Two_Calls, OptionsCarryOverExceptTheSwitchesResetAtEveryCall) {
+TEST(Lgo_Two_Calls, OptionsLeftOutTakeTheirStartingValuesNotTheEarlierCalls) {
     // The second input leaves out the loading, report and tolerance lines.
     auto without = [](std::string text, const std::string& piece) {
         const auto at = text.find(piece);
@@ -202,19 +204,16 @@ TEST(Lgo_Two_Calls, OptionsCarryOverExceptTheSwitchesResetAtEveryCall) {
     Lgo_Call second;
     second.input_text = second_input;
     const auto r = test::Run_Lgo_Sequence({first, second});
+    const Lgo_Result alone = Run_Lgo(second_input);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_TRUE(Has(r[0].report, " - Cyclic loading specified\n")) << r[0].report;
     EXPECT_TRUE(Has(r[0].report, " - Report only summary tables of pile-head deflection"));
 
-    EXPECT_EQ(r[1].status, 0) << r[1].report;
+    EXPECT_EQ(r[1].status, alone.status) << r[1].report;
     EXPECT_TRUE(Has(r[1].report, " - Static loading specified\n")) << r[1].report;
     EXPECT_TRUE(Has(r[1].report, " - Values of pile-head deflection, bending moment, shear force, and \n"));
-    const auto lines = Channel_Capture::Lines(r[1].report);
-    const auto tolerance = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
-        return Has(l, " - Deflection tolerance for convergence");
-    });
-    ASSERT_NE(tolerance, lines.end());
-    EXPECT_TRUE(Has(*tolerance, "   2.0000E-04 in")) << *tolerance;  // kept from the first call
+    EXPECT_FALSE(Has(r[1].report, "2.0000E-04 in")) << r[1].report;  // not the first call's tolerance
+    EXPECT_EQ(r[1].plot, alone.plot);
 }
 
 }  // namespace

@@ -123,19 +123,42 @@ TEST(PileLength_Run, SoilMovementIsTakenAtTheTrialsNodes) {
     EXPECT_NEAR(rows[10][1], nodes[0][1], 1e-9 * std::fabs(nodes[0][1]));
 }
 
-TEST(PileLength_Run, NoSuccessfulTrialWritesLine11b) {
-    // The case converges at iteration 6, before the excess test; every trial converges
-    // above the deflection limit and is dropped.
+TEST(PileLength_Run, TrialsBeyondTheDeflectionLimitAreDropped) {
+    // The first trial is the load case itself, which must lie within the limit; the
+    // shorter piles deflect more. With the limit midway between the closed-form head
+    // deflections of the 15th and 16th trial lengths (70 % and 75 % shorter), every
+    // trial converges at iteration 6, before the excess test, and the last four are
+    // dropped one by one.
+    const double H = 10000.0, k = 2400.0, EI = 2.9e11;
+    const double limit = 0.5 * (Finite_Beam_Ytop(0.30 * 1200.0, H, k, EI) + Finite_Beam_Ytop(0.25 * 1200.0, H, k, EI));
     std::string input = Study_Input();
-    input.replace(input.find("MaxDeflectionLimit\n100\n"), 23, "MaxDeflectionLimit\n0.01\n");
+    input.replace(input.find("MaxDeflectionLimit\n100\n"), 23, "MaxDeflectionLimit\n" + std::to_string(limit) + "\n");
     const Lgo_Result r = Run_Lgo(input);
     ASSERT_TRUE(r.completed);
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_TRUE(Has_Line(Split_Lines(r.plot),
-                         Plot_Record("    0", "Line 11b: Num. points on Ytop vs. pile length curve for load case 1")));
-    EXPECT_EQ(Count_Containing(Split_Lines(r.plot), "Line 12:"), 0);
-    EXPECT_TRUE(Has_Line(Split_Lines(r.report),
-                         "No computations for top deflection vs. pile length were successful for this load case."));
+                         Plot_Record("   15", "Line 11a: Num. points on Ytop vs. pile length curve for load case 1")));
+    const auto rows = Plot_Records(r.plot, "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)");
+    ASSERT_EQ(rows.size(), 15u) << r.plot;
+    for (const auto& row : rows) EXPECT_LE(row[1], limit) << "L = " << row[0];
+}
+
+// "PrintSummaryOnly YES" holds for the whole run: the case after the study prints no
+// results table either, as the case before it.
+TEST(PileLength_Run, SummaryOnlyReportHoldsAfterTheStudy) {
+    const std::string input =
+        Reference_Run("PrintSummaryOnly YES\n", "", "LOADING\n2\n1 1 10000 0 0 0\n2 1 20000 0 0 1\n");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    const auto report = Split_Lines(r.report);
+    EXPECT_TRUE(Has_Line(report, "            Pile-head Deflection vs. Pile Length for Load Case 1"));
+    EXPECT_EQ(Count_Containing(report, "Computed Values of Pile Loading and Deflection"), 0);
+    EXPECT_EQ(Count_Containing(report, "Output Summary for Load Case No."), 0);
+    // The summary still has both cases; case 2 is twice case 1 on this linear pile.
+    EXPECT_NE(r.report.find("  1  V, lb     10000.  M, in-lb        0.00       0.00    0.05611"), std::string::npos);
+    EXPECT_NE(r.report.find("  2  V, lb     20000.  M, in-lb        0.00       0.00     0.1122"), std::string::npos)
+        << r.report;
 }
 
 }  // namespace

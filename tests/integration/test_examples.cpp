@@ -84,5 +84,22 @@ TEST(Examples_Run, ConcretePileAfterAnElasticPileWritesWhatItWritesAlone) {
     EXPECT_EQ(Without_Times(runs[1].messages), Without_Times(alone.messages));
 }
 
+// The nodal soil movements of a run with "UseSoilMovement ALL" must not shift the p-y
+// curves of the next call, which has none: the prestressed pile keeps its own head
+// deflection.
+TEST(Examples_Run, PileAfterASoilMovementRunKeepsItsOwnDeflection) {
+    Lgo_Call moving, pile;
+    moving.input_text = Read_File(std::string(VAREK_SOURCE_DIR) + "/tests/fixtures/sequence/soil_movement_all.inp");
+    pile.input_text = Example("prestressed_pile.inp");
+    const std::vector<Lgo_Result> runs = Run_Lgo_Sequence({moving, pile});
+    ASSERT_EQ(runs.size(), 2u);
+    ASSERT_EQ(runs[0].status, 0) << runs[0].report;
+    ASSERT_EQ(runs[1].status, 0) << runs[1].report;
+    const auto at = runs[1].report.find("Pile-head deflection             =");
+    ASSERT_NE(at, std::string::npos) << runs[1].report;
+    const std::string expected = "Pile-head deflection             =     0.42048164 inches";
+    EXPECT_EQ(runs[1].report.substr(at, expected.size()), expected);
+}
+
 }  // namespace
 }  // namespace varek::test

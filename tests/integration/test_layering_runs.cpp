@@ -87,6 +87,31 @@ TEST(Layering_Runs, SandAboveClayIsCorrectedBeforeTheFirstCase) {
                                 "    82519." "  " "    N.A.  "));
 }
 
+// A 0.2 ft sand layer between the nodes at 10.0 and 10.4 ft of the 40 ft pile would get
+// no p-y curve: the run stops instead. The same layer below the tip is no error.
+TEST(Layering_Runs, ThinLayerWithoutANodeStopsTheRunAboveTheTipOnly) {
+    auto input = [](double top) {
+        std::ostringstream layers;
+        layers << "SOIL LAYERS\n3\n1 0 " << top << "\n50 500 0.01\n50 500 0.01\n6 " << top << ' ' << top + 0.2
+               << "\n60 35 0\n60 35 0\n1 " << top + 0.2 << " 50\n50 500 0.01\n50 500 0.01\n";
+        return Replace(Two_Layer_Input(""), "SOIL LAYERS\n2\n", layers.str());
+    };
+    const Lgo_Result r = Run_Lgo(input(10.1));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 229) << r.report;
+    EXPECT_NE(r.report.find("Problem:  The thickness of layer 2 was too thin to contain a nodal point."),
+              std::string::npos);
+    EXPECT_NE(r.report.find("          The thickness of layer 2 is 2.400 in and the pile increment length is 4.800 in"),
+              std::string::npos);
+    EXPECT_NE(r.report.find("The analysis ended due to runtime error No. 29."), std::string::npos);
+    EXPECT_NE(r.messages.find("**** Runtime Error No. 29 ****"), std::string::npos);
+
+    const Lgo_Result below = Run_Lgo(input(40.1));
+    ASSERT_TRUE(below.completed);
+    EXPECT_LE(below.status, 0) << below.report;
+    EXPECT_EQ(below.report.find("Runtime Error No. 29"), std::string::npos);
+}
+
 TEST(Layering_Runs, CementedSiltWithoutFrictionStopsTheRunAfterTheTable) {
     const Lgo_Result r =
         Run_Lgo(Two_Layer_Input("1 0 10\n50 1000 0.01\n50 1000 0.01\n15 10 50\n50 500 0 0.01 0\n50 500 0 0.01 0\n"));

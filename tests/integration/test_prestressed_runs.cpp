@@ -89,6 +89,11 @@ TEST(Prestressed_Runs, SquarePileInSiUnitsAgreesWithTheUsRun) {
     const auto us_points = Plot_Records(us.plot, "Line 5acd"), si_points = Plot_Records(r.plot, "Line 5acd");
     ASSERT_FALSE(si_points.empty());
     EXPECT_NEAR(si_points[0][1], us_points[0][1] * kNm_per_kipin * 0.0254, 1e-4 * si_points[0][1]);
+    // The areas of the prestress block: 0.4572^2 less twelve strands of 0.153 sq. in., in
+    // " sq." and the unit's 8-character field.
+    const auto report = Split_Lines(r.report);
+    EXPECT_TRUE(Has_Line(report, "Area of Concrete, Ac                                   =     0.207847 sq.m       "));
+    EXPECT_TRUE(Has_Line(report, "Area of Steel, As                                      =     0.001185 sq.m       "));
 }
 
 }  // namespace

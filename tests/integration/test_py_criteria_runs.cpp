@@ -87,6 +87,40 @@ TEST(Criteria_Runs, EachSoilRunsStaticAndCyclicOnFlatAndSlopingGround) {
             }
 }
 
+// The soft clays' printed block describes the curve of its points, which the last
+// "Loading" line chooses: "Loading STATIC" after "Loading CYCLIC" with 10 cycles prints a
+// static block (its last point is pu, not the cyclic plateau).
+TEST(Criteria_Runs, SoftClayBlockFollowsTheLoadingSwitch) {
+    struct Case {
+        const char* name;
+        std::string soil, static_pu, cyclic_pu;
+    };
+    const Case cases[] = {
+        {"SoftClay", "1\n1 0 60\n50 500 0.01\n50 500 0.01\n", "Positive-y, static pu", "Positive-y, cyclic pu"},
+        {"SoftClyJ", "1\n2 0 60\n50 500 0.01 0.25\n50 500 0.01 0.25\n", "pu_static", "pu_cyclic"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string input = Pipe_In(c.soil);
+        input.replace(input.find("END OPTIONS"), 11, "Loading CYCLIC\n10\nLoading STATIC\nEND OPTIONS");
+        const Lgo_Result r = Run_Lgo(input);
+        ASSERT_TRUE(r.completed);
+        ASSERT_EQ(r.status, 0) << r.report;
+        const auto report = Split_Lines(r.report);
+        EXPECT_EQ(Count_Containing(report, "for Cyclic Loading"), 0);
+        EXPECT_EQ(Count_Containing(report, "for Static Loading"), 1);
+        EXPECT_EQ(Count_Containing(report, "Number of cycles"), 0);
+        EXPECT_EQ(Count_Containing(report, c.cyclic_pu), 0);
+        double pu_static = 0.0;
+        for (const std::string& l : report)
+            if (l.rfind(c.static_pu, 0) == 0) pu_static = std::stod(l.substr(57));
+        const auto points = Plot_Records(r.plot, "Line 8(");
+        ASSERT_EQ(points.size(), 17u);
+        ASSERT_GT(pu_static, 0.0);
+        EXPECT_NEAR(points[16][1], pu_static, 1e-3);
+    }
+}
+
 TEST(Criteria_Runs, SandUnderClayPrintsItsCurveAtTheEquivalentDepth) {
     // Soft clay to 10 ft over API sand; the curve at 15 ft lies 5 ft into the sand, so
     // its equivalent depth is that of the sand's top in the layering table plus 5 ft.

@@ -1,6 +1,8 @@
-// A host calls LGO many times in one process and the engine keeps its tables between
-// calls: a thousand calls, alternating every example (US and SI) with bad inputs, must
-// each write what the first call of the same input wrote and return the same status.
+// A host loads the engine once and calls LGO for every analysis its user runs. Every
+// call must write, byte for byte apart from dates and times, what the same input writes
+// alone in a fresh process, and return the same status: every example and every fixture
+// of the test tree, with a few broken inputs, run in a shuffled order twice over in one
+// process, each against its own run in a process of its own.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,11 +29,11 @@ namespace fs = std::filesystem;
 struct Soak_Record {
     int32_t status;
     long long table_faults;
-    unsigned long long digest;
 };
 
-// What a call wrote, without the lines that tell the date, time and run times.
-unsigned long long Digest_Outputs() {
+// What a call wrote, without the lines that tell the date, time and run times; the
+// files are removed, so that a later call must write them again.
+std::string Collect_Outputs() {
     std::string all;
     std::vector<std::string> names{k_Report_Name, k_Plot_Name, k_Message_Name};
     for (int k = 1; k <= 100; ++k) names.push_back(Mc_Name(k));
@@ -44,73 +46,44 @@ unsigned long long Digest_Outputs() {
                 continue;
             all += line + "\n";
         }
-        fs::remove(name);  // a later call must write it again
+        fs::remove(name);
     }
-    return std::hash<std::string>{}(all);
+    return all;
 }
 
 }  // namespace
 
-// argv: program, flag, pipe descriptor, rounds, then folders. Every round calls LGO once
-// in each folder, in order, and sends one record per call.
+// argv: program, flag, pipe descriptor, folder for the outputs, then the run folders in
+// the order of the calls. Call k leaves what it wrote in "<outputs>/<k>.txt" and sends
+// one record.
 int Soak_Child_Main(int argc, char** argv) {
     if (argc < 5) return 6;
     const int out = std::atoi(argv[2]);
-    const int rounds = std::atoi(argv[3]);
-    for (int round = 0; round < rounds; ++round) {
-        for (int a = 4; a < argc; ++a) {
-            if (chdir(argv[a]) != 0) return 3;
-            const long long faults_before = i_Table_Fault_Count;
-            Soak_Record r{};
-            r.status = LGO(9009, 0);
-            r.table_faults = i_Table_Fault_Count - faults_before;
-            r.digest = Digest_Outputs();
-            if (write(out, &r, sizeof r) != static_cast<ssize_t>(sizeof r)) return 4;
-        }
+    const std::string outputs = argv[3];
+    for (int a = 4; a < argc; ++a) {
+        if (chdir(argv[a]) != 0) return 3;
+        const long long faults_before = i_Table_Fault_Count;
+        Soak_Record r{};
+        r.status = LGO(9009, 0);
+        r.table_faults = i_Table_Fault_Count - faults_before;
+        Write_Text_File(outputs + "/" + std::to_string(a - 3) + ".txt", Collect_Outputs());
+        if (write(out, &r, sizeof r) != static_cast<ssize_t>(sizeof r)) return 4;
     }
     return 0;
 }
 
 namespace {
 
-TEST(Soak, AThousandCallsInOneProcessRepeatTheirFirstCall) {
-    std::vector<std::string> inputs;
-    std::vector<std::string> examples;
-    for (const auto& e : fs::directory_iterator(std::string(VAREK_SOURCE_DIR) + "/examples"))
-        if (e.path().extension() == ".inp") examples.push_back(e.path().string());
-    std::sort(examples.begin(), examples.end());
-    ASSERT_GE(examples.size(), 2u);
-    const std::string first_example = Read_File(examples.front());
-    // Bad inputs between the examples: a truncated file, one that ends after "TITLE", a
-    // binary file.
-    const std::vector<std::string> bad{first_example.substr(0, first_example.size() / 2), "VAREKP9\nTITLE\n",
-                                       std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0", 18)};
-    for (std::size_t i = 0; i < examples.size(); ++i) {
-        inputs.push_back(Read_File(examples[i]));
-        inputs.push_back(bad[i % bad.size()]);
-    }
-    for (const std::string& b : bad) inputs.push_back(b);
-
-    std::string pattern = (fs::temp_directory_path() / "varek-soak-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    std::vector<std::string> dirs;
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        const std::string dir = pattern + "/input-" + std::to_string(i + 1);
-        fs::create_directory(dir);
-        Write_Default_Names(dir);
-        Write_Text_File(dir + "/" + k_Input_Name, inputs[i]);
-        dirs.push_back(dir);
-    }
-    const int rounds = static_cast<int>((1000 + inputs.size() - 1) / inputs.size());
-
+// Runs the calls in one child process; false when it crashed or stopped early.
+bool Run_Calls_In_One_Process(const std::vector<std::string>& dirs, const std::string& outputs,
+                              std::vector<Soak_Record>& records) {
     int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
+    if (pipe(fds) != 0) return false;
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        std::vector<std::string> args{"varek_tests", k_Soak_Child_Flag, std::to_string(fds[1]),
-                                      std::to_string(rounds)};
+        std::vector<std::string> args{"varek_tests", k_Soak_Child_Flag, std::to_string(fds[1]), outputs};
         args.insert(args.end(), dirs.begin(), dirs.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
@@ -119,33 +92,108 @@ TEST(Soak, AThousandCallsInOneProcessRepeatTheirFirstCall) {
         _exit(5);
     }
     close(fds[1]);
-    std::vector<Soak_Record> records;
+    records.clear();
     Soak_Record r{};
     while (read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r)) records.push_back(r);
     close(fds[0]);
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
-    EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0) << "the child crashed or stopped early";
-    ASSERT_EQ(records.size(), static_cast<std::size_t>(rounds) * inputs.size());
-    EXPECT_GE(records.size(), 1000u);
+    return WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0 && records.size() == dirs.size();
+}
+
+std::string First_Difference(const std::string& alone, const std::string& in_sequence) {
+    const std::vector<std::string> a = Channel_Capture::Lines(alone);
+    const std::vector<std::string> b = Channel_Capture::Lines(in_sequence);
+    for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
+        const std::string x = k < a.size() ? a[k] : "(end)";
+        const std::string y = k < b.size() ? b[k] : "(end)";
+        if (x != y) return "line " + std::to_string(k + 1) + ": alone \"" + x + "\", in sequence \"" + y + "\"";
+    }
+    return "no line differs";
+}
+
+TEST(Soak, EveryCallInOneProcessWritesWhatItsInputWritesAlone) {
+    std::vector<std::string> names;
+    for (const char* tree : {"/examples", "/tests/fixtures"})
+        for (const auto& e : fs::recursive_directory_iterator(std::string(VAREK_SOURCE_DIR) + tree))
+            if (e.path().extension() == ".inp") names.push_back(e.path().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_GE(names.size(), 13u);
+    const auto is_example = [](const std::string& name) { return name.find("/examples/") != std::string::npos; };
+    std::vector<std::string> inputs;
+    for (const std::string& n : names) inputs.push_back(Read_File(n));
+    // Broken inputs among them: a truncated file, one that ends after "TITLE", a binary
+    // file and one whose first item is not the input's magic word.
+    const std::string first = inputs.front();
+    const std::vector<std::pair<std::string, std::string>> bad{
+        {"truncated", first.substr(0, first.size() / 2)},
+        {"title only", "VAREKP9\nTITLE\n"},
+        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0", 18)},
+        {"no magic word", "NOTVAREK\n" + first.substr(first.find('\n') + 1)}};
+    for (const auto& [name, text] : bad) {
+        names.push_back(name);
+        inputs.push_back(text);
+    }
+
+    std::string root = (fs::temp_directory_path() / "varek-soak-XXXXXX").string();
+    ASSERT_NE(mkdtemp(root.data()), nullptr);
+    std::vector<std::string> dirs;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const std::string dir = root + "/input-" + std::to_string(i + 1);
+        fs::create_directory(dir);
+        Write_Default_Names(dir);
+        Write_Text_File(dir + "/" + k_Input_Name, inputs[i]);
+        dirs.push_back(dir);
+    }
+
+    // Each input alone, in a process of its own.
+    std::vector<Soak_Record> alone(inputs.size());
+    std::vector<std::string> alone_text(inputs.size());
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const std::string outputs = root + "/alone-" + std::to_string(i + 1);
+        fs::create_directory(outputs);
+        std::vector<Soak_Record> one;
+        ASSERT_TRUE(Run_Calls_In_One_Process({dirs[i]}, outputs, one)) << names[i] << " crashed alone";
+        alone[i] = one.front();
+        alone_text[i] = Read_File(outputs + "/1.txt");
+        EXPECT_EQ(alone[i].table_faults, 0) << names[i];
+    }
+
+    // All of them twice, shuffled, in one process.
+    std::vector<std::size_t> order;
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < inputs.size(); ++i) order.push_back(i);
+    std::mt19937 shuffle_seed(20261213u);
+    std::shuffle(order.begin(), order.end(), shuffle_seed);
+    std::vector<std::string> sequence;
+    for (std::size_t i : order) sequence.push_back(dirs[i]);
+    const std::string outputs = root + "/sequence";
+    fs::create_directory(outputs);
+    std::vector<Soak_Record> records;
+    ASSERT_TRUE(Run_Calls_In_One_Process(sequence, outputs, records)) << "the sequence crashed or stopped early";
 
     int mismatches = 0;
     for (std::size_t k = 0; k < records.size() && mismatches < 5; ++k) {
-        const std::size_t i = k % inputs.size();
-        const Soak_Record& first = records[i];
-        const std::string which = "input " + std::to_string(i + 1) + ", round " + std::to_string(k / inputs.size() + 1);
+        const std::size_t i = order[k];
+        const std::string which = names[i] + " as call " + std::to_string(k + 1) +
+                                  (k > 0 ? " after " + names[order[k - 1]] : std::string());
         EXPECT_EQ(records[k].table_faults, 0) << which;
-        if (records[k].status != first.status || records[k].digest != first.digest) {
+        const std::string text = Read_File(outputs + "/" + std::to_string(k + 1) + ".txt");
+        if (records[k].status != alone[i].status || text != alone_text[i]) {
             ++mismatches;
-            ADD_FAILURE() << which << ": status " << records[k].status << " (first " << first.status
-                          << "), outputs " << (records[k].digest == first.digest ? "alike" : "differ");
+            ADD_FAILURE() << which << ": status " << records[k].status << " (alone " << alone[i].status << "), "
+                          << First_Difference(alone_text[i], text);
         }
     }
-    // The examples end cleanly or with warnings; the bad inputs with an input error.
-    for (std::size_t i = 0; i < examples.size(); ++i) EXPECT_LE(records[2 * i].status, 0) << examples[i];
-    for (std::size_t i = 2 * examples.size(); i < inputs.size(); ++i) EXPECT_GT(records[i].status, 100) << i;
+    // The examples end cleanly or with warnings; the broken inputs with an input error.
+    for (std::size_t i = 0; i + bad.size() < inputs.size(); ++i)
+        if (is_example(names[i])) {
+            EXPECT_LE(alone[i].status, 0) << names[i];
+        }
+    for (std::size_t i = inputs.size() - bad.size(); i < inputs.size(); ++i)
+        EXPECT_GT(alone[i].status, 100) << names[i];
     std::error_code ignored;
-    fs::remove_all(pattern, ignored);
+    if (!HasFailure()) fs::remove_all(root, ignored);
 }
 
 }  // namespace

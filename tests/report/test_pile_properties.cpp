@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/result_guard.hpp"
 #include "model/run.hpp"
 #include "input/sections.hpp"
 #include "input/soil_layers.hpp"
@@ -397,11 +398,12 @@ TEST_F(Report_Pile_Properties, DiameterNotAboveZeroIsInputError27) {
         EXPECT_EQ(out.report.back(), "Varek ended prematurely due to input error number INP00027");
         EXPECT_EQ(out.messages, block);
     }
-    // A diameter that is not a number is not refused here.
+    // A diameter that is not a number is not refused here: it is no result either, and
+    // the result guard ends the run when the table shows it.
     US_Pile();
     Pile_Point_Props(2, i_Prop_b) = nan;
     Echo();
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(i_Error_Number, k_Non_Finite_Result_Error);
 }
 
 TEST_F(Report_Pile_Properties, NoSectionsAndCountsBeyondTheTables) {

@@ -1,7 +1,11 @@
 // Axial force of a section of concrete with bars: the one pass over the slices gives
 // exactly what the separate steps give (strains, both stresses, both forces, the
-// marks), at states from uncracked to crushed, in tension and with a cracked thrust.
+// marks, the slice extremes and the slope), at states from uncracked to crushed, in
+// tension and with a cracked thrust. The slope of the force against the depth agrees
+// with a difference of forces, for the one pass and for the separate laws.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "section/axial_force.hpp"
@@ -75,6 +79,9 @@ TEST_F(Section_Axial_Force, OnePassOfConcreteWithBarsEqualsTheSeparateSteps) {
         Clear_Slices();
         Compute_Axial_Thrust_Force(c);
         const Slice_State one_pass = Taken();
+        const double slope = Axial_Force_Slope;
+        ASSERT_TRUE(b_Slice_Extremes_Known);
+        const double max_concrete = Slice_Max_Concrete_Stress, max_bar = Slice_Max_Rebar_Stress;
 
         Clear_Slices();
         double phi = s.phi;
@@ -98,8 +105,52 @@ TEST_F(Section_Axial_Force, OnePassOfConcreteWithBarsEqualsTheSeparateSteps) {
         EXPECT_EQ(one_pass.cracked, steps.cracked);
         EXPECT_EQ(one_pass.over_06, steps.over_06);
         EXPECT_EQ(one_pass.yielded, steps.yielded);
+
+        const auto n = static_cast<std::size_t>(i_Number_of_Slices);
+        EXPECT_EQ(max_concrete, *std::max_element(steps.concrete.begin(), steps.concrete.begin() + n));
+        double bar = steps.bars[0];
+        for (std::size_t k = 1; k < n; ++k)
+            if (std::fabs(steps.bars[k]) > std::fabs(bar)) bar = steps.bars[k];
+        EXPECT_EQ(max_bar, bar);
+        const double separate = (fn_Concrete_Stiffness_Sum(Slice_Area_Concrete) +
+                                 fn_Steel_Stiffness_Sum(Slice_Area_Rebar)) * s.phi;
+        EXPECT_NEAR(slope, separate, 1e-12 * std::fabs(separate));
     }
     b_Axial_Tension_Cracked = false;
+}
+
+// Slope against (F(c + h) - F(c - h)) / 2h, with the tension face judged at c as the
+// search does, at states whose slices sit away from the corners of the laws.
+void Expect_Slope_Of_Force(double phi, double c) {
+    SCOPED_TRACE(std::to_string(phi) + " at " + std::to_string(c));
+    MC_Curvature(1, 1) = phi;
+    NA_Depth = c;
+    const double h = 1e-6;
+    double at = c + h;
+    Compute_Axial_Thrust_Force(at);
+    const double F_plus = Total_Axial_Force;
+    at = c - h;
+    Compute_Axial_Thrust_Force(at);
+    const double F_minus = Total_Axial_Force;
+    at = c;
+    Compute_Axial_Thrust_Force(at);
+    const double difference = (F_plus - F_minus) / (2.0 * h);
+    EXPECT_NEAR(Axial_Force_Slope, difference, 1e-5 * std::fabs(difference) + 1e-9);
+}
+
+TEST_F(Section_Axial_Force, SlopeIsTheDerivativeOfTheForce) {
+    Shaft_36();
+    Set_Up_Station();
+    i_MC_Row = 1;
+    i_MC_Step = 1;
+    for (const auto& [phi, c] : {std::pair{6.25e-7, 18.01}, {6.25e-7, 196.0}, {4.1e-4, 7.31}, {1.2e-3, 4.01},
+                                 {2.0e-5, -30.0}, {5.0e-5, 12.37}})
+        Expect_Slope_Of_Force(phi, c);
+    // The separate laws: the elastic-plastic wall of a pipe.
+    Pipe_24();
+    Set_Up_Station();
+    for (const auto& [phi, c] : {std::pair{2.0e-6, 12.01}, {2.0e-4, 9.41}, {1.0e-5, -50.0}})
+        Expect_Slope_Of_Force(phi, c);
 }
 
 }  // namespace

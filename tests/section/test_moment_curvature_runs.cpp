@@ -310,6 +310,97 @@ TEST(MC_Runs, FileNamesBySectionAndThrust) {
     EXPECT_NE(s.messages.find("Section 2, Thrust 3: the list of file names has no name for it."), std::string::npos);
 }
 
+// A named moment-curvature file that cannot be created, or cannot take its lines (the
+// device /dev/full refuses every write, as a full disk does), ends the run with runtime
+// error 18 naming it; the second curve's file is not started.
+TEST(MC_Runs, FileThatCannotBeWrittenEndsTheRun) {
+    const struct {
+        const char* name;
+        const char* problem;
+    } cases[] = {
+        {"no-such-folder/mc.txt", "could not be created:"},
+        {"/dev/full", "could not be written completely:"},
+    };
+    for (const auto& c : cases) {
+        Lgo_Call call;
+        call.input_text = EI_Only_Input("USCS", k_Shaft_Records, "2\n1 0\n2 100000\n");
+        const std::string name = c.name;
+        call.setup = [name](const std::string& dir) {
+            Write_Text_File(dir + "/M_vs_EI_report_names.txt", name + "\n" + Mc_Name(2) + "\n");
+        };
+        const Lgo_Result r = Run_Lgo(call);
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.status, 218) << c.name;
+        const std::string problem =
+            std::string("Problem:  The moment-curvature file ") + c.problem + "\n          \"" + c.name + "\"\n";
+        for (const std::string* text : {&r.standard_error, &r.report, &r.messages})
+            EXPECT_NE(text->find("**** Runtime Error No. 18 ****\n\n" + problem), std::string::npos) << *text;
+        EXPECT_NE(r.report.find("The analysis ended due to runtime error No. 18."), std::string::npos);
+        EXPECT_FALSE(r.Has_File(Mc_Name(2)));
+    }
+}
+
+// Bending properties only, where the sections keep different numbers of thrusts: a 48 in
+// shaft keeps 0, 1000 and 2000 kips, a 24 in shaft with six bars (Pn = 0.85 x 4 x
+// (452.39 - 6) + 60 x 6 = 1877.7 kips) only the first two. Each of the five curves gets
+// a file of its own, section by section.
+TEST(MC_Runs, SectionsKeepingFewerThrustsStillNameOneFilePerCurve) {
+    const std::string shaft48 = "1\n60\n0\n48\n4000\n0.75\nUse default concrete tensile strength\n"
+                                "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section "
+                                "Above\nRebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n";
+    const std::string shaft24 = "1\n60\n0\n24\n4000\n0.75\nUse default concrete tensile strength\n"
+                                "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section "
+                                "Above\nRebar in circle\n60000\n29000000\n6\n1\n1.128\n1.0\n3\n0\n";
+    const std::string input = "VAREKP9\nTITLE\nTwo shafts\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly YES\n"
+                              "UseLRFD NO\nEND OPTIONS\nSECTIONS\n2\n1\n" +
+                              shaft48 + "2\n" + shaft24 +
+                              "AXIAL THRUST LOADS\n3\n1 0\n2 1000000\n3 2000000\nEND\n";
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    ASSERT_EQ(r.status, 0) << r.report;
+    const auto capacities = Plot_Records(r.plot, "Line 4acd");
+    ASSERT_EQ(capacities.size(), 5u);
+    ASSERT_EQ(r.mc_files.size(), 5u);
+    EXPECT_FALSE(r.Has_File(Mc_Name(6)));
+    EXPECT_EQ(r.messages.find("No moment-curvature file"), std::string::npos) << r.messages;
+
+    // File e holds curve e of "Line 4acd" (sections in order): its point count and its
+    // first moment, in in-lb.
+    const auto points = Plot_Records(r.plot, "Line 5acd");
+    std::size_t first_point = 0;
+    for (std::size_t e = 0; e < 5; ++e) {
+        SCOPED_TRACE(e + 1);
+        const auto n = static_cast<std::size_t>(capacities[e][0]);
+        const auto file = Split_Lines(r.mc_files[e]);
+        ASSERT_EQ(file.size(), n);
+        ASSERT_LT(first_point, points.size());
+        const double M = 1000.0 * points[first_point][0];
+        EXPECT_NEAR(std::stod(file[0].substr(0, 15)), M, 1e-7 * std::fabs(M));
+        first_point += n;
+    }
+    EXPECT_EQ(capacities[2][1], 2000.0);  // the 48 in shaft at 2000 kips is kept
+    EXPECT_EQ(capacities[4][1], 1000.0);
+}
+
+// A section without computed curves still takes its entries: the shaft below a 10 ft
+// elastic section of a pile with two thrusts writes entries 3 and 4, as it always did.
+TEST(MC_Runs, SectionWithoutCurvesKeepsItsNameEntries) {
+    const std::string elastic = "11\n10\n2\n29000000\n36\n36\n1017.9\n1017.9\n82448\n82448\n";
+    std::string shaft = k_Shaft_Records;
+    shaft.replace(0, 5, "1\n50\n");  // 50 ft below the elastic 10 ft
+    std::string input = Pile_Input(shaft, "2\n1 1 40000 0 0 1\n2 1 40000 0 500000 1\n");
+    const std::string one = "SECTIONS\n1\n1\n";
+    input.replace(input.find(one), one.size(), "SECTIONS\n2\n1\n" + elastic + "2\n");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    ASSERT_EQ(r.status, 0) << r.report;
+    EXPECT_FALSE(r.Has_File(Mc_Name(1)));
+    EXPECT_FALSE(r.Has_File(Mc_Name(2)));
+    EXPECT_TRUE(r.Has_File(Mc_Name(3)));
+    EXPECT_TRUE(r.Has_File(Mc_Name(4)));
+    EXPECT_FALSE(r.Has_File(Mc_Name(5)));
+}
+
 // Record layouts: the file line of 1234.5 kip-in at 2.0e-5 rad/in (two ES15.8 fields
 // in in-lb) and "Line 4acd" (I5, 10X, 2ES15.7, comment from column 105).
 TEST(MC_Runs, RecordLayouts) {

@@ -28,7 +28,7 @@ protected:
         Compute_Section_Moment(row);
     }
     static void Expect_Balanced(double P) {
-        const double F = fn_Section_Axial_Force(MC_NA_Depth(1, 1));
+        const double F = fn_Section_Axial_Force(MC_NA_Depth(1, 1)).force;
         EXPECT_LE(std::fabs(F - P), 1e-6 * std::max(1.0, std::fabs(P))) << "thrust not carried";
     }
 };
@@ -125,20 +125,26 @@ TEST_F(Section_Equilibrium, MomentNeverFallsExceptForAPipe) {
     EXPECT_NEAR(MC_Moment(1, 2), Moment_Casing, 1e-12);
 }
 
-// The search through a substituted force routine.
+// The search through a substituted force routine (force and slope).
 int g_Calls = 0;
 double g_First_Depth = 0.0;
-double Linear_Force(double c) {
+Axial_Force_Value Linear_Force(double c) {
     if (g_Calls++ == 0) g_First_Depth = c;
-    return 3.0 * (c - 7.0);
+    return {3.0 * (c - 7.0), 3.0};
 }
-double Flat_Force(double) { return 0.0; }
-double Root_Force(double c) {  // Newton jumps from one side of the root to the other forever
+Axial_Force_Value Flat_Force(double) { return {0.0, 0.0}; }
+Axial_Force_Value Root_Force(double c) {  // Newton jumps from one side of the root to the other forever
+    ++g_Calls;
     const double d = c - 3.0;
-    return d < 0.0 ? -std::sqrt(-d) : std::sqrt(d);
+    const double r = std::sqrt(std::fabs(d));
+    return {d < 0.0 ? -r : r, 0.5 / r};
 }
-double Flat_Then_Rising_Force(double c) { return c < 10.0 ? -1.0 : c - 11.0; }
-double Jump_Force(double c) { return c < 3.0 ? -10.0 : 10.0; }
+Axial_Force_Value No_Root_Force(double c) {  // never reaches the thrust, Newton wanders
+    const double d = c - 3.0;
+    return {1.0 + d * d, 2.0 * d};
+}
+Axial_Force_Value Flat_Then_Rising_Force(double c) { return c < 10.0 ? Axial_Force_Value{-1.0, 0.0} : Axial_Force_Value{c - 11.0, 1.0}; }
+Axial_Force_Value Jump_Force(double c) { return {c < 3.0 ? -10.0 : 10.0, 0.0}; }
 
 class Neutral_Axis_Search : public Section_Equilibrium {
 protected:
@@ -163,7 +169,7 @@ TEST_F(Neutral_Axis_Search, LinearForceFromADepthBeyondTheSection) {
     EXPECT_EQ(i_Error_Number, 0);
     EXPECT_NEAR(MC_NA_Depth(1, 1), 7.0, 1e-12);
     EXPECT_EQ(NA_Depth_Start, MC_NA_Depth(1, 1));
-    EXPECT_LE(g_Calls, 7);  // lands on the root in pass 1, accepts in pass 2
+    EXPECT_EQ(g_Calls, 2);  // lands on the root in pass 1, whose step does not move it in pass 2
 }
 
 TEST_F(Neutral_Axis_Search, ZeroSlopeTakesTheFixedStep) {
@@ -172,9 +178,19 @@ TEST_F(Neutral_Axis_Search, ZeroSlopeTakesTheFixedStep) {
     EXPECT_EQ(MC_NA_Depth(1, 1), 18.0 + 1e-8);
 }
 
-TEST_F(Neutral_Axis_Search, ThousandPassesEndWithRuntimeError16) {
+TEST_F(Neutral_Axis_Search, StepsThatLeaveTheBracketAreHalved) {
+    // Plain Newton steps from 5 alternate between 1 and 5 forever; once the root is
+    // bracketed, a step out of the bracket halves it instead and lands on the root.
     NA_Depth_Start = 5.0;
     Search(Root_Force);
+    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_NEAR(MC_NA_Depth(1, 1), 3.0, 1e-12);
+    EXPECT_LE(g_Calls, 5);
+}
+
+TEST_F(Neutral_Axis_Search, ThousandPassesEndWithRuntimeError16) {
+    NA_Depth_Start = 5.0;
+    Search(No_Root_Force);
     EXPECT_EQ(i_Error_Number, 216);
     EXPECT_EQ(MC_NA_Depth(1, 1), -99.0);  // nothing stored
     EXPECT_NE(cap.Report().find("**** Runtime Error No. 16 ****\n\n"

@@ -193,6 +193,32 @@ TEST_F(Section_NodalEI_Thrusts, CurveThatFallsBackUsesItsFirstSegmentHoldingTheC
     for (int b = 1; b <= 10; ++b) EXPECT_NEAR(EI_Node(b), first_segment, 1e-9) << "node " << b;
 }
 
+// Each node's look-up starts from the segment its curvature held the time before: the
+// curvatures of later passes move up and down the curve, across one segment, several,
+// onto a point and back to the first segment, and every pass finds the segment a
+// search from the start finds.
+TEST_F(Section_NodalEI_Thrusts, LookUpsFollowTheCurvatureFromPassToPass) {
+    std::vector<std::pair<double, double>> points;
+    for (int i = 1; i <= 10; ++i) points.push_back({0.002 * i, 10.0 * std::sqrt(i)});
+    Set_Curve(1, 1, points);
+    i_Number_of_Thrusts = 1;
+    const auto expected = [&](double c) {
+        int s = 1;
+        while (!(points[s - 1].first < c && c <= points[s].first)) ++s;
+        const auto [phi1, M1] = points[s - 1];
+        const auto [phi2, M2] = points[s];
+        return (M1 + (M2 - M1) * (c - phi1) / (phi2 - phi1)) / c;
+    };
+    for (double c : {0.0101, 0.0109, 0.0121, 0.0195, 0.0035, 0.012, 0.0021, 0.0179, 0.004}) {
+        Bend_Pile(11, c / 2.0);
+        EI_Node.fill(1.0e5);  // node moments beyond the first point of the curve
+        int t = 1;
+        double P = 100.0;
+        Compute_Nodal_EI(t, P);
+        for (int b = 1; b <= 10; ++b) EXPECT_NEAR(EI_Node(b), expected(c), 1e-9 * expected(c)) << "c " << c << " node " << b;
+    }
+}
+
 TEST_F(Section_NodalEI_Thrusts, ElasticSectionNodesKeepTheirStiffness) {
     // Section 1 (type 11) down to 5 m, section 2 (nonlinear) below.
     Pile_Sections(2) = Pile_Sections(1);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/run_state.hpp"
 #include "input/loading.hpp"
 #include "soil/criteria.hpp"
 #include "soil/soil_fixture.hpp"
@@ -34,13 +35,15 @@ protected:
 };
 
 // Every rock mark goes, layer 1's too: an earlier call's weak rock in layer 1 must not
-// mark a soil in layer 1 of this one.
+// mark a soil in layer 1 of this one. The soil state of a call is its starting state
+// with the model names and marks stored anew.
 TEST_F(Dispatch_Test, RunResetClearsEveryRockMark) {
     ib_Rock_Or_Below(1) = ib_Rock_Or_Below(2) = -1;
     X_Equivalent(3) = 42.0;
     J_Soft_Clay = 0.25;
     Y_Soil_Node(7) = 0.3;
     Soil_Model_Name(6) = "";
+    Restore_Run_State();
     Reset_Soil_Run_State();
     EXPECT_EQ(ib_Rock_Or_Below(1), 0);
     EXPECT_EQ(ib_Rock_Or_Below(2), 0);
@@ -92,7 +95,9 @@ TEST_F(Dispatch_Test, LayersBelowAnElasticSubgradeAreMarkedAndSeeItsCount) {
     EXPECT_NEAR(Es_Node(21), 0.5 * Np * c * 24.0 / 0.6, 1e-9);
 }
 
-TEST_F(Dispatch_Test, ThinLayerAboveTheTipWithoutEquivalentDepthIsRuntimeError29) {
+// The layering correction gives every layer an equivalent depth, so the check must not
+// wait for one that is still missing.
+TEST_F(Dispatch_Test, ThinLayerAboveTheTipIsRuntimeError29) {
     i_Number_of_Layers = 3;
     Elastic_Layer(1, 0.0, 101.0);
     Elastic_Layer(2, 101.0, 105.0);  // between nodes 11 and 12
@@ -100,9 +105,6 @@ TEST_F(Dispatch_Test, ThinLayerAboveTheTipWithoutEquivalentDepthIsRuntimeError29
     EXPECT_EQ(Pass(2), 0) << "only the first pass of a case checks";
 
     X_Equivalent(2) = 8.42;  // computed by the layering correction
-    EXPECT_EQ(Pass(1), 0);
-
-    X_Equivalent(2) = X_Equivalent_Not_Computed;
     EXPECT_EQ(Pass(1), 229);
     const std::string report = capture->Report();
     EXPECT_NE(report.find("**** Runtime Error No. 29 ****"), std::string::npos);
@@ -113,6 +115,18 @@ TEST_F(Dispatch_Test, ThinLayerAboveTheTipWithoutEquivalentDepthIsRuntimeError29
     EXPECT_NE(report.find("needed to get at least one nodal point in the layer is 100."), std::string::npos);
     EXPECT_NE(capture->Messages().find("prevents the correct computation of the layer's p-y curves."),
               std::string::npos);
+}
+
+// A layer whose only node lies on its bottom holds none: that node belongs to the layer below.
+TEST_F(Dispatch_Test, ThinLayerEndingOnANodeIsRuntimeError29) {
+    i_Number_of_Layers = 3;
+    Elastic_Layer(1, 0.0, 101.0);
+    i_SoilLayer_py_Type(1) = Soil_Model_Frz_Soil;  // no criterion: nothing below it counts as below rock
+    Elastic_Layer(2, 101.0, 110.0);                // node 12 lies on its bottom
+    Elastic_Layer(3, 110.0, 400.0);
+    X_Equivalent(2) = 8.42;
+    EXPECT_EQ(Pass(1), 229);
+    EXPECT_NE(capture->Report().find("The thickness of layer 2 is 9.000 in"), std::string::npos);
 }
 
 TEST_F(Dispatch_Test, ThinLayerBelowTheTipIsNoError) {

@@ -165,7 +165,11 @@ TEST_F(HyLiqSnd_Test, SecantModulusInBothUnitSystems) {
     const double p =
         3.6537543734515747 * 2.3104940037978387e-4 * std::pow(3.159667400126038 * 50.0, 1.8164571006756838);
     EXPECT_NEAR(Es_Node(9), p / 0.05, 1e-6 * p / 0.05);
-    EXPECT_EQ(Es_Node(13), 0.0);
+    // At rest (3 m) the secant at 3 mm, where the dilative curve (p = 0.19 kN/m) lies far
+    // below the residual one (about 14 kN/m): as for liquefied sand alone.
+    const double rest = 3.6537543734515747 * 3e-7 * std::pow(4.0, 6.05) *
+                        std::pow(2.8 * std::pow(4.0, 0.11) * 3.0, 2.85 * std::pow(4.0, -0.41)) / 0.003;
+    EXPECT_NEAR(Es_Node(13), rest, 1e-9 * rest);
 
     // US: 24 in at 10 ft in 0.033 pci soil, 1 in of deflection: the SI model converted
     // (p = 36.30313 lb/in from the formulas in SI units).

@@ -103,7 +103,12 @@ TEST_F(LiqSand_Test, SecantModulusAndSoilMovement) {
         3.6537543734515747 * 2.3104940037978387e-4 * std::pow(3.159667400126038 * 40.0, 1.8164571006756838);
     EXPECT_NEAR(Es_Node(9), p / 0.04, 1e-6 * p / 0.04);
     EXPECT_NEAR(Q_Node_Load(9), 0.01 * Es_Node(9), 1e-9);
-    EXPECT_EQ(Es_Node(13), 0.0);
+    // At rest the secant at 3 mm (zn = 3 m: A = 3e-7 x 4^6.05, B = 2.8 x 4^0.11, C = 2.85 x
+    // 4^-0.41), not 0: the curve has no stiffness at y = 0.
+    const double rest = 3.6537543734515747 * 3e-7 * std::pow(4.0, 6.05) *
+                        std::pow(2.8 * std::pow(4.0, 0.11) * 3.0, 2.85 * std::pow(4.0, -0.41)) / 0.003;
+    EXPECT_NEAR(rest, 63.714, 5e-4);
+    EXPECT_NEAR(Es_Node(13), rest, 1e-9 * rest);
 }
 
 TEST_F(LiqSand_Test, UsCustomaryRunIsTheSameSoilConverted) {

@@ -6,6 +6,7 @@
 
 #include "soil/criteria.hpp"
 #include "soil/massive_rock.hpp"
+#include "common/result_guard.hpp"
 #include "soil/soil_fixture.hpp"
 
 namespace varek::test {
@@ -271,7 +272,10 @@ TEST_F(MassRock_Test, PrintedCurveBelowEverySectionTakesTheLastSectionsStiffness
     EI_Node_Table(21) = 2.0e12;
     Set_Printed_Depths({120.0, 500.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    // Below the tip the pile has no width, so the curve's K_i there is not a number: the
+    // result guard takes it, and the stiffness lines are written all the same.
+    ASSERT_EQ(i_Error_Number, k_Non_Finite_Result_Error) << Non_Finite_Result_Description();
+    EXPECT_EQ(Non_Finite_Result_Description().rfind("K_i is not a number", 0), 0u);
     std::vector<std::string> lines;
     for (const std::string& l : Channel_Capture::Lines(capture->Report()))
         if (l.rfind("Bending Stiffness of pile", 0) == 0) lines.push_back(l);

@@ -169,6 +169,25 @@ TEST(Rock_Runs, RockBelowSoilAndUnderOtherRockPrintsEachCurve) {
     EXPECT_EQ(Plot_Records(r.plot, "Line 8(").size(), 34u);
 }
 
+// Vuggy limestone of qu 6000 psi (su above the criterion's 2500 psi) from the head down:
+// the strength warning is counted once for each of the 100 nodes below the layer top in
+// every pass over the layer: the pre-pass, the first moduli, and the update after every
+// iteration but the converging one.
+TEST(Rock_Runs, VuggyLimestoneWarningIsCountedOncePerNodeAndPass) {
+    const Lgo_Result r = Run_Lgo(Rock_Input("1\n11 0 50\n138.24 6000\n138.24 6000\n", "1\n1 5\n"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, -308) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
+    const auto iterations = Iteration_Lines(r.messages);
+    ASSERT_FALSE(iterations.empty());
+    const int converged_at = iterations.back().it;
+    ASSERT_GT(converged_at, 5);
+    // The printed curve at 1 ft lies below the top too and counts once more.
+    const int passes = 1 + 1 + (converged_at - 1);
+    const auto report = Split_Lines(r.report);
+    EXPECT_TRUE(Has_Line(report, "The following warning was reported " + std::to_string(100 * passes + 1) + " times"))
+        << r.report.substr(r.report.size() > 2000 ? r.report.size() - 2000 : 0);
+}
+
 TEST(Rock_Runs, MassiveRockOnAnInterfaceBelowPiedmontIsRuntimeError30) {
     // The node at 10 ft lies on the interface (100 increments of 0.4 ft).
     const std::string layers =

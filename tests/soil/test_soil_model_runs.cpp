@@ -57,12 +57,13 @@ TEST(Soil_Model_Runs, EachModelFromInputToStatus) {
         {"loess SI cyclic", true, "Loading CYCLIC\n5\n", "1\n14 0 33\n16 3000\n16 3000\n", 50, 0,
          "p-y Curve for Loess"},
         {"loess 20 cycles", false, "Loading CYCLIC\n20\n", "1\n14 0 110\n100 500\n100 500\n", 10000, 170, ""},
-        {"liquefied sand US", false, "Loading STATIC\n", "2\n8 0 20\n57\n57\n16 20 110\n60 100\n60 100\n", 1000, 0,
+        // The US layers of liquefied sand reach 20 ft, beyond 6 m: the echo's -354 gives the status.
+        {"liquefied sand US", false, "Loading STATIC\n", "2\n8 0 20\n57\n57\n16 20 110\n60 100\n60 100\n", 1000, -354,
          "p-y Curve Computed Using Liquefied Sand Criteria"},
         {"liquefied sand SI", true, "Loading STATIC\n", "2\n8 0 6\n9\n9\n16 6 33\n10 25000\n10 25000\n", 5, 0,
          "p-y Curve Computed Using Liquefied Sand Criteria"},
         {"hybrid US", false, "Loading STATIC\n", "2\n9 0 20\n57 10 0 0\n57 10 0 0\n16 20 110\n60 100\n60 100\n", 1000,
-         0, "p-y Curve Computed Using the Hybrid Model for Liquefied Sand"},
+         -354, "p-y Curve Computed Using the Hybrid Model for Liquefied Sand"},
         {"cemented silt US static", false, "Loading STATIC\n", "1\n15 0 110\n60 500 30 0 0\n60 500 30 0 0\n", 10000, 0,
          "p-y Curve Computed Using the Static Criteria for Cemented Silt"},
         {"cemented silt US cyclic", false, "Loading CYCLIC\n100\n", "1\n15 0 110\n60 500 30 0 0\n60 500 30 0 0\n",
@@ -74,14 +75,13 @@ TEST(Soil_Model_Runs, EachModelFromInputToStatus) {
         {"hybrid SI", true, "Loading STATIC\n", "2\n9 0 6\n9 12 0 0\n9 12 0 0\n16 6 33\n10 25000\n10 25000\n", 5, 0,
          "p-y Curve Computed Using the Hybrid Model for Liquefied Sand"},
     };
-    // The liquefied sands have no stiffness at rest: an elastic subgrade below holds the
-    // pile in the first solution.
+    // The liquefied sands lie over an elastic subgrade here (alone: test_unit_transcriptions.cpp).
     for (const Run_Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Lgo_Result r = Run_Lgo(Input(c.si, c.loading, c.layers, c.shear));
         ASSERT_TRUE(r.completed);
         EXPECT_EQ(r.status, c.status) << r.report;
-        if (c.status == 0) {
+        if (c.status <= 0) {
             EXPECT_NE(r.report.find(c.heading), std::string::npos);
             EXPECT_EQ(Plot_Records(r.plot, "Line 8(").size(), 17u);
             EXPECT_EQ(Plot_Records(r.plot, "Line 10(").size(), 101u);

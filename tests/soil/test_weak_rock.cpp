@@ -66,7 +66,7 @@ TEST_F(WeakRock_Test, PrintedCurveAtTwoFeetMatchesTheHandValues) {
     EXPECT_NE(report.find("\n\np-y Curve Computed Using Weak Rock Criteria\n\n"), std::string::npos);
     EXPECT_EQ(Line_Starting(report, "Alpha_r"), "Alpha_r                                                =        0.667");
     EXPECT_EQ(Line_Starting(report, "Pu "), "Pu                                                     =    19200.000 lb/in");
-    EXPECT_EQ(Line_Starting(report, "K_ir"), "K_ir                                                   =  1.16667E+07 lb/in");
+    EXPECT_EQ(Line_Starting(report, "K_ir"), "K_ir                                                   =  1.16667E+07 lb/in^2");
     EXPECT_EQ(Line_Starting(report, "Yrm"), "Yrm                                                    =      0.01200 in");
     EXPECT_EQ(Line_Starting(report, "Y_A"), "Y_A                                                    =  3.37474E-04 in");
     EXPECT_EQ(Line_Starting(report, "Xr "), "Xr                                                     =       24.000 in");
@@ -300,6 +300,7 @@ TEST_F(WeakRock_Test, SiPrintedCurveUsesMetricWordsAndTheSameFormulas) {
     const double xr = 1.0 + 1e-8;
     EXPECT_NEAR(Label_Values(report, "Pu ").at(0), alpha_ref * 3000.0 * 0.6 * (1.0 + 1.4 * xr / 0.6), 5e-4);
     EXPECT_NEAR(Label_Values(report, "K_ir").at(0), 300000.0 * (100.0 + 400.0 * xr / 1.8), 500.0);  // ES12.5
+    EXPECT_EQ(Line_Starting(report, "K_ir").substr(69), " kN/m^2");
     EXPECT_EQ(Line_Starting(report, "Pile diameter"), "Pile diameter                                          =      600.000 mm");
     EXPECT_EQ(Line_Starting(report, "Average effective unit weight"),
               "Average effective unit weight                          =      8.00000 kN/m3");

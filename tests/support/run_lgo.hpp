@@ -1,8 +1,7 @@
 // Runs LGO in a child process (a fresh image of the test program) inside a fresh private folder, as a host would:
 // the folder holds "NAMES.DAT", "M_vs_EI_report_names.txt" and the input file; the
-// parent gets the status and what the run wrote. The engine's tables keep their
-// contents between calls, so every run gets a process of its own (a sequence of
-// calls shares one process, to test what carries over).
+// parent gets the status and what the run wrote. Every run gets a process of its own
+// (a sequence of calls shares one process, to test that none carries anything over).
 //
 //   const Lgo_Result r = Run_Lgo(input_text);
 //   EXPECT_EQ(r.status, 0);

@@ -1,0 +1,150 @@
+// Runs that went wrong never report success: results that are not finite end the run
+// (runtime error 50), impossible inputs are refused where they are read (input error 99
+// naming the value), and a converged case beyond the deflection limit ends as an
+// excess-deflection stop (runtime error 9). One small fixture per fault, and a sweep of
+// every example and fixture: none ends normally or with warnings while an output holds
+// a number that is not finite or a field of asterisks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "integration/run_output.hpp"
+
+namespace varek::test {
+namespace {
+
+std::string Fault(const std::string& name) {
+    return Read_File(std::string(VAREK_SOURCE_DIR) + "/tests/fixtures/faults/" + name);
+}
+
+struct Fault_Case {
+    const char* fixture;
+    int status;
+    std::vector<const char*> report_lines;  // lines the report holds, in this order
+};
+
+const Fault_Case Fault_Cases[] = {
+    {"not_finite_stress.inp", 250,
+     {"**** Runtime Error No. 50 ****", "Problem:  A computed result is not a finite number:",
+      "          Total Stress psi* is infinite", "          at Depth X feet = 0.00,",
+      "          on line 235 of the output report file.", "The analysis ended due to runtime error No. 50."}},
+    // The same under warning -302 of the sand's friction angle: the error wins.
+    {"not_finite_stress_with_warning.inp", 250,
+     {"          Total Stress psi* is infinite", "The analysis ended due to runtime error No. 50."}},
+    {"converged_beyond_deflection_limit.inp", 209,
+     {"**** Runtime Error No. 9 ****", "          The computed deflection of the pile at node 101 is   7.2000E+16 in ",
+      "          The specified excess deflection limit is      1.0000E+02 in "}},
+    {"head_slope_1e300_with_thrust.inp", 209, {"**** Runtime Error No. 9 ****"}},
+    {"section_length_negative.inp", 199,
+     {"Problem:  The length of section 1 is -1.0000E+01, a negative value."}},
+    {"layer_top_below_bottom.inp", 199,
+     {"Problem:  The top of soil layer 1 lies at the depth 8.0000E+01, below its bottom at 7.0000E+01."}},
+    {"layers_overlap.inp", 199,
+     {"Problem:  The top of soil layer 2 lies at the depth 1.0000E+01, above the bottom of soil layer 1 at "
+      "7.0000E+01: the layers overlap."}},
+    {"unit_weight_negative.inp", 199,
+     {"Problem:  The unit weight at the bottom of soil layer 1 is -5.0000E+01, a negative value."}},
+    {"loess_cone_resistance_negative.inp", 199,
+     {"Problem:  The cone tip resistance at the top of soil layer 1 is -1.0000E+02, a negative value."}},
+    {"user_py_resistance_negative.inp", 199,
+     {"Problem:  The soil resistance p of point 3 of the user-defined p-y curve at the top of soil layer 1 is "
+      "-2.0000E+02, a negative value."}},
+    {"bar_area_negative.inp", 199, {"Problem:  The area of the bars of section 1 is -1.0000E+00, a negative value."}},
+    {"casing_wall_negative.inp", 199,
+     {"Problem:  The casing wall thickness of section 1 is -5.0000E-01, which is negative or more than half the "
+      "diameter of its tube."}},
+    {"core_wall_thicker_than_radius.inp", 199,
+     {"Problem:  The core wall thickness of section 1 is 8.0000E+00, which is negative or more than half the "
+      "diameter of its tube."}},
+    {"pipe_yield_stress_negative.inp", 199,
+     {"Problem:  The yield stress of the pipe of section 1 is -3.6000E+04, a negative value."}},
+    {"strand_outside_square.inp", 199,
+     {"Problem:  Strand 3 of section 1 lies at x = 1.2000E+01, y = -6.0000E+00, outside the square section of "
+      "width 1.8000E+01."}},
+};
+
+TEST(Fault_Fixtures, EachEndsWithItsErrorNamingWhatWentWrong) {
+    for (const Fault_Case& c : Fault_Cases) {
+        const Lgo_Result r = Run_Lgo(Fault(c.fixture));
+        ASSERT_TRUE(r.completed) << c.fixture;
+        EXPECT_EQ(r.status, c.status) << c.fixture << "\n" << r.report;
+        const auto report = Split_Lines(r.report);
+        auto at = report.begin();
+        for (const char* line : c.report_lines) {
+            at = std::find(at, report.end(), std::string(line));
+            EXPECT_NE(at, report.end()) << c.fixture << ": " << line;
+            if (at == report.end()) break;
+        }
+        // An input error is met before anything is computed.
+        if (c.status >= 100 && c.status < 200) {
+            EXPECT_EQ(Count_Containing(Split_Lines(r.messages), "Computing lateral response"), 0) << c.fixture;
+        }
+    }
+}
+
+// Words and fields that a number which is not finite, or does not fit its field, leaves
+// in an output: "NaN", "Infinity", "Inf", the field writers' "Not-a-Number" (cut to its
+// field), and a token of asterisks on a line that is not a heading such as
+// "**** Warning ****".
+std::string Bad_Field(const std::string& text) {
+    for (const std::string& line : Split_Lines(text)) {
+        std::istringstream words(line);
+        std::vector<std::string> tokens;
+        for (std::string w; words >> w;) tokens.push_back(w);
+        const auto stars = [](const std::string& w) { return w.size() >= 2 && w.find_first_not_of('*') == std::string::npos; };
+        const bool heading = !tokens.empty() && stars(tokens.front()) && stars(tokens.back());
+        for (const std::string& w : tokens) {
+            if (w == "NaN" || w == "Infinity" || w == "-Infinity" || w == "Inf" || w == "-Inf" ||
+                w.rfind("Not-a-Nu", 0) == 0 || (stars(w) && !heading))
+                return line;
+        }
+    }
+    return "";
+}
+
+TEST(Fault_Fixtures, TheSweepSeesWhatItLooksFor) {
+    EXPECT_EQ(Bad_Field("**** Warning ****\n  ****  Runtime Error No. 10  ****  \n* The above values\n"), "");
+    EXPECT_EQ(Bad_Field("Maximum pile-head rotation = *************** radians\n"),
+              "Maximum pile-head rotation = *************** radians");
+    EXPECT_EQ(Bad_Field("    0.6000   Infinity\n"), "    0.6000   Infinity");
+    EXPECT_EQ(Bad_Field("  Not-a-Numb\n"), "  Not-a-Numb");
+}
+
+std::vector<std::string> Inputs_Of_Examples_And_Fixtures() {
+    std::vector<std::string> paths;
+    for (const char* dir : {"/examples", "/tests/fixtures"}) {
+        for (const auto& e : std::filesystem::recursive_directory_iterator(std::string(VAREK_SOURCE_DIR) + dir))
+            if (e.path().extension() == ".inp") paths.push_back(e.path().string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+class Sound_Outputs : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Sound_Outputs, ARunEndingNormallyOrWithWarningsReportsOnlyFiniteNumbers) {
+    const Lgo_Result r = Run_Lgo(Read_File(GetParam()));
+    ASSERT_TRUE(r.completed);
+    if (r.status > 0) return;  // an error: the report says why
+    EXPECT_EQ(Bad_Field(r.report), "") << "report, status " << r.status;
+    EXPECT_EQ(Bad_Field(r.plot), "") << "plot data, status " << r.status;
+    EXPECT_EQ(Bad_Field(r.messages), "") << "run messages, status " << r.status;
+    for (const std::string& mc : r.mc_files) EXPECT_EQ(Bad_Field(mc), "") << "moment-curvature file";
+}
+
+std::string Test_Name(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = std::filesystem::path(info.param).parent_path().filename().string() + "_" +
+                       std::filesystem::path(info.param).stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(ExamplesAndFixtures, Sound_Outputs, ::testing::ValuesIn(Inputs_Of_Examples_And_Fixtures()),
+                         Test_Name);
+
+}  // namespace
+}  // namespace varek::test
