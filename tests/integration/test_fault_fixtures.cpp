@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,26 +82,6 @@ TEST(Fault_Fixtures, EachEndsWithItsErrorNamingWhatWentWrong) {
             EXPECT_EQ(Count_Containing(Split_Lines(r.messages), "Computing lateral response"), 0) << c.fixture;
         }
     }
-}
-
-// Words and fields that a number which is not finite, or does not fit its field, leaves
-// in an output: "NaN", "Infinity", "Inf", the field writers' "Not-a-Number" (cut to its
-// field), and a token of asterisks on a line that is not a heading such as
-// "**** Warning ****".
-std::string Bad_Field(const std::string& text) {
-    for (const std::string& line : Split_Lines(text)) {
-        std::istringstream words(line);
-        std::vector<std::string> tokens;
-        for (std::string w; words >> w;) tokens.push_back(w);
-        const auto stars = [](const std::string& w) { return w.size() >= 2 && w.find_first_not_of('*') == std::string::npos; };
-        const bool heading = !tokens.empty() && stars(tokens.front()) && stars(tokens.back());
-        for (const std::string& w : tokens) {
-            if (w == "NaN" || w == "Infinity" || w == "-Infinity" || w == "Inf" || w == "-Inf" ||
-                w.rfind("Not-a-Nu", 0) == 0 || (stars(w) && !heading))
-                return line;
-        }
-    }
-    return "";
 }
 
 TEST(Fault_Fixtures, TheSweepSeesWhatItLooksFor) {
