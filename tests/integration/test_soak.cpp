@@ -1,8 +1,9 @@
 // A host loads the engine once and calls LGO for every analysis its user runs. Every
 // call must write, byte for byte apart from dates and times, what the same input writes
 // alone in a fresh process, and return the same status: every example and every fixture
-// of the test tree, with a few broken inputs, run in a shuffled order twice over in one
-// process, each against its own run in a process of its own.
+// of the test tree, with a few broken inputs, run in a shuffled order twice over (the
+// sequence cut in two halves, each in one process), each against its own run in a
+// process of its own.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,11 +75,16 @@ int Soak_Child_Main(int argc, char** argv) {
 
 namespace {
 
-// Runs the calls in one child process; false when it crashed or stopped early.
-bool Run_Calls_In_One_Process(const std::vector<std::string>& dirs, const std::string& outputs,
-                              std::vector<Soak_Record>& records) {
+// A child process that makes calls, and the pipe its records come through.
+struct Soak_Child {
+    pid_t pid = -1;
+    int records_fd = -1;
+};
+
+// Starts a child that makes the calls in the run folders, one after the other.
+Soak_Child Start_Calls_In_One_Process(const std::vector<std::string>& dirs, const std::string& outputs) {
     int fds[2];
-    if (pipe(fds) != 0) return false;
+    if (pipe(fds) != 0) return {};
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
@@ -92,13 +98,30 @@ bool Run_Calls_In_One_Process(const std::vector<std::string>& dirs, const std::s
         _exit(5);
     }
     close(fds[1]);
+    return {pid, fds[0]};
+}
+
+// Collects the child's records; false when it crashed or stopped early.
+bool Finish_Calls(Soak_Child child, std::size_t calls, std::vector<Soak_Record>& records) {
     records.clear();
+    if (child.pid < 0) return false;
     Soak_Record r{};
-    while (read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r)) records.push_back(r);
-    close(fds[0]);
+    while (read(child.records_fd, &r, sizeof r) == static_cast<ssize_t>(sizeof r)) records.push_back(r);
+    close(child.records_fd);
     int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    return WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0 && records.size() == dirs.size();
+    waitpid(child.pid, &wstatus, 0);
+    return WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0 && records.size() == calls;
+}
+
+// A copy of every run folder for a child of its own: children never share a folder.
+std::vector<std::string> Copy_Run_Folders(const std::vector<std::string>& dirs, const std::string& prefix) {
+    std::vector<std::string> copies;
+    for (std::size_t i = 0; i < dirs.size(); ++i) {
+        const std::string copy = prefix + std::to_string(i + 1);
+        fs::copy(dirs[i], copy, fs::copy_options::recursive);
+        copies.push_back(copy);
+    }
+    return copies;
 }
 
 std::string First_Difference(const std::string& alone, const std::string& in_sequence) {
@@ -146,39 +169,67 @@ TEST(Soak, EveryCallInOneProcessWritesWhatItsInputWritesAlone) {
         dirs.push_back(dir);
     }
 
-    // Each input alone, in a process of its own.
-    std::vector<Soak_Record> alone(inputs.size());
-    std::vector<std::string> alone_text(inputs.size());
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        const std::string outputs = root + "/alone-" + std::to_string(i + 1);
-        fs::create_directory(outputs);
-        std::vector<Soak_Record> one;
-        ASSERT_TRUE(Run_Calls_In_One_Process({dirs[i]}, outputs, one)) << names[i] << " crashed alone";
-        alone[i] = one.front();
-        alone_text[i] = Read_File(outputs + "/1.txt");
-        EXPECT_EQ(alone[i].table_faults, 0) << names[i];
-    }
-
-    // All of them twice, shuffled, in one process.
+    // All of them twice, shuffled, as one sequence of calls; its two halves run in two
+    // processes beside the runs alone, each process in run folders of its own.
     std::vector<std::size_t> order;
     for (int round = 0; round < 2; ++round)
         for (std::size_t i = 0; i < inputs.size(); ++i) order.push_back(i);
     std::mt19937 shuffle_seed(20261213u);
     std::shuffle(order.begin(), order.end(), shuffle_seed);
-    std::vector<std::string> sequence;
-    for (std::size_t i : order) sequence.push_back(dirs[i]);
-    const std::string outputs = root + "/sequence";
-    fs::create_directory(outputs);
+    const std::size_t half = order.size() / 2;
+    const std::size_t part_begin[2] = {0, half};
+    const std::size_t part_end[2] = {half, order.size()};
+    Soak_Child parts[2];
+    for (int p = 0; p < 2; ++p) {
+        const std::vector<std::string> copies = Copy_Run_Folders(dirs, root + "/part-" + std::to_string(p + 1) + "-input-");
+        std::vector<std::string> sequence;
+        for (std::size_t k = part_begin[p]; k < part_end[p]; ++k) sequence.push_back(copies[order[k]]);
+        const std::string outputs = root + "/part-" + std::to_string(p + 1);
+        fs::create_directory(outputs);
+        parts[p] = Start_Calls_In_One_Process(sequence, outputs);
+    }
+
+    // Each input alone, in a process of its own, a few at a time.
+    constexpr std::size_t k_Alone_At_Once = 4;
+    std::vector<Soak_Record> alone(inputs.size());
+    std::vector<std::string> alone_text(inputs.size());
+    for (std::size_t first_of_batch = 0; first_of_batch < inputs.size(); first_of_batch += k_Alone_At_Once) {
+        const std::size_t end_of_batch = std::min(inputs.size(), first_of_batch + k_Alone_At_Once);
+        std::vector<Soak_Child> batch;
+        for (std::size_t i = first_of_batch; i < end_of_batch; ++i) {
+            const std::string outputs = root + "/alone-" + std::to_string(i + 1);
+            fs::create_directory(outputs);
+            batch.push_back(Start_Calls_In_One_Process({dirs[i]}, outputs));
+        }
+        for (std::size_t i = first_of_batch; i < end_of_batch; ++i) {
+            std::vector<Soak_Record> one;
+            ASSERT_TRUE(Finish_Calls(batch[i - first_of_batch], 1, one)) << names[i] << " crashed alone";
+            alone[i] = one.front();
+            alone_text[i] = Read_File(root + "/alone-" + std::to_string(i + 1) + "/1.txt");
+            EXPECT_EQ(alone[i].table_faults, 0) << names[i];
+        }
+    }
+
     std::vector<Soak_Record> records;
-    ASSERT_TRUE(Run_Calls_In_One_Process(sequence, outputs, records)) << "the sequence crashed or stopped early";
+    std::vector<std::string> record_files;
+    for (int p = 0; p < 2; ++p) {
+        std::vector<Soak_Record> part;
+        ASSERT_TRUE(Finish_Calls(parts[p], part_end[p] - part_begin[p], part))
+            << "part " << p + 1 << " of the sequence crashed or stopped early";
+        for (std::size_t k = 0; k < part.size(); ++k) {
+            records.push_back(part[k]);
+            record_files.push_back(root + "/part-" + std::to_string(p + 1) + "/" + std::to_string(k + 1) + ".txt");
+        }
+    }
 
     int mismatches = 0;
     for (std::size_t k = 0; k < records.size() && mismatches < 5; ++k) {
         const std::size_t i = order[k];
+        const bool first_of_part = k == 0 || k == half;
         const std::string which = names[i] + " as call " + std::to_string(k + 1) +
-                                  (k > 0 ? " after " + names[order[k - 1]] : std::string());
+                                  (!first_of_part ? " after " + names[order[k - 1]] : std::string());
         EXPECT_EQ(records[k].table_faults, 0) << which;
-        const std::string text = Read_File(outputs + "/" + std::to_string(k + 1) + ".txt");
+        const std::string text = Read_File(record_files[k]);
         if (records[k].status != alone[i].status || text != alone_text[i]) {
             ++mismatches;
             ADD_FAILURE() << which << ": status " << records[k].status << " (alone " << alone[i].status << "), "
