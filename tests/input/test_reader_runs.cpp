@@ -99,7 +99,7 @@ TEST(Reader_Runs, IgnoredOptionLinesAreWarnedAndSetTheStatus) {
     EXPECT_LT(echo, summary);
     EXPECT_NE(r.report.find("The following warning was reported 2 times\n\n\n" + heading, summary), std::string::npos)
         << r.report.substr(summary);
-    EXPECT_NE(r.report.find("Correct or remove the line:\n\n" + lines, summary), std::string::npos)
+    EXPECT_NE(r.report.find("Correct or remove each such line:\n\n" + lines, summary), std::string::npos)
         << r.report.substr(summary);
     EXPECT_NE(r.messages.find(heading + lines.substr(0, lines.find('\n') + 1)), std::string::npos) << r.messages;
     EXPECT_NE(r.messages.find("The analysis ended with one or more warning messages."), std::string::npos);
