@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -54,8 +56,9 @@ const char* const k_Help =
     "the stem in DIR as they were.\n"
     "\n"
     "exit status: 0 the analysis ended normally or with warnings, 1 it ended with an\n"
-    "input or runtime error (see the report and run messages) or an output could not\n"
-    "be written (nothing was delivered), 2 usage error.\n"
+    "input or runtime error (its block follows the status line on the standard error\n"
+    "stream; see also the report and run messages) or an output could not be written\n"
+    "(nothing was delivered), 2 usage error.\n"
     "The input path, made absolute, and the outputs' paths in the temporary folder\n"
     "must fit in 256 characters.\n";
 
@@ -102,12 +105,23 @@ std::string Status_In_Words(int status) {
 // line (just before the line feed or the end of the file); anywhere else it belongs to the
 // item. The item is compared on its first seven characters, as the engine compares it.
 // An empty file, or one without an item within the first MiB, is left to the engine.
+// A UTF-8 byte-order mark, which some editors put at the start of a file, is part of the
+// first item for the engine; the host names it, since it cannot be seen in the editor.
 constexpr const char* k_Magic = "VAREKP9";
 constexpr std::size_t k_Magic_Scan_Limit = 1 << 20;  // a binary file may have no line ends
 
-bool Starts_As_Input(const fs::path& path) {
+enum class First_Item { Input, Not_Input, Byte_Order_Mark };
+
+First_Item Starts_As_Input(const fs::path& path) {
     std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (in == nullptr) return false;
+    if (in == nullptr) return First_Item::Not_Input;
+    bool mark = false;
+    {
+        unsigned char head[3] = {};
+        const std::size_t got = std::fread(head, 1, 3, in);
+        mark = got == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
+        if (!mark) std::rewind(in);
+    }
     std::string item;
     std::size_t scanned = 0;
     int c = 0;
@@ -127,8 +141,73 @@ bool Starts_As_Input(const fs::path& path) {
         if (item.size() == 7) break;
     }
     std::fclose(in);
-    if (item.empty() && scanned >= k_Magic_Scan_Limit) return true;  // the engine will judge it
-    return item == k_Magic;
+    if (!mark && item.empty() && scanned >= k_Magic_Scan_Limit) return First_Item::Input;  // the engine will judge it
+    if (item != k_Magic) return First_Item::Not_Input;
+    return mark ? First_Item::Byte_Order_Mark : First_Item::Input;
+}
+
+// ---- Why a run failed -------------------------------------------------------------------
+
+// Does the line head the block of error `number` ("**** Input Data Error No. 55 ****",
+// "***** Input Error No. 99 *****", "**** RUNTIME ERROR NO. 44 ****", "Runtime Error No 36.")?
+bool Heads_Error_Block(const std::string& line, int number) {
+    std::string lower;
+    for (char c : line) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    for (std::size_t at = lower.find("error no"); at != std::string::npos; at = lower.find("error no", at + 1)) {
+        std::size_t i = at + 8;
+        if (i < lower.size() && lower[i] == '.') ++i;
+        while (i < lower.size() && lower[i] == ' ') ++i;
+        std::size_t digits = i;
+        while (digits < lower.size() && std::isdigit(static_cast<unsigned char>(lower[digits]))) ++digits;
+        if (digits > i && lower.substr(i, digits - i) == std::to_string(number)) return true;
+    }
+    return false;
+}
+
+// The block of error `number` in an output of the run: from its heading (with a rule of
+// dashes just above it) up to the line that begins with `closing`, which the engine writes
+// after the block, or the end of the file. Trailing blanks are removed (a line of the input
+// is shown as 256 characters) and runs of empty lines shortened to one. Empty when the
+// file holds no such block (an error that writes its block on the report only).
+std::vector<std::string> Error_Block(const fs::path& file, int number, const std::string& closing) {
+    std::vector<std::string> lines;
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (in == nullptr) return lines;
+    char* buffer = nullptr;
+    std::size_t capacity = 0;
+    for (ssize_t n = 0; (n = ::getline(&buffer, &capacity, in)) >= 0;) {
+        std::string line(buffer, static_cast<std::size_t>(n));
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        lines.push_back(line);
+    }
+    std::free(buffer);
+    std::fclose(in);
+
+    std::size_t end = lines.size();
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        if (lines[i].rfind(closing, 0) == 0) {
+            end = i;
+            break;
+        }
+    }
+    std::size_t start = end;
+    for (std::size_t i = end; i-- > 0;) {
+        if (Heads_Error_Block(lines[i], number)) {
+            start = i;
+            break;
+        }
+    }
+    std::vector<std::string> block;
+    if (start == end) return block;
+    if (start > 0 && !lines[start - 1].empty() && lines[start - 1].find_first_not_of('-') == std::string::npos)
+        --start;
+    constexpr std::size_t k_Max_Shown = 60;
+    for (std::size_t i = start; i < end && block.size() < k_Max_Shown; ++i) {
+        if (lines[i].empty() && (block.empty() || block.back().empty())) continue;
+        block.push_back(lines[i]);
+    }
+    while (!block.empty() && block.back().empty()) block.pop_back();
+    return block;
 }
 
 bool Write_File(const fs::path& path, const std::string& text) {
@@ -372,7 +451,15 @@ int main(int argc, char** argv) {
     if (!Resolved(inputs[0], input) || !fs::is_regular_file(input, ec))
         return Usage_Error("cannot read input file " + inputs[0]);
     if (::access(input.c_str(), R_OK) != 0) return Usage_Error("cannot read input file " + inputs[0]);
-    if (fs::file_size(input, ec) > 0 && !ec && !Starts_As_Input(input)) {
+    const First_Item first = fs::file_size(input, ec) > 0 && !ec ? Starts_As_Input(input) : First_Item::Input;
+    if (first == First_Item::Byte_Order_Mark) {
+        std::fprintf(stderr,
+                     "varek: %s is not read as an input file: it starts with a UTF-8 byte-order mark (bytes EF BB BF) "
+                     "before \"%s\"; save it without the byte-order mark\n",
+                     inputs[0].c_str(), k_Magic);
+        return k_Exit_Usage;
+    }
+    if (first == First_Item::Not_Input) {
         std::fprintf(stderr, "varek: %s is not an input file: its first item must be \"%s\"\n", inputs[0].c_str(),
                      k_Magic);
         return k_Exit_Usage;
@@ -451,6 +538,25 @@ int main(int argc, char** argv) {
         std::printf("varek: %s: %s: %s\n", inputs[0].c_str(), words.c_str(), kept.c_str());
         return 1;
     }
+    // Why an input or runtime error ended the run, from the run-message file, where most
+    // errors write their block, else from the report; taken before the working folder goes.
+    // On the report the block ends where the error was stopped; on the run-message file a
+    // progress line may follow it before the run unwinds, which the report's copy leaves out.
+    std::vector<std::string> why_failed;
+    if (status >= 100 && status <= 299) {
+        const int number = status % 100;
+        why_failed = Error_Block(fs::path(work) / leaves[2], number, "The analysis ended due to ");
+        const std::vector<std::string> reported =
+            Error_Block(fs::path(work) / leaves[0], number, "Varek ended prematurely due to ");
+        if (why_failed.empty() || (!reported.empty() && reported.size() < why_failed.size() &&
+                                   std::equal(reported.begin(), reported.end(), why_failed.begin())))
+            why_failed = reported;
+    }
+    const auto tell_why = [&why_failed] {
+        std::fflush(stdout);
+        for (const std::string& line : why_failed) std::fprintf(stderr, "%s\n", line.c_str());
+    };
+
     // The working folder is listed once: most of the moment-curvature names are never written.
     std::set<std::string> present;
     for (const auto& e : fs::directory_iterator(work, ec)) present.insert(e.path().filename().string());
@@ -471,9 +577,11 @@ int main(int argc, char** argv) {
                         words.c_str(), out_dir.c_str());
         else
             std::printf("varek: %s: %s, but %s\n", inputs[0].c_str(), words.c_str(), kept.c_str());
+        tell_why();
         return 1;
     }
     for (const std::string& leaf : written) std::printf("wrote %s\n", (out_dir / leaf).c_str());
     std::printf("varek: %s: %s\n", inputs[0].c_str(), words.c_str());
+    tell_why();
     return status > 0 ? 1 : 0;
 }

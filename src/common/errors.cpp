@@ -101,6 +101,13 @@ const std::vector<Warning_Entry>& Warning_Table() {
              "          compression loading has been reduced to the axial compression ",
              "          capacity of the pile.",
              ""}},
+        {360,
+            {"",
+             "**** Warning - Possible Input Data Error ****",
+             "",
+             "A line of the OPTIONS block that is no option line was ignored: the option",
+             "it was meant to set keeps its earlier value. Correct or remove each such line:",
+             ""}},
         {400,
             {"",
              "**** Warning - Failure for One or More LRFD Load Cases ****",
@@ -321,6 +328,19 @@ void Add_Warning(int code) {
     i_Last_Warning_Count = c;
 }
 
+void Add_Warning(int code, std::string_view detail) {
+    Add_Warning(code);
+    if (Warning_Detail_Lines.size() < static_cast<std::size_t>(k_Max_Warning_Details))
+        Warning_Detail_Lines.emplace_back(std::abs(code), std::string(detail));
+}
+
+std::vector<std::string> Warning_Details(int code) {
+    std::vector<std::string> lines;
+    for (const auto& [k, line] : Warning_Detail_Lines)
+        if (k == std::abs(code)) lines.push_back(line);
+    return lines;
+}
+
 int Number_of_Warning_Codes() {
     const auto& counts = i_Warning_Count;  // read only: the scan must not touch every entry
     int n = 0;
@@ -351,6 +371,9 @@ void Print_Warning_Summary() {
         const std::vector<std::string_view>* text = Warning_Text(k);
         if (text == nullptr || ib_Warning_Printed(k) != 0) continue;
         for (std::string_view line : *text) Rep.Line(line);
+        const std::vector<std::string> details = Warning_Details(k);
+        for (const std::string& line : details) Rep.Line(line);
+        if (!details.empty()) Rep.Line();
         ib_Warning_Printed(k) = -1;
     }
 }

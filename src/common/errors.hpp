@@ -1,7 +1,9 @@
 // The run's error number, error stop, warnings and the warning summary.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/run_state.hpp"
@@ -42,6 +44,15 @@ void Output_File_Error(std::string_view what, std::string_view name, std::string
 // Counts one occurrence of a warning (negative code, -10000..-1).
 void Add_Warning(int code);
 
+// Counts one occurrence of a warning whose fixed text cannot say where it arose, and keeps
+// the line that does (the first k_Max_Warning_Details of the run are kept); the summary
+// prints the kept lines after the code's text.
+inline constexpr int k_Max_Warning_Details = 100;
+void Add_Warning(int code, std::string_view detail);
+
+// The lines kept for a warning code in this run, in the order they were counted.
+std::vector<std::string> Warning_Details(int code);
+
 // The number of distinct warning codes counted.
 int Number_of_Warning_Codes();
 
@@ -56,7 +67,10 @@ void Clear_Warning_Marks();   // every print-once mark to false
 // code has none.
 const std::vector<std::string_view>* Warning_Text(int code);
 
+// The kept lines of Add_Warning(code, detail): magnitude of the code and the line.
+inline std::vector<std::pair<int, std::string>> Warning_Detail_Lines;
+
 // Starting values of the values above, put back at the start of every call.
-inline const Run_Values errors_run_values{i_Error_Number, i_Last_Warning_Count};
+inline const Run_Values errors_run_values{i_Error_Number, i_Last_Warning_Count, Warning_Detail_Lines};
 
 }  // namespace varek

@@ -1,5 +1,8 @@
 #include "input/options.hpp"
 
+#include <cctype>
+#include <string_view>
+
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "input/reader.hpp"
@@ -125,104 +128,208 @@ void Read_Interaction_Code() {
     }
 }
 
+// The option lines: the option word, the value written after it on the same line (empty
+// for the options whose value record follows on the next line) and what the line does.
+// A line is taken only as written here: one blank between the words, in this case.
+struct Option_Form {
+    std::string_view word;
+    std::string_view value;
+    void (*apply)();
+};
+
+constexpr Option_Form k_Option_Forms[] = {
+    {"Units", "USCS", [] { IUNITS = i_Units_USCS; b_Set_Units = true; }},
+    {"Units", "SI", [] { IUNITS = i_Units_SI; b_Set_Units = true; }},
+    {"UseLRFD", "YES", [] { b_UseLRFD = true; }},
+    {"UseLRFD", "NO", [] { b_UseLRFD = false; }},
+    {"ComputeEIOnly", "YES", [] { i_Analysis_Type = i_Analysis_Type_EIOnly; }},
+    {"ComputeEIOnly", "NO", [] { i_Analysis_Type = i_Analysis_Type_Pile; }},
+    {"Loading", "STATIC", [] { b_Loading_CYCLIC = false; }},
+    {"Loading", "CYCLIC",
+        [] {
+            b_Loading_CYCLIC = true;
+            Read_Record({rd_Number_of_Cycles});
+        }},
+    {"UsePYModifiers", "YES",
+        [] {
+            b_UsePYModifiers = true;
+            i_Num_PY_Modifiers = 1;
+        }},
+    {"UsePYModifiers", "NO",
+        [] {
+            b_UsePYModifiers = false;
+            i_Num_PY_Modifiers = 0;
+        }},
+    {"UseTipShear", "YES", [] { b_UseTipShear = true; }},
+    {"UseTipShear", "NO", [] { b_UseTipShear = false; }},
+    {"UseDistributedLoading", "ONE",
+        [] {
+            b_UseDistributedLoading_ONE = true;
+            b_UseDistributedLoading_ALL = false;
+        }},
+    {"UseDistributedLoading", "ALL",
+        [] {
+            b_UseDistributedLoading_ONE = false;
+            b_UseDistributedLoading_ALL = true;
+        }},
+    {"UseDistributedLoading", "NO",
+        [] {
+            b_UseDistributedLoading_ONE = false;
+            b_UseDistributedLoading_ALL = false;
+        }},
+    {"UseSoilMovement", "ONE",
+        [] {
+            b_UseSoilMovement_ONE = true;
+            b_UseSoilMovement_ALL = false;
+        }},
+    {"UseSoilMovement", "ALL",
+        [] {
+            b_UseSoilMovement_ONE = false;
+            b_UseSoilMovement_ALL = true;
+        }},
+    {"UseSoilMovement", "NO",
+        [] {
+            b_UseSoilMovement_ONE = false;
+            b_UseSoilMovement_ALL = false;
+        }},
+    {"ComputeKmatrix", "YES", [] { b_ComputeKmatrix = true; }},
+    {"ComputeKmatrix", "NO", [] { b_ComputeKmatrix = false; }},
+    {"ComputePushover", "YES", [] { b_ComputePushover = true; }},
+    {"ComputePushover", "NO", [] { b_ComputePushover = false; }},
+    {"ComputePileBuckling", "YES", [] { b_ComputePileBuckling = true; }},
+    {"ComputePileBuckling", "NO", [] { b_ComputePileBuckling = false; }},
+    // Stored before it is tested: after an error the option holds the rejected value.
+    {"NumberPileIncrements", "",
+        [] {
+            if (Read_Record({i_NumberPileIncrements})) Check_Pile_Increments();
+        }},
+    {"IterationsLimit", "",
+        [] {
+            if (Read_Record({i_IterationsLimit})) Check_Iterations_Limit();
+        }},
+    {"MaxDeflectionLimit", "",
+        [] {
+            if (Read_Record({rd_MaxDeflectionLimit})) Check_Max_Deflection_Limit();
+        }},
+    {"ConvergenceTolerance", "",
+        [] {
+            if (Read_Record({rd_ConvergenceTolerance})) Check_Convergence_Tolerance();
+        }},
+    {"PrintPYCurves", "YES",
+        [] {
+            ib_PrintPYCurves = 1;
+            b_PrintPYCurves = true;
+        }},
+    {"PrintPYCurves", "NO",
+        [] {
+            ib_PrintPYCurves = 0;
+            b_PrintPYCurves = false;
+        }},
+    {"PrintSummaryOnly", "YES",
+        [] {
+            b_PrintSummaryOnly = true;
+            b_PrintFullReport = false;
+        }},
+    {"PrintSummaryOnly", "NO",
+        [] {
+            b_PrintSummaryOnly = false;
+            b_PrintFullReport = true;
+            Read_Record({i_PrintIncrement});
+        }},
+    {"PrintNarrowReport", "YES", [] { b_PrintNarrowReport = true; }},
+    {"PrintNarrowReport", "NO", [] { b_PrintNarrowReport = false; }},
+    {"ComputeShearCapacity", "YES", [] { b_ComputeShearCapacity = true; }},
+    {"ComputeShearCapacity", "NO", [] { b_ComputeShearCapacity = false; }},
+    {"ComputeInteraction", "YES",
+        [] {
+            b_ComputeInteraction = true;
+            Read_Interaction_Code();
+        }},
+    {"ComputeInteraction", "NO", [] { b_ComputeInteraction = false; }},
+};
+
+bool Is_Form(std::string_view line, const Option_Form& form) {
+    if (form.value.empty()) return line == form.word;
+    return line.size() == form.word.size() + 1 + form.value.size() && line.substr(0, form.word.size()) == form.word &&
+           line[form.word.size()] == ' ' && line.substr(form.word.size() + 1) == form.value;
+}
+
+bool Same_Word(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The first item of a line, its items separated as in a data record; empty when the
+// line holds none.
+std::string_view First_Item(std::string_view line) {
+    const auto separator = [](char c) { return c == ' ' || c == '\t' || c == ','; };
+    std::size_t start = 0;
+    while (start < line.size() && separator(line[start])) ++start;
+    std::size_t stop = start;
+    while (stop < line.size() && !separator(line[stop])) ++stop;
+    return line.substr(start, stop - start);
+}
+
+std::string Quoted_Line(std::string_view line) {
+    return "\"" + std::string(line) + "\" (line " + fmt::Int(0, Input_Line_Number()) + " of the input file)";
+}
+
+// A line whose first item is an option word, or "END", in any case, that is none of the
+// forms above: a value the option does not take ("Loading CYCLC"), a value on the line of
+// an option whose value record follows ("NumberPileIncrements 100"), or other case or
+// spacing. Taken as written it would leave the option at its earlier value unnoticed.
+void Refuse_Option_Line(std::string_view line, std::string_view word) {
+    const std::string problem = "The option line " + Quoted_Line(line) + " is not a form the reader takes.";
+    if (Same_Word(word, "END")) {
+        Write_Input_Problem(99, problem, "Close the OPTIONS block with the line \"END OPTIONS\".");
+        return;
+    }
+    std::string forms;
+    bool value_on_next_line = false;
+    std::string_view option;
+    for (const Option_Form& form : k_Option_Forms) {
+        if (!Same_Word(word, form.word)) continue;
+        option = form.word;
+        value_on_next_line = form.value.empty();
+        if (!forms.empty()) forms += " or ";
+        forms += "\"" + std::string(form.word) + " " + std::string(form.value) + "\"";
+    }
+    if (value_on_next_line) {
+        Write_Input_Problem(99, problem,
+                            "Write \"" + std::string(option) + "\" alone on its line and its value on the next line.");
+        return;
+    }
+    Write_Input_Problem(99, problem, "Write it as " + forms + " (one blank between the words, in this case).");
+}
+
+// A line that is no option line at all (a misspelt option word, a value line left over):
+// ignored as before, but shown on the run-message file now, in the input echo and in the
+// warning summary of the report, and counted as a warning.
+void Warn_Ignored_Line(std::string_view line) {
+    const std::string text = "Option line not recognised and ignored: " + Quoted_Line(line);
+    Msg.Line();
+    Msg.Line("**** Warning - Possible Input Data Error ****");
+    Msg.Line(text);
+    Msg.Line();
+    Add_Warning(k_Ignored_Option_Line_Warning, text);
+}
+
 // Applies one option line (not "END OPTIONS").
 void Apply_Option_Line(const std::string& line) {
-    if (line == "Units USCS") {
-        IUNITS = i_Units_USCS;
-        b_Set_Units = true;
-    } else if (line == "Units SI") {
-        IUNITS = i_Units_SI;
-        b_Set_Units = true;
-    } else if (line == "UseLRFD YES") {
-        b_UseLRFD = true;
-    } else if (line == "UseLRFD NO") {
-        b_UseLRFD = false;
-    } else if (line == "ComputeEIOnly YES") {
-        i_Analysis_Type = i_Analysis_Type_EIOnly;
-    } else if (line == "ComputeEIOnly NO") {
-        i_Analysis_Type = i_Analysis_Type_Pile;
-    } else if (line == "Loading STATIC") {
-        b_Loading_CYCLIC = false;
-    } else if (line == "Loading CYCLIC") {
-        b_Loading_CYCLIC = true;
-        Read_Record({rd_Number_of_Cycles});
-    } else if (line == "UsePYModifiers YES") {
-        b_UsePYModifiers = true;
-        i_Num_PY_Modifiers = 1;
-    } else if (line == "UsePYModifiers NO") {
-        b_UsePYModifiers = false;
-        i_Num_PY_Modifiers = 0;
-    } else if (line == "UseTipShear YES") {
-        b_UseTipShear = true;
-    } else if (line == "UseTipShear NO") {
-        b_UseTipShear = false;
-    } else if (line == "UseDistributedLoading ONE") {
-        b_UseDistributedLoading_ONE = true;
-        b_UseDistributedLoading_ALL = false;
-    } else if (line == "UseDistributedLoading ALL") {
-        b_UseDistributedLoading_ONE = false;
-        b_UseDistributedLoading_ALL = true;
-    } else if (line == "UseDistributedLoading NO") {
-        b_UseDistributedLoading_ONE = false;
-        b_UseDistributedLoading_ALL = false;
-    } else if (line == "UseSoilMovement ONE") {
-        b_UseSoilMovement_ONE = true;
-        b_UseSoilMovement_ALL = false;
-    } else if (line == "UseSoilMovement ALL") {
-        b_UseSoilMovement_ONE = false;
-        b_UseSoilMovement_ALL = true;
-    } else if (line == "UseSoilMovement NO") {
-        b_UseSoilMovement_ONE = false;
-        b_UseSoilMovement_ALL = false;
-    } else if (line == "ComputeKmatrix YES") {
-        b_ComputeKmatrix = true;
-    } else if (line == "ComputeKmatrix NO") {
-        b_ComputeKmatrix = false;
-    } else if (line == "ComputePushover YES") {
-        b_ComputePushover = true;
-    } else if (line == "ComputePushover NO") {
-        b_ComputePushover = false;
-    } else if (line == "ComputePileBuckling YES") {
-        b_ComputePileBuckling = true;
-    } else if (line == "ComputePileBuckling NO") {
-        b_ComputePileBuckling = false;
-    } else if (line == "NumberPileIncrements") {
-        // Stored before it is tested: after an error the option holds the rejected value.
-        if (Read_Record({i_NumberPileIncrements})) Check_Pile_Increments();
-    } else if (line == "IterationsLimit") {
-        if (Read_Record({i_IterationsLimit})) Check_Iterations_Limit();
-    } else if (line == "MaxDeflectionLimit") {
-        if (Read_Record({rd_MaxDeflectionLimit})) Check_Max_Deflection_Limit();
-    } else if (line == "ConvergenceTolerance") {
-        if (Read_Record({rd_ConvergenceTolerance})) Check_Convergence_Tolerance();
-    } else if (line == "PrintPYCurves YES") {
-        ib_PrintPYCurves = 1;
-        b_PrintPYCurves = true;
-    } else if (line == "PrintPYCurves NO") {
-        ib_PrintPYCurves = 0;
-        b_PrintPYCurves = false;
-    } else if (line == "PrintSummaryOnly YES") {
-        b_PrintSummaryOnly = true;
-        b_PrintFullReport = false;
-    } else if (line == "PrintSummaryOnly NO") {
-        b_PrintSummaryOnly = false;
-        b_PrintFullReport = true;
-        Read_Record({i_PrintIncrement});
-    } else if (line == "PrintNarrowReport YES") {
-        b_PrintNarrowReport = true;
-    } else if (line == "PrintNarrowReport NO") {
-        b_PrintNarrowReport = false;
-    } else if (line == "ComputeShearCapacity YES") {
-        b_ComputeShearCapacity = true;
-    } else if (line == "ComputeShearCapacity NO") {
-        b_ComputeShearCapacity = false;
-    } else if (line == "ComputeInteraction YES") {
-        b_ComputeInteraction = true;
-        Read_Interaction_Code();
-    } else if (line == "ComputeInteraction NO") {
-        b_ComputeInteraction = false;
+    for (const Option_Form& form : k_Option_Forms) {
+        if (!Is_Form(line, form)) continue;
+        form.apply();
+        return;
     }
-    // Any other line, a misspelt option included, is skipped without a message.
+    const std::string_view word = First_Item(line);
+    if (word.empty()) return;  // an empty line, as before
+    if (Same_Word(word, "END")) return Refuse_Option_Line(line, word);
+    for (const Option_Form& form : k_Option_Forms)
+        if (Same_Word(word, form.word)) return Refuse_Option_Line(line, word);
+    Warn_Ignored_Line(line);
 }
 
 }  // namespace

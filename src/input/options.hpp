@@ -72,8 +72,14 @@ inline bool b_Set_MaxDeflectionLimit = false;
 // The option line last read, trailing blanks removed.
 inline std::string Option_Line;
 
+// The warning for a line of the OPTIONS block that is no option line; it is ignored.
+inline constexpr int k_Ignored_Option_Line_Warning = -360;
+
 // Reads the "OPTIONS" block up to and including "END OPTIONS". Returns with
-// i_Error_Number 0 or the input error of the option that failed.
+// i_Error_Number 0 or the input error of the option that failed. A line whose first item
+// is an option word (or "END"), in any case, but which is none of the option lines, is
+// input error 99 naming the line; a line with any other first item is ignored with
+// warning -360, also naming the line; an empty line is ignored without a word.
 void Read_Options();
 
 // At "END" of a pile analysis: refuses an option that no file has ever set

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "common/channel.hpp"
+#include "common/errors.hpp"
 #include "common/fmt.hpp"
 #include "common/writers.hpp"
 #include "model/run.hpp"
@@ -278,6 +281,15 @@ void Print_Program_Options() {
             Rep.Line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
         }
         Rep.Line();
+    }
+
+    // The lines of the OPTIONS block that were ignored, under the options they failed to set.
+    const std::vector<std::string> ignored = Warning_Details(k_Ignored_Option_Line_Warning);
+    if (!ignored.empty()) {
+        Rep.Line();
+        Rep.Line("**** Warning - Possible Input Data Error ****");
+        Rep.Line();
+        for (const std::string& line : ignored) Rep.Line(line);
     }
 
     Rep.Blank_Lines(3);

@@ -384,6 +384,61 @@ TEST_F(Host_Run, FileThatIsNotAnInputIsRefusedWithoutOutputs) {
     EXPECT_FALSE(Names_Files_Anywhere());
 }
 
+// A file saved with a byte-order mark reads, for the engine, as one whose first item is not
+// "VAREKP9"; the host says what is in the way, and refuses it as any other such file.
+TEST_F(Host_Run, ByteOrderMarkBeforeTheFirstItemIsNamed) {
+    const std::string example = test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/example.inp");
+    test::Write_Text_File(dir_ + "/bom.inp", "\xEF\xBB\xBF" + example);
+    const Host_Result r = Run_Host({"-o", dir_ + "/out", dir_ + "/bom.inp"}, dir_ + "/cwd");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.err, "varek: " + dir_ + "/bom.inp is not read as an input file: it starts with a UTF-8 byte-order "
+                     "mark (bytes EF BB BF) before \"VAREKP9\"; save it without the byte-order mark\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(dir_ + "/out/bom.report.txt"));
+    // A mark before anything else is no input file either, and the usual words say so.
+    test::Write_Text_File(dir_ + "/notes.inp", "\xEF\xBB\xBFShaft 3\nVAREKP9\n");
+    const Host_Result other = Run_Host({"-o", dir_ + "/out", dir_ + "/notes.inp"}, dir_ + "/cwd");
+    EXPECT_EQ(other.exit_code, 2);
+    EXPECT_EQ(other.err, "varek: " + dir_ + "/notes.inp is not an input file: its first item must be \"VAREKP9\"\n");
+    EXPECT_FALSE(Names_Files_Anywhere());
+}
+
+// After the status line of a run that an input or runtime error ended, the error's own
+// block: from the run-message file, or from the report for an error written only there.
+TEST_F(Host_Run, FailedRunPrintsItsErrorBlockOnStandardError) {
+    const std::string example = test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/example.inp");
+    const auto with = [&example](const std::string& from, const std::string& to) {
+        std::string text = example;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    struct Case {
+        std::string name, text, status, err;
+    };
+    const Case cases[] = {
+        {"option", with("Loading STATIC\n", "Loading CYCLC\n"), ": input error 99\n",
+         "***** Input Error No. 99 *****\n\n"
+         "Problem:  The option line \"Loading CYCLC\" (line 12 of the input file) is not a form the reader takes.\n"
+         "Solution: Write it as \"Loading STATIC\" or \"Loading CYCLIC\" (one blank between the words, in this case).\n"},
+        {"empty", "", ": input error 25\n",
+         "**** Input Data Error No. 25 ****\n\nSize of the input data file is 0 bytes. No analysis could be performed.\n"},
+        {"keyword", with("SOIL LAYERS\n", "SOIL LAYER\n"), ": input error 99\n",
+         "***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\nSOIL LAYER\n"},
+        // Error 81 writes its block on the report only.
+        {"iterations", with("IterationsLimit\n100\n", "IterationsLimit\n1001\n"), ": input error 81\n",
+         "***** Input Data Error No. 81 *****\n\n"
+         "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions\n"
+         "Solution:  Correct input value to be between 30 and 1000 iterations.\n"},
+        {"sound", example, ": ended normally\n", ""},
+    };
+    for (const Case& c : cases) {
+        test::Write_Text_File(dir_ + "/" + c.name + ".inp", c.text);
+        const Host_Result r = Run_Host({"-o", dir_ + "/out", dir_ + "/" + c.name + ".inp"}, dir_ + "/cwd");
+        EXPECT_EQ(r.exit_code, c.err.empty() ? 0 : 1) << c.name;
+        EXPECT_TRUE(Has(r.out, c.status)) << r.out;
+        EXPECT_EQ(r.err, c.err) << c.name;
+    }
+}
+
 // Lines ended by carriage return and line feed are read as the engine reads them.
 TEST_F(Host_Run, InputWithCarriageReturnLineEndsRuns) {
     std::string text;

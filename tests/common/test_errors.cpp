@@ -19,6 +19,7 @@ protected:
         i_Last_Warning_Count = 0;
         Clear_Warning_Counts();
         Clear_Warning_Marks();
+        Warning_Detail_Lines.clear();
     }
     void TearDown() override { SetUp(); }
 };
@@ -137,6 +138,30 @@ TEST_F(Errors_Warnings, CountsAndMarksClearApartUpToTheHighestCode) {
     EXPECT_EQ(i_Warning_Count(400), 1);
 }
 
+// The lines that say where a warning arose follow its text, once; every occurrence is
+// counted, but only the first hundred lines of a run are kept.
+TEST_F(Errors_Warnings, DetailLinesFollowTheTextOfTheirCode) {
+    Channel_Capture cap;
+    Add_Warning(-302);
+    for (int i = 1; i <= 105; ++i) Add_Warning(-360, "line " + std::to_string(i));
+    EXPECT_EQ(i_Warning_Count(360), 105);
+    const std::vector<std::string> kept = Warning_Details(-360);
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(k_Max_Warning_Details));
+    EXPECT_EQ(kept.front(), "line 1");
+    EXPECT_EQ(kept.back(), "line 100");
+    EXPECT_TRUE(Warning_Details(-302).empty());
+    Print_Warning_Summary();
+    const auto lines = Channel_Capture::Lines(cap.Report());
+    const auto count = std::find(lines.begin(), lines.end(), "The following warning was reported 105 times");
+    ASSERT_NE(count, lines.end());
+    const auto first = std::find(count, lines.end(), "line 1");
+    ASSERT_NE(first, lines.end());
+    EXPECT_EQ(*(first - 2), "it was meant to set keeps its earlier value. Correct or remove each such line:");
+    EXPECT_EQ(*(first + 99), "line 100");
+    EXPECT_EQ(*(first + 100), "");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "line 7"), 1);
+}
+
 TEST_F(Errors_Warnings, SummaryWithoutWarnings) {
     Channel_Capture cap;
     i_Last_Warning_Count = 5;  // a stale record: the summary follows the counts
@@ -150,8 +175,9 @@ TEST_F(Errors_Warnings, SummaryWithoutWarnings) {
 
 TEST(Errors_Warning_Table, EveryRaisedCodeHasItsText) {
     const int codes[] = {302,  303,  305,  308,  316,  317,  330,  331,  354,  355,
-                         356,  400,  3041, 3042, 3051, 3052, 3053, 3054, 3061, 3062,
-                         3063, 3064, 3071, 3072, 3073, 3074, 3261, 3262, 3263, 3264};
+                         356,  360,  400,  3041, 3042, 3051, 3052, 3053, 3054, 3061,
+                         3062, 3063, 3064, 3071, 3072, 3073, 3074, 3261, 3262, 3263,
+                         3264};
     for (int code : codes) {
         const auto* text = Warning_Text(-code);
         ASSERT_NE(text, nullptr) << code;

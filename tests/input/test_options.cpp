@@ -3,6 +3,9 @@
 #include "input/options.hpp"
 #include "input/test_reader_support.hpp"
 
+#include <string>
+#include <vector>
+
 using namespace varek;
 using varek_test::Input_Test;
 
@@ -21,6 +24,8 @@ void Reset_Options() {
     i_Num_PY_Modifiers = i_NumberPileIncrements = i_IterationsLimit = ib_PrintPYCurves = 0;
     i_PrintIncrement = i_Interaction_Code = 0;
     b_Set_Units = b_Set_NumberPileIncrements = b_Set_IterationsLimit = b_Set_MaxDeflectionLimit = false;
+    Warning_Detail_Lines.clear();
+    Clear_Warning_Counts();
 }
 
 class Options_Test : public Input_Test {
@@ -78,12 +83,12 @@ TEST_F(Options_Lines, EveryLineSetsItsOption) {
     EXPECT_NE(Messages().find("Reading analysis options\n"), std::string::npos);
 }
 
-TEST_F(Options_Lines, LaterLinesOverrideAndUnknownLinesAreSkipped) {
+TEST_F(Options_Lines, LaterLinesOverrideAndEmptyLinesAreSkippedSilently) {
     b_UseLRFD = b_UsePYModifiers = b_PrintFullReport = true;
     i_Num_PY_Modifiers = 7;
-    Read_Block("UseDistributedLoading ONE\nUseDistributedLoading NO\nUseSoilMovement ALL\n"
-               "Units USCS\n units SI\nUnits  SI\nUseLRFD NO\nUsePYModifiers NO\n"
-               "PrintSummaryOnly YES\nComputeEIOnly YES\nend options\n"
+    Read_Block("UseDistributedLoading ONE\nUseDistributedLoading NO\nUseSoilMovement ALL\n\n   \n\t\n"
+               "Units SI\nUnits USCS\nUseLRFD NO\nUsePYModifiers NO\n"
+               "PrintSummaryOnly YES\nComputeEIOnly YES\n"
                "ComputeInteraction YES\nACI318 is the code\nEND OPTIONS   \n");
     EXPECT_EQ(i_Error_Number, 0);
     EXPECT_FALSE(b_UseDistributedLoading_ONE || b_UseDistributedLoading_ALL);
@@ -96,7 +101,75 @@ TEST_F(Options_Lines, LaterLinesOverrideAndUnknownLinesAreSkipped) {
     EXPECT_FALSE(b_PrintFullReport);
     EXPECT_EQ(i_Analysis_Type, 2);
     EXPECT_EQ(i_Interaction_Code, 2);
+    EXPECT_EQ(Number_of_Warning_Codes(), 0);
     EXPECT_EQ(Report(), "");
+    EXPECT_EQ(Messages(), "Reading analysis options\n");
+}
+
+struct Option_Line_Case {
+    const char* line;
+    int error;             // 0: read on, with the line ignored
+    const char* solution;  // of the error, or "" when the line is ignored
+    bool warned;           // ignored with warning -360
+};
+
+// A line that is none of the option lines: refused when its first item is an option word
+// (in any case) or "END", so that a mistyped value cannot leave the option at its earlier
+// value unnoticed; else ignored as before, but with a warning that names it.
+TEST_F(Options_Lines, LinesThatAreNoOptionLines) {
+    const Option_Line_Case cases[] = {
+        {"Loading CYCLC", 199, "Write it as \"Loading STATIC\" or \"Loading CYCLIC\"", false},
+        {"UseLRFD NOO", 199, "Write it as \"UseLRFD YES\" or \"UseLRFD NO\"", false},
+        {"ComputeEIOnly N", 199, "Write it as \"ComputeEIOnly YES\" or \"ComputeEIOnly NO\"", false},
+        {"UseSoilMovement", 199, "\"UseSoilMovement ONE\" or \"UseSoilMovement ALL\" or \"UseSoilMovement NO\"", false},
+        {"Units  SI", 199, "Write it as \"Units USCS\" or \"Units SI\" (one blank between", false},
+        {"Units\tSI", 199, "Write it as \"Units USCS\" or \"Units SI\"", false},
+        {" units SI", 199, "Write it as \"Units USCS\" or \"Units SI\"", false},
+        {"Loading CYCLIC, 100", 199, "\"Loading CYCLIC\"", false},
+        {"NumberPileIncrements 100", 199, "Write \"NumberPileIncrements\" alone on its line and its value on the next",
+         false},
+        {"convergencetolerance", 199, "Write \"ConvergenceTolerance\" alone on its line", false},
+        {"end options", 199, "Close the OPTIONS block with the line \"END OPTIONS\".", false},
+        {"END", 199, "Close the OPTIONS block with the line \"END OPTIONS\".", false},
+        {"ConvergenceTolerence", 0, "", true},
+        {"Load CYCLIC", 0, "", true},
+        {"0.00001", 0, "", true},  // a value line left over
+        {"", 0, "", false},
+        {"  \t ", 0, "", false},
+        {",", 0, "", false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Read_Block("Units USCS\n" + std::string(c.line) + "\nUseLRFD YES\nEND OPTIONS\n");
+        EXPECT_EQ(i_Error_Number, c.error) << c.line;
+        const std::string quoted = "\"" + std::string(c.line) + "\" (line 2 of the input file)";
+        const std::string rep = Report(), msg = Messages();
+        if (c.error != 0) {
+            const std::string block = "***** Input Error No. 99 *****\n\nProblem:  The option line " + quoted +
+                                      " is not a form the reader takes.\nSolution: ";
+            EXPECT_NE(rep.find(block), std::string::npos) << rep;
+            EXPECT_NE(msg.find(block), std::string::npos) << msg;
+            EXPECT_NE(msg.find(c.solution), std::string::npos) << msg;
+            EXPECT_FALSE(b_UseLRFD) << c.line;  // nothing after the line is read
+            EXPECT_FALSE(b_Loading_CYCLIC);
+        } else {
+            EXPECT_TRUE(b_UseLRFD) << c.line;
+            EXPECT_EQ(rep, "") << c.line;
+        }
+        const std::string warning = "Option line not recognised and ignored: " + quoted;
+        if (c.warned) {
+            EXPECT_EQ(msg, "Reading analysis options\n\n**** Warning - Possible Input Data Error ****\n" + warning +
+                               "\n\n");
+            EXPECT_EQ(Warning_Details(k_Ignored_Option_Line_Warning), std::vector<std::string>{warning});
+            EXPECT_EQ(i_Warning_Count(360), 1) << c.line;
+        } else {
+            EXPECT_EQ(Number_of_Warning_Codes(), 0) << c.line;
+            if (c.error == 0) {
+                EXPECT_EQ(msg, "Reading analysis options\n") << c.line;
+            }
+        }
+        TearDown();
+    }
 }
 
 TEST_F(Options_Lines, UnknownInteractionCodeIsError99ShowingTheOptionLine) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -57,6 +58,60 @@ TEST(Reader_Runs, InputErrorsEndTheRunWithTheirStatus) {
         EXPECT_NE(r.report.find("Varek ended prematurely due to input error number " + code), std::string::npos)
             << r.report;
     }
+}
+
+std::string Example_With(const std::string& from, const std::string& to) {
+    std::ifstream in(std::string(VAREK_SOURCE_DIR) + "/examples/example.inp", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// A mistyped value of an option stops the run before anything is computed with the option
+// at its earlier value (here: a static analysis where a cyclic one was meant).
+TEST(Reader_Runs, MistypedOptionValueEndsTheRunNamingTheLine) {
+    const Lgo_Result r = Run_Lgo(Example_With("Loading STATIC\n", "Loading CYCLC\n100\n"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 199);
+    const std::string problem =
+        "Problem:  The option line \"Loading CYCLC\" (line 12 of the input file) is not a form the reader takes.\n"
+        "Solution: Write it as \"Loading STATIC\" or \"Loading CYCLIC\" (one blank between the words, in this case).\n";
+    EXPECT_NE(r.messages.find(problem), std::string::npos) << r.messages;
+    EXPECT_NE(r.report.find(problem), std::string::npos) << r.report;
+}
+
+// A line that is no option line is ignored as before, and shown: on the run-message file
+// when it is read, in the echo of the options, and in the warning summary with its count.
+TEST(Reader_Runs, IgnoredOptionLinesAreWarnedAndSetTheStatus) {
+    const Lgo_Result r = Run_Lgo(Example_With("UseLRFD NO\n", "UseLRDF NO\n5\n"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, varek::k_Ignored_Option_Line_Warning);
+    const std::string lines = "Option line not recognised and ignored: \"UseLRDF NO\" (line 11 of the input file)\n"
+                              "Option line not recognised and ignored: \"5\" (line 12 of the input file)\n";
+    const std::string heading = "**** Warning - Possible Input Data Error ****\n";
+    const auto echo = r.report.find("\n" + heading + "\n" + lines);
+    const auto options = r.report.find("Program Options and Settings");
+    const auto summary = r.report.find("Summary of Warning Messages");
+    ASSERT_NE(echo, std::string::npos) << r.report;
+    ASSERT_NE(summary, std::string::npos) << r.report;
+    EXPECT_LT(options, echo);
+    EXPECT_LT(echo, summary);
+    EXPECT_NE(r.report.find("The following warning was reported 2 times\n\n\n" + heading, summary), std::string::npos)
+        << r.report.substr(summary);
+    EXPECT_NE(r.report.find("Correct or remove each such line:\n\n" + lines, summary), std::string::npos)
+        << r.report.substr(summary);
+    EXPECT_NE(r.messages.find(heading + lines.substr(0, lines.find('\n') + 1)), std::string::npos) << r.messages;
+    EXPECT_NE(r.messages.find("The analysis ended with one or more warning messages."), std::string::npos);
+
+    // A misspelt value-record option: its value line is ignored too, and a run that then
+    // fails to converge with the default tolerance shows why in its warnings.
+    const Lgo_Result t = Run_Lgo(Example_With("ConvergenceTolerance\n", "ConvergenceTolerence\n"));
+    ASSERT_TRUE(t.completed);
+    EXPECT_EQ(t.status, 210);
+    EXPECT_NE(t.messages.find("ignored: \"ConvergenceTolerence\" (line 19 of the input file)"), std::string::npos);
+    EXPECT_NE(t.report.find("ignored: \"0.00001\" (line 20 of the input file)", t.report.find("Summary of Warning")),
+              std::string::npos);
 }
 
 // Random mixtures of keywords, option lines and malformed items: every one ends with
