@@ -2,8 +2,8 @@
 // (runtime error 50), impossible inputs are refused where they are read (input error 99
 // naming the value), and a converged case beyond the deflection limit ends as an
 // excess-deflection stop (runtime error 9). One small fixture per fault, and a sweep of
-// every example and fixture: none ends normally or with warnings while an output holds
-// a number that is not finite or a field of asterisks.
+// every example, fixture and input of the fuzz corpus: none writes a number that is not
+// finite or a field of asterisks into an output, whatever its status.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "integration/run_output.hpp"
+#include "output_check.hpp"
 
 namespace varek::test {
 namespace {
@@ -85,37 +86,9 @@ TEST(Fault_Fixtures, EachEndsWithItsErrorNamingWhatWentWrong) {
     }
 }
 
-// Words and fields that a number which is not finite, or does not fit its field, leaves
-// in an output: "NaN", "Infinity", "Inf", the field writers' "Not-a-Number" (cut to its
-// field), and a token of asterisks on a line that is not a heading such as
-// "**** Warning ****".
-std::string Bad_Field(const std::string& text) {
-    for (const std::string& line : Split_Lines(text)) {
-        std::istringstream words(line);
-        std::vector<std::string> tokens;
-        for (std::string w; words >> w;) tokens.push_back(w);
-        const auto stars = [](const std::string& w) { return w.size() >= 2 && w.find_first_not_of('*') == std::string::npos; };
-        const bool heading = !tokens.empty() && stars(tokens.front()) && stars(tokens.back());
-        for (const std::string& w : tokens) {
-            if (w == "NaN" || w == "Infinity" || w == "-Infinity" || w == "Inf" || w == "-Inf" ||
-                w.rfind("Not-a-Nu", 0) == 0 || (stars(w) && !heading))
-                return line;
-        }
-    }
-    return "";
-}
-
-TEST(Fault_Fixtures, TheSweepSeesWhatItLooksFor) {
-    EXPECT_EQ(Bad_Field("**** Warning ****\n  ****  Runtime Error No. 10  ****  \n* The above values\n"), "");
-    EXPECT_EQ(Bad_Field("Maximum pile-head rotation = *************** radians\n"),
-              "Maximum pile-head rotation = *************** radians");
-    EXPECT_EQ(Bad_Field("    0.6000   Infinity\n"), "    0.6000   Infinity");
-    EXPECT_EQ(Bad_Field("  Not-a-Numb\n"), "  Not-a-Numb");
-}
-
 std::vector<std::string> Inputs_Of_Examples_And_Fixtures() {
     std::vector<std::string> paths;
-    for (const char* dir : {"/examples", "/tests/fixtures"}) {
+    for (const char* dir : {"/examples", "/tests/fixtures", "/fuzz/corpus"}) {
         for (const auto& e : std::filesystem::recursive_directory_iterator(std::string(VAREK_SOURCE_DIR) + dir))
             if (e.path().extension() == ".inp") paths.push_back(e.path().string());
     }
@@ -125,14 +98,18 @@ std::vector<std::string> Inputs_Of_Examples_And_Fixtures() {
 
 class Sound_Outputs : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(Sound_Outputs, ARunEndingNormallyOrWithWarningsReportsOnlyFiniteNumbers) {
-    const Lgo_Result r = Run_Lgo(Read_File(GetParam()));
+// The fuzz target's check, under any status: a run ending with an error must not write
+// such numbers either, nor end with the internal-fault status.
+TEST_P(Sound_Outputs, NoRunWritesNumbersThatAreNotFiniteOrFieldsOfAsterisks) {
+    const std::string input = Read_File(GetParam());
+    const Lgo_Result r = Run_Lgo(input);
     ASSERT_TRUE(r.completed);
-    if (r.status > 0) return;  // an error: the report says why
-    EXPECT_EQ(Bad_Field(r.report), "") << "report, status " << r.status;
-    EXPECT_EQ(Bad_Field(r.plot), "") << "plot data, status " << r.status;
-    EXPECT_EQ(Bad_Field(r.messages), "") << "run messages, status " << r.status;
-    for (const std::string& mc : r.mc_files) EXPECT_EQ(Bad_Field(mc), "") << "moment-curvature file";
+    std::vector<check::Output_File> outputs = {{k_Report_Name, check::Output_Kind::Report, r.report},
+                                               {k_Plot_Name, check::Output_Kind::Plot, r.plot},
+                                               {k_Message_Name, check::Output_Kind::Messages, r.messages}};
+    for (std::size_t k = 0; k < r.mc_files.size(); ++k)
+        outputs.push_back({Mc_Name(static_cast<int>(k) + 1), check::Output_Kind::Moment_Curvature, r.mc_files[k]});
+    EXPECT_EQ(check::Run_Finding(r.status, outputs, input), "");
 }
 
 std::string Test_Name(const ::testing::TestParamInfo<std::string>& info) {
