@@ -34,15 +34,16 @@ run: configure
 	$(BUILD)/varek -o out $(EXAMPLE)
 
 # The whole suite, once plain and once under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the fixed fuzzing of whole analyses (what CI runs).
+# then the fixed fuzzing of whole analyses (what CI runs). Everything is built first, so
+# that the last lines are the test counts and the fuzzing's one line.
 test: DEPS = test
-test: build
-	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+test: build fuzz-build
 	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DVAREK_SANITIZE=ON >/dev/null
 	cmake --build $(BUILD_SAN) -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 	cd $(BUILD_SAN) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    ctest --output-on-failure --no-tests=error -j $(JOBS)
-	$(MAKE) --no-print-directory fuzz-ci
+	@sh scripts/fuzz-ci $(BUILD_FUZZ) $(FUZZ_RUNS) $(FUZZ_SEED)
 
 test-fast: DEPS = test
 test-fast: build
@@ -63,7 +64,7 @@ fuzz-build: deps
 # fixtures and the past findings in fuzz/corpus/, the same on every run of a commit. The
 # log goes to $(BUILD_FUZZ)/fuzz-ci.log; one line tells the inputs run and the findings.
 fuzz-ci: fuzz-build
-	sh scripts/fuzz-ci $(BUILD_FUZZ) $(FUZZ_RUNS) $(FUZZ_SEED)
+	@sh scripts/fuzz-ci $(BUILD_FUZZ) $(FUZZ_RUNS) $(FUZZ_SEED)
 
 # Open-ended fuzzing for FUZZ_SECONDS from the same seeds, with a growing corpus: a crash,
 # a sanitizer report, a table fault, a hang, the internal-fault status or an output with a
