@@ -78,14 +78,16 @@ inline std::string_view Trimmed(std::string_view s) {
 }
 
 // `line` with the quoted items that the input holds blanked: an error message quotes the
-// item it refuses ("Item 1 ... is not a valid number: \"10NaN0\"").
+// item it refuses ("Item 1 ... is not a valid number: \"10NaN0\""), a long one cut to its
+// first 64 characters and "...".
 inline std::string Without_Quoted_Input(std::string_view line, std::string_view input) {
     std::string kept(line);
     std::size_t open = kept.find('"');
     while (open != std::string::npos) {
         const std::size_t close = kept.find('"', open + 1);
         if (close == std::string::npos) break;
-        const std::string_view item = std::string_view(kept).substr(open + 1, close - open - 1);
+        std::string_view item = std::string_view(kept).substr(open + 1, close - open - 1);
+        if (item.size() > 3 && item.substr(item.size() - 3) == "...") item.remove_suffix(3);  // a long item, cut
         if (!item.empty() && input.find(item) != std::string_view::npos)
             kept.replace(open, close - open + 1, close - open + 1, ' ');
         open = kept.find('"', close + 1);

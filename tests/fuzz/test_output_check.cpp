@@ -50,6 +50,11 @@ TEST(Output_Check, PassesLinesThatRepeatTheInput) {
     EXPECT_EQ(Bad_Output_Line("Item 1 of the data record on line 2 is not a valid number: \"10NaN0\"\n", bad_item), "");
     EXPECT_EQ(Bad_Output_Line("Item 1 is \"10NaN0\", the depth NaN\n", bad_item), "Item 1 is \"10NaN0\", the depth NaN");
     EXPECT_EQ(Bad_Output_Line("The item \"NaN\" is refused\n", "1.0\n"), "The item \"NaN\" is refused");
+    // A long item is quoted cut, with "..." (found by fuzzing: an item of binary bytes
+    // holding "Not-a-Nu").
+    const std::string long_item = std::string("\x01\0\xff", 3) + "Not-a-Nu" + std::string(80, '\xff');
+    const std::string shown = long_item.substr(0, 64) + "...";
+    EXPECT_EQ(Bad_Output_Line("not a valid number: \"" + shown + "\"\n", "16 0 110\n" + long_item + " 60\n"), "");
     // Without the input the title itself is a finding.
     EXPECT_EQ(Bad_Output_Line("  NaN test pile ****\n"), "  NaN test pile ****");
 }
