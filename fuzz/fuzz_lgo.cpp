@@ -1,20 +1,22 @@
 // Fuzz target: the fuzzed bytes are the input file of a whole analysis, run through LGO in
-// this one process, so the tables carry over from one input to the next as in a host.
-// A crash, a sanitizer report, an out-of-range table index, a time-out or a run reported
-// as successful whose report holds not-a-number values is a finding.
+// this one process, one call after another as in a host.
+// A crash, a sanitizer report, an out-of-range table index, a time-out, the internal-fault
+// status or an output holding a number that is not finite or a field of asterisks (under
+// any status: output_check.hpp) is a finding. Every call starts from the library's loaded
+// state, so a finding reproduces alone.
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "common/tables.hpp"
 #include "control/lgo.hpp"
+#include "output_check.hpp"
 
 namespace {
 
@@ -37,44 +39,18 @@ void Fail_On_Table_Fault(const char* what, int index, int lower, int upper) {
     std::abort();
 }
 
-bool Is_Word_Char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
-
-// "NaN", "Infinity" or the narrow-field "Inf" as a word of its own.
-bool Has_Non_Finite_Word(const std::string& line) {
-    for (const char* word : {"NaN", "Infinity", "Inf"}) {
-        const std::size_t n = std::strlen(word);
-        for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1)) {
-            const bool starts = at == 0 || !Is_Word_Char(line[at - 1]);
-            const bool ends = at + n >= line.size() || !Is_Word_Char(line[at + n]);
-            if (starts && ends) return true;
-        }
+// The outputs a call may write: the three files of "NAMES.DAT" and the moment-curvature files.
+std::vector<std::string> Output_Names() {
+    std::vector<std::string> names = {"report.txt", "plot.txt", "messages.txt"};
+    for (int k = 1; k <= 100; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "mc-%03d.txt", k);
+        names.push_back(name);
     }
-    return false;
+    return names;
 }
 
-std::string Trimmed(const std::string& s) {
-    const std::size_t first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return "";
-    const std::size_t last = s.find_last_not_of(" \t\r");
-    return s.substr(first, last - first + 1);
-}
-
-// A clean run (status 0) must not report values that are not numbers. Text the report
-// echoes from the input (a title that says "NaN") is the user's, not a result.
-bool Reports_Not_A_Number(const std::string& report, const std::string& input) {
-    std::size_t start = 0;
-    while (start < report.size()) {
-        std::size_t end = report.find('\n', start);
-        if (end == std::string::npos) end = report.size();
-        const std::string line = report.substr(start, end - start);
-        start = end + 1;
-        if (!Has_Non_Finite_Word(line)) continue;
-        const std::string text = Trimmed(line);
-        if (!text.empty() && input.find(text) != std::string::npos) continue;
-        return true;
-    }
-    return false;
-}
+const std::vector<std::string> output_names = Output_Names();
 
 }  // namespace
 
@@ -85,11 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const std::string names = "input.inp\nreport.txt\nplot.txt\nmessages.txt\n";
     Write("NAMES.DAT", names.data(), names.size());
     std::string mc;
-    for (int k = 1; k <= 100; ++k) {
-        char line[32];
-        std::snprintf(line, sizeof line, "mc-%03d.txt\n", k);
-        mc += line;
-    }
+    for (std::size_t k = 3; k < output_names.size(); ++k) mc += output_names[k] + "\n";
     Write("M_vs_EI_report_names.txt", mc.data(), mc.size());
     if (::chdir(work_dir.c_str()) != 0) std::abort();
     varek::Table_Fault_Handler = Fail_On_Table_Fault;
@@ -97,10 +69,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Files of the input before are no output of this one.
+    for (const std::string& name : output_names) ::unlink((work_dir + "/" + name).c_str());
     Write("input.inp", reinterpret_cast<const char*>(data), size);
     const int status = LGO(9009, (size & 1) ? 2 : 0);
-    if (status == 0 && Reports_Not_A_Number(Read("report.txt"), std::string(reinterpret_cast<const char*>(data), size))) {
-        std::fprintf(stderr, "status %d with not-a-number values in the report\n", status);
+    std::vector<varek::check::Output_File> outputs;
+    for (const std::string& name : output_names) {
+        if (::access((work_dir + "/" + name).c_str(), F_OK) != 0) continue;
+        const auto kind = name == "report.txt"     ? varek::check::Output_Kind::Report
+                          : name == "plot.txt"     ? varek::check::Output_Kind::Plot
+                          : name == "messages.txt" ? varek::check::Output_Kind::Messages
+                                                   : varek::check::Output_Kind::Moment_Curvature;
+        outputs.push_back({name, kind, Read(name)});
+    }
+    const std::string finding =
+        varek::check::Run_Finding(status, outputs, std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!finding.empty()) {
+        std::fprintf(stderr, "finding: %s\n", finding.c_str());
         std::abort();
     }
     return 0;

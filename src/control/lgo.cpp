@@ -59,6 +59,9 @@ double t0 = 0.0;  // start of the run
 double t1 = 0.0;  // end of the last section computation
 
 double Clock_Seconds() {
+#ifdef VAREK_FIXED_CLOCK
+    return 0.0;  // the fuzz build's run times must not depend on the machine's load
+#endif
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }

@@ -163,7 +163,11 @@ void Write_Date_Time_Line(int year, int month, int day, int hour, int minute, in
 
 void Print_Date_And_Time() {
     Write_Centered("Date and Time of Analysis");
+#ifdef VAREK_FIXED_CLOCK
+    const std::time_t now = 0;  // the fuzz build's reports must not depend on the day
+#else
     const std::time_t now = std::time(nullptr);
+#endif
     std::tm local{};
     if (localtime_r(&now, &local) != nullptr)
         Write_Date_Time_Line(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,

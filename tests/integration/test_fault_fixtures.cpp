@@ -2,8 +2,8 @@
 // (runtime error 50), impossible inputs are refused where they are read (input error 99
 // naming the value), and a converged case beyond the deflection limit ends as an
 // excess-deflection stop (runtime error 9). One small fixture per fault, and a sweep of
-// every example and fixture: none ends normally or with warnings while an output holds
-// a number that is not finite or a field of asterisks.
+// every example, fixture and input of the fuzz corpus: none writes a number that is not
+// finite or a field of asterisks into an output, whatever its status.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "integration/run_output.hpp"
+#include "output_check.hpp"
 
 namespace varek::test {
 namespace {
@@ -94,7 +95,7 @@ TEST(Fault_Fixtures, TheSweepSeesWhatItLooksFor) {
 
 std::vector<std::string> Inputs_Of_Examples_And_Fixtures() {
     std::vector<std::string> paths;
-    for (const char* dir : {"/examples", "/tests/fixtures"}) {
+    for (const char* dir : {"/examples", "/tests/fixtures", "/fuzz/corpus"}) {
         for (const auto& e : std::filesystem::recursive_directory_iterator(std::string(VAREK_SOURCE_DIR) + dir))
             if (e.path().extension() == ".inp") paths.push_back(e.path().string());
     }
@@ -104,14 +105,18 @@ std::vector<std::string> Inputs_Of_Examples_And_Fixtures() {
 
 class Sound_Outputs : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(Sound_Outputs, ARunEndingNormallyOrWithWarningsReportsOnlyFiniteNumbers) {
-    const Lgo_Result r = Run_Lgo(Read_File(GetParam()));
+// The fuzz target's check, under any status: a run ending with an error must not write
+// such numbers either, nor end with the internal-fault status.
+TEST_P(Sound_Outputs, NoRunWritesNumbersThatAreNotFiniteOrFieldsOfAsterisks) {
+    const std::string input = Read_File(GetParam());
+    const Lgo_Result r = Run_Lgo(input);
     ASSERT_TRUE(r.completed);
-    if (r.status > 0) return;  // an error: the report says why
-    EXPECT_EQ(Bad_Field(r.report), "") << "report, status " << r.status;
-    EXPECT_EQ(Bad_Field(r.plot), "") << "plot data, status " << r.status;
-    EXPECT_EQ(Bad_Field(r.messages), "") << "run messages, status " << r.status;
-    for (const std::string& mc : r.mc_files) EXPECT_EQ(Bad_Field(mc), "") << "moment-curvature file";
+    std::vector<check::Output_File> outputs = {{k_Report_Name, check::Output_Kind::Report, r.report},
+                                               {k_Plot_Name, check::Output_Kind::Plot, r.plot},
+                                               {k_Message_Name, check::Output_Kind::Messages, r.messages}};
+    for (std::size_t k = 0; k < r.mc_files.size(); ++k)
+        outputs.push_back({Mc_Name(static_cast<int>(k) + 1), check::Output_Kind::Moment_Curvature, r.mc_files[k]});
+    EXPECT_EQ(check::Run_Finding(r.status, outputs, input), "");
 }
 
 std::string Test_Name(const ::testing::TestParamInfo<std::string>& info) {
