@@ -306,6 +306,10 @@ std::string Trimmed_Fixed(int w, int d, double x, bool decimal_comma) {
     return std::string(Trim_Right(Trim_Left(Fixed(w, d, x, decimal_comma))));
 }
 
+Field F_Or_Wider(int w, int d, double x) {
+    return Fixed(w, d, x).find('*') == std::string::npos ? F(w, d, x) : F0(d, x);
+}
+
 std::string Text(std::string_view s, int w) {
     if (w < 0) return std::string(s);
     std::string out(s.substr(0, static_cast<std::size_t>(w)));

@@ -48,6 +48,10 @@ std::string Text(std::string_view s, int w);
 // label, always with its separator.
 std::string Trimmed_Fixed(int w, int d, double x, bool decimal_comma = false);
 
+// Fw.d where the value fits its field, else F0.d (as wide as the value needs): a measure
+// after a label that an unusually large section would overflow still shows its value.
+Field F_Or_Wider(int w, int d, double x);
+
 // Text helpers of fixed-length character values: comparisons ignore trailing blanks,
 // as character comparisons pad the shorter operand with blanks.
 std::string_view Trim_Right(std::string_view s);

@@ -71,6 +71,13 @@ TEST(Fmt, IntegerFields) {
     EXPECT_EQ(Int(0, std::numeric_limits<long long>::min()), "-9223372036854775808");
 }
 
+TEST(Fmt, FieldThatWouldOverflowGrowsToTheValue) {
+    EXPECT_EQ(Format(F_Or_Wider(6, 3, 12.5)), "12.500");
+    EXPECT_EQ(Format(F_Or_Wider(6, 3, 0.25)), " 0.250");
+    EXPECT_EQ(Format(F_Or_Wider(6, 3, 176.75)), "176.750");
+    EXPECT_EQ(Format(F_Or_Wider(6, 2, 4489.45), true), "4489,45");
+}
+
 TEST(Fmt, DecimalCommaReplacesOnlyTheSeparator) {
     EXPECT_EQ(Fixed(8, 3, 12.345, true), "  12,345");
     EXPECT_EQ(Sci(12, 4, -2.5e10, true), " -2,5000E+10");

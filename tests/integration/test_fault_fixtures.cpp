@@ -85,6 +85,20 @@ TEST(Fault_Fixtures, EachEndsWithItsErrorNamingWhatWentWrong) {
     }
 }
 
+// Six bars on a circle lie one radius apart, centre to centre: the clear spacing of the
+// 30 ft shaft's 0.5 in bars is the radius of their circle, 176.75 in, less one bar
+// diameter, beyond the field its line usually takes.
+TEST(Fault_Fixtures, BarSpacingBeyondItsFieldShowsItsValue) {
+    const Lgo_Result r = Run_Lgo(Read_File(std::string(VAREK_SOURCE_DIR) +
+                                           "/tests/fixtures/report/bar_spacing_beyond_its_field.inp"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_LE(r.status, 0);
+    EXPECT_TRUE(Has_Line(Split_Lines(r.report),
+                         "Minimum spacing between any two bars not equal to zero = 176.250 inches"))
+        << r.report;
+    EXPECT_EQ(Bad_Field(r.report), "");
+}
+
 TEST(Fault_Fixtures, TheSweepSeesWhatItLooksFor) {
     EXPECT_EQ(Bad_Field("**** Warning ****\n  ****  Runtime Error No. 10  ****  \n* The above values\n"), "");
     EXPECT_EQ(Bad_Field("Maximum pile-head rotation = *************** radians\n"),
