@@ -296,8 +296,18 @@ void Error_Stop(std::string_view code, int error_number) {
     i_Error_Number = error_number;
 }
 
+void Write_File_Error_Block(std::initializer_list<std::string> lines) {
+    std::fputs("\n", stderr);
+    for (const std::string& l : lines) std::fprintf(stderr, "%s\n", l.c_str());
+    for (Channel* c : {&Msg, &Rep}) {
+        if (!c->Is_Open() || c->Failed()) continue;
+        c->Blank_Lines(2);
+        for (const std::string& l : lines) c->Line(l);
+    }
+}
+
 void Output_File_Error(std::string_view what, std::string_view name, std::string_view problem, int error) {
-    const std::string lines[] = {
+    Write_File_Error_Block({
         "**** Runtime Error No. 18 ****",
         "",
         "Problem:  The " + std::string(what) + " " + std::string(problem),
@@ -306,15 +316,7 @@ void Output_File_Error(std::string_view what, std::string_view name, std::string
         "Solution: Check that the folder of the file may be written and that its disk",
         "          has room, then repeat the analysis.",
         "",
-    };
-    // The standard error stream first: the run's own files may be the ones that fail.
-    std::fputs("\n", stderr);
-    for (const std::string& l : lines) std::fprintf(stderr, "%s\n", l.c_str());
-    for (Channel* c : {&Msg, &Rep}) {
-        if (!c->Is_Open() || c->Failed()) continue;
-        c->Blank_Lines(2);
-        for (const std::string& l : lines) c->Line(l);
-    }
+    });
     Error_Stop("RUN00018", k_Output_File_Error);
 }
 

@@ -1,6 +1,7 @@
 // The run's error number, error stop, warnings and the warning summary.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,6 +33,11 @@ inline Table<int, 10000> ib_Warning_Printed;
 // Writes the stop line for the eight-character code ("INP00025", "RUN00011") on
 // the report and stores the error number, replacing any earlier one.
 void Error_Stop(std::string_view code, int error_number);
+
+// An error block about one of the run's own files: on the standard error stream first (the
+// run's files may be the ones that fail), then on the run-message and report files that
+// are open and can still take it.
+void Write_File_Error_Block(std::initializer_list<std::string> lines);
 
 // Runtime error 18: an output file of the run (the report, plot-data or run-message file,
 // or a moment-curvature file) could not be created or could not take all that was

@@ -169,7 +169,7 @@ namespace {
 // A file of the run that cannot be opened or read ends the run with runtime error
 // 17, naming the file, on every stream that can still carry it.
 void File_Error(std::string_view what, std::string_view name, std::string_view problem) {
-    const std::string lines[] = {
+    Write_File_Error_Block({
         "**** Runtime Error No. 17 ****",
         "",
         "Problem:  The " + std::string(what) + " " + std::string(problem),
@@ -177,14 +177,7 @@ void File_Error(std::string_view what, std::string_view name, std::string_view p
         "Solution: Check the file name in NAMES.DAT, that the file or its folder exists",
         "          and that it may be read or written.",
         "",
-    };
-    std::fputs("\n", stderr);
-    for (const std::string& l : lines) std::fprintf(stderr, "%s\n", l.c_str());
-    for (Channel* c : {&Msg, &Rep}) {
-        if (!c->Is_Open()) continue;
-        c->Blank_Lines(2);
-        for (const std::string& l : lines) c->Line(l);
-    }
+    });
     Error_Stop("RUN00017", 217);
 }
 
