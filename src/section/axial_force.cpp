@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "section/materials.hpp"
 #include "section/mc_working_tables.hpp"
@@ -113,6 +114,49 @@ void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth) {
     Slice_Max_Concrete_Stress = max_c;
     Slice_Max_Rebar_Stress = max_r;
     b_Slice_Extremes_Known = n >= 1;
+}
+
+bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope) {
+    const bool b_Bar_Shape = i_Shape_Code == 1 || i_Shape_Code == 3 || i_Shape_Code == 10;
+    if (!b_Bar_Shape || i_Concrete_Model != i_Unconfined_Concrete_Model || i_Steel_Model != i_Bar_Steel_Model)
+        return false;
+    const double curvature = MC_Curvature(i_MC_Row, i_MC_Step);
+    // Far beyond any section a strain could overflow: the full pass handles what follows.
+    if (!(std::fabs(na_depth) < 1e300) || !std::isfinite(curvature)) return false;
+    const int n = i_Number_of_Slices;
+    const auto y = Slice_Center_Y.head(n);
+    const auto area_c = std::as_const(Slice_Area_Concrete).head(n);
+    const auto area_r = std::as_const(Slice_Area_Rebar).head(n);
+
+    // The arithmetic of Compute_Concrete_And_Bar_Forces, slice for slice in the same
+    // order, so the sums agree to the last bit: a slice without bars adds a zero bar
+    // force and a zero bar stiffness there, which leave a sum as it was.
+    bool cracked = fn_Tension_Face_Strain() < Eps_Crack_Concrete;
+    const Unconfined_Concrete_Law law;
+    const double Es = Cur_Rebar_E, fy = Cur_Rebar_Fy, over = Rebar_06Fy;
+    bool over_06 = false, yielded = false;
+    double sum_c = 0.0, sum_r = 0.0, stiffness = 0.0;
+    for (std::size_t k = 0; k < y.size(); ++k) {
+        const double eps = (na_depth - y[k]) * curvature;
+        double E_c = 0.0;
+        const double c = law.Stress(eps, cracked, E_c);
+        const double elastic = Es * eps;
+        over_06 |= std::fabs(elastic) > over;
+        const double r = fn_Bar_Stress(elastic, fy, yielded);
+        sum_c += c * area_c[k];
+        if (area_r[k] != 0.0) {
+            const double E_r = r == elastic ? Es : 0.0;
+            sum_r += r * area_r[k];
+            stiffness += E_c * area_c[k] + E_r * area_r[k];
+        } else {
+            stiffness += E_c * area_c[k];
+        }
+    }
+    if (over_06) b_Rebar_Stress_Over_06Fy = true;
+    if (yielded && NumBars > 0) b_Steel_Yielded = true;
+    force = sum_c + sum_r;
+    slope = stiffness * curvature;
+    return true;
 }
 
 void Compute_Casing_Force() {

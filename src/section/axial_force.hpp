@@ -43,6 +43,12 @@ void Compute_Rebar_Force();
 // concrete with bars, in one pass with the results of the separate routines; also the
 // slope and the slice extremes.
 void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth);
+// The force (compression positive) and its slope at a trial depth of the search for the
+// sections of Compute_Concrete_And_Bar_Forces, equal to the last bit to what that pass
+// gives, with the marks of yielded bars and bars over 0.6 fy, and nothing else stored:
+// only the depth the search accepts needs its slice state. False for every other
+// section (nothing computed).
+bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope);
 void Compute_Casing_Force();
 void Compute_Core_Force();
 void Compute_Concrete_Force_Inside_Core();

@@ -80,7 +80,17 @@ Axial_Force_Value fn_Section_Axial_Force(double na_depth) {
     return {Total_Axial_Force, Axial_Force_Slope};
 }
 
-void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force) {
+Axial_Force_Value fn_Section_Trial_Force(double na_depth) {
+    Axial_Force_Value v;
+    if (Compute_Trial_Axial_Force(na_depth, v.force, v.slope)) return v;
+    return fn_Section_Axial_Force(na_depth);
+}
+
+void Find_Neutral_Axis(int& row) { Find_Neutral_Axis(row, fn_Section_Axial_Force, fn_Section_Trial_Force); }
+
+void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force) { Find_Neutral_Axis(row, force, force); }
+
+void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force, Axial_Force_At_Depth trial) {
     ++i_NA_Searches;
     b_Debug_Trace = false;
     b_MC_Stop = false;
@@ -98,7 +108,9 @@ void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force) {
     double y = NA_Depth_Start, best_y = y, best_f = 0.0;
     bool b_Last_Step = false;  // y is where a step within the tolerance led
     for (int pass = 1;; ++pass) {
-        const Axial_Force_Value v = fn_Residual_At(force, y, P);
+        // Only the depth a step within the tolerance reaches can be the result; the
+        // depths before it are trials, whose slice state nobody reads.
+        const Axial_Force_Value v = fn_Residual_At(b_Last_Step ? force : trial, y, P);
         const double f = v.force;
         if (b_Last_Step) {
             if (std::fabs(f) <= force_tol) break;
@@ -148,8 +160,11 @@ void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force) {
             y = best_y;
             continue;
         }
-        // A step that does not move the depth: the slice state is already that of the result.
-        if (y + s == y && std::fabs(f) <= force_tol) break;
+        // A step that does not move the depth: y is the result.
+        if (y + s == y && std::fabs(f) <= force_tol) {
+            if (trial != force) fn_Residual_At(force, y, P);  // a trial's numbers again, now with the slice state
+            break;
+        }
         y = y + s;
         b_Last_Step = true;
     }

@@ -33,8 +33,16 @@ Axial_Force_Value fn_Section_Axial_Force(double na_depth);
 // residual is within 1e-6 max(1, |thrust|); otherwise a bisection on a bracketing pair
 // of depths takes over. The slice state left behind is that of the accepted depth.
 // Failure of both: runtime error 16 ("RUN00016", 216), nothing stored.
-// The force routine can be replaced (tests).
-void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force = fn_Section_Axial_Force);
+// The depths before the one that may be accepted are evaluated through `trial`, which
+// gives the same force and slope without the slice state (fn_Section_Trial_Force).
+// The force routines can be replaced (tests); with one, it serves both.
+void Find_Neutral_Axis(int& row);
+void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force);
+void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force, Axial_Force_At_Depth trial);
+
+// The force and slope of fn_Section_Axial_Force through Compute_Trial_Axial_Force
+// where that applies; elsewhere the full evaluation.
+Axial_Force_Value fn_Section_Trial_Force(double na_depth);
 
 // Starting values of the values above, put back at the start of every call.
 inline const Run_Values neutral_axis_run_values{NA_Depth, NA_Depth_Start, b_Debug_Trace, i_NA_Searches,

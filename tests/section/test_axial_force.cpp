@@ -2,7 +2,8 @@
 // exactly what the separate steps give (strains, both stresses, both forces, the
 // marks, the slice extremes and the slope), at states from uncracked to crushed, in
 // tension and with a cracked thrust. The slope of the force against the depth agrees
-// with a difference of forces, for the one pass and for the separate laws.
+// with a difference of forces, for the one pass and for the separate laws. The trial
+// pass of the search gives the force, slope and marks of the one pass to the last bit.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -112,9 +113,21 @@ TEST_F(Section_Axial_Force, OnePassOfConcreteWithBarsEqualsTheSeparateSteps) {
         for (std::size_t k = 1; k < n; ++k)
             if (std::fabs(steps.bars[k]) > std::fabs(bar)) bar = steps.bars[k];
         EXPECT_EQ(max_bar, bar);
+
         const double separate = (fn_Concrete_Stiffness_Sum(Slice_Area_Concrete) +
                                  fn_Steel_Stiffness_Sum(Slice_Area_Rebar)) * s.phi;
         EXPECT_NEAR(slope, separate, 1e-12 * std::fabs(separate));
+        // The search's trial pass: the same force and slope to the last bit, the same
+        // marks, and no slice written.
+        Clear_Slices();
+        double trial_force = 0.0, trial_slope = 0.0;
+        ASSERT_TRUE(Compute_Trial_Axial_Force(s.c, trial_force, trial_slope));
+        EXPECT_EQ(trial_force, one_pass.total);
+        EXPECT_EQ(trial_slope, slope);
+        EXPECT_EQ(b_Rebar_Stress_Over_06Fy, one_pass.over_06);
+        EXPECT_EQ(b_Steel_Yielded, one_pass.yielded);
+        EXPECT_EQ(Slice_Force_Rebar(1), -7.0);
+        EXPECT_EQ(Total_Axial_Force, -7.0);
     }
     b_Axial_Tension_Cracked = false;
 }

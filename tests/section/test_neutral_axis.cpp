@@ -207,6 +207,49 @@ TEST_F(Neutral_Axis_Search, StepAcceptedOffTheRootIsBisected) {
     EXPECT_EQ(NA_Depth_Start, MC_NA_Depth(1, 1));
 }
 
+// The search evaluates the depths before its result through the trial routine and
+// leaves the slice state of its result: the full routine's last depth is the result,
+// whether the last step reached it (a curved force) or did not move it (a straight one),
+// and the bisection evaluates in full.
+double g_Last_Full_Depth = 0.0;
+int g_Full_Calls = 0, g_Trial_Calls = 0;
+Axial_Force_Value Curved(double c) { return {c * c - 49.0, 2.0 * c}; }
+Axial_Force_Value Full_Curved(double c) { return ++g_Full_Calls, g_Last_Full_Depth = c, Curved(c); }
+Axial_Force_Value Trial_Curved(double c) { return ++g_Trial_Calls, Curved(c); }
+Axial_Force_Value Full_Linear(double c) { return ++g_Full_Calls, g_Last_Full_Depth = c, Linear_Force(c); }
+Axial_Force_Value Trial_Linear(double c) { return ++g_Trial_Calls, Linear_Force(c); }
+Axial_Force_Value Full_Flat_Then_Rising(double c) {
+    return ++g_Full_Calls, g_Last_Full_Depth = c, Flat_Then_Rising_Force(c);
+}
+Axial_Force_Value Trial_Flat_Then_Rising(double c) { return ++g_Trial_Calls, Flat_Then_Rising_Force(c); }
+
+TEST_F(Neutral_Axis_Search, ResultIsEvaluatedInFullTrialsAreNot) {
+    const struct {
+        const char* name;
+        Axial_Force_At_Depth full, trial;
+        double root, tolerance;
+    } cases[] = {
+        {"curved", Full_Curved, Trial_Curved, 7.0, 1e-12},
+        {"straight", Full_Linear, Trial_Linear, 7.0, 1e-12},
+        {"bisected", Full_Flat_Then_Rising, Trial_Flat_Then_Rising, 11.0, 1e-6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_Full_Calls = g_Trial_Calls = 0;
+        g_Last_Full_Depth = -1.0;
+        NA_Depth_Start = 5.0;
+        int row = 1;
+        Find_Neutral_Axis(row, c.full, c.trial);
+        EXPECT_EQ(i_Error_Number, 0);
+        EXPECT_NEAR(MC_NA_Depth(1, 1), c.root, c.tolerance);
+        EXPECT_EQ(g_Last_Full_Depth, MC_NA_Depth(1, 1));
+        EXPECT_GE(g_Trial_Calls, 1);
+        if (c.full != Full_Flat_Then_Rising) {
+            EXPECT_EQ(g_Full_Calls, 1);
+        }
+    }
+}
+
 TEST_F(Neutral_Axis_Search, ForceThatJumpsOverTheThrustIsNotFound) {
     Search(Jump_Force);
     EXPECT_EQ(i_Error_Number, 216);
