@@ -6,6 +6,7 @@
 
 #include "section/materials.hpp"
 #include "section/mc_working_tables.hpp"
+#include "section/station_setup.hpp"
 #include "section/working_set.hpp"
 
 namespace varek {
@@ -135,8 +136,12 @@ bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope) {
     const Unconfined_Concrete_Law law;
     const double Es = Cur_Rebar_E, fy = Cur_Rebar_Fy, over = Rebar_06Fy;
     bool over_06 = false, yielded = false;
+    // The slices lie in order of depth and the strain falls with the depth, so once a
+    // slice is cracked concrete in tension so is every deeper one: no stress, no tangent.
+    const bool b_Strain_Falls = curvature > 0.0 && rd_Depth > 0.0;
     double sum_c = 0.0, sum_r = 0.0, stiffness = 0.0;
-    for (std::size_t k = 0; k < y.size(); ++k) {
+    std::size_t k = 0;
+    for (; k < y.size(); ++k) {
         const double eps = (na_depth - y[k]) * curvature;
         double E_c = 0.0;
         const double c = law.Stress(eps, cracked, E_c);
@@ -150,6 +155,26 @@ bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope) {
             stiffness += E_c * area_c[k] + E_r * area_r[k];
         } else {
             stiffness += E_c * area_c[k];
+        }
+        if (cracked && eps <= 0.0 && b_Strain_Falls) {
+            ++k;
+            break;
+        }
+    }
+    if (k < y.size()) {
+        // Below it only the bars add (the concrete's zero terms leave the sums as they
+        // are); the deepest slice has the bar strain of largest magnitude, which decides
+        // the marks of the slices passed over.
+        const double deepest = Es * ((na_depth - y.back()) * curvature);
+        over_06 |= std::fabs(deepest) > over;
+        fn_Bar_Stress(deepest, fy, yielded);
+        for (; k < y.size(); ++k) {
+            if (area_r[k] == 0.0) continue;
+            const double elastic = Es * ((na_depth - y[k]) * curvature);
+            const double r = fn_Bar_Stress(elastic, fy, yielded);
+            const double E_r = r == elastic ? Es : 0.0;
+            sum_r += r * area_r[k];
+            stiffness += 0.0 * area_c[k] + E_r * area_r[k];
         }
     }
     if (over_06) b_Rebar_Stress_Over_06Fy = true;
