@@ -137,19 +137,33 @@ bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope) {
     const double Es = Cur_Rebar_E, fy = Cur_Rebar_Fy, over = Rebar_06Fy;
     bool over_06 = false, yielded = false;
     // The slices lie in order of depth and the strain falls with the depth, so once a
-    // slice is cracked concrete in tension so is every deeper one: no stress, no tangent.
-    const bool b_Strain_Falls = curvature > 0.0 && rd_Depth > 0.0;
+    // slice is cracked concrete in tension so is every deeper one (no stress, no
+    // tangent), and the top and deepest slices hold the strains of largest magnitude of
+    // either sign, which decide the marks judged on every slice.
+    const bool b_Strain_Falls = curvature > 0.0 && rd_Depth > 0.0 && !y.empty();
+    if (b_Strain_Falls) {
+        for (const double at : {y.front(), y.back()}) {
+            const double elastic = Es * ((na_depth - at) * curvature);
+            over_06 |= std::fabs(elastic) > over;
+            fn_Bar_Stress(elastic, fy, yielded);
+        }
+    }
+    bool judged = false;  // the marks the loops below would set once more
+    bool& yielded_here = b_Strain_Falls ? judged : yielded;
     double sum_c = 0.0, sum_r = 0.0, stiffness = 0.0;
     std::size_t k = 0;
     for (; k < y.size(); ++k) {
         const double eps = (na_depth - y[k]) * curvature;
         double E_c = 0.0;
         const double c = law.Stress(eps, cracked, E_c);
-        const double elastic = Es * eps;
-        over_06 |= std::fabs(elastic) > over;
-        const double r = fn_Bar_Stress(elastic, fy, yielded);
         sum_c += c * area_c[k];
+        const double elastic = Es * eps;
+        if (!b_Strain_Falls) {
+            over_06 |= std::fabs(elastic) > over;
+            fn_Bar_Stress(elastic, fy, yielded);
+        }
         if (area_r[k] != 0.0) {
+            const double r = fn_Bar_Stress(elastic, fy, yielded_here);
             const double E_r = r == elastic ? Es : 0.0;
             sum_r += r * area_r[k];
             stiffness += E_c * area_c[k] + E_r * area_r[k];
@@ -161,21 +175,14 @@ bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope) {
             break;
         }
     }
-    if (k < y.size()) {
-        // Below it only the bars add (the concrete's zero terms leave the sums as they
-        // are); the deepest slice has the bar strain of largest magnitude, which decides
-        // the marks of the slices passed over.
-        const double deepest = Es * ((na_depth - y.back()) * curvature);
-        over_06 |= std::fabs(deepest) > over;
-        fn_Bar_Stress(deepest, fy, yielded);
-        for (; k < y.size(); ++k) {
-            if (area_r[k] == 0.0) continue;
-            const double elastic = Es * ((na_depth - y[k]) * curvature);
-            const double r = fn_Bar_Stress(elastic, fy, yielded);
-            const double E_r = r == elastic ? Es : 0.0;
-            sum_r += r * area_r[k];
-            stiffness += 0.0 * area_c[k] + E_r * area_r[k];
-        }
+    // Below it only the bars add (the concrete's zero terms leave the sums as they are).
+    for (; k < y.size(); ++k) {
+        if (area_r[k] == 0.0) continue;
+        const double elastic = Es * ((na_depth - y[k]) * curvature);
+        const double r = fn_Bar_Stress(elastic, fy, yielded_here);
+        const double E_r = r == elastic ? Es : 0.0;
+        sum_r += r * area_r[k];
+        stiffness += 0.0 * area_c[k] + E_r * area_r[k];
     }
     if (over_06) b_Rebar_Stress_Over_06Fy = true;
     if (yielded && NumBars > 0) b_Steel_Yielded = true;
