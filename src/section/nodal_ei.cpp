@@ -1,6 +1,7 @@
 #include "section/nodal_ei.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -154,30 +155,52 @@ void Compute_Nodal_EI(int& t, double& P) {
     int k = std::max(1, std::min(i_Number_of_Pile_Points / 2, i_Max_MC_Sections));
     Curve_Rising.fill(0);
     b_In_Nodal_Pass = true;
+    const bool b_Next_Curve =
+        fn_Is_Thrust_Index(t) && t < std::min(i_Number_of_Thrusts, i_Max_MC_Thrusts) && P > Thrust_List(1);
 
+    // The node's moment (left in kip-in in US runs, for the table look-ups).
+    const auto Moment = [f](int b) {
+        Compute_Node_Moment_Shear(b);
+        if (f != 1.0) M_Node(b) = M_Node(b) / f;
+    };
+    // The node's stiffness from the curves of section k, interpolated between thrusts.
+    const auto Stiffness = [&t, &P, b_Next_Curve](int b, int k_node) {
+        const double o = fn_EI_from_Moment_Curvature(b, k_node, t);
+        EI_Node(b) = o;
+        if (b_Next_Curve) {
+            int t_next = t + 1;
+            const double w = fn_EI_from_Moment_Curvature(b, k_node, t_next);
+            EI_Node(b) = w - (w - o) * (Thrust_List(t + 1) - P) / (Thrust_List(t + 1) - Thrust_List(t));
+        }
+    };
+
+    // The moment of a node reads the stiffness of the node itself and of the one below it
+    // before this pass changes them, so from the third node on (the second takes the new
+    // stiffness of the first) the moments can all come first and the look-ups after them,
+    // which then run independent of one another. An elastic-plastic node reads the pile
+    // properties its moment set: where the pile has one, node after node as they stand.
+    bool b_Elastic_Plastic = false;
+    for (int j = 1; j <= std::min(i_Number_of_Pile_Points / 2, i_Max_MC_Sections); ++j)
+        b_Elastic_Plastic |= fn_Is_Section_Type(j, i_Type_Elastic_Plastic);
+    std::array<int, i_Max_Nodes + 1> section_of{};  // 0: an elastic node, passed over
+    const int split = b_Elastic_Plastic ? N + 1 : 3;
     for (int b = 1; b <= N; ++b) {
         if (fn_Is_Section_Type(i_Section_of_Node(b), i_Type_Elastic)) continue;
         k = fn_Curve_Section(b, k);
-
-        Compute_Node_Moment_Shear(b);
-        double M = M_Node(b);
-        if (f != 1.0) {
-            M /= f;
-            M_Node(b) = M;  // the node's moment stays in kip-in for the table look-ups
-        }
-
+        Moment(b);
         if (fn_Is_Section_Type(k, i_Type_Elastic_Plastic)) {
-            Set_Elastic_Plastic_Node_EI(b, k, t, M);
+            Set_Elastic_Plastic_Node_EI(b, k, t, M_Node(b));
             continue;
         }
-
-        const double o = fn_EI_from_Moment_Curvature(b, k, t);
-        EI_Node(b) = o;
-        if (fn_Is_Thrust_Index(t) && t < std::min(i_Number_of_Thrusts, i_Max_MC_Thrusts) && P > Thrust_List(1)) {
-            int t_next = t + 1;
-            const double w = fn_EI_from_Moment_Curvature(b, k, t_next);
-            EI_Node(b) = w - (w - o) * (Thrust_List(t + 1) - P) / (Thrust_List(t + 1) - Thrust_List(t));
+        if (b < split) {
+            Stiffness(b, k);
+        } else {
+            section_of[static_cast<std::size_t>(b)] = k;
         }
+    }
+    for (int b = split; b <= N; ++b) {
+        const int k_node = section_of[static_cast<std::size_t>(b)];
+        if (k_node != 0) Stiffness(b, k_node);
     }
     b_In_Nodal_Pass = false;
 }
