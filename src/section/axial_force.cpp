@@ -80,18 +80,32 @@ void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth) {
     const Unconfined_Concrete_Law law;
     const double Es = Cur_Rebar_E, fy = Cur_Rebar_Fy, over = Rebar_06Fy;
     bool over_06 = false, yielded = false;  // judged on every slice, also those without bars
+    // As in Compute_Trial_Axial_Force: with the strain falling with the depth the top
+    // and deepest slices decide the marks, and below the first cracked slice in tension
+    // the concrete has no stress and no tangent.
+    const bool b_Strain_Falls = curvature > 0.0 && rd_Depth > 0.0 && !y.empty();
+    if (b_Strain_Falls) {
+        for (const double at : {y.front(), y.back()}) {
+            const double elastic = Es * ((na_depth - at) * curvature);
+            over_06 |= std::fabs(elastic) > over;
+            fn_Bar_Stress(elastic, fy, yielded);
+        }
+    }
+    bool judged = false;
+    bool& yielded_here = b_Strain_Falls ? judged : yielded;
     double sum_c = 0.0, sum_r = 0.0, stiffness = 0.0;
     // The extremes (the first slice wins a tie of magnitudes).
     double max_c = -HUGE_VAL, max_r = 0.0, max_r_abs = -1.0;
-    for (std::size_t k = 0; k < y.size(); ++k) {
+    std::size_t k = 0;
+    for (; k < y.size(); ++k) {
         const double eps = (na_depth - y[k]) * curvature;
         strain[k] = eps;
         double E_c = 0.0;
         const double c = law.Stress(eps, cracked, E_c);
         concrete[k] = c;
         const double elastic = Es * eps;
-        over_06 |= std::fabs(elastic) > over;
-        const double r = fn_Bar_Stress(elastic, fy, yielded);
+        if (!b_Strain_Falls) over_06 |= std::fabs(elastic) > over;
+        const double r = fn_Bar_Stress(elastic, fy, yielded_here);
         bars[k] = r;
         const double E_r = r == elastic ? Es : 0.0;
         force_c[k] = c * area_c[k];
@@ -100,6 +114,29 @@ void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth) {
         sum_r += force_r[k];
         stiffness += E_c * area_c[k] + E_r * area_r[k];
         max_c = std::max(max_c, c);
+        if (std::fabs(r) > max_r_abs) {
+            max_r_abs = std::fabs(r);
+            max_r = r;
+        }
+        if (cracked && eps <= 0.0 && b_Strain_Falls) {
+            ++k;
+            break;
+        }
+    }
+    if (k < y.size()) max_c = std::max(max_c, 0.0);
+    for (; k < y.size(); ++k) {
+        const double eps = (na_depth - y[k]) * curvature;
+        strain[k] = eps;
+        concrete[k] = 0.0;
+        const double elastic = Es * eps;
+        const double r = fn_Bar_Stress(elastic, fy, yielded_here);
+        bars[k] = r;
+        const double E_r = r == elastic ? Es : 0.0;
+        force_c[k] = 0.0 * area_c[k];
+        force_r[k] = r * area_r[k];
+        sum_c += force_c[k];
+        sum_r += force_r[k];
+        stiffness += 0.0 * area_c[k] + E_r * area_r[k];
         if (std::fabs(r) > max_r_abs) {
             max_r_abs = std::fabs(r);
             max_r = r;
