@@ -37,6 +37,21 @@ void Append_Right(std::string& out, std::string_view body, int w) {
     }
 }
 
+// The blanks a field buffer keeps before its body, so that a right-aligned field is
+// appended to the record in one piece (fields up to this much wider than their text).
+constexpr std::size_t Pad_Room = 64;
+
+// Appends the body at [first, end) right-aligned in w columns, as Append_Right does;
+// the Pad_Room characters before first belong to the caller's buffer and are blanks.
+void Append_Padded(std::string& out, const char* first, const char* end, int w) {
+    const auto size = static_cast<std::size_t>(end - first);
+    if (w > 0 && size <= static_cast<std::size_t>(w) && static_cast<std::size_t>(w) - size <= Pad_Room) {
+        out.append(end - w, static_cast<std::size_t>(w));
+        return;
+    }
+    Append_Right(out, std::string_view(first, size), w);
+}
+
 // Non-finite values: "NaN", "Infinity" or "Inf" with the sign of a negative value.
 std::string Non_Finite(double x, int w) {
     if (std::isnan(x)) {
@@ -49,6 +64,37 @@ std::string Non_Finite(double x, int w) {
     if (w >= 8 + static_cast<int>(sign.size())) return Right(sign + "Infinity", w);
     if (w >= 3 + static_cast<int>(sign.size())) return Right(sign + "Inf", w);
     return Stars(w);
+}
+
+}  // namespace
+
+namespace {
+
+// Iw.m written into a buffer with the pad room before it, then appended in one piece.
+void Append_Int(std::string& out, int w, long long n, int m) {
+    char buffer[Pad_Room + 48];
+    std::memset(buffer, ' ', Pad_Room);
+    char* const first = buffer + Pad_Room;
+    char* end = first;
+    if (n < 0) *end++ = '-';
+    if (!(m == 0 && n == 0)) {
+        const unsigned long long magnitude = n < 0 ? -(n + 1) + 1ULL : static_cast<unsigned long long>(n);
+        char digits[24];
+        const auto [digits_end, ec] = std::to_chars(digits, digits + sizeof digits, magnitude);
+        (void)ec;
+        const int count = static_cast<int>(digits_end - digits);
+        if (m > count) {
+            if (m > 40) {  // more zeros than the buffer holds: the general text
+                out += Int(w, n, m);
+                return;
+            }
+            std::memset(end, '0', static_cast<std::size_t>(m - count));
+            end += m - count;
+        }
+        std::memcpy(end, digits, static_cast<std::size_t>(count));
+        end += count;
+    }
+    Append_Padded(out, first, end, w);
 }
 
 }  // namespace
@@ -115,28 +161,30 @@ char* Fixed_By_Integers(double x, int d, char* first) {
         }
     }
     if (q > std::numeric_limits<std::uint64_t>::max()) return nullptr;
-    char digits[24];
+    char digits[48] = {};  // 20 digits at most; the rest is room for the block copies below
     const auto [digits_end, ec] = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(q));
     (void)ec;
     const int count = static_cast<int>(digits_end - digits);
+    // The copies move whole blocks of the digits' buffer (at most 20 digits, 19 zeros):
+    // the caller's buffer has room beyond the text, and fixed sizes need no call.
     char* out = first;
     if (std::signbit(x)) *out++ = '-';
     if (d == 0) {
-        std::memcpy(out, digits, static_cast<std::size_t>(count));
+        std::memcpy(out, digits, sizeof digits);
         return out + count;
     }
     if (count <= d) {  // 0.000ddd
         *out++ = '0';
         *out++ = '.';
-        std::memset(out, '0', static_cast<std::size_t>(d - count));
+        std::memset(out, '0', 20);
         out += d - count;
-        std::memcpy(out, digits, static_cast<std::size_t>(count));
+        std::memcpy(out, digits, sizeof digits);
         return out + count;
     }
-    std::memcpy(out, digits, static_cast<std::size_t>(count - d));
+    std::memcpy(out, digits, sizeof digits);
     out += count - d;
+    std::memcpy(out + 1, digits + count - d, 20);
     *out++ = '.';
-    std::memcpy(out, digits + count - d, static_cast<std::size_t>(d));
     return out + d;
 }
 
@@ -200,10 +248,11 @@ void Append_Fixed(std::string& out, int w, int d, double x, bool decimal_comma) 
     }
     // to_chars with a precision rounds the exact binary value to nearest, ties to even,
     // digit for digit as %.*f does, without the cost of printf.
-    char stack[Fixed_Headroom + 64];
+    char stack[Pad_Room + Fixed_Headroom + 64];
+    std::memset(stack, ' ', Pad_Room);
     std::string heap;
-    char* first = stack;
-    std::size_t room = sizeof stack;
+    char* first = stack + Pad_Room;
+    std::size_t room = sizeof stack - Pad_Room;
     if (d > 60) {
         heap.resize(static_cast<std::size_t>(Fixed_Headroom + d));
         first = heap.data();
@@ -224,7 +273,11 @@ void Append_Fixed(std::string& out, int w, int d, double x, bool decimal_comma) 
         --end;
     }
     if (decimal_comma) std::replace(first, end, '.', ',');
-    Append_Right(out, std::string_view(first, static_cast<std::size_t>(end - first)), w);
+    if (first == stack + Pad_Room) {
+        Append_Padded(out, first, end, w);
+    } else {
+        Append_Right(out, std::string_view(first, static_cast<std::size_t>(end - first)), w);
+    }
 }
 
 std::string Fixed(int w, int d, double x, bool decimal_comma) {
@@ -240,10 +293,11 @@ void Append_Sci(std::string& out, int w, int d, double x, bool decimal_comma) {
         return;
     }
     // The body: sign, d + 1 digits with the point, exponent (at most d + 8 characters).
-    char stack[128];
+    char stack[Pad_Room + 128];
+    std::memset(stack, ' ', Pad_Room);
     std::string heap;
-    char* first = stack;
-    std::size_t room = sizeof stack;
+    char* first = stack + Pad_Room;
+    std::size_t room = sizeof stack - Pad_Room;
     if (d > 100) {
         heap.resize(static_cast<std::size_t>(d + 32));
         first = heap.data();
@@ -255,14 +309,14 @@ void Append_Sci(std::string& out, int w, int d, double x, bool decimal_comma) {
     std::uint64_t q = 0;
     int E = 0;
     if (Sci_By_Integers(x, d, q, E)) {
-        char digits[24];
+        char digits[48] = {};  // at most 18 digits; a block of 24 is copied after the first
         const auto [digits_end, dec] = std::to_chars(digits, digits + sizeof digits, q);
         (void)dec;
         if (std::signbit(x)) *body++ = '-';
         *body++ = digits[0];
         *body++ = '.';
         const std::size_t rest = static_cast<std::size_t>(digits_end - digits - 1);
-        std::memcpy(body, digits + 1, rest);
+        std::memcpy(body, digits + 1, 24);
         body += rest;
         esign = E < 0 ? '-' : '+';
         expo = E < 0 ? -E : E;
@@ -293,7 +347,11 @@ void Append_Sci(std::string& out, int w, int d, double x, bool decimal_comma) {
         *body++ = static_cast<char>('0' + expo % 10);
     }
     if (decimal_comma) std::replace(first, body, '.', ',');
-    Append_Right(out, std::string_view(first, static_cast<std::size_t>(body - first)), w);
+    if (first == stack + Pad_Room) {
+        Append_Padded(out, first, body, w);
+    } else {
+        Append_Right(out, std::string_view(first, static_cast<std::size_t>(body - first)), w);
+    }
 }
 
 std::string Sci(int w, int d, double x, bool decimal_comma) {
@@ -319,7 +377,7 @@ std::string Text(std::string_view s, int w) {
 
 void Append(std::string& out, const Field& f, bool decimal_comma) {
     switch (f.kind) {
-        case Kind::Int: out += Int(f.w, f.n, f.d); return;
+        case Kind::Int: Append_Int(out, f.w, f.n, f.d); return;
         case Kind::Fixed: Append_Fixed(out, f.w, f.d, f.x, decimal_comma); return;
         case Kind::Sci: Append_Sci(out, f.w, f.d, f.x, decimal_comma); return;
         case Kind::Text: out += Text(f.s, f.w); return;
