@@ -45,7 +45,14 @@ public:
     Channel& operator<<(std::string_view s);
     Channel& operator<<(const char* s) { return *this << std::string_view(s); }
     Channel& operator<<(const std::string& s) { return *this << std::string_view(s); }
-    Channel& operator<<(char c) { return *this << std::string_view(&c, 1); }
+    Channel& operator<<(char c) {
+        if (pos_ == line_.size()) {  // the usual case, as in Put: at the end of the record
+            line_.push_back(c);
+            ++pos_;
+            return *this;
+        }
+        return *this << std::string_view(&c, 1);
+    }
 
     void End_Line();                         // writes the pending record and a line end
     void Line(std::string_view s = {});      // a whole record: the text, then End_Line

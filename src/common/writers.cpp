@@ -95,7 +95,12 @@ void Write_Centered_Cell(std::string_view text, int w) {
 void Write_Label(std::string_view label) { Rep << label << fmt::T(56) << "= "; }
 
 void Write_Spaces(int n) {
-    if (n > 0) Rep << fmt::X(n);
+    // The gaps between table columns are short: taken from a run of blanks.
+    static constexpr std::string_view blanks = "                                ";
+    if (n > 0 && n <= static_cast<int>(blanks.size()))
+        Rep << blanks.substr(0, static_cast<std::size_t>(n));
+    else if (n > 0)
+        Rep << fmt::X(n);
 }
 
 std::string Unit_Moment_Text() {

@@ -97,6 +97,29 @@ void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth) {
     // The extremes (the first slice wins a tie of magnitudes).
     double max_c = -HUGE_VAL, max_r = 0.0, max_r_abs = -1.0;
     std::size_t k = 0;
+    // The slices in compression come first: their law has no tension branch to judge.
+    for (; b_Strain_Falls && k < y.size(); ++k) {
+        const double eps = (na_depth - y[k]) * curvature;
+        if (!(eps > 0.0)) break;
+        strain[k] = eps;
+        double E_c = 0.0;
+        const double c = law.Compression_Stress(eps, E_c);
+        concrete[k] = c;
+        const double elastic = Es * eps;
+        const double r = fn_Bar_Stress(elastic, fy, yielded_here);
+        bars[k] = r;
+        const double E_r = r == elastic ? Es : 0.0;
+        force_c[k] = c * area_c[k];
+        force_r[k] = r * area_r[k];
+        sum_c += force_c[k];
+        sum_r += force_r[k];
+        stiffness += E_c * area_c[k] + E_r * area_r[k];
+        max_c = std::max(max_c, c);
+        if (std::fabs(r) > max_r_abs) {
+            max_r_abs = std::fabs(r);
+            max_r = r;
+        }
+    }
     for (; k < y.size(); ++k) {
         const double eps = (na_depth - y[k]) * curvature;
         strain[k] = eps;
@@ -189,6 +212,23 @@ bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope) {
     bool& yielded_here = b_Strain_Falls ? judged : yielded;
     double sum_c = 0.0, sum_r = 0.0, stiffness = 0.0;
     std::size_t k = 0;
+    // The slices in compression come first: their law has no tension branch to judge.
+    for (; b_Strain_Falls && k < y.size(); ++k) {
+        const double eps = (na_depth - y[k]) * curvature;
+        if (!(eps > 0.0)) break;
+        double E_c = 0.0;
+        const double c = law.Compression_Stress(eps, E_c);
+        sum_c += c * area_c[k];
+        if (area_r[k] != 0.0) {
+            const double elastic = Es * eps;
+            const double r = fn_Bar_Stress(elastic, fy, yielded_here);
+            const double E_r = r == elastic ? Es : 0.0;
+            sum_r += r * area_r[k];
+            stiffness += E_c * area_c[k] + E_r * area_r[k];
+        } else {
+            stiffness += E_c * area_c[k];
+        }
+    }
     for (; k < y.size(); ++k) {
         const double eps = (na_depth - y[k]) * curvature;
         double E_c = 0.0;

@@ -64,6 +64,12 @@ struct Unconfined_Concrete_Law {
             tangent = E0 * (1.0 - x);
             return t;
         }
+        return Compression_Stress(eps, tangent);
+    }
+
+    // The law of a strain in compression (eps > 0).
+    double Compression_Stress(double eps, double& tangent) const {
+        tangent = 0.0;
         if (eps <= Eps_Crushing) {
             const double x = eps / eps0;
             // Parabola to f'c at eps0, then a straight line down to 0.85 f'c at 0.0038.

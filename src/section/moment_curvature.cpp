@@ -217,8 +217,14 @@ double fn_Largest(const Table<double, i_Max_Slices>& stress) {
 // compression face, so its strain is (y - D/2 + c) times the curvature.
 double fn_Min_Bar_Strain(int r, int k) {
     const double c = MC_NA_Depth(r, k), phi = MC_Curvature(r, k);
-    double e = 0.0;
     const int n = std::min(NumBars, i_Max_Section_Bars);
+    if (n >= 1 && phi >= 0.0) {
+        // The strain grows with the height (or is zero): the lowest bar has the smallest.
+        double lowest = Transformed_Bar_Y(1);
+        for (int b = 2; b <= n; ++b) lowest = std::min(lowest, Transformed_Bar_Y(b));
+        return (lowest - rd_Depth / 2.0 + c) * phi;
+    }
+    double e = 0.0;
     for (int b = 1; b <= n; ++b) {
         const double eb = (Transformed_Bar_Y(b) - rd_Depth / 2.0 + c) * phi;
         if (b == 1 || eb < e) e = eb;
