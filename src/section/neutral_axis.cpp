@@ -73,20 +73,6 @@ bool Bisect_For_Depth(Axial_Force_At_Depth force, double c0, double f0, double P
     return false;
 }
 
-// Where a search starts whose previous depth lies beyond the section. The whole section
-// is then in compression (or in tension), and the depth beyond mid-depth falls about as
-// the curvature grows: scaled by the ratio of the curvatures it starts next to the root.
-// Otherwise, and at a row's first step, half the section depth.
-double fn_Start_Beyond_Section(int row) {
-    const int k = i_MC_Step;
-    const double half = 0.5 * rd_Depth;
-    if (k < 2) return half;
-    const double previous = MC_NA_Depth(row, k - 1), phi_before = MC_Curvature(row, k - 1),
-                 phi = MC_Curvature(row, k);
-    if (NA_Depth_Start != previous || !(phi_before > 0.0) || !(phi >= phi_before)) return half;
-    return half + (previous - half) * (phi_before / phi);
-}
-
 }  // namespace
 
 Axial_Force_Value fn_Section_Axial_Force(double na_depth) {
@@ -113,7 +99,7 @@ void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force, Axial_Force_At_Dept
     const double P = MC_Row_Thrust(row);
     const double force_tol = 1e-6 * std::max(1.0, std::fabs(P));
 
-    if (std::fabs(NA_Depth_Start) > rd_Depth) NA_Depth_Start = fn_Start_Beyond_Section(row);
+    if (std::fabs(NA_Depth_Start) > rd_Depth) NA_Depth_Start = 0.5 * rd_Depth;
 
     // The last depths found on either side of the thrust: a step that would leave the
     // interval between them halves it instead.

@@ -172,33 +172,6 @@ TEST_F(Neutral_Axis_Search, LinearForceFromADepthBeyondTheSection) {
     EXPECT_EQ(g_Calls, 2);  // lands on the root in pass 1, whose step does not move it in pass 2
 }
 
-TEST_F(Neutral_Axis_Search, PreviousDepthBeyondTheSectionScalesWithTheCurvature) {
-    // The depth beyond mid-depth of the last step (70 in below it) shrinks as the
-    // curvature doubles: the search starts 35 in below mid-depth. A start that is not the
-    // last step's depth, or a row's first step, starts from half the depth.
-    const struct {
-        int step;
-        double previous, start, first;
-    } cases[] = {
-        {2, 88.0, 88.0, 18.0 + 70.0 * 0.5},
-        {2, -52.0, -52.0, 18.0 - 70.0 * 0.5},
-        {2, 88.0, 90.0, 18.0},
-        {1, 88.0, 88.0, 18.0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.step) + " " + std::to_string(c.start));
-        i_MC_Step = c.step;
-        MC_Curvature(1, 1) = 1e-6;
-        MC_Curvature(1, 2) = 2e-6;
-        MC_NA_Depth(1, 1) = c.previous;
-        NA_Depth_Start = c.start;
-        g_Calls = 0;
-        Search(Linear_Force);
-        EXPECT_EQ(g_First_Depth, c.first);
-        EXPECT_NEAR(MC_NA_Depth(1, c.step), 7.0, 1e-12);
-    }
-}
-
 TEST_F(Neutral_Axis_Search, ZeroSlopeTakesTheFixedStep) {
     Search(Flat_Force);
     EXPECT_EQ(i_Error_Number, 0);
