@@ -4,6 +4,7 @@
 // substituted force routine (runtime error 16, the zero slope, the bisection).
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/errors.hpp"
 #include "section/axial_force.hpp"
@@ -60,6 +61,56 @@ TEST_F(Section_Equilibrium, ShaftAgainstStrainCompatibility) {
     }
     // The last case: the compression face at the strain 0.003.
     EXPECT_NEAR(MC_Strain_Top(1, 1), 0.003, 1e-5);
+}
+
+// The search with its trial passes against the search that evaluates every depth in
+// full: along whole curves of the shaft, in tension, bending alone and up to high
+// compression, the same depths, moments, marks and forces to the last bit.
+TEST_F(Section_Equilibrium, TrialPassesChangeNoStepOfACurve) {
+    Shaft_36();
+    Set_Up_Station();
+    struct Step {
+        double depth, moment, force_c, force_r, max_c, max_r;
+        bool cracked, yielded, over_06;
+        bool operator==(const Step&) const = default;
+    };
+    const auto Curve = [](double P, bool trials) {
+        std::vector<Step> steps;
+        i_MC_Row = 1;
+        MC_Row_Thrust(1) = P;
+        NA_Depth_Start = 0.5 * rd_Depth;
+        b_Concrete_Cracked = b_Steel_Yielded = b_Rebar_Stress_Over_06Fy = false;
+        double phi = 0.0, inc = 1.25e-6;
+        for (int k = 1; k <= 140; ++k) {
+            if (k == 40) inc *= 2.0;
+            if (k == 80) inc *= 4.0;
+            if (k == 120) inc *= 6.0;
+            phi += inc;
+            i_MC_Step = k;
+            MC_Curvature(1, k) = phi;
+            int row = 1;
+            if (trials)
+                Find_Neutral_Axis(row);
+            else
+                Find_Neutral_Axis(row, fn_Section_Axial_Force);
+            if (i_Error_Number != 0) break;
+            Compute_Section_Moment(row);
+            steps.push_back({MC_NA_Depth(1, k), MC_Moment(1, k), Force_Concrete, Force_Rebar, Slice_Max_Concrete_Stress,
+                             Slice_Max_Rebar_Stress, b_Concrete_Cracked, b_Steel_Yielded, b_Rebar_Stress_Over_06Fy});
+            if (MC_Strain_Top(1, k) >= 0.0038) break;
+        }
+        return steps;
+    };
+    for (const double P : {-300.0, -100.0, 0.0, 500.0, 2000.0, 3500.0}) {
+        SCOPED_TRACE(std::to_string(P));
+        const std::vector<Step> full = Curve(P, false);
+        ASSERT_EQ(i_Error_Number, 0);
+        const std::vector<Step> with_trials = Curve(P, true);
+        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_GE(full.size(), 20u);
+        EXPECT_TRUE(full == with_trials);
+        EXPECT_TRUE(full.back().cracked || P > 0.0);
+    }
 }
 
 TEST_F(Section_Equilibrium, SiShaftIsTheUsShaftInOtherUnits) {
