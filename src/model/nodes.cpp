@@ -233,7 +233,12 @@ void Pile_Props_at_Depth_X(double& x) {
 
     const double x1 = X_Point(i - 1);
     const double x2 = X_Point(i);
-    auto Interpolate = [&](double v1, double v2) { return v1 + (v2 - v1) / (x2 - x1) * (x - x1); };
+    // Equal values at both points (a section of one size) interpolate to that value,
+    // to the last bit, without the division (x2 > x1 here).
+    auto Interpolate = [&](double v1, double v2) {
+        if (v1 == v2 && v1 != 0.0 && std::isfinite(v1)) return v1;
+        return v1 + (v2 - v1) / (x2 - x1) * (x - x1);
+    };
     B_at_Depth = Interpolate(Point_Value(i - 1, i_Prop_b), Point_Value(i, i_Prop_b));
     D_at_Depth = Interpolate(Point_Value(i - 1, i_Prop_D), Point_Value(i, i_Prop_D));
     I_at_Depth = Interpolate(Point_Value(i - 1, i_Prop_I), Point_Value(i, i_Prop_I));
