@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "section/materials.hpp"
@@ -47,6 +48,18 @@ double fn_Stiffness_Sum() {
     return sum;
 }
 
+// The marks of bars over 0.6 fy and of yielded bars are judged on every slice, bars or
+// not. Where the strain falls with the depth the top and deepest slices hold the largest
+// strains of either sign, and with them the marks.
+void Judge_Marks_At_Ends(std::span<const double> y, double na_depth, double curvature, bool& over_06, bool& yielded) {
+    const double Es = Cur_Rebar_E, fy = Cur_Rebar_Fy, over = Rebar_06Fy;
+    for (const double at : {y.front(), y.back()}) {
+        const double elastic = Es * ((na_depth - at) * curvature);
+        over_06 |= std::fabs(elastic) > over;
+        fn_Bar_Stress(elastic, fy, yielded);
+    }
+}
+
 }  // namespace
 
 void Compute_Concrete_Force() {
@@ -84,47 +97,15 @@ void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth) {
     // and deepest slices decide the marks, and below the first cracked slice in tension
     // the concrete has no stress and no tangent.
     const bool b_Strain_Falls = curvature > 0.0 && rd_Depth > 0.0 && !y.empty();
-    if (b_Strain_Falls) {
-        for (const double at : {y.front(), y.back()}) {
-            const double elastic = Es * ((na_depth - at) * curvature);
-            over_06 |= std::fabs(elastic) > over;
-            fn_Bar_Stress(elastic, fy, yielded);
-        }
-    }
+    if (b_Strain_Falls) Judge_Marks_At_Ends(y, na_depth, curvature, over_06, yielded);
     bool judged = false;
     bool& yielded_here = b_Strain_Falls ? judged : yielded;
     double sum_c = 0.0, sum_r = 0.0, stiffness = 0.0;
     // The extremes (the first slice wins a tie of magnitudes).
     double max_c = -HUGE_VAL, max_r = 0.0, max_r_abs = -1.0;
-    std::size_t k = 0;
-    // The slices in compression come first: their law has no tension branch to judge.
-    for (; b_Strain_Falls && k < y.size(); ++k) {
-        const double eps = (na_depth - y[k]) * curvature;
-        if (!(eps > 0.0)) break;
+    // Slice k from its strain and concrete stress: the bars, the stores, the sums.
+    const auto Take = [&](std::size_t k, double eps, double c, double E_c) {
         strain[k] = eps;
-        double E_c = 0.0;
-        const double c = law.Compression_Stress(eps, E_c);
-        concrete[k] = c;
-        const double elastic = Es * eps;
-        const double r = fn_Bar_Stress(elastic, fy, yielded_here);
-        bars[k] = r;
-        const double E_r = r == elastic ? Es : 0.0;
-        force_c[k] = c * area_c[k];
-        force_r[k] = r * area_r[k];
-        sum_c += force_c[k];
-        sum_r += force_r[k];
-        stiffness += E_c * area_c[k] + E_r * area_r[k];
-        max_c = std::max(max_c, c);
-        if (std::fabs(r) > max_r_abs) {
-            max_r_abs = std::fabs(r);
-            max_r = r;
-        }
-    }
-    for (; k < y.size(); ++k) {
-        const double eps = (na_depth - y[k]) * curvature;
-        strain[k] = eps;
-        double E_c = 0.0;
-        const double c = law.Stress(eps, cracked, E_c);
         concrete[k] = c;
         const double elastic = Es * eps;
         if (!b_Strain_Falls) over_06 |= std::fabs(elastic) > over;
@@ -141,30 +122,27 @@ void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth) {
             max_r_abs = std::fabs(r);
             max_r = r;
         }
+    };
+    std::size_t k = 0;
+    // The slices in compression come first: their law has no tension branch to judge.
+    for (; b_Strain_Falls && k < y.size(); ++k) {
+        const double eps = (na_depth - y[k]) * curvature;
+        if (!(eps > 0.0)) break;
+        double E_c = 0.0;
+        const double c = law.Compression_Stress(eps, E_c);
+        Take(k, eps, c, E_c);
+    }
+    for (; k < y.size(); ++k) {
+        const double eps = (na_depth - y[k]) * curvature;
+        double E_c = 0.0;
+        const double c = law.Stress(eps, cracked, E_c);
+        Take(k, eps, c, E_c);
         if (cracked && eps <= 0.0 && b_Strain_Falls) {
             ++k;
             break;
         }
     }
-    if (k < y.size()) max_c = std::max(max_c, 0.0);
-    for (; k < y.size(); ++k) {
-        const double eps = (na_depth - y[k]) * curvature;
-        strain[k] = eps;
-        concrete[k] = 0.0;
-        const double elastic = Es * eps;
-        const double r = fn_Bar_Stress(elastic, fy, yielded_here);
-        bars[k] = r;
-        const double E_r = r == elastic ? Es : 0.0;
-        force_c[k] = 0.0 * area_c[k];
-        force_r[k] = r * area_r[k];
-        sum_c += force_c[k];
-        sum_r += force_r[k];
-        stiffness += 0.0 * area_c[k] + E_r * area_r[k];
-        if (std::fabs(r) > max_r_abs) {
-            max_r_abs = std::fabs(r);
-            max_r = r;
-        }
-    }
+    for (; k < y.size(); ++k) Take(k, (na_depth - y[k]) * curvature, 0.0, 0.0);
     b_Concrete_Cracked = cracked;
     Slice_Stress_Rebar.fill_from(n + 1, 0.0);
     if (over_06) b_Rebar_Stress_Over_06Fy = true;
@@ -201,24 +179,12 @@ bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope) {
     // tangent), and the top and deepest slices hold the strains of largest magnitude of
     // either sign, which decide the marks judged on every slice.
     const bool b_Strain_Falls = curvature > 0.0 && rd_Depth > 0.0 && !y.empty();
-    if (b_Strain_Falls) {
-        for (const double at : {y.front(), y.back()}) {
-            const double elastic = Es * ((na_depth - at) * curvature);
-            over_06 |= std::fabs(elastic) > over;
-            fn_Bar_Stress(elastic, fy, yielded);
-        }
-    }
+    if (b_Strain_Falls) Judge_Marks_At_Ends(y, na_depth, curvature, over_06, yielded);
     bool judged = false;  // the marks the loops below would set once more
     bool& yielded_here = b_Strain_Falls ? judged : yielded;
     double sum_c = 0.0, sum_r = 0.0, stiffness = 0.0;
-    std::size_t k = 0;
-    // The slices in compression come first: their law has no tension branch to judge.
-    for (; b_Strain_Falls && k < y.size(); ++k) {
-        const double eps = (na_depth - y[k]) * curvature;
-        if (!(eps > 0.0)) break;
-        double E_c = 0.0;
-        const double c = law.Compression_Stress(eps, E_c);
-        sum_c += c * area_c[k];
+    // The bars of slice k and its stiffness, from its strain and concrete tangent.
+    const auto Add_Bars = [&](std::size_t k, double eps, double E_c) {
         if (area_r[k] != 0.0) {
             const double elastic = Es * eps;
             const double r = fn_Bar_Stress(elastic, fy, yielded_here);
@@ -228,25 +194,26 @@ bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope) {
         } else {
             stiffness += E_c * area_c[k];
         }
+    };
+    std::size_t k = 0;
+    // The slices in compression come first: their law has no tension branch to judge.
+    for (; b_Strain_Falls && k < y.size(); ++k) {
+        const double eps = (na_depth - y[k]) * curvature;
+        if (!(eps > 0.0)) break;
+        double E_c = 0.0;
+        sum_c += law.Compression_Stress(eps, E_c) * area_c[k];
+        Add_Bars(k, eps, E_c);
     }
     for (; k < y.size(); ++k) {
         const double eps = (na_depth - y[k]) * curvature;
         double E_c = 0.0;
-        const double c = law.Stress(eps, cracked, E_c);
-        sum_c += c * area_c[k];
-        const double elastic = Es * eps;
+        sum_c += law.Stress(eps, cracked, E_c) * area_c[k];
         if (!b_Strain_Falls) {
+            const double elastic = Es * eps;
             over_06 |= std::fabs(elastic) > over;
             fn_Bar_Stress(elastic, fy, yielded);
         }
-        if (area_r[k] != 0.0) {
-            const double r = fn_Bar_Stress(elastic, fy, yielded_here);
-            const double E_r = r == elastic ? Es : 0.0;
-            sum_r += r * area_r[k];
-            stiffness += E_c * area_c[k] + E_r * area_r[k];
-        } else {
-            stiffness += E_c * area_c[k];
-        }
+        Add_Bars(k, eps, E_c);
         if (cracked && eps <= 0.0 && b_Strain_Falls) {
             ++k;
             break;
@@ -254,12 +221,7 @@ bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope) {
     }
     // Below it only the bars add (the concrete's zero terms leave the sums as they are).
     for (; k < y.size(); ++k) {
-        if (area_r[k] == 0.0) continue;
-        const double elastic = Es * ((na_depth - y[k]) * curvature);
-        const double r = fn_Bar_Stress(elastic, fy, yielded_here);
-        const double E_r = r == elastic ? Es : 0.0;
-        sum_r += r * area_r[k];
-        stiffness += 0.0 * area_c[k] + E_r * area_r[k];
+        if (area_r[k] != 0.0) Add_Bars(k, (na_depth - y[k]) * curvature, 0.0);
     }
     if (over_06) b_Rebar_Stress_Over_06Fy = true;
     if (yielded && NumBars > 0) b_Steel_Yielded = true;
