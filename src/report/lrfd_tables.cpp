@@ -248,8 +248,15 @@ void Write_Heading() {
     });
 }
 
-// A resistance factor as a ten-character cell: F7.2 and three blanks.
-void Factor_Cell(double phi) { Write_Centered_Cell(fmt::Fixed(7, 2, phi) + "   ", i_LRFD_Cell_Width); }
+// A resistance factor as a ten-character cell: F7.2 and three blanks; a factor beyond
+// that field as the other values of the table are written, rather than as asterisks.
+void Factor_Cell(double phi) {
+    const std::string text = fmt::Fixed(7, 2, phi);
+    if (text.find('*') == std::string::npos)
+        Write_Centered_Cell(text + "   ", i_LRFD_Cell_Width);
+    else
+        Write_Real_Value(phi, i_LRFD_Cell_Width);
+}
 
 // "Pass" below a fraction magnitude of 1; 1 itself, more, and not-a-number fail.
 void Verdict_Cell(int k, double fraction) {
