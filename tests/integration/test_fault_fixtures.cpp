@@ -107,6 +107,36 @@ TEST(Fault_Fixtures, TheSweepSeesWhatItLooksFor) {
     EXPECT_EQ(Bad_Field("  Not-a-Numb\n"), "  Not-a-Numb");
 }
 
+// Values beyond the field their line usually takes show whole, the input's own values:
+// an LRFD resistance factor in the factor table, the combination's block and the results
+// table, and a maximum allowable deflection in the program options.
+TEST(Fault_Fixtures, InputValuesBeyondTheirFieldsShowWhole) {
+    const struct {
+        const char* fixture;
+        std::vector<const char*> lines;
+    } cases[] = {
+        {"lrfd_factor_beyond_its_field.inp",
+         {"  1    1.25   1.75    --     --     --     --     --     --     --     --     --     --     --  37865938.00"
+          "   0.90   Strength I",
+          "Structural Resistance Factor for Flexure = 37865938.000"}},
+        {"deflection_limit_beyond_its_field.inp",
+         {" - Maximum allowable deflection                        = 29000000.0000 in"}},
+    };
+    for (const auto& c : cases) {
+        const Lgo_Result r =
+            Run_Lgo(Read_File(std::string(VAREK_SOURCE_DIR) + "/tests/fixtures/report/" + c.fixture));
+        ASSERT_TRUE(r.completed) << c.fixture;
+        EXPECT_LE(r.status, 0) << c.fixture;
+        const auto report = Split_Lines(r.report);
+        for (const char* line : c.lines) {
+            const bool found = std::any_of(report.begin(), report.end(),
+                                           [line](const std::string& l) { return l.rfind(line, 0) == 0; });
+            EXPECT_TRUE(found) << c.fixture << ": " << line;
+        }
+        EXPECT_EQ(Bad_Field(r.report), "") << c.fixture;
+    }
+}
+
 std::vector<std::string> Inputs_Of_Examples_And_Fixtures() {
     std::vector<std::string> paths;
     for (const char* dir : {"/examples", "/tests/fixtures", "/fuzz/corpus"}) {
