@@ -134,10 +134,9 @@ void Write_Factor_Summary() {
     // A factor beyond its F7.2 column (an input error, most likely) is shown whole, one
     // blank before it, rather than as asterisks.
     const auto Factor = [](double f) {
-        if (fmt::Fixed(7, 2, f).find('*') == std::string::npos)
-            Rep << fmt::F(7, 2, f);
-        else
-            Rep << ' ' << fmt::F0(2, f);
+        const fmt::Field field = fmt::F_Or_Wider(7, 2, f);
+        if (field.w == 0) Rep << ' ';  // F0.2: as wide as the value needs
+        Rep << field;
     };
     for (int k = 1; k <= n; ++k) {
         Rep << fmt::I(3, k) << ' ';
