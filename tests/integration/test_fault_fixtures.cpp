@@ -109,7 +109,8 @@ TEST(Fault_Fixtures, TheSweepSeesWhatItLooksFor) {
 
 // Values beyond the field their line usually takes show whole, the input's own values:
 // an LRFD resistance factor in the factor table, the combination's block and the results
-// table, and a maximum allowable deflection in the program options.
+// table, a maximum allowable deflection in the program options, and the depth of the
+// lowest soil layer below the pile tip.
 TEST(Fault_Fixtures, InputValuesBeyondTheirFieldsShowWhole) {
     const struct {
         const char* fixture;
@@ -121,6 +122,9 @@ TEST(Fault_Fixtures, InputValuesBeyondTheirFieldsShowWhole) {
           "Structural Resistance Factor for Flexure = 37865938.000"}},
         {"deflection_limit_beyond_its_field.inp",
          {" - Maximum allowable deflection                        = 29000000.0000 in"}},
+        // The layer ends 1e14 ft below the head, the 60 ft pile 60 ft below it.
+        {"layer_depth_beyond_its_field.inp",
+         {" (Depth of the lowest soil layer extends 99999999999940.000 ft below the pile tip)"}},
     };
     for (const auto& c : cases) {
         const Lgo_Result r =
