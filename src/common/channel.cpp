@@ -1,5 +1,8 @@
 #include "common/channel.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -10,24 +13,61 @@
 namespace varek {
 
 Channel::~Channel() {
-    if (file_ != nullptr) std::fclose(file_);
+    if (fd_ < 0) return;
+    if (!failed_) Write_Block();
+    ::close(fd_);
 }
 
 bool Channel::Open(const std::string& path) {
     Close();
     failed_ = false;
-    file_ = std::fopen(path.c_str(), "w");
-    if (file_ == nullptr) return false;
-    static constexpr std::size_t kBuffer = 1 << 16;
-    std::setvbuf(file_, nullptr, _IOFBF, kBuffer);
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) return false;
     path_ = path;
+    block_.clear();
+    block_.reserve(k_Block_Size + 4096);
+    delivered_ = 0;
     line_.clear();
     pos_ = 0;
     Forget_Records();
     return true;
 }
 
-// The first record the system does not take ends the run; what follows it is not
+// One write per block; the system may take less than asked (a signal, a device that
+// takes little at a time), and then the rest follows. A block the system refuses ends
+// the run, and the file keeps only the records it took whole: a cut record would read
+// as a result.
+void Channel::Write_Block() {
+    std::size_t done = 0;
+    int error = 0;
+    while (done < block_.size()) {
+        const ssize_t n = ::write(fd_, block_.data() + done, block_.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            error = n < 0 && errno != 0 ? errno : EIO;
+            break;
+        }
+    }
+    if (error == 0) {
+        delivered_ += static_cast<long long>(done);
+        block_.clear();
+        return;
+    }
+    if (done > 0) {
+        const std::size_t last_end = block_.rfind('\n', done - 1);
+        const long long whole = delivered_ + (last_end == std::string::npos ? 0 : static_cast<long long>(last_end + 1));
+        if (::ftruncate(fd_, whole) != 0) {
+            // Not a file that can be cut (a device, a pipe): what it took stays there.
+        }
+    }
+    block_.clear();
+    Fail(error);
+}
+
+// The first block the system does not take ends the run; what follows it is not
 // written, so that the file never holds a record after a gap.
 void Channel::Fail(int error) {
     if (failed_) return;
@@ -36,25 +76,23 @@ void Channel::Fail(int error) {
 }
 
 bool Channel::Flush() {
-    if (file_ == nullptr || failed_) return !failed_;
-    if (std::fflush(file_) != 0) Fail(errno);
+    if (fd_ < 0 || failed_) return !failed_;
+    if (!block_.empty()) Write_Block();
     return !failed_;
 }
 
 bool Channel::Close() {
-    if (file_ == nullptr) return !failed_;
+    if (fd_ < 0) return !failed_;
     if (!line_.empty()) End_Line();
-    // The buffer's last records reach the system only now: a file that cannot take
+    // The block's last records reach the system only now: a file that cannot take
     // them is as incomplete as one that lost a record earlier.
+    if (!failed_ && !block_.empty()) Write_Block();
     errno = 0;
-    const bool flushed = failed_ || std::fflush(file_) == 0;
-    const int flush_error = errno;
-    errno = 0;
-    const bool closed = std::fclose(file_) == 0;
+    const bool closed = ::close(fd_) == 0;
     const int close_error = errno;
-    file_ = nullptr;
-    if (!flushed) Fail(flush_error);
-    else if (!closed) Fail(close_error);
+    fd_ = -1;
+    block_.clear();
+    if (!closed) Fail(close_error);
     return !failed_;
 }
 
@@ -93,7 +131,7 @@ void Channel::Check_Finite(double x, int w) {
 
 void Channel::Note_Number(double x, std::size_t first, std::size_t end) {
     ++record_numbers_;
-    if (!std::isfinite(x) && file_ != nullptr && !record_holds_guarded_ &&
+    if (!std::isfinite(x) && fd_ >= 0 && !record_holds_guarded_ &&
         Non_Finite_Result_Met(*this, x, {first, end, record_numbers_, number_end_}))
         record_holds_guarded_ = true;
     number_end_ = end;
@@ -139,14 +177,11 @@ Channel& Channel::operator<<(std::string_view s) {
 }
 
 void Channel::End_Line() {
-    int error = 0;
-    if (file_ != nullptr && !failed_) {
-        line_ += '\n';
-        // One analysis runs at a time (the tables are the library's own): the stream
-        // needs no lock for each record.
-        errno = 0;
-        if (fwrite_unlocked(line_.data(), 1, line_.size(), file_) != line_.size()) error = errno != 0 ? errno : EIO;
-        line_.pop_back();
+    bool full = false;
+    if (fd_ >= 0 && !failed_) {
+        block_.append(line_);
+        block_.push_back('\n');
+        full = block_.size() >= k_Block_Size;
         ++lines_;
         if (record_holds_guarded_) Non_Finite_Record_Ended(*this, line_, number_end_);
         Remember_Heading();
@@ -157,7 +192,7 @@ void Channel::End_Line() {
     number_end_ = 0;
     record_holds_guarded_ = false;
     // The error block may write on this channel again: its record is cleared first.
-    if (error != 0) Fail(error);
+    if (full) Write_Block();
 }
 
 void Channel::Line(std::string_view s) {
@@ -169,12 +204,14 @@ void Channel::Rewind() {
     line_.clear();
     pos_ = 0;
     Forget_Records();
-    if (file_ == nullptr) return;
+    if (fd_ < 0) return;
+    block_.clear();
+    if (delivered_ == 0) return;  // the system holds nothing of the file yet
     // Reopening for writing truncates what was written before.
-    errno = 0;
-    std::FILE* again = std::freopen(path_.c_str(), "w", file_);
-    file_ = again;
-    if (file_ == nullptr) Fail(errno != 0 ? errno : EIO);
+    ::close(fd_);
+    delivered_ = 0;
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) Fail(errno != 0 ? errno : EIO);
 }
 
 }  // namespace varek

@@ -1,13 +1,16 @@
 // Output channels: the report, the plot-data file and the run-message file.
 //
 // A channel builds one record (line) at a time from fields and texts, honours Tc
-// tabs within the record, and writes the record at End_Line. The report and the
-// run-message file use a decimal comma in comma mode; the plot-data file never does.
+// tabs within the record, and adds the record to its block at End_Line. The report and
+// the run-message file use a decimal comma in comma mode; the plot-data file never does.
 // Writing to a channel that is not open does nothing.
 //
-// Every record and the close are checked: the first one the system does not take
-// (a full disk, a lost connection) ends the run with the output-file error, which
-// names the channel's file, and the channel writes nothing more until it is opened again.
+// The records reach the system a block at a time, one write per block of k_Block_Size
+// bytes or more, and what is left at Flush and Close. Every write is checked: the first
+// block the system does not take whole (a full disk, a lost connection) ends the run
+// with the output-file error, which names the channel's file; the file is cut back to
+// the last record it took whole, and the channel writes nothing more until it is opened
+// again.
 // A number that is not finite is no result a run may report: every real field is
 // looked at here, the one place all numbers pass, and the first such number of a sound
 // run is handed to the result guard (common/result_guard.hpp), which stops the run.
@@ -34,7 +37,7 @@ public:
     bool Open(const std::string& path);  // created or replaced
     bool Close();                        // ends a pending record first; false once a record was lost
     bool Flush();                        // hands the written records to the system; false once one was lost
-    bool Is_Open() const { return file_ != nullptr; }
+    bool Is_Open() const { return fd_ >= 0; }
     bool Failed() const { return failed_; }
     const std::string& Path() const { return path_; }
 
@@ -75,8 +78,11 @@ public:
     };
     const Heading& Table_Heading() const { return heading_; }
 
+    static constexpr std::size_t k_Block_Size = 1 << 16;
+
 private:
     void Put(std::string_view s);
+    void Write_Block();
     void Fail(int error);
     void Note_Number(double x, std::size_t first, std::size_t end);
     void Forget_Records();
@@ -87,8 +93,10 @@ private:
     const char* what_;
     bool failed_ = false;
     bool comma_ = false;
-    std::FILE* file_ = nullptr;
+    int fd_ = -1;
     std::string path_;
+    std::string block_;          // whole records not yet handed to the system
+    long long delivered_ = 0;    // bytes of the file the system took whole
     std::string line_;
     std::size_t pos_ = 0;  // write position in the pending record (moved by Tc)
     long long lines_ = 0;

@@ -306,6 +306,19 @@ void Write_File_Error_Block(std::initializer_list<std::string> lines) {
     }
 }
 
+void Run_File_Error(std::string_view what, std::string_view name, std::string_view problem) {
+    Write_File_Error_Block({
+        "**** Runtime Error No. 17 ****",
+        "",
+        "Problem:  The " + std::string(what) + " " + std::string(problem),
+        "          \"" + std::string(name) + "\"",
+        "Solution: Check the file name in NAMES.DAT, that the file or its folder exists",
+        "          and that it may be read or written.",
+        "",
+    });
+    Error_Stop("RUN00017", 217);
+}
+
 void Output_File_Error(std::string_view what, std::string_view name, std::string_view problem, int error) {
     Write_File_Error_Block({
         "**** Runtime Error No. 18 ****",

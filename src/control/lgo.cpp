@@ -4,14 +4,11 @@
 // the warning summary and the run times, closes the four files and returns the status.
 #include "control/lgo.hpp"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
@@ -27,6 +24,7 @@
 #include "model/nodes.hpp"
 #include "control/pushover.hpp"
 #include "model/run.hpp"
+#include "model/run_files.hpp"
 #include "input/blocks.hpp"
 #include "input/convert_units.hpp"
 #include "input/loading.hpp"
@@ -40,6 +38,7 @@
 #include "report/summaries.hpp"
 #include "section/driver.hpp"
 #include "section/mc_tables.hpp"
+#include "section/working_set.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layering.hpp"
 
@@ -166,45 +165,16 @@ bool Read_Names_File() {
 
 namespace {
 
-// A file of the run that cannot be opened or read ends the run with runtime error
-// 17, naming the file, on every stream that can still carry it.
-void File_Error(std::string_view what, std::string_view name, std::string_view problem) {
-    Write_File_Error_Block({
-        "**** Runtime Error No. 17 ****",
-        "",
-        "Problem:  The " + std::string(what) + " " + std::string(problem),
-        "          \"" + std::string(name) + "\"",
-        "Solution: Check the file name in NAMES.DAT, that the file or its folder exists",
-        "          and that it may be read or written.",
-        "",
-    });
-    Error_Stop("RUN00017", 217);
-}
-
-// A file's identity on its device, so that two names of one file are recognised.
-struct File_Id {
-    bool valid = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool operator==(const File_Id& o) const { return valid && o.valid && device == o.device && inode == o.inode; }
-};
-
-File_Id Id_Of(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return {};
-    return {true, st.st_dev, st.st_ino};
-}
-
 // Step 6: the input and the three output files, then the moment-curvature names.
 bool Open_Run_Files() {
     // A folder opens for reading like a file but holds no input.
     std::error_code ignored;
     if (std::filesystem::is_directory(Input_File_Name, ignored)) {
-        File_Error("input data file", Input_File_Name, "names a folder, not a file:");
+        Run_File_Error("input data file", Input_File_Name, "names a folder, not a file:");
         return false;
     }
     if (!Open_Input_File(Input_File_Name)) {
-        File_Error("input data file", Input_File_Name, "could not be opened:");
+        Run_File_Error("input data file", Input_File_Name, "could not be opened:");
         return false;
     }
     const std::pair<Channel*, const char*> outputs[] = {
@@ -212,23 +182,22 @@ bool Open_Run_Files() {
     const std::string* output_names[] = {&Report_File_Name, &Plot_File_Name, &Message_File_Name};
     // Creating an output over the input, or two outputs on one file, would destroy
     // the input or mix the outputs.
-    std::vector<File_Id> taken = {Id_Of(Input_File_Name)};
+    Note_Run_File(Input_File_Name);
     for (int i = 0; i < 3; ++i) {
-        const File_Id before = Id_Of(*output_names[i]);
-        if (before.valid && std::find(taken.begin(), taken.end(), before) != taken.end()) {
-            File_Error(outputs[i].second, *output_names[i], "names a file already in use by this run:");
+        if (fn_Is_Run_File(*output_names[i])) {
+            Run_File_Error(outputs[i].second, *output_names[i], "names a file already in use by this run:");
             return false;
         }
         if (!outputs[i].first->Open(*output_names[i])) {
-            File_Error(outputs[i].second, *output_names[i], "could not be created:");
+            Run_File_Error(outputs[i].second, *output_names[i], "could not be created:");
             return false;
         }
-        taken.push_back(Id_Of(*output_names[i]));
+        Note_Run_File(*output_names[i]);
     }
 
     const File_Closer list(std::fopen("M_vs_EI_report_names.txt", "rb"));
     if (list.file == nullptr) {
-        File_Error("list of moment-curvature file names", "M_vs_EI_report_names.txt", "could not be opened:");
+        Run_File_Error("list of moment-curvature file names", "M_vs_EI_report_names.txt", "could not be opened:");
         return false;
     }
     i_Number_of_M_vs_EI_Names = 0;
@@ -238,23 +207,39 @@ bool Open_Run_Files() {
         const Name_Read got = Read_Name_Line(list.file, name);
         if (got == Name_Read::End_Of_File) break;
         if (got == Name_Read::Corrupted) {
-            File_Error("list of moment-curvature file names", "M_vs_EI_report_names.txt",
+            Run_File_Error("list of moment-curvature file names", "M_vs_EI_report_names.txt",
                        "holds a name that cannot be read:");
             return false;
         }
         ++i_Number_of_M_vs_EI_Names;
         M_vs_EI_Report_Names(i_Number_of_M_vs_EI_Names) = name;
     }
-    // A moment-curvature name that is another name of the input or of an output (a
-    // link) would overwrite it when its curve is written.
-    for (int k = 1; k <= i_Number_of_M_vs_EI_Names; ++k) {
-        const std::string name(fmt::Trim_Right(M_vs_EI_Report_Names(k)));
-        if (name.empty()) continue;
-        const File_Id id = Id_Of(name);
-        if (id.valid && std::find(taken.begin(), taken.end(), id) != taken.end()) {
-            File_Error("moment-curvature file", name, "names a file already in use by this run:");
-            return false;
+    return true;
+}
+
+// The moment-curvature files this run will write, as far as the sections and their
+// thrusts tell before any is computed: entry (taken) + t for thrust t of a section whose
+// curves are computed, each section taking one entry per thrust. A name among them that
+// is another name of the input or of an output would overwrite it: the run ends before
+// anything is computed. Runs that write no such file look at no name. (A section loop
+// whose thrust count changes on the way checks each file again as it writes it.)
+bool Check_MC_File_Names() {
+    const bool b_Sections_Computed =
+        i_Analysis_Type == i_Analysis_Type_EIOnly || i_Analysis_Type == i_Analysis_Type_Pile;
+    if (!b_Sections_Computed) return true;
+    const int rows = fn_Curve_Thrust_Count();
+    const int listed = std::min(i_Number_of_M_vs_EI_Names, k_Max_M_vs_EI_Names);
+    int taken = 0;
+    for (int s = 1; s <= i_Number_of_Sections && taken < listed; ++s) {
+        if (fn_Section_Writes_MC_Files(Pile_Sections(s).i_Section_Type)) {
+            for (int t = 1; t <= rows && taken + t <= listed; ++t) {
+                const std::string name(fmt::Trim_Right(M_vs_EI_Report_Names(taken + t)));
+                if (name.empty() || !fn_Is_Run_File(name)) continue;
+                Run_File_Error("moment-curvature file", name, "names a file already in use by this run:");
+                return false;
+            }
         }
+        taken += rows;
     }
     return true;
 }
@@ -396,6 +381,7 @@ void Run_Analysis() {
     else
         Convert_Input_Units_SI();
     if (i_Error_Number > 0) return;
+    if (!Check_MC_File_Names()) return;
 
     if (i_Analysis_Type == i_Analysis_Type_EIOnly) {
         Write_Section_Count_Record();

@@ -67,6 +67,11 @@ bool Prepare_Section_of_Type(Pile_Section_Type& sec, int type) {
 
 }  // namespace
 
+bool fn_Section_Writes_MC_Files(int section_type) {
+    return (section_type >= i_Type_Rectangular && section_type <= i_Type_Last_Prestressed) ||
+           section_type == i_Type_Micropile;
+}
+
 void Compute_Section_Moment_Capacity_and_EI() {
     int k = i_Current_Section;
     Pile_Section_Type& sec = Pile_Sections(k);
@@ -89,7 +94,7 @@ void Compute_Section_Moment_Capacity_and_EI() {
 
     Set_MC_Thrust_Rows();
 
-    if ((type >= i_Type_Rectangular && type <= i_Type_Last_Prestressed) || type == i_Type_Micropile) {
+    if (fn_Section_Writes_MC_Files(type)) {
         Compute_Moment_Curvature_All();
     } else if (type == i_Type_Elastic) {
         Set_Elastic_Section_EI(k);

@@ -12,4 +12,8 @@ namespace varek {
 // Errors are left in i_Error_Number for the run sequence.
 void Compute_Section_Moment_Capacity_and_EI();
 
+// True for the section types whose curves are computed by the moment-curvature
+// analysis, the only sections that write moment-curvature files.
+bool fn_Section_Writes_MC_Files(int section_type);
+
 }  // namespace varek

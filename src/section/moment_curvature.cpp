@@ -9,6 +9,7 @@
 #include "common/errors.hpp"
 #include "common/writers.hpp"
 #include "model/run.hpp"
+#include "model/run_files.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"
@@ -414,6 +415,11 @@ void Write_MC_File(int k, int t) {
         Msg << "No moment-curvature file was written for Section " << fmt::I0(k) << ", Thrust " << fmt::I0(t)
             << ": the list of file names has no name for it.";
         Msg.End_Line();
+        return;
+    }
+    // The run's own files were looked at before the sections, for the thrusts known then.
+    if (fn_Is_Run_File(name)) {
+        Run_File_Error("moment-curvature file", name, "names a file already in use by this run:");
         return;
     }
     Channel out{false, "moment-curvature file"};  // numbers with a decimal point, as the plot data

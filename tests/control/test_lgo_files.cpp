@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/errors.hpp"
 #include "control/lgo.hpp"
@@ -231,21 +232,86 @@ TEST(Lgo_Run_Files, OutputThatCannotBeWrittenEndsTheRunWithRuntimeError18) {
     }
 }
 
-// A moment-curvature name that is a link to the input or to an output would overwrite it.
-TEST(Lgo_Run_Files, MomentCurvatureNameOnTheInputOrAnOutputIsRefused) {
-    for (const char* target : {"input.inp", "report.txt"}) {
+// Sections for bending properties only, at the given thrusts (lb): a 30 in shaft whose
+// curves are computed ("shaft") or an elastic 24 in pipe ("elastic").
+std::string EI_Only_Input(const std::vector<std::string>& sections, const std::vector<int>& thrusts) {
+    std::string text = "VAREKP9\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nUseLRFD NO\nEND OPTIONS\nSECTIONS\n" +
+                       std::to_string(sections.size()) + "\n";
+    for (std::size_t k = 1; k <= sections.size(); ++k) {
+        if (sections[k - 1] == "shaft")
+            text += std::to_string(k) + "\n1\n3\n0\n30\n5000\n0.75\nUse default concrete tensile strength\n"
+                    "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+                    "Rebar in circle\n60000\n29000000\n12\n1\n1.128\n1.0\n3\n0\n";
+        else
+            text += std::to_string(k) + "\n11\n3\n3\n29000000\n24\n24\n0.5\n0.5\n36.91\n36.91\n2549.35\n2549.35\n";
+    }
+    text += "AXIAL THRUST LOADS\n" + std::to_string(thrusts.size()) + "\n";
+    for (std::size_t t = 1; t <= thrusts.size(); ++t) text += std::to_string(t) + " " + std::to_string(thrusts[t - 1]) + "\n";
+    return text + "END\n";
+}
+
+// A moment-curvature name that is a link to the input or to an output would overwrite
+// it: the run ends before any section is computed. Only the names the run writes are
+// looked at: a link among the others, or in a run that writes no curve, is harmless.
+TEST(Lgo_Run_Files, MomentCurvatureNameOnTheInputOrAnOutputIsRefusedWhenTheRunWritesIt) {
+    const std::string example = test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/example.inp");
+    const std::string two_thrusts = EI_Only_Input({"shaft"}, {0, 100000});
+    // Section 2 is elastic: it takes entries 3 and 4 but writes no file.
+    const std::string shaft_elastic_shaft = EI_Only_Input({"shaft", "elastic", "shaft"}, {0, 100000});
+    struct Case {
+        std::string input;
+        int entry;
+        const char* target;
+        bool refused;
+    };
+    const Case cases[] = {
+        {two_thrusts, 2, "input.inp", true},
+        {two_thrusts, 1, "report.txt", true},
+        {shaft_elastic_shaft, 5, "plot.txt", true},
+        {two_thrusts, 3, "input.inp", false},
+        {shaft_elastic_shaft, 3, "input.inp", false},
+        {example, 1, "input.inp", false},  // an elastic pile writes no curve
+    };
+    for (const Case& c : cases) {
         Lgo_Call call;
-        call.input_text = "VAREKP9\n";
-        call.setup = [target](const std::string& dir) {
-            std::filesystem::create_symlink(target, dir + "/" + test::Mc_Name(2));
+        call.input_text = c.input;
+        call.setup = [c](const std::string& dir) {
+            std::filesystem::remove(dir + "/" + test::Mc_Name(c.entry));
+            std::filesystem::create_symlink(c.target, dir + "/" + test::Mc_Name(c.entry));
         };
         const Lgo_Result r = Run_Lgo(call);
-        EXPECT_EQ(r.status, 217) << target;
+        const std::string where = std::to_string(c.entry) + " -> " + c.target;
+        EXPECT_EQ(r.files.at("input.inp"), c.input) << where;  // the input is intact
+        if (!c.refused) {
+            EXPECT_EQ(r.status, 0) << where << r.standard_error;
+            continue;
+        }
+        EXPECT_EQ(r.status, 217) << where;
         EXPECT_TRUE(Has(r.standard_error, "The moment-curvature file names a file already in use by this run:\n"
-                                          "          \"" + test::Mc_Name(2) + "\"\n"))
+                                          "          \"" + test::Mc_Name(c.entry) + "\"\n"))
             << r.standard_error;
-        EXPECT_EQ(r.files.at("input.inp"), "VAREKP9\n") << target;
+        EXPECT_FALSE(Has(r.messages, "nonlinear bending stiffness of EI only section")) << where;
     }
+}
+
+// The thrusts a section cannot carry are dropped as it is analysed, and the sections
+// after it take fewer entries than the sections told before: a link among the entries
+// they then write is refused as the file is written.
+TEST(Lgo_Run_Files, MomentCurvatureNameOnTheInputIsRefusedAfterTheThrustsChanged) {
+    // Section 1 keeps 2 of its 3 thrusts: section 3 writes entries 5 and 6 instead of 7 and 8.
+    const std::string input = EI_Only_Input({"shaft", "elastic", "shaft"}, {0, 100000, 100000000});
+    Lgo_Call call;
+    call.input_text = input;
+    call.setup = [](const std::string& dir) {
+        std::filesystem::remove(dir + "/" + test::Mc_Name(5));
+        std::filesystem::create_symlink("input.inp", dir + "/" + test::Mc_Name(5));
+    };
+    const Lgo_Result r = Run_Lgo(call);
+    EXPECT_EQ(r.status, 217);
+    EXPECT_TRUE(Has(r.standard_error, "The moment-curvature file names a file already in use by this run:\n"
+                                      "          \"" + test::Mc_Name(5) + "\"\n"))
+        << r.standard_error;
+    EXPECT_EQ(r.files.at("input.inp"), input);
 }
 
 TEST(Lgo_Run_Files, MissingMomentCurvatureNameList) {

@@ -1,0 +1,85 @@
+// Output channels: records reach the file whole and in order, block by block, and a
+// file that stops taking them keeps only the records it took whole.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <string>
+
+#include "common/channel.hpp"
+#include "common/errors.hpp"
+#include "support/channel_capture.hpp"
+
+namespace varek {
+namespace {
+
+using test::Channel_Capture;
+
+// Record k of a run of records: 99 characters that say which record it is.
+std::string Record(int k) {
+    std::string r = "record " + std::to_string(k) + " ";
+    r.resize(99, static_cast<char>('a' + k % 26));
+    return r;
+}
+
+std::string Records(int first, int last) {
+    std::string all;
+    for (int k = first; k <= last; ++k) all += Record(k) + "\n";
+    return all;
+}
+
+void Write_Records(Channel& c, int first, int last) {
+    for (int k = first; k <= last; ++k) c.Line(Record(k));
+}
+
+TEST(Channel_Blocks, RecordsOverManyBlocksArriveWholeAndInOrder) {
+    const int n = static_cast<int>(3 * Channel::k_Block_Size / 100) + 7;  // three blocks and a remainder
+    Channel_Capture cap;
+    Write_Records(Rep, 1, n);
+    Rep << "a pending record is ended by the close";
+    EXPECT_EQ(cap.Report(), Records(1, n) + "a pending record is ended by the close\n");
+}
+
+// The report is rewound after the input is read: whatever was written before is gone,
+// whether it already reached the system or not.
+TEST(Channel_Blocks, RewindDropsWhatWasWrittenBeforeIt) {
+    for (int before : {3, static_cast<int>(2 * Channel::k_Block_Size / 100)}) {
+        Channel_Capture cap;
+        Write_Records(Rep, 1, before);
+        Rep.Rewind();
+        Write_Records(Rep, 1001, 1005);
+        EXPECT_EQ(cap.Report(), Records(1001, 1005)) << before;
+    }
+}
+
+// The file-size limit makes the system take part of a block and then refuse the rest,
+// as a disk that fills up does.
+TEST(Channel_Blocks, FileThatStopsTakingRecordsKeepsOnlyWholeRecordsAndEndsTheRun) {
+    constexpr rlim_t limit = 150050;  // within the third block, inside record 1501
+    Channel_Capture cap;
+    i_Error_Number = 0;
+    struct sigaction ignore {}, kept {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &kept);
+    rlimit old_limit{};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit small = old_limit;
+    small.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    int k = 0;
+    while (!Plt.Failed() && k < 4000) Plt.Line(Record(++k));
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    sigaction(SIGXFSZ, &kept, nullptr);
+
+    EXPECT_TRUE(Plt.Failed());
+    EXPECT_EQ(i_Error_Number, k_Output_File_Error);
+    const std::string plot = cap.Plot();
+    const int whole = static_cast<int>(limit / 100);
+    EXPECT_EQ(plot, Records(1, whole));
+    EXPECT_NE(cap.Messages().find("The plot output file could not be written completely:"), std::string::npos);
+    i_Error_Number = 0;
+}
+
+}  // namespace
+}  // namespace varek
