@@ -36,11 +36,9 @@ void Refuse(const std::string& problem) {
 
 bool fn_Same_Thrust(double a, double b) { return std::fabs(a - b) <= 1.0e-9 * std::max(std::fabs(a), std::fabs(b)); }
 
-// Curves that would divide by zero, stiffnesses that are no positive finite
-// number and thrusts out of order would store tables that the load cases cannot
-// use; a run without LRFD also keeps one thrust list for all sections, so a
-// section of user curves must keep the thrusts of the computed curves before it.
-bool Curves_Are_Usable(const Pile_Section_Type& sec, int s, double f) {
+// Curves that would divide by zero, stiffnesses that are no positive finite number
+// and thrusts out of order would store tables that the load cases cannot use.
+bool Curve_Points_Are_Usable(const Pile_Section_Type& sec, int s) {
     const int n = sec.i_Number_of_MEI_Thrusts;
     for (int v = 1; v <= n; ++v) {
         const int I = sec.i_MEI_Points(v);
@@ -62,6 +60,14 @@ bool Curves_Are_Usable(const Pile_Section_Type& sec, int s, double f) {
             return false;
         }
     }
+    return true;
+}
+
+// A run without LRFD also keeps one thrust list for all sections, so a section of user
+// curves must keep the thrusts of the computed curves before it.
+bool Curves_Are_Usable(const Pile_Section_Type& sec, int s, double f) {
+    const int n = sec.i_Number_of_MEI_Thrusts;
+    if (!Curve_Points_Are_Usable(sec, s)) return false;
     if (b_UseLRFD) return true;
     bool b_Tabulated_Before = false;
     for (int k = 1; k < s; ++k) {
@@ -119,6 +125,17 @@ void Store_Curve(const Pile_Section_Type& sec, int s, int v, double f) {
         i_MC_Table_Points(s, v) = I;
     }
 }
+
+}  // namespace
+
+void Check_User_Defined_Curves() {
+    for (int s = 1; s <= i_Number_of_Sections; ++s) {
+        const Pile_Section_Type& sec = Pile_Sections(s);
+        if (sec.i_Section_Type == i_Type_User_Curves && !Curve_Points_Are_Usable(sec, s)) return;
+    }
+}
+
+namespace {
 
 void Write_Report_Note(int s) {
     Rep << "Moment-Curvature properties for Section " << fmt::I0(s) << " were determined from input nonlinear ";
