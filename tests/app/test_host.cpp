@@ -503,6 +503,31 @@ TEST_F(Host_Run, StandardOutputThatCannotBeWrittenEndsWithStatusOne) {
     }
 }
 
+// An input that cannot be read to its end (here: a 40 MB line under a 64 MB limit of the
+// address space) is a file error of the input, which names the reason, not an input that
+// ended before its END line.
+TEST_F(Host_Run, InputThatCannotBeReadIsAFileErrorOfTheInput) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#endif
+    std::string text = test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/example.inp");
+    text.insert(text.find("TITLE\n") + 6, std::string(40 << 20, 'x') + "\n");
+    const std::string input = dir_ + "/long.inp";
+    test::Write_Text_File(input, text);
+    const Host_Result r = Run_Host({"-o", dir_ + "/out", input}, dir_ + "/cwd", [] {
+        const struct rlimit limit {64 << 20, 64 << 20};
+        setrlimit(RLIMIT_AS, &limit);
+    });
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "\n**** Runtime Error No. 17 ****\n\nProblem:  The input data file could not be read at line 3:\n"
+                     "          \"" + input + "\"\n          Cannot allocate memory.\n"
+                     "Solution: Check that the file can be read (a line of the input holds a few hundred\n"
+                     "          characters at most), then repeat the analysis.\n\n"
+                     "varek: " + input + ": runtime error 17 (a file of the run could not be opened or read): "
+                     "nothing was delivered; the earlier outputs of long in " + dir_ + "/out are kept\n");
+    EXPECT_FALSE(Has(r.err, "ended before"));
+}
+
 // Lines ended by carriage return and line feed are read as the engine reads them.
 TEST_F(Host_Run, InputWithCarriageReturnLineEndsRuns) {
     std::string text;
