@@ -321,8 +321,8 @@ void Refuse_Option_Line(const Stray_Line& line) {
         forms += "\"" + std::string(form.word) + " " + std::string(form.value) + "\"";
     }
     if (value_on_next_line) {
-        Write_Input_Problem(99, problem,
-                            "Write \"" + std::string(line.word) + "\" alone on its line and its value on the next line.");
+        const std::string word(line.word);
+        Write_Input_Problem(99, problem, "Write \"" + word + "\" alone on its line and its value on the next line.");
         return;
     }
     Write_Input_Problem(99, problem, "Write it as " + forms + " (one blank between the words, in this case).");

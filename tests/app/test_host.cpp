@@ -353,7 +353,8 @@ TEST_F(Host_Run, UsageErrorsExitWithTwo) {
     };
     const Case cases[] = {
         {{dir_ + "/missing.inp"}, "cannot read input file " + dir_ + "/missing.inp: No such file or directory\n"},
-        {{dir_ + "/no-folder/a.inp"}, "cannot read input file " + dir_ + "/no-folder/a.inp: No such file or directory\n"},
+        {{dir_ + "/no-folder/a.inp"},
+         "cannot read input file " + dir_ + "/no-folder/a.inp: No such file or directory\n"},
         {{dir_}, "cannot read input file " + dir_ + ": Is a directory\n"},
         {{}, "no input file given"},
         {{dir_ + "/a.inp", dir_ + "/a.inp"}, "more than one input file"},

@@ -113,7 +113,8 @@ TEST_F(Options_Lines, LaterLinesOverrideAndEmptyLinesAreSkippedSilently) {
 // refusal comes when the block closes, since a valid line of the option may follow.
 TEST_F(Options_Lines, StrayLineThatIsTheOnlyLineOfItsOptionIsRefused) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Loading CYCLC", "Write it as \"Loading STATIC\" or \"Loading CYCLIC\" (one blank between the words, in this case)."},
+        {"Loading CYCLC",
+         "Write it as \"Loading STATIC\" or \"Loading CYCLIC\" (one blank between the words, in this case)."},
         {"UseLRFD NOO", "Write it as \"UseLRFD YES\" or \"UseLRFD NO\""},
         {"ComputeEIOnly N", "Write it as \"ComputeEIOnly YES\" or \"ComputeEIOnly NO\""},
         {"UseSoilMovement", "Write it as \"UseSoilMovement ONE\" or \"UseSoilMovement ALL\" or \"UseSoilMovement NO\""},
