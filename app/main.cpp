@@ -607,8 +607,8 @@ int main(int argc, char** argv) {
     // On the report the block ends where the error was stopped; on the run-message file a
     // progress line may follow it before the run unwinds, which the report's copy leaves out.
     std::vector<std::string> why_failed;
-    if (status >= 100 && status <= 299) {
-        const int number = status % 100;
+    if ((status >= 100 && status <= 299) || status == 999) {
+        const int number = status == 999 ? 999 : status % 100;
         why_failed = Error_Block(fs::path(work) / leaves[2], number, "The analysis ended due to ");
         const std::vector<std::string> reported =
             Error_Block(fs::path(work) / leaves[0], number, "Varek ended prematurely due to ");
