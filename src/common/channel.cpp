@@ -146,21 +146,39 @@ void Channel::Forget_Records() {
     heading_ = Heading{};
 }
 
+namespace {
+
+// A rule of dash groups: dashes and blanks only, with a blank after a dash somewhere.
+// One pass: every record of a report passes here.
+bool Is_Rule(std::string_view record) {
+    bool b_Group_Ends = false;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const char c = record[i];
+        if (c == ' ') {
+            if (i > 0 && record[i - 1] == '-') b_Group_Ends = true;
+        } else if (c != '-') {
+            return false;
+        }
+    }
+    return b_Group_Ends;
+}
+
+}  // namespace
+
 // A column heading is the run of text lines that a rule of dash groups closes; an
 // empty line starts a new run. Lines with numbers (the rows, labelled values) belong
 // to no heading.
 void Channel::Remember_Heading() {
+    if (record_numbers_ > 0) {
+        candidate_.clear();
+        return;
+    }
     const std::string_view record = fmt::Trim_Right(line_);
     if (record.empty()) {
         candidate_.clear();
         return;
     }
-    if (record_numbers_ > 0) {
-        candidate_.clear();
-        return;
-    }
-    const bool rule = record.find_first_not_of("- ") == std::string_view::npos && record.find("- ") != std::string_view::npos;
-    if (rule && !candidate_.empty()) {
+    if (Is_Rule(record) && !candidate_.empty()) {
         heading_.lines = std::move(candidate_);
         heading_.rule = std::string(record);
         candidate_.clear();

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "common/channel.hpp"
@@ -169,8 +168,9 @@ namespace {
 // Step 6: the input and the three output files, then the moment-curvature names.
 bool Open_Run_Files() {
     // A folder opens for reading like a file but holds no input.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(Input_File_Name, ignored)) {
+    Run_File_Id input;
+    const bool b_Input_Found = fn_File_Id(Input_File_Name, input);
+    if (b_Input_Found && input.folder) {
         Run_File_Error("input data file", Input_File_Name, "names a folder, not a file:");
         return false;
     }
@@ -183,9 +183,12 @@ bool Open_Run_Files() {
     const std::string* output_names[] = {&Report_File_Name, &Plot_File_Name, &Message_File_Name};
     // Creating an output over the input, or two outputs on one file, would destroy
     // the input or mix the outputs.
-    Note_Run_File(Input_File_Name);
+    if (b_Input_Found) Note_Run_File(input);
     for (int i = 0; i < 3; ++i) {
-        if (fn_Is_Run_File(*output_names[i])) {
+        Run_File_Id output;
+        // A file that is there keeps its identity when it is opened over.
+        const bool b_Found = fn_File_Id(*output_names[i], output);
+        if (b_Found && fn_Is_Run_File(output)) {
             Run_File_Error(outputs[i].second, *output_names[i], "names a file already in use by this run:");
             return false;
         }
@@ -193,7 +196,7 @@ bool Open_Run_Files() {
             Run_File_Error(outputs[i].second, *output_names[i], "could not be created:");
             return false;
         }
-        Note_Run_File(*output_names[i]);
+        if (b_Found || fn_File_Id(*output_names[i], output)) Note_Run_File(output);
     }
 
     const File_Closer list(std::fopen("M_vs_EI_report_names.txt", "rb"));

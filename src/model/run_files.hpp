@@ -13,6 +13,7 @@ namespace varek {
 struct Run_File_Id {
     unsigned long long device = 0;
     unsigned long long inode = 0;
+    bool folder = false;
 };
 
 // The input and the three output files of this run, once they are open.
@@ -22,9 +23,11 @@ inline int i_Number_of_Run_Files = 0;
 
 inline const Run_Values run_files_run_values{i_Number_of_Run_Files};
 
-// False, and nothing noted, when the file does not exist.
-bool Note_Run_File(const std::string& path);
-// True when the name is another name of a file the run has noted.
+// The identity of the file a name leads to; false when it leads to none.
+bool fn_File_Id(const std::string& path, Run_File_Id& id);
+void Note_Run_File(const Run_File_Id& id);
+// True when the file is one the run has noted, under whatever name.
+bool fn_Is_Run_File(const Run_File_Id& id);
 bool fn_Is_Run_File(const std::string& path);
 
 }  // namespace varek
