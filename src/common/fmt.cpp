@@ -168,6 +168,12 @@ bool Fixed_By_Integers(double x, int d, std::uint64_t& q_out) {
     return true;
 }
 
+// 1e-16 ... 1e19 as doubles (the negative powers rounded: the digits decide in the end).
+constexpr double Decimal_Powers[36] = {1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
+                                       1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,
+                                       1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,
+                                       1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19};
+
 // The %.*E digits of x for the values of a report (1e-15 up to 1e18, at most 17
 // decimals), from the exact binary value x = m 2^e by integer arithmetic: the d + 1
 // significant digits rounded to nearest, ties to even, into q, and the decimal
@@ -204,8 +210,10 @@ bool Sci_By_Integers(double x, int d, std::uint64_t& q_out, int& E) {
         return q;
     };
     // floor(log10 a) or one less, from the binary exponent: e2 log10(2), with
-    // log10(2) as 78913 / 2^18.
+    // log10(2) as 78913 / 2^18; then one comparison with the next power of ten, so that
+    // the digits are mostly found at the first try.
     E = ((biased - 1023) * 78913) >> 18;
+    if (E + 1 >= -16 && E + 1 <= 19 && a >= Decimal_Powers[E + 1 + 16]) ++E;
     u128 q = scaled(E);
     // The estimate of E may be one off, and rounding may carry into one more digit.
     for (int tries = 0; tries < 3; ++tries) {
