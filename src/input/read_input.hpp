@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "common/run_state.hpp"
 
 namespace varek {
 
@@ -15,8 +14,5 @@ inline std::string Input_Line;
 // i_Error_Number 0 or the error of the block that failed. Any line that is not a
 // keyword where one is due stops the run with input error 99.
 void Read_Input_Data();
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values read_input_run_values{Input_Line};
 
 }  // namespace varek
