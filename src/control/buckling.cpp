@@ -380,7 +380,7 @@ void Pile_Buckling_Analysis() {
 }
 
 // The starting values of control/buckling.hpp, put back at the start of every call.
-const Run_Values buckling_run_values{i_Buckling_Recorded, i_Buckling_Fitted, Buckling_Fit_A, Buckling_Fit_B, Buckling_Fit_Capacity,
-    Buckling_R_Squared, Buckling_Capacity};
+const Run_Values buckling_run_values{i_Buckling_Recorded, i_Buckling_Fitted, Buckling_Fit_A, Buckling_Fit_B,
+    Buckling_Fit_Capacity, Buckling_R_Squared, Buckling_Capacity};
 
 }  // namespace varek

@@ -308,6 +308,7 @@ void Write_Pile_Head_Stiffness_Matrix() {
 }
 
 // The starting values of control/kmatrix.hpp, put back at the start of every call.
-const Run_Values kmatrix_run_values{Kmatrix_Shear, Kmatrix_Moment, Kmatrix_Axial_Load, i_Kmatrix_Solved_Cases};
+const Run_Values kmatrix_run_values{Kmatrix_Shear, Kmatrix_Moment, Kmatrix_Axial_Load,
+    i_Kmatrix_Solved_Cases};
 
 }  // namespace varek

@@ -52,9 +52,9 @@ void Store_Named_Codes() {
 }
 
 // The starting values of model/run.hpp, put back at the start of every call.
-const Run_Values run_run_values{Decimal_Mode, Version_String, Input_File_Name, Report_File_Name, Plot_File_Name,
-    Message_File_Name, i_Number_of_M_vs_EI_Names, Magic_Token, i_Number_of_Load_Cases, i_Current_Load_Case,
-    i_Current_Section, ib_PrintPYCurves_Input};
+const Run_Values run_run_values{Decimal_Mode, Version_String, Input_File_Name, Report_File_Name,
+    Plot_File_Name, Message_File_Name, i_Number_of_M_vs_EI_Names, Magic_Token, i_Number_of_Load_Cases,
+    i_Current_Load_Case, i_Current_Section, ib_PrintPYCurves_Input};
 
 namespace {
 

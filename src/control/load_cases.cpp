@@ -596,9 +596,8 @@ void Run_Load_Cases(double L0) {
 }
 
 // The starting values of model/case_state.hpp, put back at the start of every call.
-const Run_Values case_state_run_values{i_Type_BC, Pt_BC, Mt_BC, Yt_BC, St_BC,
-    Kt_BC, Axial_Load, V_Tip, i_DistLoad_Case, dYmax,
-    i_Node_dYmax, Delta_dYmax, dYmax_Previous, dYmax_Min, i_Kmatrix_Case,
+const Run_Values case_state_run_values{i_Type_BC, Pt_BC, Mt_BC, Yt_BC, St_BC, Kt_BC, Axial_Load, V_Tip,
+    i_DistLoad_Case, dYmax, i_Node_dYmax, Delta_dYmax, dYmax_Previous, dYmax_Min, i_Kmatrix_Case,
     b_Kmatrix_Active, Stress_Max};
 
 }  // namespace varek

@@ -274,6 +274,7 @@ void Set_Thrust_List_LRFD() {
 }
 
 // The starting values of input/loading.hpp, put back at the start of every call.
-const Run_Values loading_run_values{i_Number_of_Input_Load_Cases, i_Num_LRFD_Loads, i_Num_LRFD_Combinations, i_Number_of_Thrusts};
+const Run_Values loading_run_values{i_Number_of_Input_Load_Cases, i_Num_LRFD_Loads, i_Num_LRFD_Combinations,
+    i_Number_of_Thrusts};
 
 }  // namespace varek

@@ -31,8 +31,8 @@ int fault_item = 0;
 int fault_line = 0;
 std::string fault_text;
 std::string fault_line_text;
-const Run_Values reader_run_values{input_size, line_number, last_line, last_fault, fault_item,
-                                   fault_line, fault_text, fault_line_text};
+const Run_Values reader_run_values{input_size, line_number, last_line, last_fault, fault_item, fault_line,
+    fault_text, fault_line_text};
 
 // The next physical line with its line end (LF, or CR LF) removed.
 bool Next_Physical_Line(std::string& out) {

@@ -217,6 +217,7 @@ void Read_Soil_Layers() {
 }
 
 // The starting values of input/soil_layers.hpp, put back at the start of every call.
-const Run_Values soil_layers_run_values{i_Number_of_Layers, X_Ground_Surface, i_Number_of_Depth_Points, i_Number_of_Gamma_Points};
+const Run_Values soil_layers_run_values{i_Number_of_Layers, X_Ground_Surface, i_Number_of_Depth_Points,
+    i_Number_of_Gamma_Points};
 
 }  // namespace varek

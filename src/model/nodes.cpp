@@ -303,7 +303,7 @@ void Assign_Nodes_To_Sections(int& n) {
 }
 
 // The starting values of model/nodes.hpp, put back at the start of every call.
-const Run_Values nodes_run_values{i_Number_of_Nodes, Increment_Length, Y_Head_Imag_1, Y_Head_Imag_2, B_at_Depth,
-    D_at_Depth, I_at_Depth, A_at_Depth, EI_at_Depth};
+const Run_Values nodes_run_values{i_Number_of_Nodes, Increment_Length, Y_Head_Imag_1, Y_Head_Imag_2,
+    B_at_Depth, D_at_Depth, I_at_Depth, A_at_Depth, EI_at_Depth};
 
 }  // namespace varek

@@ -409,7 +409,7 @@ void Write_Max_LRFD_Moment_And_Shear() {
 }
 
 // The starting values of report/lrfd_tables.hpp, put back at the start of every call.
-const Run_Values lrfd_tables_run_values{i_LRFD_Max_Moment_Case, i_LRFD_Max_Moment_Section, i_LRFD_Max_Shear_Case, i_LRFD_Max_Shear_Section, i_LRFD_Fail_Count,
-    i_LRFD_Cell_Width, i_LRFD_Column_Gap};
+const Run_Values lrfd_tables_run_values{i_LRFD_Max_Moment_Case, i_LRFD_Max_Moment_Section,
+    i_LRFD_Max_Shear_Case, i_LRFD_Max_Shear_Section, i_LRFD_Fail_Count, i_LRFD_Cell_Width, i_LRFD_Column_Gap};
 
 }  // namespace varek

@@ -270,6 +270,7 @@ void Write_Pile_Head_Summary() {
 }
 
 // The starting values of report/summaries.hpp, put back at the start of every call.
-const Run_Values summaries_run_values{Max_Top_Deflection, Max_Top_Rotation, i_Summary_Cell_Width, i_Summary_Column_Gap};
+const Run_Values summaries_run_values{Max_Top_Deflection, Max_Top_Rotation, i_Summary_Cell_Width,
+    i_Summary_Column_Gap};
 
 }  // namespace varek

@@ -279,7 +279,7 @@ double fn_Core_Concrete_Stiffness_Sum(const Table<double, i_Max_Slices>& area) {
 }
 
 // The starting values of section/materials.hpp, put back at the start of every call.
-const Run_Values materials_run_values{Rebar_06Fy, Eps_Prestress, Eps_Steel_Initial, b_Concrete_Cracked, b_Axial_Tension_Cracked,
-    b_Rebar_Stress_Over_06Fy, b_Steel_Yielded};
+const Run_Values materials_run_values{Rebar_06Fy, Eps_Prestress, Eps_Steel_Initial, b_Concrete_Cracked,
+    b_Axial_Tension_Cracked, b_Rebar_Stress_Over_06Fy, b_Steel_Yielded};
 
 }  // namespace varek

@@ -175,6 +175,7 @@ void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force, Axial_Force_At_Dept
 }
 
 // The starting values of section/neutral_axis.hpp, put back at the start of every call.
-const Run_Values neutral_axis_run_values{NA_Depth, NA_Depth_Start, b_Debug_Trace, i_NA_Searches, i_NA_Force_Evaluations};
+const Run_Values neutral_axis_run_values{NA_Depth, NA_Depth_Start, b_Debug_Trace, i_NA_Searches,
+    i_NA_Force_Evaluations};
 
 }  // namespace varek

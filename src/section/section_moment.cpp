@@ -129,6 +129,7 @@ void Compute_Section_Moment(int& row) {
 }
 
 // The starting values of section/section_moment.hpp, put back at the start of every call.
-const Run_Values section_moment_run_values{Moment_Concrete, Moment_Rebar, Moment_Core, Moment_Core_Concrete, Moment_Casing};
+const Run_Values section_moment_run_values{Moment_Concrete, Moment_Rebar, Moment_Core, Moment_Core_Concrete,
+    Moment_Casing};
 
 }  // namespace varek

@@ -117,6 +117,7 @@ void Initialize_EI_Vars(double& /*station_depth*/, double& theta, bool& /*b_Tape
 }
 
 // The starting values of section/station_setup.hpp, put back at the start of every call.
-const Run_Values station_setup_run_values{rd_Depth, rd_Width, Station_Loading_Angle, Section_Y_Min, Section_Y_Max};
+const Run_Values station_setup_run_values{rd_Depth, rd_Width, Station_Loading_Angle, Section_Y_Min,
+    Section_Y_Max};
 
 }  // namespace varek

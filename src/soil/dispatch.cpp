@@ -217,7 +217,7 @@ void Write_PY_Line8(double y, double p, int k, std::string_view closing) {
 }
 
 // The starting values of soil/dispatch.hpp, put back at the start of every call.
-const Run_Values dispatch_run_values{i_First_Node_Cur_Layer, i_Last_Node_Cur_Layer, Cur_Model_Name, i_Rock_Layer_Count, i_Num_PY_Directions,
-    i_PY_Direction, B_Py, C_Py, Gamma_Avg_Py, J_Soft_Clay};
+const Run_Values dispatch_run_values{i_First_Node_Cur_Layer, i_Last_Node_Cur_Layer, Cur_Model_Name,
+    i_Rock_Layer_Count, i_Num_PY_Directions, i_PY_Direction, B_Py, C_Py, Gamma_Avg_Py, J_Soft_Clay};
 
 }  // namespace varek

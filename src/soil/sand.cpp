@@ -453,7 +453,6 @@ void Compute_py_Sand(int& a) {
 }
 
 // The starting values of soil/sand.hpp, put back at the start of every call.
-const Run_Values sand_run_values{Phi_Py, Alpha_Py, Beta_Py, K0_Py, Ka_Py,
-    Kp_Py};
+const Run_Values sand_run_values{Phi_Py, Alpha_Py, Beta_Py, K0_Py, Ka_Py, Kp_Py};
 
 }  // namespace varek
