@@ -2,7 +2,13 @@
 
 #include <sys/stat.h>
 
+#include "common/run_state.hpp"
+
 namespace varek {
+
+namespace {
+const Run_Values run_files_run_values{i_Number_of_Run_Files};
+}  // namespace
 
 bool fn_File_Id(const std::string& path, Run_File_Id& id) {
     struct stat st {};

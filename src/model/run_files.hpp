@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -18,10 +17,8 @@ struct Run_File_Id {
 
 // The input and the three output files of this run, once they are open.
 inline constexpr int k_Max_Run_Files = 4;
-inline Table<Run_File_Id, k_Max_Run_Files> Run_File_Ids;
+inline Table<Run_File_Id, k_Max_Run_Files> Run_File_Ids{Static_Storage};
 inline int i_Number_of_Run_Files = 0;
-
-inline const Run_Values run_files_run_values{i_Number_of_Run_Files};
 
 // The identity of the file a name leads to; false when it leads to none.
 bool fn_File_Id(const std::string& path, Run_File_Id& id);
