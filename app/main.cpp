@@ -385,30 +385,33 @@ struct Delivery_Fault {
     bool partly = false;  // some files had their final names already (a rename failed)
 };
 
-// Has the file `leaf` of the folder `dir` on the disk before it gets its final name, so
-// that the name never stands for a file whose contents are still to come: 0, else why not.
-int Flush_To_Disk(int dir, const std::string& leaf) {
-    const int fd = ::openat(dir, leaf.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    const int error = ::fdatasync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return error;
+// Has the run's complete files (leaf names `written`, in the private folder `work`) on the
+// disk before any of them gets its final name, so that a name never stands for a file whose
+// contents are still to come. Done before the folder's lock is taken: the wait for the disk
+// holds up no other run.
+bool Flush_To_Disk(const std::vector<std::string>& written, int work, const fs::path& out_dir, Delivery_Fault& fault) {
+    for (const std::string& leaf : written) {
+        const int fd = ::openat(work, leaf.c_str(), O_RDONLY | O_CLOEXEC);
+        const int error = fd < 0 ? errno : ::fdatasync(fd) == 0 ? 0 : errno;
+        if (fd >= 0) ::close(fd);
+        if (error == 0) continue;
+        fault = {(out_dir / leaf).string(), error};
+        return false;
+    }
+    return true;
 }
 
-// Moves the run's complete files (leaf names `written`, in the private folder `work`,
-// itself inside the output folder `dir`) onto their final names, and removes the stem's
-// outputs that this run did not write (the moment-curvature files of an earlier run with
-// more thrusts), so that the folder's files of a stem come from one run. The caller holds
-// the folder's lock. A folder in the way of an output is found before any file is moved,
-// and leaves the earlier outputs as they were.
+// Renames the run's files from the private folder `work`, itself inside the output folder
+// `dir`, onto their final names, and removes the stem's outputs that this run did not write
+// (the moment-curvature files of an earlier run with more thrusts), so that the folder's
+// files of a stem come from one run. The caller holds the folder's lock. A folder in the way
+// of an output is found before any file is moved, and leaves the earlier outputs as they were.
 bool Deliver(const std::vector<std::string>& written, const std::vector<std::string>& leaves, int work, int dir,
              const fs::path& out_dir, Delivery_Fault& fault) {
     for (const std::string& leaf : written) {
         struct stat st {};
-        const bool in_the_way = ::fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
-        const int error = in_the_way ? EISDIR : Flush_To_Disk(work, leaf);
-        if (error == 0) continue;
-        fault = {(out_dir / leaf).string(), error};
+        if (::fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) continue;
+        fault = {(out_dir / leaf).string(), EISDIR};
         return false;
     }
     for (std::size_t k = 0; k < written.size(); ++k) {
@@ -598,8 +601,9 @@ int main(int argc, char** argv) {
         if (present.count(leaf) != 0) written.push_back(leaf);
     Delivery_Fault fault;
     bool delivered = false;
-    const int lock = Lock_Folder(out_dir);  // a stop while waiting ends the run before it delivers
-    if (lock < 0) fault = {out_dir.string(), errno};
+    const bool flushed = Flush_To_Disk(written, work_fd, out_dir, fault);
+    const int lock = flushed ? Lock_Folder(out_dir) : -1;  // a stop while waiting ends the run before it delivers
+    if (flushed && lock < 0) fault = {out_dir.string(), errno};
     {
         const Stop_Signals_Held held;  // a stop that comes now acts once the private folder is gone
         delivered = lock >= 0 && Deliver(written, leaves, work_fd, lock, out_dir, fault);
