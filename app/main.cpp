@@ -211,13 +211,12 @@ bool Heads_Error_Block(const std::string& line, int number) {
     return false;
 }
 
-// Is the line the head of an error block without a number ("**** INPUT ERROR ****",
-// "INPUT ERROR - Unrecognized ...")?
+// Could the line head an error block without a number ("**** INPUT ERROR ****", "INPUT
+// ERROR - Unrecognized ...", "A computational error occurred ...")?
 bool Heads_Unnumbered_Block(const std::string& line) {
     std::string lower;
     for (char c : line) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    const std::size_t text = lower.find_first_not_of("* ");
-    return text != std::string::npos && lower.compare(text, 11, "input error") == 0;
+    return lower.find("error") != std::string::npos;
 }
 
 // The block of error `number` in an output of the run: from its heading (with a rule of
@@ -225,7 +224,8 @@ bool Heads_Unnumbered_Block(const std::string& line) {
 // after the block, or the end of the file. Trailing blanks are removed (a line of the input
 // is shown as 256 characters) and runs of empty lines shortened to one. Empty when the
 // file holds no such block (an error that writes its block on the report only).
-std::vector<std::string> Error_Block(const fs::path& file, int number, const std::string& closing) {
+std::vector<std::string> Error_Block(const fs::path& file, int number, const std::string& closing,
+                                     bool unnumbered = false) {
     std::vector<std::string> lines;
     std::FILE* in = std::fopen(file.c_str(), "rb");
     if (in == nullptr) return lines;
@@ -253,9 +253,9 @@ std::vector<std::string> Error_Block(const fs::path& file, int number, const std
             break;
         }
     }
-    // A block whose heading carries no number: the nearest such heading before the closing
-    // line, when the file has a closing line at all.
-    if (start == end && end < lines.size()) {
+    // Asked for when no file holds a numbered block: the nearest line that speaks of an
+    // error before the closing line, when the file has a closing line at all.
+    if (unnumbered && start == end && end < lines.size()) {
         for (std::size_t i = end; i-- > 0 && end - i <= 40;) {
             if (Heads_Unnumbered_Block(lines[i])) {
                 start = i;
@@ -643,14 +643,17 @@ int main(int argc, char** argv) {
     // On the report the block ends where the error was stopped; on the run-message file a
     // progress line may follow it before the run unwinds, which the report's copy leaves out.
     std::vector<std::string> why_failed;
-    if (status >= 100 && status <= 299) {
-        const int number = status % 100;
+    if ((status >= 100 && status <= 299) || status == 999) {
+        const int number = status == 999 ? 999 : status % 100;
         why_failed = Error_Block(fs::path(work) / leaves[2], number, "The analysis ended due to ");
         const std::vector<std::string> reported =
             Error_Block(fs::path(work) / leaves[0], number, "Varek ended prematurely due to ");
         if (why_failed.empty() || (!reported.empty() && reported.size() < why_failed.size() &&
                                    std::equal(reported.begin(), reported.end(), why_failed.begin())))
             why_failed = reported;
+        // A block headed without the number ("INPUT ERROR - ..."), most of them on the report.
+        if (why_failed.empty())
+            why_failed = Error_Block(fs::path(work) / leaves[0], number, "Varek ended prematurely due to ", true);
     }
     // The status line of a failed run goes with its block to the standard error stream.
     const bool failed = status > 0;

@@ -541,11 +541,13 @@ TEST_F(Host_Run, ByteOrderMarkBeforeTheFirstItemIsNamed) {
 // stream, followed by the error's own block, from the run-message file, or from the report
 // for an error written only there; the standard output names only the files delivered.
 TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
-    const auto with = [](const char* file, const std::string& from, const std::string& to) {
-        std::string text = test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/" + file);
+    const auto edit = [](std::string text, const std::string& from, const std::string& to) {
         const auto at = text.find(from);
         EXPECT_NE(at, std::string::npos) << from;
         return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const auto with = [&edit](const char* file, const std::string& from, const std::string& to) {
+        return edit(test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/" + file), from, to);
     };
     struct Case {
         std::string name, text, status, block;
@@ -588,6 +590,14 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
          "Problem:  Bending curve 1 of section 1 has at point 2 the bending stiffness 0.0000E+00, not a positive "
          "finite number.\n"
          "Solution: Correct the user-defined bending properties of the section.\n"},
+        // Headed without a number: from the nearest line that speaks of the error.
+        {"kmatrix",
+         edit(with("fixed_head_stiffness_pushover.inp", "IterationsLimit\n500\n", "IterationsLimit\n30\n"),
+              "0.025\n0.005\n", "25\n0.005\n"),
+         "runtime error 45",
+         "A computational error occurred when computing the pile-head stiffness matrix\n\nLoading step = 1\n"
+         "Iteration Count = 31\n\nThe analysis has reached the iterations limit. Please increase the maximum "
+         "iterations allowed and repeat the analysis.\n"},
         {"sound", with("example.inp", "", ""), "ended normally", ""},
     };
     for (const Case& c : cases) {
