@@ -22,6 +22,9 @@ void Channel::Reset() {
     path_.clear();
     line_.clear();
     pos_ = 0;
+    widened_end_ = 0;
+    shift_ = 0;
+    shift_from_ = 0;
     Forget_Records();
 }
 
