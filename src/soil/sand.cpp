@@ -9,6 +9,7 @@
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/nodes.hpp"
 #include "input/options.hpp"
@@ -450,5 +451,8 @@ void Compute_py_Sand(int& a) {
         }
     }
 }
+
+// The starting values of soil/sand.hpp, put back at the start of every call.
+const Run_Values sand_run_values{Phi_Py, Alpha_Py, Beta_Py, K0_Py, Ka_Py, Kp_Py};
 
 }  // namespace varek
