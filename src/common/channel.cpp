@@ -6,7 +6,6 @@
 
 #include "common/errors.hpp"
 #include "common/result_guard.hpp"
-#include "common/run_state.hpp"
 
 namespace varek {
 
@@ -27,21 +26,6 @@ void Channel::Reset() {
     shift_from_ = 0;
     Forget_Records();
 }
-
-namespace {
-
-// A call starts with the run's three channels as the library loads them: the failure
-// mark of a call that lost a record (runtime error 18) must not end the next call,
-// which may stop before it opens its own files.
-void Reset_Run_Channels(const void*) {
-    for (Channel* c : {&Rep, &Plt, &Msg}) c->Reset();
-}
-struct Channels_Registration {
-    Channels_Registration() { Register_Run_Values(this, &Reset_Run_Channels); }
-};
-const Channels_Registration channels_registration;
-
-}  // namespace
 
 bool Channel::Open(const std::string& path) {
     Close();
