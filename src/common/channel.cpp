@@ -18,6 +18,27 @@ Channel::~Channel() {
     ::close(fd_);
 }
 
+void Channel::Reset() {
+    if (fd_ >= 0) {
+        // What the block holds goes out as a close would send it, without a word.
+        if (!failed_ && !block_.empty() && ::write(fd_, block_.data(), block_.size()) < 0) {
+        }
+        ::close(fd_);
+    }
+    fd_ = -1;
+    block_.clear();
+    delivered_ = 0;
+    failed_ = false;
+    comma_ = false;
+    path_.clear();
+    line_.clear();
+    pos_ = 0;
+    widened_end_ = 0;
+    shift_ = 0;
+    shift_from_ = 0;
+    Forget_Records();
+}
+
 bool Channel::Open(const std::string& path) {
     Close();
     failed_ = false;
