@@ -436,6 +436,7 @@ void Set_Up_Pile_For_Head_Loading() {
     Map_Case_Nodes();
     Set_Soil_Movement_Profile(0);
     Y_Node.fill(0.0);
+    Begin_PY_Generation();  // a case of its own: what depth decides is computed again
     Rock_Pre_Pass(false);
 }
 

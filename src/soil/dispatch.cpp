@@ -86,7 +86,10 @@ void Fill_Soil_Model_Names() {
     for (int code = 1; code <= Max_Soil_Model_Codes; ++code) Soil_Model_Name(code) = Padded_Name(names[code - 1]);
 }
 
+void Begin_PY_Generation() { ++PY_Generation; }
+
 void Reset_Soil_Run_State() {
+    Begin_PY_Generation();
     Fill_Soil_Model_Names();
     J_Soft_Clay = 0.5;
     X_Equivalent(1) = 0.0;
@@ -111,6 +114,8 @@ int Call_PY_Criterion_By_Name(int& a) {
 }
 
 void Generate_PY_Curves_For_Layers(int& mode) {
+    // The pass at the start of a case computes again what depth decides.
+    if (mode == 1) Begin_PY_Generation();
     i_Rock_Layer_Count = 0;
     const int layers = i_Number_of_Layers < Max_Soil_Layers ? i_Number_of_Layers : Max_Soil_Layers;
     const int tip = i_Number_of_Nodes;

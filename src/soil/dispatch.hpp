@@ -117,8 +117,14 @@ void Write_PY_Line7(double depth, int points, int direction, std::string_view te
 // the criterion's closing words.
 void Write_PY_Line8(double y, double p, int k, std::string_view closing);
 
+// The criteria keep what depth decides at a node (soil/py_frame.hpp) for one generation:
+// the pass at the start of a load case, a case loaded at the head alone and each call of
+// LGO begin a new one, in which it is computed again.
+inline unsigned PY_Generation = 1;
+void Begin_PY_Generation();
+
 // Starting values of the values above, put back at the start of every call.
 inline const Run_Values dispatch_run_values{i_First_Node_Cur_Layer, i_Last_Node_Cur_Layer, Cur_Model_Name,
-    i_Rock_Layer_Count, i_Num_PY_Directions, i_PY_Direction, B_Py, C_Py, Gamma_Avg_Py, J_Soft_Clay};
+    i_Rock_Layer_Count, i_Num_PY_Directions, i_PY_Direction, B_Py, C_Py, Gamma_Avg_Py, J_Soft_Clay, PY_Generation};
 
 }  // namespace varek
