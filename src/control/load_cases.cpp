@@ -411,6 +411,7 @@ void Set_Soil_Movement_Profile(int profile) {
 // so each layer is called once: its warnings are counted once per node, as in every
 // other pass.
 void Rock_Pre_Pass(bool massive_rock) {
+    Begin_PY_Generation();  // a case begins: what depth decides is computed again
     const int N = i_Number_of_Nodes;
     for (int i = 1; i <= N; ++i) Es_Node(i) = (X_Ground_Surface > X_Node_Vertical(i)) ? 0.0 : 50000.0;
     for (int a = 1; a <= i_Number_of_Layers; ++a) {
@@ -436,7 +437,6 @@ void Set_Up_Pile_For_Head_Loading() {
     Map_Case_Nodes();
     Set_Soil_Movement_Profile(0);
     Y_Node.fill(0.0);
-    Begin_PY_Generation();  // a case of its own: what depth decides is computed again
     Rock_Pre_Pass(false);
 }
 
