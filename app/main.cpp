@@ -56,15 +56,60 @@ const char* const k_Help =
     "the stem in DIR as they were.\n"
     "\n"
     "exit status: 0 the analysis ended normally or with warnings, 1 it ended with an\n"
-    "input or runtime error (its block follows the status line on the standard error\n"
-    "stream; see also the report and run messages) or an output could not be written\n"
-    "(nothing was delivered), 2 usage error.\n"
+    "input or runtime error (the status line and the error's block go to the standard\n"
+    "error stream; see also the report and run messages), an output could not be\n"
+    "written (nothing was delivered) or the standard output could not be written,\n"
+    "2 usage error.\n"
     "The input path, made absolute, and the outputs' paths in the temporary folder\n"
     "must fit in 256 characters.\n";
 
 int Usage_Error(const std::string& message) {
     std::fprintf(stderr, "varek: %s\n%s", message.c_str(), k_Usage);
     return k_Exit_Usage;
+}
+
+// Why the input cannot be read, in the system's words; empty when it can.
+std::string Unreadable_Because(const std::string& given) {
+    struct stat st {};
+    if (::stat(given.c_str(), &st) != 0) return std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    if (::access(given.c_str(), R_OK) != 0) return std::strerror(errno);
+    return "";
+}
+
+// The standard streams: one that the caller closed is taken by /dev/null, so that no file
+// the run opens gets its number and receives what was meant for the stream. Standard
+// output that was closed, or that failed to take what was written (a full device), ends
+// the run with exit status 1.
+bool standard_output_closed = false;
+
+void Hold_Standard_Streams() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        if (fd == 1) standard_output_closed = true;
+        const int null = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (null >= 0 && null != fd) {
+            ::dup2(null, fd);
+            ::close(null);
+        }
+    }
+}
+
+int standard_output_error = 0;  // the first failure to write the standard output
+
+void Flush_Standard_Output() {
+    errno = 0;
+    if (std::fflush(stdout) != 0 && standard_output_error == 0) standard_output_error = errno != 0 ? errno : EIO;
+}
+
+int Exit_With(int code) {
+    Flush_Standard_Output();
+    if (standard_output_closed) standard_output_error = EBADF;
+    if (standard_output_error == 0 && std::ferror(stdout) != 0) standard_output_error = EIO;
+    if (standard_output_error == 0) return code;
+    std::fprintf(stderr, "varek: cannot write the standard output: %s\n", std::strerror(standard_output_error));
+    return code == 0 ? 1 : code;
 }
 
 // A path the engine can be given on one line of "NAMES.DAT".
@@ -88,7 +133,7 @@ bool Nameable(const std::string& path, std::string& why) {
 
 std::string Status_In_Words(int status) {
     if (status == 0) return "ended normally";
-    if (status == 217) return "runtime error 17 (a file of the run could not be opened)";
+    if (status == 217) return "runtime error 17 (a file of the run could not be opened or read)";
     if (status == 218) return "runtime error 18 (an output file could not be written)";
     if (status < 0) return "ended with warnings (code " + std::to_string(status) + ")";
     if (status >= 100 && status <= 199) return "input error " + std::to_string(status - 100);
@@ -164,12 +209,21 @@ bool Heads_Error_Block(const std::string& line, int number) {
     return false;
 }
 
+// Could the line head an error block without a number ("**** INPUT ERROR ****", "INPUT
+// ERROR - Unrecognized ...", "A computational error occurred ...")?
+bool Heads_Unnumbered_Block(const std::string& line) {
+    std::string lower;
+    for (char c : line) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return lower.find("error") != std::string::npos;
+}
+
 // The block of error `number` in an output of the run: from its heading (with a rule of
 // dashes just above it) up to the line that begins with `closing`, which the engine writes
 // after the block, or the end of the file. Trailing blanks are removed (a line of the input
 // is shown as 256 characters) and runs of empty lines shortened to one. Empty when the
 // file holds no such block (an error that writes its block on the report only).
-std::vector<std::string> Error_Block(const fs::path& file, int number, const std::string& closing) {
+std::vector<std::string> Error_Block(const fs::path& file, int number, const std::string& closing,
+                                     bool unnumbered = false) {
     std::vector<std::string> lines;
     std::FILE* in = std::fopen(file.c_str(), "rb");
     if (in == nullptr) return lines;
@@ -195,6 +249,16 @@ std::vector<std::string> Error_Block(const fs::path& file, int number, const std
         if (Heads_Error_Block(lines[i], number)) {
             start = i;
             break;
+        }
+    }
+    // Asked for when no file holds a numbered block: the nearest line that speaks of an
+    // error before the closing line, when the file has a closing line at all.
+    if (unnumbered && start == end && end < lines.size()) {
+        for (std::size_t i = end; i-- > 0 && end - i <= 40;) {
+            if (Heads_Unnumbered_Block(lines[i])) {
+                start = i;
+                break;
+            }
         }
     }
     std::vector<std::string> block;
@@ -417,6 +481,7 @@ bool Deliver(const std::vector<std::string>& leaves, const fs::path& work, const
 }  // namespace
 
 int main(int argc, char** argv) {
+    Hold_Standard_Streams();
     bool decimal_comma = false;
     std::string output_dir;
     std::vector<std::string> inputs;
@@ -425,11 +490,11 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (!options_done && (arg == "-h" || arg == "--help")) {
             std::fputs(k_Help, stdout);
-            return 0;
+            return Exit_With(0);
         }
         if (!options_done && arg == "--version") {
             std::printf("varek 0.1.0 (engine version 2016-09.009, interface %d)\n", k_Interface_Version);
-            return 0;
+            return Exit_With(0);
         }
         if (!options_done && arg == "--decimal-comma") {
             decimal_comma = true;
@@ -448,9 +513,8 @@ int main(int argc, char** argv) {
 
     std::error_code ec;
     fs::path input;
-    if (!Resolved(inputs[0], input) || !fs::is_regular_file(input, ec))
-        return Usage_Error("cannot read input file " + inputs[0]);
-    if (::access(input.c_str(), R_OK) != 0) return Usage_Error("cannot read input file " + inputs[0]);
+    if (const std::string why = Unreadable_Because(inputs[0]); !why.empty() || !Resolved(inputs[0], input))
+        return Usage_Error("cannot read input file " + inputs[0] + ": " + (why.empty() ? "not a file" : why));
     const First_Item first = fs::file_size(input, ec) > 0 && !ec ? Starts_As_Input(input) : First_Item::Input;
     if (first == First_Item::Byte_Order_Mark) {
         std::fprintf(stderr,
@@ -535,25 +599,30 @@ int main(int argc, char** argv) {
                              " are kept";
     if (status == 217 || status == 218) {
         remove_work();
-        std::printf("varek: %s: %s: %s\n", inputs[0].c_str(), words.c_str(), kept.c_str());
-        return 1;
+        std::fprintf(stderr, "varek: %s: %s: %s\n", inputs[0].c_str(), words.c_str(), kept.c_str());
+        return Exit_With(1);
     }
     // Why an input or runtime error ended the run, from the run-message file, where most
     // errors write their block, else from the report; taken before the working folder goes.
     // On the report the block ends where the error was stopped; on the run-message file a
     // progress line may follow it before the run unwinds, which the report's copy leaves out.
     std::vector<std::string> why_failed;
-    if (status >= 100 && status <= 299) {
-        const int number = status % 100;
+    if ((status >= 100 && status <= 299) || status == 999) {
+        const int number = status == 999 ? 999 : status % 100;
         why_failed = Error_Block(fs::path(work) / leaves[2], number, "The analysis ended due to ");
         const std::vector<std::string> reported =
             Error_Block(fs::path(work) / leaves[0], number, "Varek ended prematurely due to ");
         if (why_failed.empty() || (!reported.empty() && reported.size() < why_failed.size() &&
                                    std::equal(reported.begin(), reported.end(), why_failed.begin())))
             why_failed = reported;
+        // A block headed without the number ("INPUT ERROR - ..."), most of them on the report.
+        if (why_failed.empty())
+            why_failed = Error_Block(fs::path(work) / leaves[0], number, "Varek ended prematurely due to ", true);
     }
+    // The status line of a failed run goes with its block to the standard error stream.
+    const bool failed = status > 0;
+    std::FILE* status_stream = failed ? stderr : stdout;
     const auto tell_why = [&why_failed] {
-        std::fflush(stdout);
         for (const std::string& line : why_failed) std::fprintf(stderr, "%s\n", line.c_str());
     };
 
@@ -573,15 +642,16 @@ int main(int argc, char** argv) {
     if (!delivered) {
         std::fprintf(stderr, "varek: cannot write %s: %s\n", fault.file.c_str(), std::strerror(fault.error));
         if (fault.partly)
-            std::printf("varek: %s: %s, but its outputs were delivered only in part into %s\n", inputs[0].c_str(),
-                        words.c_str(), out_dir.c_str());
+            std::fprintf(stderr, "varek: %s: %s, but its outputs were delivered only in part into %s\n",
+                         inputs[0].c_str(), words.c_str(), out_dir.c_str());
         else
-            std::printf("varek: %s: %s, but %s\n", inputs[0].c_str(), words.c_str(), kept.c_str());
+            std::fprintf(stderr, "varek: %s: %s, but %s\n", inputs[0].c_str(), words.c_str(), kept.c_str());
         tell_why();
-        return 1;
+        return Exit_With(1);
     }
     for (const std::string& leaf : written) std::printf("wrote %s\n", (out_dir / leaf).c_str());
-    std::printf("varek: %s: %s\n", inputs[0].c_str(), words.c_str());
+    Flush_Standard_Output();  // the files before the status line, when both streams are one
+    std::fprintf(status_stream, "varek: %s: %s\n", inputs[0].c_str(), words.c_str());
     tell_why();
-    return status > 0 ? 1 : 0;
+    return Exit_With(failed ? 1 : 0);
 }

@@ -2,6 +2,8 @@
 //
 //   BM_LGO_Example             one complete run of examples/example.inp (read, echo,
 //                              section tables, two load cases, report) in a private folder
+//   BM_LGO_API_Sand_Pipe       one complete run of a 0.9 m steel pipe, 25 m long, in API
+//                              sand, 100 increments, one load case of 600 kN (SI units)
 //   BM_Example_Solutions       the solutions of that run alone: both load cases iterated
 //                              to convergence (solution, p-y update, nodal stiffness) on
 //                              the state the run left, nothing read and nothing reported
@@ -164,6 +166,40 @@ void BM_LGO_Fixed_Head_Pushover(benchmark::State& state) {
     if (status > 0) state.SkipWithError("the push-over example ended with an error");
 }
 BENCHMARK(BM_LGO_Fixed_Head_Pushover)->Unit(benchmark::kMillisecond);
+
+// A steel pipe of 0.9 m by 25 mm, 25 m long (elastic, E 200 GPa, A and I of the pipe),
+// free head, in API sand (phi 35 degrees, gamma' 10 kN/m3, the default k) down to 30 m,
+// 100 increments, one load case of 600 kN of lateral shear.
+std::string API_Sand_Pipe_Input() {
+    return "VAREKP9\n"
+           "OPTIONS\n"
+           "Units SI\n"
+           "ComputeEIOnly NO\n"
+           "UseLRFD NO\n"
+           "Loading STATIC\n"
+           "NumberPileIncrements\n100\n"
+           "IterationsLimit\n100\n"
+           "MaxDeflectionLimit\n2.54\n"
+           "ConvergenceTolerance\n0.000000254\n"
+           "PrintPYCurves NO\n"
+           "END OPTIONS\n"
+           "SECTIONS\n1\n1\n11\n25\n3\n200000000\n900\n900\n25\n25\n68722.34\n68722.34\n"
+           "6582311561\n6582311561\n"
+           "SOIL LAYERS\n1\n7 0 30\n10 35 0\n10 35 0\n"
+           "LOADING\n1\n1 1 600 0 0 1\n"
+           "END\n";
+}
+
+void BM_LGO_API_Sand_Pipe(benchmark::State& state) {
+    Run_Folder folder(API_Sand_Pipe_Input());
+    int status = 0;
+    for (auto _ : state) {
+        status = LGO(9009, 0);
+        benchmark::DoNotOptimize(status);
+    }
+    if (status > 0 || varek::i_Number_of_Nodes != 101) state.SkipWithError("the API sand pipe run ended with an error");
+}
+BENCHMARK(BM_LGO_API_Sand_Pipe)->Unit(benchmark::kMillisecond);
 
 // The iterations of both example cases, as the case loop runs them, from the first
 // moduli of each case to convergence.

@@ -39,6 +39,7 @@
 #include "report/echo.hpp"
 #include "report/summaries.hpp"
 #include "section/driver.hpp"
+#include "section/user_curves.hpp"
 #include "section/mc_tables.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layering.hpp"
@@ -374,6 +375,7 @@ void Run_Analysis() {
         case Read_Status::Ok: Magic_Token = token.substr(0, 7); break;
         case Read_Status::Bad_Item: Magic_Token = "3"; break;
         case Read_Status::End_Of_File: break;
+        case Read_Status::File_Fault: return;  // runtime error 17 names the input
     }
     if (fmt::Same_Text(Magic_Token, "VAREKP9")) {
         Read_Input_Data();
@@ -381,6 +383,9 @@ void Run_Analysis() {
     }
     Msg.Line("Reading of input data completed");
     Msg.Line();
+    // Input the echo cannot show as finite numbers is refused before anything is written.
+    Check_User_Defined_Curves();
+    if (i_Error_Number > 0) return;
 
     if (IUNITS == i_Units_USCS) b_Units_Converted = false;
     if (IUNITS == i_Units_SI) b_Units_Converted = true;

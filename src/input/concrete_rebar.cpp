@@ -195,9 +195,16 @@ void Read_Rebar_Data() {
     } else if (line == "Rebar Arrangement Not Same As Section Above") {
         s.b_Rebar_Same_As_Above = false;
     } else {
+        // The bars of a section begin with the arrangement line; the block quotes the line
+        // read in its place and the words that belong there.
         Rep.Blank_Lines(1);
         Rep.Line("INPUT ERROR - Unrecognized command for rebar continuation from section above option");
-        Error_Stop("INP00095", 195);
+        Write_Input_Problem(95,
+                            "Line " + fmt::Int(0, Input_Line_Number()) + " of the input file, \"" + line +
+                                "\", is not the line that begins the bars" + Of_Current_Section() + ".",
+                            "Write \"Rebar Arrangement Not Same As Section Above\" (or \"Rebar Arrangement Same "
+                            "As Section Above\", or \"No rebar\") on this line, before the pattern line such as "
+                            "\"Rebar in circle\".");
         return;
     }
 

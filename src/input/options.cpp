@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <string_view>
+#include <vector>
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
+#include "input/read_input.hpp"
 #include "input/reader.hpp"
 
 namespace varek {
@@ -273,43 +275,64 @@ std::string_view First_Item(std::string_view line) {
     return line.substr(start, stop - start);
 }
 
-std::string Quoted_Line(std::string_view line) {
-    return "\"" + std::string(line) + "\" (line " + fmt::Int(0, Input_Line_Number()) + " of the input file)";
+std::string Quoted_Line(std::string_view line, int number) {
+    return "\"" + std::string(line) + "\" (line " + fmt::Int(0, number) + " of the input file)";
 }
 
 // A line whose first item is an option word, or "END", in any case, that is none of the
 // forms above: a value the option does not take ("Loading CYCLC"), a value on the line of
-// an option whose value record follows ("NumberPileIncrements 100"), or other case or
-// spacing. Taken as written it would leave the option at its earlier value unnoticed.
-void Refuse_Option_Line(std::string_view line, std::string_view word) {
-    const std::string problem = "The option line " + Quoted_Line(line) + " is not a form the reader takes.";
-    if (Same_Word(word, "END")) {
-        Write_Input_Problem(99, problem, "Close the OPTIONS block with the line \"END OPTIONS\".");
-        return;
+// an option whose value record follows ("NumberPileIncrements 100"), other case or
+// spacing, or a comment after the form. Whether it is refused or ignored is known only
+// when the block closes, since a valid line of the same option may follow it.
+struct Stray_Line {
+    std::string text;
+    int number = 0;          // its line in the input file
+    std::string_view word;   // the option word as the forms write it, or "END"
+};
+
+// The option words that a valid line of this block has set, with the line of the last one.
+struct Set_Option {
+    std::string_view word;
+    int number = 0;
+};
+
+struct Block_Lines {
+    int first = 0;  // the line "OPTIONS"
+    std::vector<Stray_Line> strays;
+    std::vector<Set_Option> set;
+    int Set_On(std::string_view word) const {
+        for (const Set_Option& o : set)
+            if (o.word == word) return o.number;
+        return 0;
     }
+};
+
+// A stray line that is the only line of its option: taken as written, the analysis would
+// run with the option's earlier value, which the user tried to change.
+void Refuse_Option_Line(const Stray_Line& line) {
+    const std::string problem =
+        "The option line " + Quoted_Line(line.text, line.number) + " is not a form the reader takes.";
     std::string forms;
     bool value_on_next_line = false;
-    std::string_view option;
     for (const Option_Form& form : k_Option_Forms) {
-        if (!Same_Word(word, form.word)) continue;
-        option = form.word;
+        if (form.word != line.word) continue;
         value_on_next_line = form.value.empty();
         if (!forms.empty()) forms += " or ";
         forms += "\"" + std::string(form.word) + " " + std::string(form.value) + "\"";
     }
     if (value_on_next_line) {
-        Write_Input_Problem(99, problem,
-                            "Write \"" + std::string(option) + "\" alone on its line and its value on the next line.");
+        const std::string word(line.word);
+        Write_Input_Problem(99, problem, "Write \"" + word + "\" alone on its line and its value on the next line.");
         return;
     }
     Write_Input_Problem(99, problem, "Write it as " + forms + " (one blank between the words, in this case).");
 }
 
-// A line that is no option line at all (a misspelt option word, a value line left over):
-// ignored as before, but shown on the run-message file now, in the input echo and in the
-// warning summary of the report, and counted as a warning.
-void Warn_Ignored_Line(std::string_view line) {
-    const std::string text = "Option line not recognised and ignored: " + Quoted_Line(line);
+// A line that is no option line, or a stray line beside a valid line of its option:
+// ignored, shown on the run-message file, in the warning summary of the report, and
+// counted as a warning. `in_force` says which line holds instead, when there is one.
+void Warn_Ignored_Line(std::string_view line, int number, const std::string& in_force = "") {
+    const std::string text = "Option line not recognised and ignored: " + Quoted_Line(line, number) + in_force;
     Msg.Line();
     Msg.Line("**** Warning - Possible Input Data Error ****");
     Msg.Line(text);
@@ -317,31 +340,100 @@ void Warn_Ignored_Line(std::string_view line) {
     Add_Warning(k_Ignored_Option_Line_Warning, text);
 }
 
-// Applies one option line (not "END OPTIONS").
-void Apply_Option_Line(const std::string& line) {
+// The word of the option (or "END") that a line's first item names in any case; empty
+// when it names none.
+std::string_view Option_Word_Of(std::string_view line) {
+    const std::string_view item = First_Item(line);
+    if (item.empty()) return {};
+    if (Same_Word(item, "END")) return "END";
+    for (const Option_Form& form : k_Option_Forms)
+        if (Same_Word(item, form.word)) return form.word;
+    return {};
+}
+
+// Applies one option line (not "END OPTIONS"), or keeps it as a stray line.
+void Apply_Option_Line(const std::string& line, Block_Lines& block) {
+    const int number = Input_Line_Number();
     for (const Option_Form& form : k_Option_Forms) {
         if (!Is_Form(line, form)) continue;
-        form.apply();
+        bool known = false;
+        for (Set_Option& o : block.set) {
+            if (o.word != form.word) continue;
+            o.number = number;
+            known = true;
+        }
+        if (!known) block.set.push_back({form.word, number});
+        form.apply();  // may read its value record
         return;
     }
-    const std::string_view word = First_Item(line);
-    if (word.empty()) return;  // an empty line, as before
-    if (Same_Word(word, "END")) return Refuse_Option_Line(line, word);
-    for (const Option_Form& form : k_Option_Forms)
-        if (Same_Word(word, form.word)) return Refuse_Option_Line(line, word);
-    Warn_Ignored_Line(line);
+    if (First_Item(line).empty()) return;  // an empty line, as before
+    const std::string_view word = Option_Word_Of(line);
+    if (!word.empty()) {
+        block.strays.push_back({line, number, word});
+        return;
+    }
+    Warn_Ignored_Line(line, number);
+}
+
+// At "END OPTIONS": each stray line beside a valid line of its option is ignored with a
+// warning; the first that is the only line of its option is refused.
+void Judge_Stray_Lines(const Block_Lines& block, int closing_line) {
+    for (const Stray_Line& line : block.strays) {
+        if (line.word == "END") {
+            Warn_Ignored_Line(line.text, line.number,
+                              "; the block is closed by \"END OPTIONS\" on line " + fmt::Int(0, closing_line));
+            continue;
+        }
+        const int in_force = block.Set_On(line.word);
+        if (in_force == 0) return Refuse_Option_Line(line);
+        Warn_Ignored_Line(line.text, line.number,
+                          "; line " + fmt::Int(0, in_force) + " sets the option " + std::string(line.word));
+    }
+}
+
+// The block met the next keyword line, or the end of the file, before "END OPTIONS": the
+// lines after it would be read as option lines. Names the missing line, where the next
+// block begins, and a line that was meant to close the block but is not written so.
+void Refuse_Unclosed_Block(const Block_Lines& block, std::string_view keyword) {
+    const int at = Input_Line_Number();
+    std::string problem = "The OPTIONS block that begins on line " + fmt::Int(0, block.first) +
+                          " has no line \"END OPTIONS\": ";
+    if (keyword.empty())
+        problem += "the input file ends after line " + fmt::Int(0, at) + ".";
+    else if (keyword == "END")
+        problem += "the line \"END\" that ends the input stands on line " + fmt::Int(0, at) + ".";
+    else
+        problem += "the block \"" + std::string(keyword) + "\" begins on line " + fmt::Int(0, at) + ".";
+    for (const Stray_Line& line : block.strays) {
+        if (line.word != "END") continue;
+        Write_Input_Problem(99, problem,
+                            "Write line " + fmt::Int(0, line.number) + " \"" + line.text +
+                                "\" as \"END OPTIONS\" (in capitals, one blank, nothing else on the line).");
+        return;
+    }
+    Write_Input_Problem(99, problem,
+                        keyword.empty() ? std::string("Add the line \"END OPTIONS\" after the last option line.")
+                                        : "Add the line \"END OPTIONS\" after the last option line, before line " +
+                                              fmt::Int(0, at) + ".");
 }
 
 }  // namespace
 
 void Read_Options() {
     Msg.Line("Reading analysis options");
-    if (!Read_Input_Line(Option_Line)) return;
-    while (Option_Line != "END OPTIONS") {
-        Apply_Option_Line(Option_Line);
+    Block_Lines block;
+    block.first = Input_Line_Number();
+    while (true) {
+        if (!Read_Whole_Line(Option_Line)) {
+            if (i_Error_Number > 0) return;  // the file could not be read
+            return Refuse_Unclosed_Block(block, "");
+        }
+        if (Option_Line == "END OPTIONS") break;
+        if (Is_Keyword_Line(Option_Line)) return Refuse_Unclosed_Block(block, Option_Line);
+        Apply_Option_Line(Option_Line, block);
         if (i_Error_Number > 0) return;
-        if (!Read_Input_Line(Option_Line)) return;
     }
+    Judge_Stray_Lines(block, Input_Line_Number());
 }
 
 void Check_Options_Were_Set() {

@@ -78,8 +78,11 @@ inline constexpr int k_Ignored_Option_Line_Warning = -360;
 // Reads the "OPTIONS" block up to and including "END OPTIONS". Returns with
 // i_Error_Number 0 or the input error of the option that failed. A line whose first item
 // is an option word (or "END"), in any case, but which is none of the option lines, is
-// input error 99 naming the line; a line with any other first item is ignored with
-// warning -360, also naming the line; an empty line is ignored without a word.
+// ignored with warning -360 naming it when a valid line of the same option stands in the
+// block (for "END", when the block closes), and is input error 99 naming it when it is the
+// only line of its option. A line with any other first item is ignored with warning -360,
+// also naming the line; an empty line is ignored without a word. A keyword line or the end
+// of the file met before "END OPTIONS" is input error 99 naming the missing line.
 void Read_Options();
 
 // At "END" of a pile analysis: refuses an option that no file has ever set

@@ -53,6 +53,12 @@ void Build_Thrust_List() {
 
 }  // namespace
 
+bool Is_Keyword_Line(std::string_view line) {
+    for (const Keyword_Block& block : Keyword_Blocks)
+        if (line == block.keyword) return true;
+    return line == "END";
+}
+
 void Read_Input_Data() {
     Msg.Line("Input of data begun");
     Msg.Blank_Lines(1);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/run_state.hpp"
 
@@ -15,6 +16,10 @@ inline std::string Input_Line;
 // i_Error_Number 0 or the error of the block that failed. Any line that is not a
 // keyword where one is due stops the run with input error 99.
 void Read_Input_Data();
+
+// True when the line (trailing blanks removed) is one of the keyword lines that begin a
+// block, "END" included: exactly, in this case.
+bool Is_Keyword_Line(std::string_view line);
 
 // Starting values of the values above, put back at the start of every call.
 inline const Run_Values read_input_run_values{Input_Line};

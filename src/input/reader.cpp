@@ -3,6 +3,9 @@
 #include <sys/types.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <new>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +23,7 @@ namespace {
 constexpr std::size_t kLineWidth = 256;
 
 std::FILE* input_file = nullptr;
+std::string input_name;  // as opened, for the block of a failed read
 long long input_size = -1;
 int line_number = 0;
 std::string last_line;  // the physical line last read, line end stripped
@@ -31,26 +35,54 @@ int fault_item = 0;
 int fault_line = 0;
 std::string fault_text;
 std::string fault_line_text;
-const Run_Values reader_run_values{input_size, line_number, last_line, last_fault, fault_item,
+const Run_Values reader_run_values{input_name, input_size, line_number, last_line, last_fault, fault_item,
                                    fault_line, fault_text, fault_line_text};
 
-// The next physical line with its line end (LF, or CR LF) removed.
+// A line that could not be read (a read error of the device, or no memory for a very long
+// line) is no end of the input: runtime error 17 names the file and the system's reason.
+void Report_Input_File_Fault(int line, int error) {
+    Write_File_Error_Block({
+        "**** Runtime Error No. 17 ****",
+        "",
+        "Problem:  The input data file could not be read at line " + fmt::Int(0, line) + ":",
+        "          \"" + input_name + "\"",
+        "          " + std::string(std::strerror(error)) + ".",
+        "Solution: Check that the file can be read (a line of the input holds a few hundred",
+        "          characters at most), then repeat the analysis.",
+        "",
+    });
+    Error_Stop("RUN00017", 217);
+}
+
+// The next physical line with its line end (LF, or CR LF) removed. False at the end of
+// the file, and after a failed read, which is reported here.
 bool Next_Physical_Line(std::string& out) {
     out.clear();
     if (input_file == nullptr) return false;
     char* buffer = nullptr;
     std::size_t capacity = 0;
+    errno = 0;
     const ssize_t n = ::getline(&buffer, &capacity, input_file);
     if (n < 0) {
+        const int error = errno != 0 ? errno : EIO;
         std::free(buffer);
+        if (!std::feof(input_file)) Report_Input_File_Fault(line_number + 1, error);
         return false;
     }
-    out.assign(buffer, static_cast<std::size_t>(n));
-    std::free(buffer);
-    if (!out.empty() && out.back() == '\n') out.pop_back();
-    if (!out.empty() && out.back() == '\r') out.pop_back();
+    try {
+        out.assign(buffer, static_cast<std::size_t>(n));
+        std::free(buffer);
+        buffer = nullptr;
+        if (!out.empty() && out.back() == '\n') out.pop_back();
+        if (!out.empty() && out.back() == '\r') out.pop_back();
+        last_line = out;
+    } catch (const std::bad_alloc&) {
+        std::free(buffer);
+        out.clear();
+        Report_Input_File_Fault(line_number + 1, ENOMEM);
+        return false;
+    }
     ++line_number;
-    last_line = out;
     return true;
 }
 
@@ -165,6 +197,7 @@ bool Open_Input_File(const std::string& path) {
     Close_Input_File();
     input_file = std::fopen(path.c_str(), "rb");
     if (input_file == nullptr) return false;
+    input_name = path;
     if (std::fseek(input_file, 0, SEEK_END) == 0) {
         input_size = std::ftell(input_file);
         std::rewind(input_file);
@@ -199,6 +232,7 @@ bool Read_Whole_Line(std::string& line) {
 
 bool Read_Input_Line(std::string& line) {
     if (Read_Whole_Line(line)) return true;
+    if (i_Error_Number > 0) return false;  // the file could not be read
     last_fault = Fault::End_Of_File;
     Report_Read_Failure(Read_Status::End_Of_File);
     return false;
@@ -219,6 +253,7 @@ Read_Status Read_Record_Status(std::initializer_list<Item> items) {
                 if (!token.empty()) break;
             }
             if (!Next_Physical_Line(line)) {
+                if (i_Error_Number > 0) return Read_Status::File_Fault;
                 last_fault = Fault::End_Of_File;
                 return Read_Status::End_Of_File;
             }
@@ -255,7 +290,7 @@ bool Read_Record(std::initializer_list<Item> items) {
 }
 
 void Report_Read_Failure(Read_Status status) {
-    if (status == Read_Status::Ok) return;
+    if (status == Read_Status::Ok || status == Read_Status::File_Fault) return;
     std::string problem = "Problem:  ";
     std::string shown = last_line;
     if (status == Read_Status::End_Of_File || last_fault == Fault::End_Of_File || last_fault == Fault::None) {

@@ -38,7 +38,9 @@ long long Input_File_Size();  // bytes; -1 when not open
 int Input_Line_Number();      // number of the last line read (0 before the first)
 
 // The next line whole: at most 256 characters, one trailing carriage return
-// stripped, trailing blanks removed. False at the end of the file (nothing reported).
+// stripped, trailing blanks removed. False at the end of the file (nothing reported),
+// and when the file cannot be read (a read error, or no memory for the line): that is
+// runtime error 17 ("RUN00017", 217), reported here, naming the file and the reason.
 bool Read_Whole_Line(std::string& line);
 
 // As Read_Whole_Line, but the end of the file is a read failure reported through
@@ -57,7 +59,8 @@ struct Item {
     Item(std::string& v, int max_len = 256) : kind(Kind::Text), target(&v), max_length(max_len) {}
 };
 
-enum class Read_Status { Ok, End_Of_File, Bad_Item };
+// File_Fault: the file could not be read; runtime error 17 has been reported.
+enum class Read_Status { Ok, End_Of_File, Bad_Item, File_Fault };
 
 // One record: starts on a new line, continues over lines (empty lines included)
 // until all items are read, skips the rest of its last line. Items are separated by

@@ -182,7 +182,11 @@ void Read_Manual_Strands(Pile_Section_Type& s) {
         if (number != i) {
             Rep << "INPUT ERROR - Input lines out-of-order for strand no. " << fmt::I0(i);
             Rep.End_Line();
-            Error_Stop("INP00095", 195);
+            Write_Input_Problem(95,
+                                "The strand record on line " + fmt::Int(0, Input_Line_Number()) +
+                                    " of the input file has the number " + fmt::Int(0, number) + " where strand " +
+                                    fmt::Int(0, i) + Of_Current_Section() + " is due.",
+                                "Number the strand records 1, 2, 3, ... in the order they are written.");
             return;
         }
     }
@@ -212,8 +216,10 @@ void Read_Strand_Data() {
         // No strand has been read yet: the number shown is 0.
         Rep << "INPUT ERROR - Unrecognized input for strand no. " << fmt::I0(0);
         Rep.End_Line();
-        Rep.Blank_Lines(1);
-        Error_Stop("INP00095", 195);
+        Write_Input_Problem(95,
+                            "Line " + fmt::Int(0, Input_Line_Number()) + " of the input file, \"" + line +
+                                "\", is not the line that begins the strands" + Of_Current_Section() + ".",
+                            "Write \"Autoposition strands\" or \"Manually-positioned strands\" on this line.");
     }
 }
 

@@ -36,11 +36,11 @@ void Refuse(const std::string& problem) {
 
 bool fn_Same_Thrust(double a, double b) { return std::fabs(a - b) <= 1.0e-9 * std::max(std::fabs(a), std::fabs(b)); }
 
-// Curves that would divide by zero, stiffnesses that are no positive finite
-// number and thrusts out of order would store tables that the load cases cannot
-// use; a run without LRFD also keeps one thrust list for all sections, so a
-// section of user curves must keep the thrusts of the computed curves before it.
-bool Curves_Are_Usable(const Pile_Section_Type& sec, int s, double f) {
+// Curves that would divide by zero, stiffnesses that are no positive finite number
+// and thrusts out of order would store tables that the load cases cannot use. The
+// stiffnesses are checked when they are known: as input, or once the echo has derived
+// them from the curvatures of a moment-curvature curve.
+bool Curve_Points_Are_Usable(const Pile_Section_Type& sec, int s, bool b_Stiffness_Known) {
     const int n = sec.i_Number_of_MEI_Thrusts;
     for (int v = 1; v <= n; ++v) {
         const int I = sec.i_MEI_Points(v);
@@ -48,7 +48,7 @@ bool Curves_Are_Usable(const Pile_Section_Type& sec, int s, double f) {
             Refuse(Curve_Of(v, s) + " has a single point at zero moment; it needs a point of nonzero moment.");
             return false;
         }
-        for (int p = 1; p <= I; ++p) {
+        for (int p = 1; b_Stiffness_Known && p <= I; ++p) {
             const double EI = sec.Input_MEI_EI(p, v);
             if (!(EI > 0.0) || !std::isfinite(EI)) {
                 Refuse(Curve_Of(v, s) + " has at point " + fmt::Int(0, p) + " the bending stiffness " +
@@ -62,6 +62,14 @@ bool Curves_Are_Usable(const Pile_Section_Type& sec, int s, double f) {
             return false;
         }
     }
+    return true;
+}
+
+// A run without LRFD also keeps one thrust list for all sections, so a section of user
+// curves must keep the thrusts of the computed curves before it.
+bool Curves_Are_Usable(const Pile_Section_Type& sec, int s, double f) {
+    const int n = sec.i_Number_of_MEI_Thrusts;
+    if (!Curve_Points_Are_Usable(sec, s, true)) return false;
     if (b_UseLRFD) return true;
     bool b_Tabulated_Before = false;
     for (int k = 1; k < s; ++k) {
@@ -119,6 +127,18 @@ void Store_Curve(const Pile_Section_Type& sec, int s, int v, double f) {
         i_MC_Table_Points(s, v) = I;
     }
 }
+
+}  // namespace
+
+void Check_User_Defined_Curves() {
+    for (int s = 1; s <= i_Number_of_Sections; ++s) {
+        const Pile_Section_Type& sec = Pile_Sections(s);
+        if (sec.i_Section_Type == i_Type_User_Curves && !Curve_Points_Are_Usable(sec, s, sec.b_Input_Moment_EI))
+            return;
+    }
+}
+
+namespace {
 
 void Write_Report_Note(int s) {
     Rep << "Moment-Curvature properties for Section " << fmt::I0(s) << " were determined from input nonlinear ";

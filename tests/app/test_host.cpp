@@ -121,7 +121,7 @@ TEST_F(Host_Run, WritesTheOutputsIntoTheFolderAndNamesTheStatus) {
         EXPECT_TRUE(Has(r.out, "wrote " + path + "\n")) << r.out;
     }
     EXPECT_TRUE(Has(test::Read_File(dir_ + "/out/empty.report.txt"), "INP00025"));
-    EXPECT_TRUE(Has(r.out, ": input error 25\n")) << r.out;
+    EXPECT_EQ(r.err.rfind("varek: " + dir_ + "/empty.inp: input error 25\n", 0), 0u) << r.err;
     EXPECT_FALSE(Names_Files_Anywhere());
     EXPECT_TRUE(fs::is_empty(dir_ + "/cwd"));
     EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));  // the private working folder is gone
@@ -197,9 +197,11 @@ TEST_F(Host_Run, OutputThatCannotBeWrittenLeavesTheEarlierOutputs) {
     EXPECT_TRUE(Has(r.err, "could not be written completely:\n          \"" + dir_ + "/cwd/../tmp/varek-"))
         << r.err;
     EXPECT_TRUE(Has(r.err, "/example.plot.txt\"\n          File too large.\n")) << r.err;
-    EXPECT_EQ(r.out, "varek: " + k_Example +
-                         ": runtime error 18 (an output file could not be written): nothing was delivered; the "
-                         "earlier outputs of example in " + out + " are kept\n");
+    EXPECT_TRUE(Has(r.err, "\nvarek: " + k_Example +
+                               ": runtime error 18 (an output file could not be written): nothing was delivered; the "
+                               "earlier outputs of example in " + out + " are kept\n"))
+        << r.err;
+    EXPECT_EQ(r.out, "");
     EXPECT_EQ(Folder_Contents(out), earlier);
     EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
 }
@@ -213,9 +215,10 @@ TEST_F(Host_Run, OutputThatCannotBeDeliveredLeavesTheEarlierOutputs) {
     const auto earlier = Folder_Contents(out);
     const Host_Result r = Run_Host({"-o", out, k_Example}, dir_ + "/cwd");
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, "varek: cannot write " + out + "/example.plot.txt: Is a directory\n");
-    EXPECT_EQ(r.out, "varek: " + k_Example + ": ended normally, but nothing was delivered; the earlier outputs of "
-                         "example in " + out + " are kept\n");
+    EXPECT_EQ(r.err, "varek: cannot write " + out + "/example.plot.txt: Is a directory\nvarek: " + k_Example +
+                         ": ended normally, but nothing was delivered; the earlier outputs of example in " + out +
+                         " are kept\n");
+    EXPECT_EQ(r.out, "");
     EXPECT_EQ(Folder_Contents(out), earlier);
     EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
 }
@@ -243,8 +246,8 @@ TEST_F(Host_Run, FullFileSystemKeepsTheEarlierOutputs) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(Has(r.err, "varek: cannot write " + out + "/example.")) << r.err;
     EXPECT_TRUE(Has(r.err, ".txt: No space left on device\n")) << r.err;
-    EXPECT_TRUE(Has(r.out, "nothing was delivered; the earlier outputs of example in " + out + " are kept\n"))
-        << r.out;
+    EXPECT_TRUE(Has(r.err, "nothing was delivered; the earlier outputs of example in " + out + " are kept\n"))
+        << r.err;
     EXPECT_EQ(Folder_Contents(out), earlier);
     EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
 }
@@ -346,10 +349,13 @@ TEST_F(Host_Run, UsageErrorsExitWithTwo) {
 
     struct Case {
         std::vector<std::string> args;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
-        {{dir_ + "/missing.inp"}, "cannot read input file"},
+        {{dir_ + "/missing.inp"}, "cannot read input file " + dir_ + "/missing.inp: No such file or directory\n"},
+        {{dir_ + "/no-folder/a.inp"},
+         "cannot read input file " + dir_ + "/no-folder/a.inp: No such file or directory\n"},
+        {{dir_}, "cannot read input file " + dir_ + ": Is a directory\n"},
         {{}, "no input file given"},
         {{dir_ + "/a.inp", dir_ + "/a.inp"}, "more than one input file"},
         {{"--fast", dir_ + "/a.inp"}, "unknown option --fast"},
@@ -403,40 +409,134 @@ TEST_F(Host_Run, ByteOrderMarkBeforeTheFirstItemIsNamed) {
     EXPECT_FALSE(Names_Files_Anywhere());
 }
 
-// After the status line of a run that an input or runtime error ended, the error's own
-// block: from the run-message file, or from the report for an error written only there.
-TEST_F(Host_Run, FailedRunPrintsItsErrorBlockOnStandardError) {
-    const std::string example = test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/example.inp");
-    const auto with = [&example](const std::string& from, const std::string& to) {
-        std::string text = example;
-        return text.replace(text.find(from), from.size(), to);
+// A run that an input or runtime error ended: its status line on the standard error
+// stream, followed by the error's own block, from the run-message file, or from the report
+// for an error written only there; the standard output names only the files delivered.
+TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
+    const auto edit = [](std::string text, const std::string& from, const std::string& to) {
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const auto with = [&edit](const char* file, const std::string& from, const std::string& to) {
+        return edit(test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/" + file), from, to);
     };
     struct Case {
-        std::string name, text, status, err;
+        std::string name, text, status, block;
     };
     const Case cases[] = {
-        {"option", with("Loading STATIC\n", "Loading CYCLC\n"), ": input error 99\n",
+        {"option", with("example.inp", "Loading STATIC\n", "Loading CYCLC\n"), "input error 99",
          "***** Input Error No. 99 *****\n\n"
          "Problem:  The option line \"Loading CYCLC\" (line 12 of the input file) is not a form the reader takes.\n"
          "Solution: Write it as \"Loading STATIC\" or \"Loading CYCLIC\" (one blank between the words, in this case).\n"},
-        {"empty", "", ": input error 25\n",
+        {"empty", "", "input error 25",
          "**** Input Data Error No. 25 ****\n\nSize of the input data file is 0 bytes. No analysis could be performed.\n"},
-        {"keyword", with("SOIL LAYERS\n", "SOIL LAYER\n"), ": input error 99\n",
+        {"keyword", with("example.inp", "SOIL LAYERS\n", "SOIL LAYER\n"), "input error 99",
          "***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\nSOIL LAYER\n"},
         // Error 81 writes its block on the report only.
-        {"iterations", with("IterationsLimit\n100\n", "IterationsLimit\n1001\n"), ": input error 81\n",
+        {"iterations", with("example.inp", "IterationsLimit\n100\n", "IterationsLimit\n1001\n"), "input error 81",
          "***** Input Data Error No. 81 *****\n\n"
          "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions\n"
          "Solution:  Correct input value to be between 30 and 1000 iterations.\n"},
-        {"sound", example, ": ended normally\n", ""},
+        {"unclosed", with("example.inp", "END OPTIONS\n", ""), "input error 99",
+         "***** Input Error No. 99 *****\n\n"
+         "Problem:  The OPTIONS block that begins on line 8 has no line \"END OPTIONS\": the block \"SECTIONS\" "
+         "begins on line 24.\n"
+         "Solution: Add the line \"END OPTIONS\" after the last option line, before line 24.\n"},
+        {"rebar", with("sand_drilled_shaft.inp", "Rebar Arrangement Not Same As Section Above\n", ""),
+         "input error 95",
+         "**** Input Data Error No. 95 ****\n\n"
+         "Problem:  Line 36 of the input file, \"Rebar in circle\", is not the line that begins the bars of section "
+         "1.\n"
+         "Solution: Write \"Rebar Arrangement Not Same As Section Above\" (or \"Rebar Arrangement Same As Section "
+         "Above\", or \"No rebar\") on this line, before the pattern line such as \"Rebar in circle\".\n"},
+        {"strands", with("prestressed_pile.inp", "Autoposition strands\n", "Autoposition Strands\n"),
+         "input error 95",
+         "**** Input Data Error No. 95 ****\n\n"
+         "Problem:  Line 37 of the input file, \"Autoposition Strands\", is not the line that begins the strands of "
+         "section 1.\n"
+         "Solution: Write \"Autoposition strands\" or \"Manually-positioned strands\" on this line.\n"},
+        // Refused before the echo, which would meet the infinite curvature of the point.
+        {"stiffness", with("user_curves_pile.inp", "2.0e6\n2.9e11\n", "2.0e6\n0\n"), "input error 99",
+         "***** Input Error No. 99 *****\n\n"
+         "Problem:  Bending curve 1 of section 1 has at point 2 the bending stiffness 0.0000E+00, not a positive "
+         "finite number.\n"
+         "Solution: Correct the user-defined bending properties of the section.\n"},
+        // Headed without a number: from the nearest line that speaks of the error.
+        {"kmatrix",
+         edit(with("fixed_head_stiffness_pushover.inp", "IterationsLimit\n500\n", "IterationsLimit\n30\n"),
+              "0.025\n0.005\n", "25\n0.005\n"),
+         "runtime error 45",
+         "A computational error occurred when computing the pile-head stiffness matrix\n\nLoading step = 1\n"
+         "Iteration Count = 31\n\nThe analysis has reached the iterations limit. Please increase the maximum "
+         "iterations allowed and repeat the analysis.\n"},
+        {"sound", with("example.inp", "", ""), "ended normally", ""},
     };
     for (const Case& c : cases) {
-        test::Write_Text_File(dir_ + "/" + c.name + ".inp", c.text);
-        const Host_Result r = Run_Host({"-o", dir_ + "/out", dir_ + "/" + c.name + ".inp"}, dir_ + "/cwd");
-        EXPECT_EQ(r.exit_code, c.err.empty() ? 0 : 1) << c.name;
-        EXPECT_TRUE(Has(r.out, c.status)) << r.out;
-        EXPECT_EQ(r.err, c.err) << c.name;
+        const std::string input = dir_ + "/" + c.name + ".inp";
+        test::Write_Text_File(input, c.text);
+        const Host_Result r = Run_Host({"-o", dir_ + "/out", input}, dir_ + "/cwd");
+        const std::string status = "varek: " + input + ": " + c.status + "\n";
+        EXPECT_TRUE(Has(r.out, "wrote " + dir_ + "/out/" + c.name + ".report.txt\n")) << r.out;
+        if (c.block.empty()) {
+            EXPECT_EQ(r.exit_code, 0) << c.name;
+            EXPECT_TRUE(Has(r.out, status)) << r.out;
+            EXPECT_EQ(r.err, "") << c.name;
+        } else {
+            EXPECT_EQ(r.exit_code, 1) << c.name;
+            EXPECT_FALSE(Has(r.out, "varek:")) << r.out;
+            EXPECT_EQ(r.err, status + c.block) << c.name;
+        }
     }
+}
+
+// Standard output that the caller closed, or on a full device, cannot take the names of
+// the files delivered: the host says so and ends with exit status 1, not 0.
+TEST_F(Host_Run, StandardOutputThatCannotBeWrittenEndsWithStatusOne) {
+    const std::string input = dir_ + "/example.inp";
+    test::Write_Text_File(input, test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/example.inp"));
+    struct Case {
+        const char* name;
+        std::function<void()> in_child;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"full", [] { dup2(open("/dev/full", O_WRONLY), 1); }, "No space left on device"},
+        {"closed", [] { close(1); }, "Bad file descriptor"},
+    };
+    for (const Case& c : cases) {
+        const Host_Result r = Run_Host({"-o", dir_ + "/" + c.name, input}, dir_ + "/cwd", c.in_child);
+        EXPECT_EQ(r.exit_code, 1) << c.name;
+        EXPECT_EQ(r.err, "varek: cannot write the standard output: " + std::string(c.reason) + "\n") << c.name;
+        EXPECT_TRUE(fs::exists(dir_ + "/" + c.name + "/example.report.txt")) << c.name;  // the run was delivered
+        const Host_Result help = Run_Host({"--help"}, dir_ + "/cwd", c.in_child);
+        EXPECT_EQ(help.exit_code, 1) << c.name;
+    }
+}
+
+// An input that cannot be read to its end (here: a 40 MB line under a 64 MB limit of the
+// address space) is a file error of the input, which names the reason, not an input that
+// ended before its END line.
+TEST_F(Host_Run, InputThatCannotBeReadIsAFileErrorOfTheInput) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#endif
+    std::string text = test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/example.inp");
+    text.insert(text.find("TITLE\n") + 6, std::string(40 << 20, 'x') + "\n");
+    const std::string input = dir_ + "/long.inp";
+    test::Write_Text_File(input, text);
+    const Host_Result r = Run_Host({"-o", dir_ + "/out", input}, dir_ + "/cwd", [] {
+        const struct rlimit limit {64 << 20, 64 << 20};
+        setrlimit(RLIMIT_AS, &limit);
+    });
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "\n**** Runtime Error No. 17 ****\n\nProblem:  The input data file could not be read at line 3:\n"
+                     "          \"" + input + "\"\n          Cannot allocate memory.\n"
+                     "Solution: Check that the file can be read (a line of the input holds a few hundred\n"
+                     "          characters at most), then repeat the analysis.\n\n"
+                     "varek: " + input + ": runtime error 17 (a file of the run could not be opened or read): "
+                     "nothing was delivered; the earlier outputs of long in " + dir_ + "/out are kept\n");
+    EXPECT_FALSE(Has(r.err, "ended before"));
 }
 
 // Lines ended by carriage return and line feed are read as the engine reads them.

@@ -4,6 +4,7 @@
 #include "input/test_reader_support.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace varek;
@@ -106,68 +107,127 @@ TEST_F(Options_Lines, LaterLinesOverrideAndEmptyLinesAreSkippedSilently) {
     EXPECT_EQ(Messages(), "Reading analysis options\n");
 }
 
-struct Option_Line_Case {
-    const char* line;
-    int error;             // 0: read on, with the line ignored
-    const char* solution;  // of the error, or "" when the line is ignored
-    bool warned;           // ignored with warning -360
-};
-
-// A line that is none of the option lines: refused when its first item is an option word
-// (in any case) or "END", so that a mistyped value cannot leave the option at its earlier
-// value unnoticed; else ignored as before, but with a warning that names it.
-TEST_F(Options_Lines, LinesThatAreNoOptionLines) {
-    const Option_Line_Case cases[] = {
-        {"Loading CYCLC", 199, "Write it as \"Loading STATIC\" or \"Loading CYCLIC\"", false},
-        {"UseLRFD NOO", 199, "Write it as \"UseLRFD YES\" or \"UseLRFD NO\"", false},
-        {"ComputeEIOnly N", 199, "Write it as \"ComputeEIOnly YES\" or \"ComputeEIOnly NO\"", false},
-        {"UseSoilMovement", 199, "\"UseSoilMovement ONE\" or \"UseSoilMovement ALL\" or \"UseSoilMovement NO\"", false},
-        {"Units  SI", 199, "Write it as \"Units USCS\" or \"Units SI\" (one blank between", false},
-        {"Units\tSI", 199, "Write it as \"Units USCS\" or \"Units SI\"", false},
-        {" units SI", 199, "Write it as \"Units USCS\" or \"Units SI\"", false},
-        {"Loading CYCLIC, 100", 199, "\"Loading CYCLIC\"", false},
-        {"NumberPileIncrements 100", 199, "Write \"NumberPileIncrements\" alone on its line and its value on the next",
-         false},
-        {"convergencetolerance", 199, "Write \"ConvergenceTolerance\" alone on its line", false},
-        {"end options", 199, "Close the OPTIONS block with the line \"END OPTIONS\".", false},
-        {"END", 199, "Close the OPTIONS block with the line \"END OPTIONS\".", false},
-        {"ConvergenceTolerence", 0, "", true},
-        {"Load CYCLIC", 0, "", true},
-        {"0.00001", 0, "", true},  // a value line left over
-        {"", 0, "", false},
-        {"  \t ", 0, "", false},
-        {",", 0, "", false},
+// A line that starts with an option word (any case, any blanks) but is none of its forms,
+// and is the only line of its option in the block: the analysis would run with the
+// option's earlier value, so the line is refused, named with the form to write. The
+// refusal comes when the block closes, since a valid line of the option may follow.
+TEST_F(Options_Lines, StrayLineThatIsTheOnlyLineOfItsOptionIsRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Loading CYCLC",
+         "Write it as \"Loading STATIC\" or \"Loading CYCLIC\" (one blank between the words, in this case)."},
+        {"UseLRFD NOO", "Write it as \"UseLRFD YES\" or \"UseLRFD NO\""},
+        {"ComputeEIOnly N", "Write it as \"ComputeEIOnly YES\" or \"ComputeEIOnly NO\""},
+        {"UseSoilMovement", "Write it as \"UseSoilMovement ONE\" or \"UseSoilMovement ALL\" or \"UseSoilMovement NO\""},
+        {"Units  SI", "Write it as \"Units USCS\" or \"Units SI\" (one blank between"},
+        {"Units\tSI", "Write it as \"Units USCS\" or \"Units SI\""},
+        {" units SI", "Write it as \"Units USCS\" or \"Units SI\""},
+        {"Loading CYCLIC, 100", "Write it as \"Loading STATIC\" or \"Loading CYCLIC\""},
+        {"NumberPileIncrements 100",
+         "Write \"NumberPileIncrements\" alone on its line and its value on the next line."},
+        {"convergencetolerance", "Write \"ConvergenceTolerance\" alone on its line"},
     };
-    for (const auto& c : cases) {
+    for (const auto& [line, solution] : cases) {
         SetUp();
-        Read_Block("Units USCS\n" + std::string(c.line) + "\nUseLRFD YES\nEND OPTIONS\n");
-        EXPECT_EQ(i_Error_Number, c.error) << c.line;
-        const std::string quoted = "\"" + std::string(c.line) + "\" (line 2 of the input file)";
+        Read_Block("ComputeKmatrix YES\n" + std::string(line) + "\nPrintNarrowReport YES\nEND OPTIONS\nnot read\n");
+        EXPECT_EQ(i_Error_Number, 199) << line;
+        const std::string block = "***** Input Error No. 99 *****\n\nProblem:  The option line \"" + std::string(line) +
+                                  "\" (line 2 of the input file) is not a form the reader takes.\nSolution: ";
         const std::string rep = Report(), msg = Messages();
-        if (c.error != 0) {
-            const std::string block = "***** Input Error No. 99 *****\n\nProblem:  The option line " + quoted +
-                                      " is not a form the reader takes.\nSolution: ";
-            EXPECT_NE(rep.find(block), std::string::npos) << rep;
-            EXPECT_NE(msg.find(block), std::string::npos) << msg;
-            EXPECT_NE(msg.find(c.solution), std::string::npos) << msg;
-            EXPECT_FALSE(b_UseLRFD) << c.line;  // nothing after the line is read
-            EXPECT_FALSE(b_Loading_CYCLIC);
+        EXPECT_NE(rep.find(block), std::string::npos) << rep;
+        EXPECT_NE(msg.find(block), std::string::npos) << msg;
+        EXPECT_NE(msg.find(block + solution), std::string::npos) << line << "\n" << msg;
+        EXPECT_EQ(Input_Line_Number(), 4) << line;  // refused at "END OPTIONS"
+        EXPECT_FALSE(b_Loading_CYCLIC);
+        EXPECT_EQ(Number_of_Warning_Codes(), 0) << line;
+        TearDown();
+    }
+}
+
+// Beside a valid line of the same option, before or after it, a stray line is ignored with
+// warning -360 naming it and the line in force; a line that does not start with an option
+// word is ignored with the same warning as soon as it is read; empty lines without a word.
+TEST_F(Options_Lines, StrayLinesBesideAValidLineAndOtherLinesAreIgnoredWithAWarning) {
+    struct Case {
+        const char* block;
+        const char* warning;  // "" when the lines are skipped without a word
+    };
+    const Case cases[] = {
+        {"Loading STATIC\nLoading CYCLC\n",
+         "Option line not recognised and ignored: \"Loading CYCLC\" (line 3 of the input file); "
+         "line 2 sets the option Loading"},
+        {"Loading CYCLC\nLoading STATIC\n",
+         "Option line not recognised and ignored: \"Loading CYCLC\" (line 2 of the input file); "
+         "line 3 sets the option Loading"},
+        {"NumberPileIncrements\n100\nnumberpileincrements 300\n",
+         "Option line not recognised and ignored: \"numberpileincrements 300\" (line 4 of the input file); "
+         "line 2 sets the option NumberPileIncrements"},
+        {"end options\n",
+         "Option line not recognised and ignored: \"end options\" (line 2 of the input file); "
+         "the block is closed by \"END OPTIONS\" on line 3"},
+        {"ConvergenceTolerence\n",
+         "Option line not recognised and ignored: \"ConvergenceTolerence\" (line 2 of the input file)"},
+        {"0.00001\n", "Option line not recognised and ignored: \"0.00001\" (line 2 of the input file)"},
+        {"\n  \t \n,\n", ""},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Read_Block("Units USCS\n" + std::string(c.block) + "END OPTIONS\n");
+        EXPECT_EQ(i_Error_Number, 0) << c.block;
+        EXPECT_EQ(IUNITS, 1);
+        EXPECT_FALSE(b_Loading_CYCLIC);
+        EXPECT_EQ(Report(), "") << c.block;
+        if (*c.warning == '\0') {
+            EXPECT_EQ(Number_of_Warning_Codes(), 0) << c.block;
+            EXPECT_EQ(Messages(), "Reading analysis options\n");
         } else {
-            EXPECT_TRUE(b_UseLRFD) << c.line;
-            EXPECT_EQ(rep, "") << c.line;
+            EXPECT_EQ(Messages(), "Reading analysis options\n\n**** Warning - Possible Input Data Error ****\n" +
+                                      std::string(c.warning) + "\n\n");
+            EXPECT_EQ(Warning_Details(k_Ignored_Option_Line_Warning), std::vector<std::string>{c.warning});
+            EXPECT_EQ(i_Warning_Count(360), 1) << c.block;
         }
-        const std::string warning = "Option line not recognised and ignored: " + quoted;
-        if (c.warned) {
-            EXPECT_EQ(msg, "Reading analysis options\n\n**** Warning - Possible Input Data Error ****\n" + warning +
-                               "\n\n");
-            EXPECT_EQ(Warning_Details(k_Ignored_Option_Line_Warning), std::vector<std::string>{warning});
-            EXPECT_EQ(i_Warning_Count(360), 1) << c.line;
-        } else {
-            EXPECT_EQ(Number_of_Warning_Codes(), 0) << c.line;
-            if (c.error == 0) {
-                EXPECT_EQ(msg, "Reading analysis options\n") << c.line;
-            }
-        }
+        TearDown();
+    }
+    SetUp();
+    Read_Block("NumberPileIncrements\n100\nNumberPileIncrements 300\nEND OPTIONS\n");
+    EXPECT_EQ(i_NumberPileIncrements, 100);
+}
+
+// A block that meets a keyword line or the end of the file before "END OPTIONS" is refused
+// naming the missing line and where the next block begins; a line that was meant to close
+// the block is named with the form to write.
+TEST_F(Options_Lines, BlockWithoutEndOptionsIsRefusedNamingTheMissingLine) {
+    struct Case {
+        const char* body;  // after the keyword line "OPTIONS" on line 1
+        const char* problem;
+        const char* solution;
+    };
+    const Case cases[] = {
+        {"Units USCS\nSOIL LAYERS\n1\n",
+         "Problem:  The OPTIONS block that begins on line 1 has no line \"END OPTIONS\": the block \"SOIL LAYERS\" "
+         "begins on line 3.",
+         "Add the line \"END OPTIONS\" after the last option line, before line 3."},
+        {"Units USCS\nUseLRFD YES\n",
+         "Problem:  The OPTIONS block that begins on line 1 has no line \"END OPTIONS\": the input file ends after "
+         "line 3.",
+         "Add the line \"END OPTIONS\" after the last option line."},
+        {"Units USCS\nEnd Options\nLOADING\n", ": the block \"LOADING\" begins on line 4.",
+         "Write line 3 \"End Options\" as \"END OPTIONS\" (in capitals, one blank, nothing else on the line)."},
+        {"Units USCS\nEND\n", ": the line \"END\" that ends the input stands on line 3.",
+         "Add the line \"END OPTIONS\" after the last option line, before line 3."},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Open_Text("OPTIONS\n" + std::string(c.body));
+        std::string keyword;
+        ASSERT_TRUE(Read_Whole_Line(keyword));
+        Read_Options();
+        EXPECT_EQ(i_Error_Number, 199) << c.body;
+        const std::string rep = Report();
+        EXPECT_NE(rep.find("***** Input Error No. 99 *****\n\nProblem:  "), std::string::npos) << rep;
+        EXPECT_NE(rep.find(c.problem), std::string::npos) << rep;
+        EXPECT_NE(rep.find("\nSolution: " + std::string(c.solution) + "\n"), std::string::npos) << rep;
+        EXPECT_NE(Messages().find(c.problem), std::string::npos);
+        EXPECT_EQ(Number_of_Warning_Codes(), 0);
         TearDown();
     }
 }
@@ -189,13 +249,13 @@ TEST_F(Options_Lines, UnknownInteractionCodeIsError99ShowingTheOptionLine) {
     EXPECT_NE(msg.find("ComputeInteraction YES"), std::string::npos);
 }
 
-TEST_F(Options_Lines, MissingEndOrValueIsAReadFailure) {
+TEST_F(Options_Lines, MissingValueIsAReadFailure) {
     Read_Block("Units USCS\nNumberPileIncrements\n100.0\nEND OPTIONS\n");
     EXPECT_EQ(i_Error_Number, 199);
     EXPECT_NE(Report().find("is not a valid integer: \"100.0\""), std::string::npos);
     TearDown();
     SetUp();
-    Read_Block("Units USCS\nUseLRFD YES\n");
+    Read_Block("Units USCS\nLoading CYCLIC\n");
     EXPECT_EQ(i_Error_Number, 199);
     EXPECT_NE(Report().find("The input data file ended before the line END was read."), std::string::npos);
 }

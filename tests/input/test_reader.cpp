@@ -1,4 +1,9 @@
 // Whole-line and free-format record reading, and the read-failure error path.
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include "input/test_reader_support.hpp"
@@ -44,6 +49,38 @@ TEST_F(Reader_Lines, EndOfFileOnInputLineIsInputError99) {
         << rep;
     EXPECT_NE(rep.find("\nOPTIONS" + std::string(249, ' ') + "\n"), std::string::npos);
     EXPECT_NE(Messages().find("The input data file ended before the line END was read."), std::string::npos);
+}
+
+// A read that fails is no end of the input: runtime error 17 names the file, the line and
+// the system's reason. The failure is made by turning the file's descriptor into one of a
+// folder once the buffered lines are used up; reading a folder fails with EISDIR.
+TEST_F(Reader_Lines, FailedReadIsAFileErrorOfTheInput) {
+    Open_Text("VAREKP9\n1\n");
+    const std::string path = (dir_ / "input.txt").string();
+    int fd = -1;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (std::filesystem::read_symlink(e.path(), ec) == path) fd = std::stoi(e.path().filename().string());
+    }
+    ASSERT_GE(fd, 0);
+    std::string line;
+    ASSERT_TRUE(Read_Whole_Line(line));
+    const int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::dup2(folder, fd), fd);
+    ::close(folder);
+    int n = 0;
+    ASSERT_TRUE(Read_Record({n}));  // still in the buffer
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Read_Input_Line(line));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(i_Error_Number, 217);
+    const std::string block = "**** Runtime Error No. 17 ****\n\nProblem:  The input data file could not be read at "
+                              "line 3:\n          \"" + path + "\"\n          " + std::strerror(EISDIR) + ".\n";
+    EXPECT_NE(err.find(block), std::string::npos) << err;
+    const std::string rep = Report();
+    EXPECT_NE(rep.find(block), std::string::npos) << rep;
+    EXPECT_EQ(rep.find("ended before the line END"), std::string::npos) << rep;
+    EXPECT_NE(rep.find("RUN00017"), std::string::npos) << rep;
 }
 
 TEST_F(Reader_Lines, ErrorNinetyNineBlockShowsTheLineAs256Characters) {

@@ -87,7 +87,8 @@ struct Keyword_Case {
 };
 
 // Every keyword line reaches its own block reader: the reader writes its line and
-// then meets the end of the file, so the run ends as a read failure, never error 99.
+// then meets the end of the file, so the run ends as a read failure (the OPTIONS block:
+// as a block without its closing line), never as an unrecognised line.
 TEST_F(Reader_Loop, EveryKeywordIsDispatchedToItsReader) {
     const Keyword_Case cases[] = {
         {"TITLE", "Reading title data"},
@@ -114,8 +115,11 @@ TEST_F(Reader_Loop, EveryKeywordIsDispatchedToItsReader) {
         EXPECT_EQ(i_Error_Number, 199) << c.keyword;
         const std::string rep = Report(), msg = Messages();
         EXPECT_EQ(rep.find("unrecognized"), std::string::npos) << c.keyword;
-        EXPECT_NE(rep.find("The input data file ended before the line END was read."), std::string::npos)
-            << c.keyword;
+        // The OPTIONS block names its missing closing line instead.
+        const std::string ended = c.keyword == std::string("OPTIONS")
+                                      ? "has no line \"END OPTIONS\": the input file ends after line 1."
+                                      : "The input data file ended before the line END was read.";
+        EXPECT_NE(rep.find(ended), std::string::npos) << c.keyword;
         EXPECT_NE(msg.find(c.message), std::string::npos) << c.keyword << '\n' << msg;
     }
 }

@@ -9,7 +9,10 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "input/options.hpp"
 #include "input/read_input.hpp"
@@ -79,6 +82,72 @@ TEST(Reader_Runs, MistypedOptionValueEndsTheRunNamingTheLine) {
         "Solution: Write it as \"Loading STATIC\" or \"Loading CYCLIC\" (one blank between the words, in this case).\n";
     EXPECT_NE(r.messages.find(problem), std::string::npos) << r.messages;
     EXPECT_NE(r.report.find(problem), std::string::npos) << r.report;
+}
+
+// The outputs of a run without what depends on the clock (the date and time lines) and
+// without the warning blocks of ignored option lines (in the echo of the options, and the
+// warning summary).
+std::string Results_Of(const Lgo_Result& r) {
+    std::vector<std::string> lines;
+    std::istringstream in(r.report);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const auto ignored = [&lines](std::size_t i) {
+        return i < lines.size() && lines[i].rfind("Option line not recognised and ignored: ", 0) == 0;
+    };
+    std::string out = r.plot;
+    for (const std::string& mc : r.mc_files) out += mc;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::size_t skip_to = i;
+        if (lines[i] == "**** Warning - Possible Input Data Error ****") skip_to = i + 2;
+        if (i + 2 < lines.size() && lines[i + 2].find("Summary of Warning Messages") != std::string::npos) {
+            skip_to = i;
+            while (skip_to < lines.size() && !ignored(skip_to)) ++skip_to;
+        }
+        if (skip_to != i && ignored(skip_to)) {
+            while (ignored(skip_to)) ++skip_to;
+            i = skip_to;  // and the empty line after the block
+            continue;
+        }
+        if (lines[i].find("Time") != std::string::npos || lines[i].find("Date") != std::string::npos) continue;
+        out += lines[i] + "\n";
+    }
+    return out;
+}
+
+// Lines that stored input files carry beside a valid line of the same option (other case,
+// other blanks, a comment, a stray value, a closing line in other case before the real
+// one): each is ignored with warning -360 naming it, and the results are those of the
+// file without it.
+TEST(Reader_Runs, StrayOptionLinesBesideValidOnesRunAsTheFileWithoutThem) {
+    const Lgo_Result plain = Run_Lgo(Example_With("", ""));
+    ASSERT_TRUE(plain.completed);
+    ASSERT_EQ(plain.status, 0);
+    const std::pair<const char*, const char*> variants[] = {
+        {"Units USCS\n", "Units USCS\n units SI\n"},
+        {"Units USCS\n", "Units USCS\nUnits  SI\n"},
+        {"Units USCS\n", " Units SI\nUnits USCS\n"},
+        {"Units USCS\n", "Units USCS\nUNITS SI\n"},
+        {"Units USCS\n", "Units USCS\nUnits SI\t\n"},
+        {"Units USCS\n", "Units USCS\nUnits SI ! metric\n"},
+        {"Units USCS\n", "Units USCS\nUnits\n"},
+        {"END OPTIONS\n", "end options\nEND OPTIONS\n"},
+        {"END OPTIONS\n", " END OPTIONS\nEND OPTIONS\n"},
+        {"END OPTIONS\n", "End Options\nEND OPTIONS\n"},
+        {"END OPTIONS\n", "END OPTIONS ! done\nEND OPTIONS\n"},
+        {"NumberPileIncrements\n100\n", "NumberPileIncrements\n100\nNumberPileIncrements 300\n"},
+        {"Loading STATIC\n", "Loading STATIC\nLoading CYCLC\n"},
+        {"Loading STATIC\n", "Loading CYCLC\nLoading STATIC\n"},
+        {"PrintPYCurves YES\n", "PrintPYCurves YES\nPrintPYCurves no\n"},
+        {"PrintPYCurves YES\n", "PrintPYCurves yes\nPrintPYCurves YES\n"},
+    };
+    const std::string expected = Results_Of(plain);
+    for (const auto& [from, to] : variants) {
+        const Lgo_Result r = Run_Lgo(Example_With(from, to));
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.status, varek::k_Ignored_Option_Line_Warning) << to << r.report;
+        EXPECT_EQ(Results_Of(r), expected) << to;
+        EXPECT_NE(r.report.find("Option line not recognised and ignored: \""), std::string::npos) << to;
+    }
 }
 
 // A line that is no option line is ignored as before, and shown: on the run-message file
