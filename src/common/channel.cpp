@@ -23,6 +23,8 @@ bool Channel::Open(const std::string& path) {
     path_ = path;
     line_.clear();
     pos_ = 0;
+    widened_end_ = 0;
+    shift_ = 0;
     Forget_Records();
     return true;
 }
@@ -73,17 +75,38 @@ void Channel::Put(std::string_view s) {
 Channel& Channel::operator<<(const fmt::Field& f) {
     if (f.kind == fmt::Kind::Tab) {
         pos_ = static_cast<std::size_t>(f.w > 1 ? f.w - 1 : 0);
+        // The columns after a value written wider than its field move right with it, and
+        // a tab never reaches back into such a value: it stays whole, one blank after it.
+        if (shift_ > 0 && pos_ >= shift_from_) pos_ += shift_;
+        if (pos_ >= shift_from_ && pos_ < widened_end_) pos_ = widened_end_ + 1;
         if (pos_ > line_.size()) line_.resize(pos_, ' ');
         return *this;
     }
-    const std::size_t start = pos_;
+    std::size_t start = pos_;
     if (pos_ == line_.size()) {  // the usual case: the field is written where it ends up
         fmt::Append(line_, f, comma_);
         pos_ = line_.size();
     } else {
-        Put(fmt::Format(f, comma_));
+        // Over the record after a tab: the field sees the character before it, as at the end.
+        std::string text(pos_ > 0 ? 1 : 0, pos_ > 0 && pos_ <= line_.size() ? line_[pos_ - 1] : ' ');
+        fmt::Append(text, f, comma_);
+        Put(std::string_view(text).substr(pos_ > 0 ? 1 : 0));
     }
-    if (f.kind == fmt::Kind::Fixed || f.kind == fmt::Kind::Sci) Note_Number(f.x, start, pos_);
+    const bool number = f.kind == fmt::Kind::Int || f.kind == fmt::Kind::Fixed || f.kind == fmt::Kind::Sci;
+    if (!number) return *this;
+    if (widened_end_ > 0 && start == widened_end_ && start < line_.size() && line_[start] != ' ') {
+        // A number that fills its field right after a widened one: one blank keeps them apart.
+        line_.insert(start, 1, ' ');
+        ++start;
+        ++pos_;
+        ++shift_;
+    }
+    if (f.w > 0 && pos_ - start > static_cast<std::size_t>(f.w)) {
+        if (shift_ == 0) shift_from_ = start;
+        shift_ += pos_ - start - static_cast<std::size_t>(f.w);
+        widened_end_ = pos_;
+    }
+    if (f.kind != fmt::Kind::Int) Note_Number(f.x, start, pos_);
     return *this;
 }
 
@@ -153,6 +176,8 @@ void Channel::End_Line() {
     }
     line_.clear();
     pos_ = 0;
+    widened_end_ = 0;
+    shift_ = 0;
     record_numbers_ = 0;
     number_end_ = 0;
     record_holds_guarded_ = false;
@@ -168,6 +193,8 @@ void Channel::Line(std::string_view s) {
 void Channel::Rewind() {
     line_.clear();
     pos_ = 0;
+    widened_end_ = 0;
+    shift_ = 0;
     Forget_Records();
     if (file_ == nullptr) return;
     // Reopening for writing truncates what was written before.

@@ -91,6 +91,11 @@ private:
     std::string path_;
     std::string line_;
     std::size_t pos_ = 0;  // write position in the pending record (moved by Tc)
+    // Numbers wider than their fields in the pending record: the end of the last one (0:
+    // none), the columns they added and where the first of them began.
+    std::size_t widened_end_ = 0;
+    std::size_t shift_ = 0;
+    std::size_t shift_from_ = 0;
     long long lines_ = 0;
     int record_numbers_ = 0;          // real fields in the pending record
     std::size_t number_end_ = 0;      // end of the last real field in the pending record

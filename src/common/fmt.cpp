@@ -1,6 +1,7 @@
 #include "common/fmt.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -16,40 +17,33 @@ namespace {
 
 std::string Stars(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 1), '*'); }
 
-// Padded in place: the body is the caller's own, moved in.
+// Padded in place: the body is the caller's own, moved in. A body wider than its field
+// is the field itself (a text of its own has nothing before it to keep apart from).
 std::string Right(std::string body, int w) {
-    if (w <= 0) return body;
-    if (static_cast<int>(body.size()) > w) return Stars(w);
+    if (w <= 0 || static_cast<int>(body.size()) >= w) return body;
     body.insert(0, static_cast<std::size_t>(w) - body.size(), ' ');
     return body;
 }
 
-// Appends the body right-aligned in w columns (asterisks when it does not fit; w <= 0:
-// the body as it is), so that a field is written once, where it ends up.
-void Append_Right(std::string& out, std::string_view body, int w) {
-    if (w <= 0) {
-        out.append(body);
-    } else if (static_cast<int>(body.size()) > w) {
-        out.append(static_cast<std::size_t>(w), '*');
-    } else {
-        out.append(static_cast<std::size_t>(w) - body.size(), ' ');
-        out.append(body);
-    }
+// Makes room at the end of out for a body of `size` characters in a field of w columns
+// (w <= 0: as wide as the body) and returns the end of the room; the body is written
+// backwards from there, the blanks before it are in place. A body wider than its field
+// takes the least wider field, the body itself, after one blank when out ends in
+// another character, so that the value stays apart from what precedes it.
+char* Field_End(std::string& out, std::size_t size, int w) {
+    std::size_t columns = size;
+    if (w > 0 && size <= static_cast<std::size_t>(w))
+        columns = static_cast<std::size_t>(w);
+    else if (w > 0 && !out.empty() && out.back() != ' ')
+        ++columns;
+    out.append(columns, ' ');
+    return out.data() + out.size();
 }
 
-// The blanks a field buffer keeps before its body, so that a right-aligned field is
-// appended to the record in one piece (fields up to this much wider than their text).
-constexpr std::size_t Pad_Room = 64;
-
-// Appends the body at [first, end) right-aligned in w columns, as Append_Right does;
-// the Pad_Room characters before first belong to the caller's buffer and are blanks.
-void Append_Padded(std::string& out, const char* first, const char* end, int w) {
-    const auto size = static_cast<std::size_t>(end - first);
-    if (w > 0 && size <= static_cast<std::size_t>(w) && static_cast<std::size_t>(w) - size <= Pad_Room) {
-        out.append(end - w, static_cast<std::size_t>(w));
-        return;
-    }
-    Append_Right(out, std::string_view(first, size), w);
+// Appends the body right-aligned in w columns, by the rule of Field_End.
+void Append_Right(std::string& out, std::string_view body, int w) {
+    char* end = Field_End(out, body.size(), w);
+    if (!body.empty()) std::memcpy(end - body.size(), body.data(), body.size());
 }
 
 // Non-finite values: "NaN", "Infinity" or "Inf" with the sign of a negative value.
@@ -65,53 +59,6 @@ std::string Non_Finite(double x, int w) {
     if (w >= 3 + static_cast<int>(sign.size())) return Right(sign + "Inf", w);
     return Stars(w);
 }
-
-}  // namespace
-
-namespace {
-
-// Iw.m written into a buffer with the pad room before it, then appended in one piece.
-void Append_Int(std::string& out, int w, long long n, int m) {
-    char buffer[Pad_Room + 48];
-    std::memset(buffer, ' ', Pad_Room);
-    char* const first = buffer + Pad_Room;
-    char* end = first;
-    if (n < 0) *end++ = '-';
-    if (!(m == 0 && n == 0)) {
-        const unsigned long long magnitude = n < 0 ? -(n + 1) + 1ULL : static_cast<unsigned long long>(n);
-        char digits[24];
-        const auto [digits_end, ec] = std::to_chars(digits, digits + sizeof digits, magnitude);
-        (void)ec;
-        const int count = static_cast<int>(digits_end - digits);
-        if (m > count) {
-            if (m > 40) {  // more zeros than the buffer holds: the general text
-                out += Int(w, n, m);
-                return;
-            }
-            std::memset(end, '0', static_cast<std::size_t>(m - count));
-            end += m - count;
-        }
-        std::memcpy(end, digits, static_cast<std::size_t>(count));
-        end += count;
-    }
-    Append_Padded(out, first, end, w);
-}
-
-}  // namespace
-
-std::string Int(int w, long long n, int m) {
-    std::string digits;
-    if (!(m == 0 && n == 0)) digits = std::to_string(n < 0 ? -(n + 1) + 1ULL : static_cast<unsigned long long>(n));
-    if (m > 0 && static_cast<int>(digits.size()) < m)
-        digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
-    if (n < 0) digits.insert(0, 1, '-');
-    return Right(std::move(digits), w);
-}
-
-// Shortest buffer that holds any %.*f text of a double: 309 integer digits, sign, point.
-constexpr int Fixed_Headroom = 320;
-
-namespace {
 
 constexpr std::uint64_t Powers_Of_Ten[20] = {1ULL,
                                              10ULL,
@@ -134,14 +81,70 @@ constexpr std::uint64_t Powers_Of_Ten[20] = {1ULL,
                                              1000000000000000000ULL,
                                              10000000000000000000ULL};
 
-// The %.*f text of x for the values of a report (below 1e18, at most 19 decimals),
-// written from the exact binary value x = m 2^e by integer arithmetic: x 10^d rounded
-// to the nearest integer, ties to even, then the point set d digits from the right.
-// Null when the value is outside that range (the general conversion takes it).
-char* Fixed_By_Integers(double x, int d, char* first) {
-    if (d > 19) return nullptr;
+// "00" "01" ... "99": the digits are written two at a time.
+constexpr auto Digit_Pairs = [] {
+    std::array<char, 200> pairs{};
+    for (int k = 0; k < 100; ++k) {
+        pairs[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+        pairs[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+    }
+    return pairs;
+}();
+
+// The number of decimal digits of q (1 for 0): log10 from the bit width (1233 / 4096
+// is log10 2 from below), corrected by one comparison.
+int Digit_Count(std::uint64_t q) {
+    const int t = (static_cast<int>(std::bit_width(q)) * 1233) >> 12;
+    const int count = t + 1 - (q < Powers_Of_Ten[t] ? 1 : 0);
+    return count > 0 ? count : 1;
+}
+
+// Writes the `count` lowest digits of q backwards, ending at p (zeros once q runs out),
+// moves p to the first of them and returns q without them.
+std::uint64_t Put_Digits(char*& p, std::uint64_t q, int count) {
+    for (; count >= 2; count -= 2) {
+        p -= 2;
+        std::memcpy(p, Digit_Pairs.data() + 2 * (q % 100), 2);
+        q /= 100;
+    }
+    if (count == 1) {
+        *--p = static_cast<char>('0' + q % 10);
+        q /= 10;
+    }
+    return q;
+}
+
+// Iw.m: the digits, at least m of them (none for Iw.0 of 0), written where they end up.
+void Append_Int(std::string& out, int w, long long n, int m) {
+    const unsigned long long magnitude = n < 0 ? -(n + 1) + 1ULL : static_cast<unsigned long long>(n);
+    int count = m == 0 && n == 0 ? 0 : Digit_Count(magnitude);
+    if (m > count) count = m;
+    char* p = Field_End(out, static_cast<std::size_t>(count + (n < 0 ? 1 : 0)), w);
+    Put_Digits(p, magnitude, count);
+    if (n < 0) *--p = '-';
+}
+
+}  // namespace
+
+std::string Int(int w, long long n, int m) {
+    std::string out;
+    Append_Int(out, w, n, m);
+    return out;
+}
+
+// Shortest buffer that holds any %.*f text of a double: 309 integer digits, sign, point.
+constexpr int Fixed_Headroom = 320;
+
+namespace {
+
+// |x| 10^d rounded to the nearest integer, ties to even, for the values of a report
+// (below 1e18, at most 19 decimals): from the exact binary value x = m 2^e by integer
+// arithmetic, the digits of the %.*f text of x with the point d digits from the right.
+// False when the value is outside that range (the general conversion takes it).
+bool Fixed_By_Integers(double x, int d, std::uint64_t& q_out) {
+    if (d > 19) return false;
     const double a = std::fabs(x);
-    if (!(a < 1.0e18)) return nullptr;
+    if (!(a < 1.0e18)) return false;
     using u128 = unsigned __int128;
     const auto bits = std::bit_cast<std::uint64_t>(a);
     const int biased = static_cast<int>(bits >> 52);
@@ -160,34 +163,16 @@ char* Fixed_By_Integers(double x, int d, char* first) {
             if (rest > half || (rest == half && (q & 1) != 0)) ++q;
         }
     }
-    if (q > std::numeric_limits<std::uint64_t>::max()) return nullptr;
-    char digits[48] = {};  // 20 digits at most; the rest is room for the block copies below
-    const auto [digits_end, ec] = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(q));
-    (void)ec;
-    const int count = static_cast<int>(digits_end - digits);
-    // The copies move whole blocks of the digits' buffer (at most 20 digits, 19 zeros):
-    // the caller's buffer has room beyond the text, and fixed sizes need no call.
-    char* out = first;
-    if (std::signbit(x)) *out++ = '-';
-    if (d == 0) {
-        std::memcpy(out, digits, sizeof digits);
-        return out + count;
-    }
-    if (count <= d) {  // 0.000ddd
-        *out++ = '0';
-        *out++ = '.';
-        std::memset(out, '0', 20);
-        out += d - count;
-        std::memcpy(out, digits, sizeof digits);
-        return out + count;
-    }
-    std::memcpy(out, digits, sizeof digits);
-    out += count - d;
-    std::memcpy(out + 1, digits + count - d, 20);
-    *out++ = '.';
-    return out + d;
+    if (q > std::numeric_limits<std::uint64_t>::max()) return false;
+    q_out = static_cast<std::uint64_t>(q);
+    return true;
 }
 
+// 1e-16 ... 1e19 as doubles (the negative powers rounded: the digits decide in the end).
+constexpr double Decimal_Powers[36] = {1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
+                                       1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,
+                                       1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,
+                                       1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19};
 
 // The %.*E digits of x for the values of a report (1e-15 up to 1e18, at most 17
 // decimals), from the exact binary value x = m 2^e by integer arithmetic: the d + 1
@@ -225,8 +210,10 @@ bool Sci_By_Integers(double x, int d, std::uint64_t& q_out, int& E) {
         return q;
     };
     // floor(log10 a) or one less, from the binary exponent: e2 log10(2), with
-    // log10(2) as 78913 / 2^18.
+    // log10(2) as 78913 / 2^18; then one comparison with the next power of ten, so that
+    // the digits are mostly found at the first try.
     E = ((biased - 1023) * 78913) >> 18;
+    if (E + 1 >= -16 && E + 1 <= 19 && a >= Decimal_Powers[E + 1 + 16]) ++E;
     u128 q = scaled(E);
     // The estimate of E may be one off, and rounding may carry into one more digit.
     for (int tries = 0; tries < 3; ++tries) {
@@ -246,38 +233,50 @@ void Append_Fixed(std::string& out, int w, int d, double x, bool decimal_comma) 
         out += Non_Finite(x, w);
         return;
     }
-    // to_chars with a precision rounds the exact binary value to nearest, ties to even,
-    // digit for digit as %.*f does, without the cost of printf.
-    char stack[Pad_Room + Fixed_Headroom + 64];
-    std::memset(stack, ' ', Pad_Room);
+    const char point = decimal_comma ? ',' : '.';
+    std::uint64_t q = 0;
+    if (Fixed_By_Integers(x, d, q)) {
+        // Written backwards from the digits of q, in one pass, where the field ends up.
+        const int count = Digit_Count(q);
+        const bool neg = std::signbit(x);
+        int whole = count > d ? count - d : 1;  // digits before the point ("0" for a fraction)
+        std::size_t size = (neg ? 1 : 0) + static_cast<std::size_t>(whole + 1 + d);  // Fw.0 keeps its point
+        // The optional leading zero: dropped in F0.d, and when the field is short of it (a
+        // value wider than its field takes the least wider field, which has no room for it).
+        if (count <= d && (w == 0 || size > static_cast<std::size_t>(w))) {
+            whole = 0;
+            --size;
+        }
+        char* p = Field_End(out, size, w);
+        q = Put_Digits(p, q, d);
+        *--p = point;
+        Put_Digits(p, q, whole);
+        if (neg) *--p = '-';
+        return;
+    }
+    // The general conversion: to_chars with a precision rounds the exact binary value to
+    // nearest, ties to even, digit for digit as %.*f does.
+    char stack[Fixed_Headroom + 64];
     std::string heap;
-    char* first = stack + Pad_Room;
-    std::size_t room = sizeof stack - Pad_Room;
+    char* first = stack;
+    std::size_t room = sizeof stack;
     if (d > 60) {
         heap.resize(static_cast<std::size_t>(Fixed_Headroom + d));
         first = heap.data();
         room = heap.size();
     }
-    char* end = Fixed_By_Integers(x, d, first);
-    if (end == nullptr) {
-        const auto [general_end, ec] = std::to_chars(first, first + room, x, std::chars_format::fixed, d);
-        end = ec == std::errc() ? general_end : first;
-    }
-    if (d == 0) *end++ = '.';  // Fw.0 keeps its point (the buffers keep room for it)
-    // The optional leading zero: dropped in F0.d, and when the field is one short.
+    const auto [general_end, ec] = std::to_chars(first, first + room, x, std::chars_format::fixed, d);
+    char* end = ec == std::errc() ? general_end : first;
+    if (d == 0) *end++ = '.';  // the buffers keep room for it
     const std::size_t size = static_cast<std::size_t>(end - first);
     const std::size_t zero_at = size > 0 && first[0] == '-' ? 1 : 0;
     const bool has_leading_zero = size > zero_at + 1 && first[zero_at] == '0' && first[zero_at + 1] == '.';
-    if (has_leading_zero && d > 0 && (w == 0 || static_cast<int>(size) == w + 1)) {
+    if (has_leading_zero && d > 0 && (w == 0 || static_cast<int>(size) > w)) {
         std::memmove(first + zero_at, first + zero_at + 1, size - zero_at - 1);
         --end;
     }
-    if (decimal_comma) std::replace(first, end, '.', ',');
-    if (first == stack + Pad_Room) {
-        Append_Padded(out, first, end, w);
-    } else {
-        Append_Right(out, std::string_view(first, static_cast<std::size_t>(end - first)), w);
-    }
+    if (decimal_comma) std::replace(first, end, '.', point);
+    Append_Right(out, std::string_view(first, static_cast<std::size_t>(end - first)), w);
 }
 
 std::string Fixed(int w, int d, double x, bool decimal_comma) {
@@ -286,72 +285,64 @@ std::string Fixed(int w, int d, double x, bool decimal_comma) {
     return out;
 }
 
+// The exponent of ESw.d after the digits, four characters: "E" and two digits at least;
+// beyond 99 the "E" gives way to the third digit. Written backwards, ending at p.
+void Put_Exponent(char*& p, char esign, int expo) {
+    Put_Digits(p, static_cast<std::uint64_t>(expo), expo <= 99 ? 2 : 3);
+    *--p = esign;
+    if (expo <= 99) *--p = 'E';
+}
+
 void Append_Sci(std::string& out, int w, int d, double x, bool decimal_comma) {
     if (d < 0) d = 0;
     if (!std::isfinite(x)) {
         out += Non_Finite(x, w);
         return;
     }
-    // The body: sign, d + 1 digits with the point, exponent (at most d + 8 characters).
-    char stack[Pad_Room + 128];
-    std::memset(stack, ' ', Pad_Room);
+    const char point = decimal_comma ? ',' : '.';
+    const bool neg = std::signbit(x);
+    std::uint64_t q = 0;
+    int E = 0;
+    if (Sci_By_Integers(x, d, q, E)) {
+        // Sign, d + 1 digits with the point, exponent: written backwards in one pass.
+        const int expo = E < 0 ? -E : E;
+        const std::size_t size = (neg ? 1 : 0) + static_cast<std::size_t>(d) + 6;
+        char* p = Field_End(out, size, w);
+        Put_Exponent(p, E < 0 ? '-' : '+', expo);
+        q = Put_Digits(p, q, d);
+        *--p = point;
+        *--p = static_cast<char>('0' + q);
+        if (neg) *--p = '-';
+        return;
+    }
+    // The general conversion: "d.ddde+XX", the mantissa as %.*E writes it, the exponent
+    // taken apart and written again.
+    char stack[128];
     std::string heap;
-    char* first = stack + Pad_Room;
-    std::size_t room = sizeof stack - Pad_Room;
+    char* first = stack;
+    std::size_t room = sizeof stack;
     if (d > 100) {
         heap.resize(static_cast<std::size_t>(d + 32));
         first = heap.data();
         room = heap.size();
     }
-    char* body = first;
-    char esign = '+';
+    const auto [end, ec] = std::to_chars(first, first + room, x, std::chars_format::scientific, d);
+    const std::string_view s(first, ec == std::errc() ? static_cast<std::size_t>(end - first) : 0);
+    const std::size_t e = s.find('e');
+    if (e == std::string_view::npos) {
+        out += Stars(w);
+        return;
+    }
+    const char esign = s[e + 1];
     int expo = 0;
-    std::uint64_t q = 0;
-    int E = 0;
-    if (Sci_By_Integers(x, d, q, E)) {
-        char digits[48] = {};  // at most 18 digits; a block of 24 is copied after the first
-        const auto [digits_end, dec] = std::to_chars(digits, digits + sizeof digits, q);
-        (void)dec;
-        if (std::signbit(x)) *body++ = '-';
-        *body++ = digits[0];
-        *body++ = '.';
-        const std::size_t rest = static_cast<std::size_t>(digits_end - digits - 1);
-        std::memcpy(body, digits + 1, 24);
-        body += rest;
-        esign = E < 0 ? '-' : '+';
-        expo = E < 0 ? -E : E;
-    } else {
-        // "d.ddde+XX": the mantissa as %.*E writes it, the exponent taken apart below.
-        const auto [end, ec] = std::to_chars(first, first + room, x, std::chars_format::scientific, d);
-        const std::string_view s(first, ec == std::errc() ? static_cast<std::size_t>(end - first) : 0);
-        const std::size_t e = s.find('e');
-        if (e == std::string_view::npos) {
-            out += Stars(w);
-            return;
-        }
-        esign = s[e + 1];
-        for (std::size_t k = e + 2; k < s.size(); ++k) expo = 10 * expo + (s[k] - '0');
-        body = first + e;  // the mantissa stays where it was written
-        if (d == 0) *body++ = '.';
-    }
-    // At least two exponent digits after "E"; beyond 99 the "E" gives way to the third digit.
-    if (expo <= 99) {
-        *body++ = 'E';
-        *body++ = esign;
-        *body++ = static_cast<char>('0' + expo / 10);
-        *body++ = static_cast<char>('0' + expo % 10);
-    } else {
-        *body++ = esign;
-        *body++ = static_cast<char>('0' + expo / 100);
-        *body++ = static_cast<char>('0' + expo / 10 % 10);
-        *body++ = static_cast<char>('0' + expo % 10);
-    }
-    if (decimal_comma) std::replace(first, body, '.', ',');
-    if (first == stack + Pad_Room) {
-        Append_Padded(out, first, body, w);
-    } else {
-        Append_Right(out, std::string_view(first, static_cast<std::size_t>(body - first)), w);
-    }
+    for (std::size_t k = e + 2; k < s.size(); ++k) expo = 10 * expo + (s[k] - '0');
+    char* body = first + e;  // the mantissa stays where it was written
+    if (d == 0) *body++ = '.';
+    char* const body_end = body + 4;
+    char* p = body_end;
+    Put_Exponent(p, esign, expo);
+    if (decimal_comma) std::replace(first, body, '.', point);
+    Append_Right(out, std::string_view(first, static_cast<std::size_t>(body_end - first)), w);
 }
 
 std::string Sci(int w, int d, double x, bool decimal_comma) {
@@ -362,10 +353,6 @@ std::string Sci(int w, int d, double x, bool decimal_comma) {
 
 std::string Trimmed_Fixed(int w, int d, double x, bool decimal_comma) {
     return std::string(Trim_Right(Trim_Left(Fixed(w, d, x, decimal_comma))));
-}
-
-Field F_Or_Wider(int w, int d, double x) {
-    return Fixed(w, d, x).find('*') == std::string::npos ? F(w, d, x) : F0(d, x);
 }
 
 std::string Text(std::string_view s, int w) {
@@ -380,7 +367,14 @@ void Append(std::string& out, const Field& f, bool decimal_comma) {
         case Kind::Int: Append_Int(out, f.w, f.n, f.d); return;
         case Kind::Fixed: Append_Fixed(out, f.w, f.d, f.x, decimal_comma); return;
         case Kind::Sci: Append_Sci(out, f.w, f.d, f.x, decimal_comma); return;
-        case Kind::Text: out += Text(f.s, f.w); return;
+        case Kind::Text:
+            if (f.w < 0) {
+                out.append(f.s);
+            } else {
+                const std::size_t w = static_cast<std::size_t>(f.w);
+                out.append(f.s.substr(0, w)).append(w - std::min(w, f.s.size()), ' ');
+            }
+            return;
         case Kind::Blanks: out.append(static_cast<std::size_t>(f.w > 0 ? f.w : 0), ' '); return;
         case Kind::Tab: return;
     }

@@ -1,9 +1,17 @@
 // Fortran-style fixed-width fields: Iw, Iw.m, I0, Fw.d, F0.d, ESw.d, Aw, nX, Tc.
 //
-// Every number written to the report, plot-data or run-message file goes through
-// these routines, so widths, rounding, overflow asterisks and the decimal comma
-// live in one place. Rounding is to nearest on the binary value (ties to even),
-// as a Fortran run-time library does it.
+// Every number written to the report, plot-data, run-message or moment-curvature file
+// goes through these routines, so widths, rounding, values too wide for their fields and
+// the decimal comma live in one place. Rounding is to nearest on the binary value (ties
+// to even), as a Fortran run-time library does it.
+//
+// No finite value is hidden behind asterisks: a value too wide for its field is written
+// whole in the least wider field (the text Fw'.d, ESw'.d or Iw' writes for the least
+// w' > w that holds it). Appended to a record that ends in another character than a
+// blank, it is set one blank apart, so that readers that split on blanks still split it.
+// A value that fits keeps its field exactly. Values that are not finite are written as
+// before ("NaN", "Infinity", asterisks in a field too short for them): no run reports
+// them, the channels hand them to the result guard.
 #pragma once
 
 #include <string>
@@ -34,9 +42,11 @@ inline Field A(std::string_view s, int w = -1) { return Field{Kind::Text, w, 0, 
 inline Field X(int n) { return Field{Kind::Blanks, n, 0, 0.0, 0, {}}; }
 inline Field T(int column) { return Field{Kind::Tab, column, 0, 0.0, 0, {}}; }
 
-// The formatted text of one field (a tab is not a text of its own: it yields "").
+// The formatted text of one field (a tab is not a text of its own: it yields ""); a
+// value too wide for its field has no blank before it.
 std::string Format(const Field& f, bool decimal_comma = false);
-// The same text appended to out.
+// The same text appended to out, the record written so far: a value too wide for its
+// field comes one blank apart from a last character of out that is not a blank.
 void Append(std::string& out, const Field& f, bool decimal_comma = false);
 
 // Shorthands for the common descriptors.
@@ -47,10 +57,6 @@ std::string Text(std::string_view s, int w);
 // Fw.d written into its field, then without the field's blanks: a number shown after a
 // label, always with its separator.
 std::string Trimmed_Fixed(int w, int d, double x, bool decimal_comma = false);
-
-// Fw.d where the value fits its field, else F0.d (as wide as the value needs): a measure
-// after a label that an unusually large section would overflow still shows its value.
-Field F_Or_Wider(int w, int d, double x);
 
 // Text helpers of fixed-length character values: comparisons ignore trailing blanks,
 // as character comparisons pad the shorter operand with blanks.

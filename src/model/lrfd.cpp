@@ -131,25 +131,16 @@ void Write_Factor_Summary() {
              "M Rf   V Rf   Name");
     Rep.Line("----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   "
              "----   ----   ---------------------");
-    // A factor beyond its F7.2 column (an input error, most likely) is shown whole, one
-    // blank before it, rather than as asterisks.
-    const auto Factor = [](double f) {
-        const fmt::Field field = fmt::F_Or_Wider(7, 2, f);
-        if (field.w == 0) Rep << ' ';  // F0.2: as wide as the value needs
-        Rep << field;
-    };
     for (int k = 1; k <= n; ++k) {
         Rep << fmt::I(3, k) << ' ';
         for (int t = 1; t <= Num_LRFD_Load_Types; ++t) {
             const double f = LRFD_Load_Factor(t, k);
             if (f > 0.0)
-                Factor(f);
+                Rep << fmt::F(7, 2, f);
             else
                 Rep << "    -- ";
         }
-        Factor(Phi_Moment(k));
-        Factor(Phi_Shear(k));
-        Rep << fmt::X(3) << Name(k);
+        Rep << fmt::F(7, 2, Phi_Moment(k)) << fmt::F(7, 2, Phi_Shear(k)) << fmt::X(3) << Name(k);
         Rep.End_Line();
     }
 }
@@ -176,9 +167,9 @@ void Write_Factored_Combination(int k) {
     // A resistance factor that is not positive is taken as 0.75.
     const double phi_m = Phi_Moment(k) > 0.0 ? Phi_Moment(k) : 0.75;
     const double phi_v = Phi_Shear(k) > 0.0 ? Phi_Shear(k) : 0.75;
-    Rep << "Structural Resistance Factor for Flexure = " << fmt::F_Or_Wider(5, 3, phi_m);
+    Rep << "Structural Resistance Factor for Flexure = " << fmt::F(5, 3, phi_m);
     Rep.End_Line();
-    Rep << "Structural Resistance Factor for Shear   = " << fmt::F_Or_Wider(5, 3, phi_v);
+    Rep << "Structural Resistance Factor for Shear   = " << fmt::F(5, 3, phi_v);
     Rep.End_Line();
     Rep.Line();
 

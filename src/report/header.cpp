@@ -204,7 +204,7 @@ void Print_Program_Options() {
         Rep << fmt::ES(12, 4, rd_ConvergenceTolerance) << " " << deflection;
         Rep.End_Line();
         Write_Label(" - Maximum allowable deflection");
-        Rep << fmt::F_Or_Wider(12, 4, rd_MaxDeflectionLimit) << " " << deflection;
+        Rep << fmt::F(12, 4, rd_MaxDeflectionLimit) << " " << deflection;
         Rep.End_Line();
         Write_Label(" - Number of pile increments");
         Rep << fmt::I(12, i_NumberPileIncrements);

@@ -249,10 +249,10 @@ void Write_Heading() {
 }
 
 // A resistance factor as a ten-character cell: F7.2 and three blanks; a factor beyond
-// that field as the other values of the table are written, rather than as asterisks.
+// that field (the cell would cut it) as the other values of the table are written.
 void Factor_Cell(double phi) {
     const std::string text = fmt::Fixed(7, 2, phi);
-    if (text.find('*') == std::string::npos)
+    if (text.size() <= 7)
         Write_Centered_Cell(text + "   ", i_LRFD_Cell_Width);
     else
         Write_Real_Value(phi, i_LRFD_Cell_Width);

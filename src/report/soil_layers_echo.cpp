@@ -65,10 +65,7 @@ void Note_k(int a) {
 
 // A number first formatted into a text in a field of w columns, then shown without its
 // blanks; it follows the report's decimal mode like every other number of the report.
-// A value beyond the field (a layer thousands of miles deep, say) is shown whole.
-std::string Trimmed_Number(int w, int d, double x) {
-    return std::string(fmt::Trim_Left(fmt::Format(fmt::F_Or_Wider(w, d, x), Rep.Decimal_Comma())));
-}
+std::string Trimmed_Number(int w, int d, double x) { return fmt::Trimmed_Fixed(w, d, x, Rep.Decimal_Comma()); }
 
 // Deeper than 6 m below the ground the liquefied-sand curves are outside their data.
 bool Liquefied_Layer_Too_Deep(int a) {

@@ -157,9 +157,9 @@ void Write_Rebar_Table() {
     Find_Min_Bar_Spacing(c, a, b);
     Rep << "Minimum spacing between any two bars not equal to zero = ";
     if (b_US) {
-        Rep << fmt::F_Or_Wider(6, 3, c) << " inches";
+        Rep << fmt::F(6, 3, c) << " inches";
     } else {
-        Rep << fmt::F_Or_Wider(6, 2, 1000.0 * c) << " millimeters";
+        Rep << fmt::F(6, 2, 1000.0 * c) << " millimeters";
     }
     Rep.End_Line();
     Rep << "between bars " << fmt::I0(a) << " and " << fmt::I0(b) << ".";

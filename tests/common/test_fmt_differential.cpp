@@ -1,6 +1,7 @@
-// The real-number fields against the printf-based rules they replaced, over millions of
-// random values of every magnitude, sign, width and precision: the fast conversion must
-// write the same text, character for character.
+// The number fields against printf-based rules, over millions of random values of every
+// magnitude, sign, width and precision: the fast conversion must write the same text,
+// character for character, also where a value too wide for its field is appended to a
+// record.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,13 +16,13 @@
 namespace varek::fmt {
 namespace {
 
+// A body too wide for its field is the least wider field: the body itself.
 std::string Right(const std::string& body, int w) {
-    if (w <= 0) return body;
-    if (static_cast<int>(body.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
+    if (w <= 0 || static_cast<int>(body.size()) >= w) return body;
     return std::string(static_cast<std::size_t>(w) - body.size(), ' ') + body;
 }
 
-// The former Fw.d and ESw.d, through printf (finite values only).
+// Fw.d and ESw.d through printf (finite values only).
 std::string Reference_Fixed(int w, int d, double x) {
     const int len = std::snprintf(nullptr, 0, "%.*f", d, x);
     std::string s(static_cast<std::size_t>(len), '\0');
@@ -30,7 +31,7 @@ std::string Reference_Fixed(int w, int d, double x) {
     const bool neg = !s.empty() && s[0] == '-';
     const std::size_t zero_at = neg ? 1 : 0;
     const bool has_leading_zero = s.size() > zero_at + 1 && s[zero_at] == '0' && s[zero_at + 1] == '.';
-    if (has_leading_zero && d > 0 && (w == 0 || static_cast<int>(s.size()) == w + 1)) s.erase(zero_at, 1);
+    if (has_leading_zero && d > 0 && (w == 0 || static_cast<int>(s.size()) > w)) s.erase(zero_at, 1);
     return Right(s, w);
 }
 
@@ -78,6 +79,15 @@ double Draw(std::mt19937_64& rng) {
     }
 }
 
+// The field appended to a record that ends in a digit, as Append writes it: a value too
+// wide for its field keeps one blank from it.
+std::string Appended(const Field& f, const std::string& alone) {
+    std::string record = "7";
+    Append(record, f);
+    const bool wider = f.w > 0 && static_cast<int>(alone.size()) > f.w;
+    return record == (wider ? "7 " : "7") + alone ? alone : "appended as '" + record + "'";
+}
+
 TEST(Fmt_Differential, RealFieldsWriteWhatPrintfWrote) {
     std::mt19937_64 rng(20261212);
     std::uniform_int_distribution<int> width(0, 26), digits(0, 20);
@@ -87,14 +97,16 @@ TEST(Fmt_Differential, RealFieldsWriteWhatPrintfWrote) {
         const int w = width(rng), d = digits(rng);
         if (n % 2 == 0) {
             if (std::fabs(x) > 1e60 && d > 10) continue;  // keep the long fixed texts rare
-            const std::string got = Fixed(w, d, x), want = Reference_Fixed(w, d, x);
+            const std::string want = Reference_Fixed(w, d, x);
+            const std::string got = n % 4 == 0 ? Fixed(w, d, x) : Appended(F(w, d, x), Fixed(w, d, x));
             if (got != want) {
                 ++mismatches;
                 ADD_FAILURE() << "F" << w << "." << d << " of " << std::hexfloat << x << ": '" << got
                               << "' instead of '" << want << "'";
             }
         } else {
-            const std::string got = Sci(w, d, x), want = Reference_Sci(w, d, x);
+            const std::string want = Reference_Sci(w, d, x);
+            const std::string got = n % 4 == 1 ? Sci(w, d, x) : Appended(ES(w, d, x), Sci(w, d, x));
             if (got != want) {
                 ++mismatches;
                 ADD_FAILURE() << "ES" << w << "." << d << " of " << std::hexfloat << x << ": '" << got
@@ -106,6 +118,22 @@ TEST(Fmt_Differential, RealFieldsWriteWhatPrintfWrote) {
     for (double x : {1.7976931348623157e308, -1.0e300, 4.9e-324, 123456789012345678.0})
         for (int d : {0, 3, 17, 80}) EXPECT_EQ(Fixed(0, d, x), Reference_Fixed(0, d, x)) << x << " " << d;
     for (int d : {0, 9, 120}) EXPECT_EQ(Sci(0, d, 2.5e-308), Reference_Sci(0, d, 2.5e-308)) << d;
+}
+
+// Iw and Iw.m against the decimal text of the value, over every magnitude.
+TEST(Fmt_Differential, IntegerFieldsWriteTheDecimalText) {
+    std::mt19937_64 rng(20261213);
+    std::uniform_int_distribution<int> width(0, 22), zeros(-1, 22), shift(0, 63);
+    for (int n = 0; n < 200'000; ++n) {
+        const long long v = static_cast<long long>(rng()) >> shift(rng);
+        const int w = width(rng), m = zeros(rng);
+        std::string digits = m == 0 && v == 0 ? "" : std::to_string(v < 0 ? -(v + 1) + 1ULL : static_cast<unsigned long long>(v));
+        if (static_cast<int>(digits.size()) < m) digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
+        if (v < 0) digits.insert(0, 1, '-');
+        const std::string want = Right(digits, w);
+        ASSERT_EQ(Int(w, v, m), want) << "I" << w << "." << m << " of " << v;
+        ASSERT_EQ(Appended(I(w, m, v), Int(w, v, m)), want) << "I" << w << "." << m << " of " << v;
+    }
 }
 
 }  // namespace

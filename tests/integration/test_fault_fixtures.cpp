@@ -6,10 +6,14 @@
 // finite or a field of asterisks into an output, whatever its status.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/fmt.hpp"
 #include "integration/run_output.hpp"
 #include "output_check.hpp"
 
@@ -117,7 +121,7 @@ TEST(Fault_Fixtures, InputValuesBeyondTheirFieldsShowWhole) {
         std::vector<const char*> lines;
     } cases[] = {
         {"lrfd_factor_beyond_its_field.inp",
-         {"  1    1.25   1.75    --     --     --     --     --     --     --     --     --     --     --  37865938.00"
+         {"  1    1.25   1.75    --     --     --     --     --     --     --     --     --     --     -- 37865938.00"
           "   0.90   Strength I",
           "Structural Resistance Factor for Flexure = 37865938.000"}},
         {"deflection_limit_beyond_its_field.inp",
@@ -139,6 +143,102 @@ TEST(Fault_Fixtures, InputValuesBeyondTheirFieldsShowWhole) {
         }
         EXPECT_EQ(Bad_Field(r.report), "") << c.fixture;
     }
+}
+
+// The value after "= " on the report line that starts with `label` (blanks aside), read
+// as a reader that splits on blanks reads it, and the line itself; NaN when no line has
+// it or the item after "=" is not a number as a whole.
+struct Labelled_Value {
+    double value = std::nan("");
+    std::string line;
+};
+
+Labelled_Value Value_Of(const std::string& report, const std::string& label) {
+    for (const std::string& line : Split_Lines(report)) {
+        if (std::string(fmt::Trim_Left(line)).rfind(label, 0) != 0) continue;
+        const std::size_t eq = line.rfind('=');
+        if (eq == std::string::npos) continue;
+        std::string item;
+        std::istringstream(line.substr(eq + 1)) >> item;
+        char* end = nullptr;
+        const double value = std::strtod(item.c_str(), &end);
+        return {item.empty() || *end != '\0' ? std::nan("") : value, line};
+    }
+    return {};
+}
+
+// Runs that end normally with values far beyond the fields of their lines: each line
+// shows its value whole, apart from the "=" before it, checked against the input or a
+// hand calculation.
+TEST(Fault_Fixtures, ValuesFarBeyondTheirFieldsShowWhole) {
+    constexpr double Pi = 3.141592653589793;
+    const struct {
+        const char* fixture;
+        const char* label;
+        double expected;
+        double tolerance;
+    } cases[] = {
+        // Fy As of the 24 in pipe with its 0.5 in wall at 1e10 psi, in kips, and the
+        // tensile capacity, its negative.
+        {"pipe_yield_stress_beyond_its_field.inp", "Nom. Axial Structural Capacity = Fy As",
+         1.0e10 * Pi * (24.0 * 24.0 - 23.0 * 23.0) / 4.0 / 1000.0, 0.001},
+        {"pipe_yield_stress_beyond_its_field.inp", "Nominal Axial Tensile Capacity",
+         -1.0e10 * Pi * (24.0 * 24.0 - 23.0 * 23.0) / 4.0 / 1000.0, 0.001},
+        // The input's strength.
+        {"vuggy_limestone_strength_beyond_its_field.inp", "Uniaxial compressive strength     ", 1.0e9, 0.0005},
+        // The input's tension, a negative thrust.
+        {"axial_tension_beyond_its_field.inp", "Axial thrust load on pile head", -1.0e12, 0.05},
+        // Soft clay flows around the pile at 5 ft: pu = 9 c b, with c 300 psf growing to
+        // 900 psf over 70 ft and the diameter growing from 24 in to 1e8 in over 60 ft.
+        {"tapered_section_beyond_its_field.inp", "Static pu_d for flat ground",
+         9.0 * (300.0 + 600.0 * 5.0 / 70.0) / 144.0 * (24.0 + (1.0e8 - 24.0) * 5.0 / 60.0), 0.01},
+    };
+    for (const auto& c : cases) {
+        const Lgo_Result r = Run_Lgo(Read_File(std::string(VAREK_SOURCE_DIR) + "/tests/fixtures/report/" + c.fixture));
+        ASSERT_TRUE(r.completed) << c.fixture;
+        EXPECT_LE(r.status, 0) << c.fixture;
+        const Labelled_Value v = Value_Of(r.report, c.label);
+        EXPECT_NEAR(v.value, c.expected, c.tolerance) << c.fixture << ": " << v.line;
+        EXPECT_EQ(Bad_Field(r.report), "") << c.fixture;
+    }
+}
+
+// The slope of the cemented silt curve from point m to point u, -153,982 kN/m per m at
+// 10 m, shows whole; it is the fall of the curve between the two points of its own lines.
+TEST(Fault_Fixtures, CementedSiltSlopeBeyondItsFieldShowsWhole) {
+    const Lgo_Result r = Run_Lgo(Read_File(std::string(VAREK_SOURCE_DIR) +
+                                           "/tests/fixtures/report/cemented_silt_slope_beyond_its_field.inp"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_LE(r.status, 0);
+    const double pm = Value_Of(r.report, "Pm = 1.5 Pu,phi").value, pu = Value_Of(r.report, "Pu = A Pu,phi").value;
+    const double ym = Value_Of(r.report, "ym = b/60").value, yu = Value_Of(r.report, "yu = 3b/80").value;
+    EXPECT_EQ(ym, 0.6 / 60.0);
+    EXPECT_EQ(yu, 3.0 * 0.6 / 80.0);
+    const Labelled_Value m = Value_Of(r.report, "Slope m from point m to point u");
+    EXPECT_NEAR(m.value, (pu - pm) / (yu - ym), 0.1) << m.line;  // Pm and Pu are printed to 0.0005
+    EXPECT_LT(m.value, -153981.0) << m.line;
+    EXPECT_EQ(Bad_Field(r.report), "");
+}
+
+// Diameters of a tapered section in the table of diameters by depth: the tip's, 1e8 in,
+// shows whole in its column.
+TEST(Fault_Fixtures, TaperedDiameterBeyondItsColumnShowsWhole) {
+    const Lgo_Result r = Run_Lgo(Read_File(std::string(VAREK_SOURCE_DIR) +
+                                           "/tests/fixtures/report/tapered_section_beyond_its_field.inp"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_LE(r.status, 0);
+    const auto lines = Split_Lines(r.report);
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("Point", 0) == 0 && l.find("Diameter") != std::string::npos;
+    });
+    ASSERT_GT(std::distance(heading, lines.end()), 4) << "no table of diameters";
+    std::istringstream tip(*(heading + 4));
+    double point = 0.0, depth = 0.0, diameter = 0.0;
+    tip >> point >> depth >> diameter;
+    EXPECT_EQ(point, 2.0) << *(heading + 4);
+    EXPECT_EQ(depth, 60.0);
+    EXPECT_EQ(diameter, 1.0e8);
+    EXPECT_EQ(Bad_Field(r.report), "");
 }
 
 std::vector<std::string> Inputs_Of_Examples_And_Fixtures() {

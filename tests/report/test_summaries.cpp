@@ -68,8 +68,8 @@ TEST_F(Report_Summary, LargestHeadDeflectionAndRotation) {
         {{-0.7, 0.5}, {-0.02, 0.01}, "-0.7000000000 inches", "-0.0200000000 radians = -1.145916 deg. "},
         // A value that is not a number never wins.
         {{nan, 0.3}, {0.001, nan}, "0.3000000000 inches", "0.0010000000 radians = 0.057296 deg. "},
-        // Too wide for F15.10.
-        {{12345.0}, {0.0}, "*************** inches", "0.0000000000 radians = 0.000000 deg. "},
+        // Too wide for F15.10: shown whole.
+        {{12345.0}, {0.0}, "12345.0000000000 inches", "0.0000000000 radians = 0.000000 deg. "},
     };
     for (const Case& c : cases) {
         test::Reset_Report_Options(1);
