@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/channel.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 
 namespace varek {
@@ -384,5 +385,8 @@ void Print_Warning_Summary() {
 void Clear_Warning_Counts() { i_Warning_Count.fill_to(i_Warning_Count.touched(), 0); }
 
 void Clear_Warning_Marks() { ib_Warning_Printed.fill_to(ib_Warning_Printed.touched(), 0); }
+
+// The starting values of common/errors.hpp, put back at the start of every call.
+const Run_Values errors_run_values{i_Error_Number, i_Last_Warning_Count, Warning_Detail_Lines};
 
 }  // namespace varek

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -20,7 +19,7 @@ inline int i_Error_Number = 0;
 // Entry k: occurrences of warning code -k, at most 10000. Cleared at the start of
 // every call only: the counts cover the whole run (input echo, section analysis, every
 // load case, the optional analyses).
-inline Table<int, 10000> i_Warning_Count;
+inline Table<int, 10000> i_Warning_Count{Static_Storage};
 
 // After Add_Warning: the count of the code just recorded. After the summary: the
 // number of distinct codes counted, from which the end sequence takes the run's status.
@@ -28,7 +27,7 @@ inline int i_Last_Warning_Count = 0;
 
 // Print-once marks of the summary texts (0 false, -1 true), by code; cleared at the
 // start of every call, so each code's text is written once per run.
-inline Table<int, 10000> ib_Warning_Printed;
+inline Table<int, 10000> ib_Warning_Printed{Static_Storage};
 
 // Writes the stop line for the eight-character code ("INP00025", "RUN00011") on
 // the report and stores the error number, replacing any earlier one.
@@ -75,8 +74,5 @@ const std::vector<std::string_view>* Warning_Text(int code);
 
 // The kept lines of Add_Warning(code, detail): magnitude of the code and the line.
 inline std::vector<std::pair<int, std::string>> Warning_Detail_Lines;
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values errors_run_values{i_Error_Number, i_Last_Warning_Count, Warning_Detail_Lines};
 
 }  // namespace varek

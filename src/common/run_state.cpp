@@ -1,47 +1,12 @@
 #include "common/run_state.hpp"
 
-#include <link.h>
-
 #include <array>
-#include <cstdint>
+#include <cstddef>
 
 #include "common/tables.hpp"
 
 namespace varek {
 namespace {
-
-// The writable segment of the module that holds the engine's tables: only tables inside
-// it are enlisted. A table on the stack (a routine's work table) or inside a record copied
-// to the stack must never be written to by a later restore.
-struct Address_Range {
-    std::uintptr_t first = 0;
-    std::uintptr_t last = 0;  // one past the end
-};
-
-int Find_Segment(dl_phdr_info* info, std::size_t, void* data) {
-    auto& range = *static_cast<Address_Range*>(data);
-    const auto probe = reinterpret_cast<std::uintptr_t>(&i_Table_Fault_Count);
-    for (int h = 0; h < info->dlpi_phnum; ++h) {
-        const ElfW(Phdr)& ph = info->dlpi_phdr[h];
-        if (ph.p_type != PT_LOAD || (ph.p_flags & PF_W) == 0) continue;
-        const std::uintptr_t first = info->dlpi_addr + ph.p_vaddr;
-        const std::uintptr_t last = first + ph.p_memsz;
-        if (probe >= first && probe < last) {
-            range = {first, last};
-            return 1;
-        }
-    }
-    return 0;
-}
-
-const Address_Range& Static_Storage() {
-    static const Address_Range range = [] {
-        Address_Range r;
-        dl_iterate_phdr(&Find_Segment, &r);
-        return r;
-    }();
-    return range;
-}
 
 struct Touched_Table {
     void* table;
@@ -49,25 +14,23 @@ struct Touched_Table {
 };
 
 // Each table enlists at most once between two restores, and the engine has far fewer
-// tables (with those inside the section records) than this.
-constexpr int k_Max_Touched_Tables = 8192;
+// tables of static storage than this.
+constexpr int k_Max_Touched_Tables = 4096;
 std::array<Touched_Table, k_Max_Touched_Tables> touched_tables;
 int touched_count = 0;
 
-struct Registered_Values {
-    const void* registration;
-    Values_Restore restore;
+struct Registered_Value {
+    void* where;
+    const void* start;
+    void (*put_back)(void* where, const void* start);
 };
-constexpr int k_Max_Registrations = 512;
-std::array<Registered_Values, k_Max_Registrations> registrations;
-int registration_count = 0;
+constexpr int k_Max_Registered_Values = 2048;
+std::array<Registered_Value, k_Max_Registered_Values> registered_values;
+int registered_count = 0;
 
 }  // namespace
 
 void Enlist_Touched_Table(void* table, Table_Restore restore) {
-    const auto at = reinterpret_cast<std::uintptr_t>(table);
-    const Address_Range& range = Static_Storage();
-    if (at < range.first || at >= range.last) return;
     if (touched_count >= k_Max_Touched_Tables) {
         // Cannot happen with the engine's tables; if it did, the run must not pass as sound.
         Report_Table_Fault("list of touched tables", touched_count + 1, 1, k_Max_Touched_Tables);
@@ -76,12 +39,14 @@ void Enlist_Touched_Table(void* table, Table_Restore restore) {
     touched_tables[static_cast<std::size_t>(touched_count++)] = {table, restore};
 }
 
-void Register_Run_Values(const void* registration, Values_Restore restore) {
-    if (registration_count >= k_Max_Registrations) {
-        Report_Table_Fault("list of run values", registration_count + 1, 1, k_Max_Registrations);
-        return;
+Run_Values::Run_Values(std::initializer_list<Run_Value> values) {
+    for (const Run_Value& v : values) {
+        if (registered_count >= k_Max_Registered_Values) {
+            Report_Table_Fault("list of run values", registered_count + 1, 1, k_Max_Registered_Values);
+            return;
+        }
+        registered_values[static_cast<std::size_t>(registered_count++)] = {v.where_, v.start_, v.put_back_};
     }
-    registrations[static_cast<std::size_t>(registration_count++)] = {registration, restore};
 }
 
 void Restore_Run_State() {
@@ -90,9 +55,9 @@ void Restore_Run_State() {
         t.restore(t.table);
     }
     touched_count = 0;
-    for (int k = 0; k < registration_count; ++k) {
-        const Registered_Values& v = registrations[static_cast<std::size_t>(k)];
-        v.restore(v.registration);
+    for (int k = 0; k < registered_count; ++k) {
+        const Registered_Value& v = registered_values[static_cast<std::size_t>(k)];
+        v.put_back(v.where, v.start);
     }
 }
 

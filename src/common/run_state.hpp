@@ -2,62 +2,59 @@
 //
 // A call answers for its own input alone, so at its start the run state returns to what
 // it is when the library is loaded:
-// - a table of static storage enlists itself when a call first touches it and is put back
-//   as far as it was touched (common/tables.hpp);
-// - the module-level values (numbers, switches, texts) are registered once, beside their
-//   declarations, with the values they start with:
+// - a table of static storage is declared with Static_Storage (common/tables.hpp): it
+//   enlists itself when a call first touches it and is put back as far as it was touched;
+// - every other module-level value (numbers, switches, texts, lists) is registered once,
+//   in its module's .cpp, which copies the value it starts with when the library is loaded:
 //
+//       // model/run.hpp
 //       inline int i_Number_of_Load_Cases = 0;
 //       inline std::string Magic_Token;
-//       inline const Run_Values run_values{i_Number_of_Load_Cases, Magic_Token};
+//       // model/run.cpp
+//       const Run_Values run_values{i_Number_of_Load_Cases, Magic_Token};
 //
-//   A registration copies the starting values when the library is loaded; its values
-//   are declared before it in the same header, so they are initialised first.
+//   Only the .cpp that registers includes this header; a unit that reads the values
+//   compiles nothing of the registration.
 // Restore_Run_State puts both back: only what earlier calls touched, so that a fresh
 // process pays nothing and a warm call pays for what the call before it used.
 #pragma once
 
-#include <cstddef>
-#include <tuple>
-#include <type_traits>
+#include <initializer_list>
 
 namespace varek {
 
-using Values_Restore = void (*)(const void* registration);
-void Register_Run_Values(const void* registration, Values_Restore restore);
+// One registered value: where it lives and a copy of the value it starts with.
+class Run_Value {
+public:
+    template <class T>
+    Run_Value(T& value)  // implicit: each value of a registration list converts
+        : where_(&value), start_(new T(value)), put_back_(&Put_Back<T>) {
+        static_assert(sizeof(T) <= 256, "a table is declared with Static_Storage, not registered");
+    }
+
+private:
+    friend class Run_Values;
+    template <class T>
+    static void Put_Back(void* where, const void* start) {
+        *static_cast<T*>(where) = *static_cast<const T*>(start);
+    }
+    void* where_;
+    const void* start_;
+    void (*put_back_)(void* where, const void* start);
+};
+
+// The values of one module, registered when the library is loaded.
+class Run_Values {
+public:
+    Run_Values(std::initializer_list<Run_Value> values);
+    Run_Values(const Run_Values&) = delete;
+    Run_Values& operator=(const Run_Values&) = delete;
+};
 
 // Puts the whole run state back to its starting values (called at the start of a call).
 void Restore_Run_State();
 
 // Number of tables the calls since the last restore have touched (for tests).
 int Touched_Table_Count();
-
-template <class... Ts>
-class Run_Values {
-    static_assert(sizeof...(Ts) > 0, "nothing to register");
-    static_assert(((sizeof(Ts) <= 256) && ...), "tables enlist themselves; register values only");
-
-public:
-    explicit Run_Values(Ts&... values) : where_{&values...}, start_{values...} {
-        Register_Run_Values(this, &restore);
-    }
-    Run_Values(const Run_Values&) = delete;
-    Run_Values& operator=(const Run_Values&) = delete;
-
-private:
-    static void restore(const void* registration) {
-        const auto& r = *static_cast<const Run_Values*>(registration);
-        r.put_back(std::index_sequence_for<Ts...>{});
-    }
-    template <std::size_t... K>
-    void put_back(std::index_sequence<K...>) const {
-        ((*std::get<K>(where_) = std::get<K>(start_)), ...);
-    }
-    std::tuple<Ts*...> where_;
-    std::tuple<Ts...> start_;
-};
-
-template <class... Ts>
-Run_Values(Ts&...) -> Run_Values<Ts...>;
 
 }  // namespace varek

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <memory>
+#include <cstddef>
+#include <new>
 #include <span>
 #include <type_traits>
 
@@ -26,31 +26,38 @@ inline void Report_Table_Fault(const char* what, int index, int lower, int upper
     if (Table_Fault_Handler != nullptr) Table_Fault_Handler(what, index, lower, upper);
 }
 
-// Every call of LGO starts from the state of a freshly loaded library. A table of static
-// storage enlists itself the first time a call touches it and remembers how far it was
-// touched (the highest index through a writable access, a view or a fill); the next call
-// puts just that part back to T{} (common/run_state.hpp). A table that no call touched
-// costs nothing, and a fresh process touches no page of a table its run does not use.
-// Tables on the stack or inside other objects track their extent the same way but are
-// never enlisted on their own.
+// Every call of LGO starts from the state of a freshly loaded library. Every table
+// remembers how far a call touched it (the highest index through a writable access, a
+// view or a fill). A table of static storage says so where it is declared:
+//
+//     inline Table<double, 505> Y_Node{Static_Storage};
+//
+// it enlists itself the first time a call touches it, and the next call puts just the
+// touched part back (common/run_state.hpp). A table that no call touched costs nothing,
+// and a fresh process touches no page of a table its run does not use. A routine's own
+// table, or one inside a record, is declared without it and is never put back on its
+// own: a restore must never write into a stack frame that is gone.
+struct Static_Storage_Tag {
+    explicit constexpr Static_Storage_Tag() = default;
+};
+inline constexpr Static_Storage_Tag Static_Storage{};
+
 using Table_Restore = void (*)(void* table);
 void Enlist_Touched_Table(void* table, Table_Restore restore);  // common/run_state.cpp
 
 // Entries put back in place: a large record must not pass through the stack. A record
-// that holds tables names the part that is not tables as its Record_Values: its tables
-// enlist and are put back on their own, as far as they were touched, so the record
-// itself puts back only its values.
+// that holds tables puts itself back through its Put_Back(), its tables as far as they
+// were touched.
 template <class T>
 void Restore_Entries(T* first, std::size_t n) {
     if constexpr (std::is_trivially_copyable_v<T>) {
         std::fill_n(first, n, T{});
-    } else if constexpr (requires { typename T::Record_Values; }) {
-        using Values = typename T::Record_Values;
-        for (std::size_t k = 0; k < n; ++k) static_cast<Values&>(first[k]) = Values{};
+    } else if constexpr (requires(T& t) { t.Put_Back(); }) {
+        for (std::size_t k = 0; k < n; ++k) first[k].Put_Back();
     } else {
         for (std::size_t k = 0; k < n; ++k) {
-            std::destroy_at(first + k);
-            std::construct_at(first + k);
+            first[k].~T();
+            ::new (static_cast<void*>(first + k)) T();
         }
     }
 }
@@ -66,10 +73,18 @@ public:
     static constexpr int capacity = Hi - Lo + 1;
 
     constexpr Table_Range() = default;
+    explicit constexpr Table_Range(Static_Storage_Tag) : kept_(true) {}
+    // A table of static storage whose entry i starts from start(i) instead of T{}: the
+    // restore puts those values back.
+    constexpr Table_Range(Static_Storage_Tag, T (*start)(int)) : start_(start), kept_(true) {
+        for (int i = Lo; i <= Hi; ++i) data_[static_cast<std::size_t>(i - Lo)] = start(i);
+    }
+    // A copy is a table of its own: never enlisted, whatever it was copied from.
     Table_Range(const Table_Range& o) : data_(o.data_) { touch(o.used_); }
     Table_Range& operator=(const Table_Range& o) {
         data_ = o.data_;
-        touch(o.used_);  // entries beyond o.used_ are T{} on both sides
+        // Entries beyond o.used_ are T{} on both sides, unless this table starts elsewhere.
+        touch(start_ == nullptr ? o.used_ : capacity);
         return *this;
     }
 
@@ -118,6 +133,15 @@ public:
     const T* begin() const { return data_.data(); }
     const T* end() const { return data_.data() + capacity; }
     int touched() const { return used_; }  // entries from Lo that a writable access reached
+    // Puts the touched part back to its starting values.
+    void put_back() {
+        if (start_ == nullptr) {
+            Restore_Entries(data_.data(), static_cast<std::size_t>(used_));
+        } else {
+            for (int k = 0; k < used_; ++k) data_[static_cast<std::size_t>(k)] = start_(Lo + k);
+        }
+        used_ = 0;
+    }
 
 private:
     [[gnu::noinline]] T& beyond_touched(int i) {
@@ -127,14 +151,10 @@ private:
     }
     void touch(int n) {
         if (n <= used_) return;
-        if (used_ == 0) Enlist_Touched_Table(this, &restore);
+        if (used_ == 0 && kept_) Enlist_Touched_Table(this, &restore);
         used_ = n;
     }
-    static void restore(void* table) {
-        auto& t = *static_cast<Table_Range*>(table);
-        Restore_Entries(t.data_.data(), static_cast<std::size_t>(t.used_));
-        t.used_ = 0;
-    }
+    static void restore(void* table) { static_cast<Table_Range*>(table)->put_back(); }
     T& fault(int i) {
         Report_Table_Fault("1-D table", i, Lo, Hi);
         Restore_Entries(&scratch_, 1);
@@ -142,7 +162,9 @@ private:
     }
     std::array<T, static_cast<std::size_t>(Hi - Lo + 1)> data_{};
     T scratch_{};
+    T (*start_)(int) = nullptr;
     int used_ = 0;
+    bool kept_ = false;
 };
 
 template <class T, int N>
@@ -158,6 +180,7 @@ public:
     static constexpr int cols = M;
 
     constexpr Table2() = default;
+    explicit constexpr Table2(Static_Storage_Tag) : kept_(true) {}
     Table2(const Table2& o) : data_(o.data_) { touch(o.rows_used_, o.cols_used_); }
     Table2& operator=(const Table2& o) {
         data_ = o.data_;
@@ -186,6 +209,16 @@ public:
         if (r > 0 && c > 0) touch(r, c);
         put_block(r, c, v);
     }
+    // Puts the touched corner back to T{}.
+    void put_back() {
+        if constexpr (L == Layout::Columns) {
+            for (int j = 1; j <= cols_used_; ++j) Restore_Entries(&data_[index(1, j)], rows_used_);
+        } else {
+            for (int i = 1; i <= rows_used_; ++i) Restore_Entries(&data_[index(i, 1)], cols_used_);
+        }
+        rows_used_ = 0;
+        cols_used_ = 0;
+    }
 
 private:
     static constexpr std::size_t index(int i, int j) {
@@ -209,20 +242,11 @@ private:
     }
     void touch(int i, int j) {
         if (i <= rows_used_ && j <= cols_used_) return;
-        if (rows_used_ == 0 && i > 0 && j > 0) Enlist_Touched_Table(this, &restore);
+        if (rows_used_ == 0 && i > 0 && j > 0 && kept_) Enlist_Touched_Table(this, &restore);
         rows_used_ = std::max(rows_used_, i);
         cols_used_ = std::max(cols_used_, j);
     }
-    static void restore(void* table) {
-        auto& t = *static_cast<Table2*>(table);
-        if constexpr (L == Layout::Columns) {
-            for (int j = 1; j <= t.cols_used_; ++j) Restore_Entries(&t.data_[index(1, j)], t.rows_used_);
-        } else {
-            for (int i = 1; i <= t.rows_used_; ++i) Restore_Entries(&t.data_[index(i, 1)], t.cols_used_);
-        }
-        t.rows_used_ = 0;
-        t.cols_used_ = 0;
-    }
+    static void restore(void* table) { static_cast<Table2*>(table)->put_back(); }
     T& fault(int i, int j) {
         Report_Table_Fault("2-D table", (i < 1 || i > N) ? i : j, 1, (i < 1 || i > N) ? N : M);
         Restore_Entries(&scratch_, 1);
@@ -232,6 +256,7 @@ private:
     T scratch_{};
     int rows_used_ = 0;
     int cols_used_ = 0;
+    bool kept_ = false;
 };
 
 // 3-D table with indices (1..N, 1..M, 1..K).
@@ -239,6 +264,7 @@ template <class T, int N, int M, int K>
 class Table3 {
 public:
     constexpr Table3() = default;
+    explicit constexpr Table3(Static_Storage_Tag) : kept_(true) {}
     Table3(const Table3& o) : data_(o.data_) { touch(o.used_[0], o.used_[1], o.used_[2]); }
     Table3& operator=(const Table3& o) {
         data_ = o.data_;
@@ -270,6 +296,12 @@ public:
         }
         return {data_.data() + index(i, j, 1), static_cast<std::size_t>(K)};
     }
+    // Puts the touched block back to T{}.
+    void put_back() {
+        for (int i = 1; i <= used_[0]; ++i)
+            for (int j = 1; j <= used_[1]; ++j) Restore_Entries(&data_[index(i, j, 1)], used_[2]);
+        used_ = {0, 0, 0};
+    }
 
 private:
     static constexpr std::size_t index(int i, int j, int k) {
@@ -283,17 +315,12 @@ private:
     }
     void touch(int i, int j, int k) {
         if (i <= used_[0] && j <= used_[1] && k <= used_[2]) return;
-        if (used_[0] == 0 && i > 0 && j > 0 && k > 0) Enlist_Touched_Table(this, &restore);
+        if (used_[0] == 0 && i > 0 && j > 0 && k > 0 && kept_) Enlist_Touched_Table(this, &restore);
         used_[0] = std::max(used_[0], i);
         used_[1] = std::max(used_[1], j);
         used_[2] = std::max(used_[2], k);
     }
-    static void restore(void* table) {
-        auto& t = *static_cast<Table3*>(table);
-        for (int i = 1; i <= t.used_[0]; ++i)
-            for (int j = 1; j <= t.used_[1]; ++j) Restore_Entries(&t.data_[index(i, j, 1)], t.used_[2]);
-        t.used_ = {0, 0, 0};
-    }
+    static void restore(void* table) { static_cast<Table3*>(table)->put_back(); }
     T& fault(int i, int j, int k) {
         Report_Table_Fault("3-D table", (i < 1 || i > N) ? i : ((j < 1 || j > M) ? j : k), 1,
                            (i < 1 || i > N) ? N : ((j < 1 || j > M) ? M : K));
@@ -303,6 +330,7 @@ private:
     std::array<T, static_cast<std::size_t>(N) * M * K> data_{};
     T scratch_{};
     std::array<int, 3> used_{};
+    bool kept_ = false;
 };
 
 }  // namespace varek

@@ -6,6 +6,7 @@
 
 #include "common/channel.hpp"
 #include "common/fmt.hpp"
+#include "common/run_state.hpp"
 
 namespace varek {
 namespace {
@@ -141,5 +142,10 @@ void Set_Unit_Labels(int units) {
         Unit_Moment_Section = "kN-m    ";
     }
 }
+
+// The starting values of common/writers.hpp, put back at the start of every call.
+const Run_Values writers_run_values{Unit_Slash, Unit_Dash, Unit_Exp2, Unit_Exp3, Unit_Exp4, Unit_Power,
+    Unit_Depth, Unit_Dimension, Unit_Deflection, Unit_Force, Unit_Stress, Unit_Soil_Stress, Unit_Line_Load,
+    Unit_Unit_Weight, Unit_Subgrade_Modulus, Unit_Moment, Unit_Moment_Section};
 
 }  // namespace varek

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/run_state.hpp"
 
 namespace varek {
 
@@ -67,10 +66,5 @@ inline std::string Unit_Moment_Section = "        ";  // the section analysis se
 // The moment unit of the pile as the optional analyses write it: "in-lb" or "m-kN",
 // deflection, dash and force words without their padding.
 std::string Unit_Moment_Text();
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values writers_run_values{Unit_Slash, Unit_Dash, Unit_Exp2, Unit_Exp3, Unit_Exp4, Unit_Power,
-    Unit_Depth, Unit_Dimension, Unit_Deflection, Unit_Force, Unit_Stress, Unit_Soil_Stress, Unit_Line_Load,
-    Unit_Unit_Weight, Unit_Subgrade_Modulus, Unit_Moment, Unit_Moment_Section};
 
 }  // namespace varek

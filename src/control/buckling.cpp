@@ -9,6 +9,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/case_state.hpp"
 #include "model/equilibrium.hpp"
@@ -29,8 +30,8 @@ namespace {
 constexpr int k_Elastic_Section = 11;  // section types below this one have computed capacities
 
 // Fit work arrays: x = y - y(1) and r = x / thrust of each pair.
-Table<double, 101> Fit_X;
-Table<double, 101> Fit_R;
+Table<double, 101> Fit_X{Static_Storage};
+Table<double, 101> Fit_R{Static_Storage};
 
 // P_max above the axial structural capacity of a computed section 1 is lowered to it.
 void Limit_To_Axial_Capacity() {
@@ -377,5 +378,9 @@ void Pile_Buckling_Analysis() {
     Write_Plot_Records();
     i_Number_of_Input_Load_Cases = kept_cases;
 }
+
+// The starting values of control/buckling.hpp, put back at the start of every call.
+const Run_Values buckling_run_values{i_Buckling_Recorded, i_Buckling_Fitted, Buckling_Fit_A, Buckling_Fit_B,
+    Buckling_Fit_Capacity, Buckling_R_Squared, Buckling_Capacity};
 
 }  // namespace varek

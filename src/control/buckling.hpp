@@ -3,7 +3,6 @@
 // hyperbola in thrust whose asymptote estimates the buckling capacity.
 #pragma once
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -12,10 +11,10 @@ inline constexpr int Max_Buckling_Trials = 103;
 
 // Recorded trials i = 1..i_Buckling_Recorded: thrust, head deflection, and the moment
 // and shear of largest magnitude along the pile, with their signs.
-inline Table<double, Max_Buckling_Trials> Buckling_Thrust;
-inline Table<double, Max_Buckling_Trials> Buckling_Ytop;
-inline Table<double, Max_Buckling_Trials> Buckling_Mmax;
-inline Table<double, Max_Buckling_Trials> Buckling_Vmax;
+inline Table<double, Max_Buckling_Trials> Buckling_Thrust{Static_Storage};
+inline Table<double, Max_Buckling_Trials> Buckling_Ytop{Static_Storage};
+inline Table<double, Max_Buckling_Trials> Buckling_Mmax{Static_Storage};
+inline Table<double, Max_Buckling_Trials> Buckling_Vmax{Static_Storage};
 inline int i_Buckling_Recorded = 0;
 
 // The fit of thrust = x / (b + a x), x = y - y(1), over trials 1..i_Buckling_Fitted
@@ -38,9 +37,5 @@ double fn_Buckling_Trial_Thrust(int k, int n, double P_max);
 // than two pairs before the first sign change, give no fit: a = 0, b = 1, a fitted
 // capacity and R-squared of 0.
 void Fit_Buckling_Curve(int m0);
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values buckling_run_values{i_Buckling_Recorded, i_Buckling_Fitted, Buckling_Fit_A,
-    Buckling_Fit_B, Buckling_Fit_Capacity, Buckling_R_Squared, Buckling_Capacity};
 
 }  // namespace varek

@@ -9,6 +9,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/case_state.hpp"
 #include "control/load_cases.hpp"
@@ -305,5 +306,9 @@ void Write_Pile_Head_Stiffness_Matrix() {
     for (int k = c + 1; k <= solved; ++k) Write_Terms_Row(k, K23_Case(k), K33_Case(k));
     Write_Blank_Line();
 }
+
+// The starting values of control/kmatrix.hpp, put back at the start of every call.
+const Run_Values kmatrix_run_values{Kmatrix_Shear, Kmatrix_Moment, Kmatrix_Axial_Load,
+    i_Kmatrix_Solved_Cases};
 
 }  // namespace varek

@@ -6,7 +6,6 @@
 // the c points.
 #pragma once
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "report/case_results.hpp"
 
@@ -19,10 +18,10 @@ inline double Kmatrix_Axial_Load = 0.0;
 
 // Stiffness terms by case: K22 and K32 in slots 1..c (deflection cases), K23 and K33
 // in slots c + 1..2c (rotation cases).
-inline Table<double, Max_Head_Cases> K22_Case;
-inline Table<double, Max_Head_Cases> K32_Case;
-inline Table<double, Max_Head_Cases> K23_Case;
-inline Table<double, Max_Head_Cases> K33_Case;
+inline Table<double, Max_Head_Cases> K22_Case{Static_Storage};
+inline Table<double, Max_Head_Cases> K32_Case{Static_Storage};
+inline Table<double, Max_Head_Cases> K23_Case{Static_Storage};
+inline Table<double, Max_Head_Cases> K33_Case{Static_Storage};
 
 // Stiffness cases 1..i_Kmatrix_Solved_Cases were solved and recorded in the last
 // computation; the matrix is written for those only.
@@ -44,9 +43,5 @@ double fn_Kmatrix_Step(int j, int c, double X, int distribution);
 // Method 0 takes the shear and moment of load case 1 as the largest values; one of
 // magnitude below 1e-7 becomes 10 lb or 1 in-lb (0.0444822 kN or 0.0001129848 kN-m).
 void Replace_Zero_Kmatrix_Loads();
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values kmatrix_run_values{Kmatrix_Shear, Kmatrix_Moment, Kmatrix_Axial_Load,
-    i_Kmatrix_Solved_Cases};
 
 }  // namespace varek

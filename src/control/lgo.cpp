@@ -52,12 +52,18 @@ void Store_Named_Codes() {
     for (int k = 1; k <= 9; ++k) i_Steel_Model_n(k) = k;
 }
 
+// The starting values of model/run.hpp, put back at the start of every call.
+const Run_Values run_run_values{Decimal_Mode, Version_String, Input_File_Name, Report_File_Name,
+    Plot_File_Name, Message_File_Name, i_Number_of_M_vs_EI_Names, Magic_Token, i_Number_of_Load_Cases,
+    i_Current_Load_Case, i_Current_Section, ib_PrintPYCurves_Input};
+
 namespace {
 
 constexpr std::size_t k_Name_Length = 256;
 
 double t0 = 0.0;  // start of the run
 double t1 = 0.0;  // end of the last section computation
+const Run_Values lgo_run_values{t0, t1};
 
 double Clock_Seconds() {
 #ifdef VAREK_FIXED_CLOCK
@@ -263,7 +269,7 @@ bool Open_Run_Files() {
 // Step 2: what every call stores anew, after the run state was put back to its starting
 // values (the soil-model names and marks, the named codes).
 void Reset_Run_State() {
-    Reset_Soil_Run_State();
+    Fill_Soil_Model_Names();
     Store_Named_Codes();
 }
 

@@ -17,6 +17,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/case_state.hpp"
 #include "model/distributed_loads.hpp"
@@ -594,5 +595,10 @@ void Run_Load_Cases(double L0) {
         if (i_Error_Number > 0) return;
     }
 }
+
+// The starting values of model/case_state.hpp, put back at the start of every call.
+const Run_Values case_state_run_values{i_Type_BC, Pt_BC, Mt_BC, Yt_BC, St_BC, Kt_BC, Axial_Load, V_Tip,
+    i_DistLoad_Case, dYmax, i_Node_dYmax, Delta_dYmax, dYmax_Previous, dYmax_Min, i_Kmatrix_Case,
+    b_Kmatrix_Active, Stress_Max};
 
 }  // namespace varek

@@ -13,16 +13,16 @@ namespace varek {
 
 // Work arrays of the reduction: y(m) = F(m) + B(m) y(m-1) - A(m) y(m-2) with
 // F = Elim_Load_Term + Elim_Tip_Term.
-inline Node_Array Elim_Coef_Ym2;   // A
-inline Node_Array Elim_Pivot;      // D
-inline Node_Array Elim_Load_Term;  // part of F carried by the nodal loads
-inline Node_Array Elim_Tip_Term;   // part of F carried by the tip shear
-inline Node_Array Elim_Coef_Ym1;   // B
+inline Node_Array Elim_Coef_Ym2{Static_Storage};   // A
+inline Node_Array Elim_Pivot{Static_Storage};      // D
+inline Node_Array Elim_Load_Term{Static_Storage};  // part of F carried by the nodal loads
+inline Node_Array Elim_Tip_Term{Static_Storage};   // part of F carried by the tip shear
+inline Node_Array Elim_Coef_Ym1{Static_Storage};   // B
 
 // Head system: the leading 4 x 4 or 5 x 5 part is used.
-inline Table2<double, 5, 5> Head_Matrix;
-inline Table<double, 5> Head_Vector_b;
-inline Table<double, 5> Head_Vector_x;
+inline Table2<double, 5, 5> Head_Matrix{Static_Storage};
+inline Table<double, 5> Head_Vector_b{Static_Storage};
+inline Table<double, 5> Head_Vector_x{Static_Storage};
 
 // Solves the deflections Y_Node (1..N + 1) of the current case for the current Es_Node,
 // EI_Node and Q_Node_Load, and measures the change from the previous iteration

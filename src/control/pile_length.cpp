@@ -9,6 +9,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/case_state.hpp"
 #include "model/equilibrium.hpp"
@@ -215,5 +216,8 @@ void Compute_Ytop_vs_Pile_Length(int& lc) {
     Place_Case_Nodes(L0, true, false);
     Map_Case_Nodes();
 }
+
+// The starting values of control/pile_length.hpp, put back at the start of every call.
+const Run_Values pile_length_run_values{i_Length_Trials};
 
 }  // namespace varek

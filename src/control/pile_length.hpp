@@ -1,7 +1,6 @@
 // Pile-head deflection against pile length for a converged load case.
 #pragma once
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -12,17 +11,14 @@ inline constexpr int Max_Length_Trials = 20;
 // of the tip node), the head deflection, and the moment and shear of largest magnitude
 // along the pile, with their signs.
 inline int i_Length_Trials = 0;
-inline Table<double, Max_Length_Trials> Length_Trial_L;
-inline Table<double, Max_Length_Trials> Length_Trial_Ytop;
-inline Table<double, Max_Length_Trials> Length_Trial_Mmax;
-inline Table<double, Max_Length_Trials> Length_Trial_Vmax;
+inline Table<double, Max_Length_Trials> Length_Trial_L{Static_Storage};
+inline Table<double, Max_Length_Trials> Length_Trial_Ytop{Static_Storage};
+inline Table<double, Max_Length_Trials> Length_Trial_Mmax{Static_Storage};
+inline Table<double, Max_Length_Trials> Length_Trial_Vmax{Static_Storage};
 
 // Repeats load case lc for piles of 100 % down to 5 % of the length and reports the
 // head deflection and the largest moment and shear against the length. Ends through
 // i_Error_Number when a called service stops the run.
 void Compute_Ytop_vs_Pile_Length(int& lc);
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values pile_length_run_values{i_Length_Trials};
 
 }  // namespace varek

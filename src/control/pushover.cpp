@@ -125,9 +125,10 @@ constexpr int k_Pushover_Cells = 8;
 constexpr int k_Pushover_Cell_Width = 10;
 
 // Column codes of the table (0: no column) and the blanks between cells, set at every report.
-Table<int, k_Pushover_Cells> Pushover_Columns;
+Table<int, k_Pushover_Cells> Pushover_Columns{Static_Storage};
 int i_Pushover_Column_Gap = 1;
-const Run_Values pushover_report_run_values{i_Pushover_Column_Gap};
+const Run_Values pushover_report_run_values{i_Pushover_Free_Steps, i_Pushover_Fixed_Steps,
+    i_Pushover_Column_Gap};
 
 // Four heading rows of ten-character cells by column code: two rows of names, the units
 // of US customary runs and those of SI runs.

@@ -3,19 +3,18 @@
 // shear and the largest moment and shear along the pile.
 #pragma once
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "input/loading.hpp"
 
 namespace varek {
 
 // Results of step k (slots as the load-case table).
-inline Table<double, Max_Load_Case_Slots> Pushover_Ytop;    // head deflection
-inline Table<double, Max_Load_Case_Slots> Pushover_Vtop;    // shear at node 1
-inline Table<double, Max_Load_Case_Slots> Pushover_Mmax;    // largest moment magnitude along the pile
-inline Table<double, Max_Load_Case_Slots> Pushover_Vmax;    // largest shear magnitude along the pile
-inline Table<double, Max_Load_Case_Slots> Pushover_X_Mmax;  // depth of the largest moment (the deeper on a tie)
-inline Table<double, Max_Load_Case_Slots> Pushover_X_Vmax;  // depth of the largest shear
+inline Table<double, Max_Load_Case_Slots> Pushover_Ytop{Static_Storage};    // head deflection
+inline Table<double, Max_Load_Case_Slots> Pushover_Vtop{Static_Storage};    // shear at node 1
+inline Table<double, Max_Load_Case_Slots> Pushover_Mmax{Static_Storage};    // largest moment magnitude along the pile
+inline Table<double, Max_Load_Case_Slots> Pushover_Vmax{Static_Storage};    // largest shear magnitude along the pile
+inline Table<double, Max_Load_Case_Slots> Pushover_X_Mmax{Static_Storage};  // depth of the largest moment (the deeper on a tie)
+inline Table<double, Max_Load_Case_Slots> Pushover_X_Vmax{Static_Storage};  // depth of the largest shear
 // Converged steps with a free head (type 4) and with a fixed head (type 5).
 inline int i_Pushover_Free_Steps = 0;
 inline int i_Pushover_Fixed_Steps = 0;
@@ -34,8 +33,5 @@ double fn_Pushover_Deflection(int k, int u, double y_min, double y_max, int dist
 // Runtime error 248 after m iterations (the limit plus one when every iteration was used):
 // the report block with the advice that m calls for; stores the error number.
 void Report_Pushover_Iteration_Error(int m);
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values pushover_run_values{i_Pushover_Free_Steps, i_Pushover_Fixed_Steps};
 
 }  // namespace varek

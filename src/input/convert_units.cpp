@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "common/run_state.hpp"
 #include "input/blocks.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
@@ -115,5 +116,8 @@ void Convert_Input_Units_SI() {
     // SI input is entered in internal units (soil movements were turned from mm into m
     // while read), and any other unit code names no system to convert from.
 }
+
+// The starting values of input/convert_units.hpp, put back at the start of every call.
+const Run_Values convert_units_run_values{b_Units_Converted};
 
 }  // namespace varek

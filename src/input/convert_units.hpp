@@ -4,15 +4,11 @@
 // declared in input/blocks.hpp, with the block readers.
 #pragma once
 
-#include "common/run_state.hpp"
 
 namespace varek {
 
 // True once the input of the current run is in internal units. The run sequence sets
 // it to false before the conversion of US input and to true for SI input.
 inline bool b_Units_Converted = false;
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values convert_units_run_values{b_Units_Converted};
 
 }  // namespace varek

@@ -10,6 +10,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
+#include "common/run_state.hpp"
 #include "input/block_checks.hpp"
 #include "input/blocks.hpp"
 #include "input/options.hpp"
@@ -271,5 +272,9 @@ void Set_Thrust_List_From_Load_Cases() {
 void Set_Thrust_List_LRFD() {
     Build_Thrust_List(i_Num_LRFD_Loads, [](int j) { return LRFD_Load_Value(3, j); });
 }
+
+// The starting values of input/loading.hpp, put back at the start of every call.
+const Run_Values loading_run_values{i_Number_of_Input_Load_Cases, i_Num_LRFD_Loads, i_Num_LRFD_Combinations,
+    i_Number_of_Thrusts};
 
 }  // namespace varek

@@ -6,6 +6,7 @@
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
+#include "common/run_state.hpp"
 #include "input/read_input.hpp"
 #include "input/reader.hpp"
 
@@ -450,5 +451,15 @@ void Check_Options_Were_Set() {
     if (!b_Set_IterationsLimit) return Write_Error_81(i_IterationsLimit);
     if (!b_Set_MaxDeflectionLimit) return Write_Error_75();
 }
+
+// The starting values of input/options.hpp, put back at the start of every call.
+const Run_Values options_run_values{IUNITS, i_Analysis_Type, b_UseLRFD, b_Loading_CYCLIC, rd_Number_of_Cycles,
+    b_UsePYModifiers, i_Num_PY_Modifiers, b_UseTipShear, b_UseDistributedLoading_ONE,
+    b_UseDistributedLoading_ALL, b_UseSoilMovement_ONE, b_UseSoilMovement_ALL, b_ComputeKmatrix,
+    b_ComputePushover, b_ComputePileBuckling, i_NumberPileIncrements, i_IterationsLimit,
+    rd_MaxDeflectionLimit, rd_ConvergenceTolerance, ib_PrintPYCurves, b_PrintPYCurves, b_PrintSummaryOnly,
+    b_PrintFullReport, i_PrintIncrement, b_PrintNarrowReport, b_ComputeShearCapacity, b_ComputeInteraction,
+    i_Interaction_Code, b_Set_Units, b_Set_NumberPileIncrements, b_Set_IterationsLimit,
+    b_Set_MaxDeflectionLimit, Option_Line};
 
 }  // namespace varek

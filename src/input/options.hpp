@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "common/run_state.hpp"
 
 namespace varek {
 
@@ -88,15 +87,5 @@ void Read_Options();
 // At "END" of a pile analysis: refuses an option that no file has ever set
 // (increments, iterations limit, deflection limit, units) with that option's error.
 void Check_Options_Were_Set();
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values options_run_values{IUNITS, i_Analysis_Type, b_UseLRFD, b_Loading_CYCLIC,
-    rd_Number_of_Cycles, b_UsePYModifiers, i_Num_PY_Modifiers, b_UseTipShear, b_UseDistributedLoading_ONE,
-    b_UseDistributedLoading_ALL, b_UseSoilMovement_ONE, b_UseSoilMovement_ALL, b_ComputeKmatrix,
-    b_ComputePushover, b_ComputePileBuckling, i_NumberPileIncrements, i_IterationsLimit,
-    rd_MaxDeflectionLimit, rd_ConvergenceTolerance, ib_PrintPYCurves, b_PrintPYCurves, b_PrintSummaryOnly,
-    b_PrintFullReport, i_PrintIncrement, b_PrintNarrowReport, b_ComputeShearCapacity, b_ComputeInteraction,
-    i_Interaction_Code, b_Set_Units, b_Set_NumberPileIncrements, b_Set_IterationsLimit,
-    b_Set_MaxDeflectionLimit, Option_Line};
 
 }  // namespace varek

@@ -9,6 +9,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
+#include "common/run_state.hpp"
 #include "input/block_checks.hpp"
 #include "input/blocks.hpp"
 #include "input/loading.hpp"
@@ -235,5 +236,13 @@ void Read_Buckling_Data() {
     if (!Read_Record({Buckling_Rot_Stiffness})) return;
     Read_Record({Buckling_Max_Axial});
 }
+
+// The starting values of input/other_blocks.hpp, put back at the start of every call.
+const Run_Values other_blocks_run_values{i_Tip_Shear_Points, Ground_Slope_Angle, Pile_Batter_Angle,
+    Slope_Minus_Batter, i_Num_PY_Output_Depths, i_Kmatrix_Method, i_Kmatrix_Points, i_Kmatrix_Distribution,
+    Kmatrix_Max_Deflection, Kmatrix_Max_Rotation, i_Pushover_Fixity, i_Pushover_Distribution,
+    i_Pushover_Points, Pushover_Max_Deflection, Pushover_Min_Deflection, Pushover_Axial_Load,
+    i_Buckling_Head_Condition, i_Buckling_Points, Buckling_Shear, Buckling_Moment, Buckling_Slope,
+    Buckling_Rot_Stiffness, Buckling_Max_Axial};
 
 }  // namespace varek

@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "input/table_ranges.hpp"
 
@@ -23,12 +22,12 @@ inline constexpr int Max_PY_Output_Y_Values = 50;
 inline constexpr int Max_Analysis_Points = 101;     // stiffness points, push-over steps, buckling loads
 
 // --- "TITLE" -----------------------------------------------------------------------
-inline Table<std::string, 5> Title_Line;  // lines as read, at most 256 characters
+inline Table<std::string, 5> Title_Line{Static_Storage};  // lines as read, at most 256 characters
 
 // --- "TIP SHEAR": shear-resistance curve at the pile tip (inches, lbs; m, kN) -------
 inline int i_Tip_Shear_Points = 0;
-inline Table<double, Max_Tip_Shear_Points> Y_Tip_Shear;  // displacement
-inline Table<double, Max_Tip_Shear_Points> V_Tip_Shear;  // shear force
+inline Table<double, Max_Tip_Shear_Points> Y_Tip_Shear{Static_Storage};  // displacement
+inline Table<double, Max_Tip_Shear_Points> V_Tip_Shear{Static_Storage};  // shear force
 
 // --- "PILE BATTER AND SLOPE" (radians) ---------------------------------------------
 inline double Ground_Slope_Angle = 0.0;
@@ -36,17 +35,17 @@ inline double Pile_Batter_Angle = 0.0;
 inline double Slope_Minus_Batter = 0.0;  // Ground_Slope_Angle - Pile_Batter_Angle
 
 // --- "GROUPEFF" / "GROUP EFFECT FACTORS": p-y modifiers by depth ------------------
-inline Table<double, Max_PY_Modifiers> X_PY_Modifier;  // depth: ft -> inches; m
-inline Table<double, Max_PY_Modifiers> P_Multiplier;
-inline Table<double, Max_PY_Modifiers> Y_Multiplier;
+inline Table<double, Max_PY_Modifiers> X_PY_Modifier{Static_Storage};  // depth: ft -> inches; m
+inline Table<double, Max_PY_Modifiers> P_Multiplier{Static_Storage};
+inline Table<double, Max_PY_Modifiers> Y_Multiplier{Static_Storage};
 
 // --- "SOIL MOVEMENTS" -----------------------------------------------------------------
 // Profile 0 is the one of "UseSoilMovement ONE", profile k (1..100) that of load case k
 // under "UseSoilMovement ALL". X_Soil_Move(p, k): depth of row p (ft -> inches; m);
 // Y_Soil_Move(p, k): lateral soil movement (inches; m, entered in mm).
-inline Table_Range<int, 0, Max_Soil_Move_Profiles> i_Soil_Move_Points;
-inline Table2_Range<double, 1, Max_Soil_Move_Rows, 0, Max_Soil_Move_Profiles> X_Soil_Move;
-inline Table2_Range<double, 1, Max_Soil_Move_Rows, 0, Max_Soil_Move_Profiles> Y_Soil_Move;
+inline Table_Range<int, 0, Max_Soil_Move_Profiles> i_Soil_Move_Points{Static_Storage};
+inline Table2_Range<double, 1, Max_Soil_Move_Rows, 0, Max_Soil_Move_Profiles> X_Soil_Move{Static_Storage};
+inline Table2_Range<double, 1, Max_Soil_Move_Rows, 0, Max_Soil_Move_Profiles> Y_Soil_Move{Static_Storage};
 
 // --- "DEPTHS OF PRINTED P-Y CURVES" ---------------------------------------------------
 struct PY_Output_Record {
@@ -56,7 +55,7 @@ struct PY_Output_Record {
     int i_Spare = 0;
 };
 inline int i_Num_PY_Output_Depths = 0;
-inline Table<PY_Output_Record, Max_PY_Output_Depths> PY_Output_Rec;  // ascending by depth
+inline Table<PY_Output_Record, Max_PY_Output_Depths> PY_Output_Rec{Static_Storage};  // ascending by depth
 
 // --- "FOUNDATION STIFFNESS": pile-head stiffness matrix --------------------------------
 inline int i_Kmatrix_Method = 0;        // 0 loads of case 1, 1 displacements of case 1, 2 the values below
@@ -71,7 +70,7 @@ inline int i_Pushover_Distribution = 0;  // 0 logarithmic, 1 arithmetic, 2 the l
 inline int i_Pushover_Points = 0;        // pile-head deflections u, at most 101
 inline double Pushover_Max_Deflection = 0.0;
 inline double Pushover_Min_Deflection = 0.0;
-inline Table<double, Max_Analysis_Points> Pushover_User_Deflection;  // distribution 2
+inline Table<double, Max_Analysis_Points> Pushover_User_Deflection{Static_Storage};  // distribution 2
 inline double Pushover_Axial_Load = 0.0;
 
 // --- "PILE BUCKLING ANALYSIS DATA" --------------------------------------------------
@@ -92,13 +91,5 @@ inline double& Buckling_Head_Moment = Buckling_Moment;
 inline double& Buckling_Head_Slope = Buckling_Slope;
 inline double& Buckling_Head_Stiffness = Buckling_Rot_Stiffness;
 inline double& Buckling_Max_Load = Buckling_Max_Axial;
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values other_blocks_run_values{i_Tip_Shear_Points, Ground_Slope_Angle, Pile_Batter_Angle,
-    Slope_Minus_Batter, i_Num_PY_Output_Depths, i_Kmatrix_Method, i_Kmatrix_Points, i_Kmatrix_Distribution,
-    Kmatrix_Max_Deflection, Kmatrix_Max_Rotation, i_Pushover_Fixity, i_Pushover_Distribution,
-    i_Pushover_Points, Pushover_Max_Deflection, Pushover_Min_Deflection, Pushover_Axial_Load,
-    i_Buckling_Head_Condition, i_Buckling_Points, Buckling_Shear, Buckling_Moment, Buckling_Slope,
-    Buckling_Rot_Stiffness, Buckling_Max_Axial};
 
 }  // namespace varek

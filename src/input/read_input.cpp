@@ -2,6 +2,7 @@
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
+#include "common/run_state.hpp"
 #include "input/blocks.hpp"
 #include "input/options.hpp"
 #include "input/reader.hpp"
@@ -84,5 +85,8 @@ void Read_Input_Data() {
     if (i_Error_Number > 0) return;
     Build_Thrust_List();
 }
+
+// The starting values of input/read_input.hpp, put back at the start of every call.
+const Run_Values read_input_run_values{Input_Line};
 
 }  // namespace varek

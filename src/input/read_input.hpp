@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/run_state.hpp"
-
 namespace varek {
 
 // The keyword line last read, trailing blanks removed (at most 256 characters).
@@ -20,8 +18,5 @@ void Read_Input_Data();
 // True when the line (trailing blanks removed) is one of the keyword lines that begin a
 // block, "END" included: exactly, in this case.
 bool Is_Keyword_Line(std::string_view line);
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values read_input_run_values{Input_Line};
 
 }  // namespace varek

@@ -36,7 +36,7 @@ int fault_line = 0;
 std::string fault_text;
 std::string fault_line_text;
 const Run_Values reader_run_values{input_name, input_size, line_number, last_line, last_fault, fault_item,
-                                   fault_line, fault_text, fault_line_text};
+    fault_line, fault_text, fault_line_text};
 
 // A line that could not be read (a read error of the device, or no memory for a very long
 // line) is no end of the input: runtime error 17 names the file and the system's reason.

@@ -7,6 +7,7 @@
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
+#include "common/run_state.hpp"
 #include "model/run.hpp"
 #include "input/options.hpp"
 #include "input/reader.hpp"
@@ -288,5 +289,8 @@ void Read_Sections() {
         if (!Read_One_Section(i_Current_Section)) return;
     }
 }
+
+// The starting values of input/sections.hpp, put back at the start of every call.
+const Run_Values sections_run_values{i_Number_of_Sections, Pile_Length, i_Number_of_Pile_Points};
 
 }  // namespace varek

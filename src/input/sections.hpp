@@ -11,7 +11,6 @@
 // table look only at the fields that the section's type sets.
 #pragma once
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -108,8 +107,6 @@ struct Pile_Section_Values {
 };
 
 struct Pile_Section_Type : Pile_Section_Values {
-    using Record_Values = Pile_Section_Values;
-
     Table<double, i_Max_Bars> Bar_Diameters;  // per bar or strand
     Table<double, i_Max_Bars> Bar_Areas;
     Table<double, i_Max_Bars> Bar_X;          // from the section centre
@@ -124,9 +121,28 @@ struct Pile_Section_Type : Pile_Section_Values {
     Table<int, i_Max_Bars> i_Bar_Index;  // second integer of each non-circular bar record
     Table<int, i_Max_Strands> i_Strand_Size_List;
     Table<int, i_Max_MEI_Thrusts> i_MEI_Points;
+
+    // Puts the record back in place (it is too large for the stack): its values whole, its
+    // tables as far as a call touched them. A table added above belongs here too.
+    void Put_Back() {
+        static_cast<Pile_Section_Values&>(*this) = Pile_Section_Values{};
+        Bar_Diameters.put_back();
+        Bar_Areas.put_back();
+        Bar_X.put_back();
+        Bar_Y.put_back();
+        Concrete_Curve_Strain.put_back();
+        Concrete_Curve_Stress.put_back();
+        Input_MEI_EI.put_back();
+        Input_MEI_Moment.put_back();
+        Input_MEI_Thrust.put_back();
+        Input_MEI_Curvature.put_back();
+        i_Bar_Index.put_back();
+        i_Strand_Size_List.put_back();
+        i_MEI_Points.put_back();
+    }
 };
 
-inline Table<Pile_Section_Type, i_Max_Sections> Pile_Sections;
+inline Table<Pile_Section_Type, i_Max_Sections> Pile_Sections{Static_Storage};
 inline int i_Number_of_Sections = 0;
 
 // Sum of the lengths of the sections read (a type-14 section adds nothing).
@@ -134,23 +150,20 @@ inline double Pile_Length = 0.0;
 
 // Pile-property points: 2k - 1 the top and 2k the bottom of section k.
 inline int i_Number_of_Pile_Points = 0;
-inline Table<double, i_Max_Pile_Points> X_Pile_Point;
+inline Table<double, i_Max_Pile_Points> X_Pile_Point{Static_Storage};
 // Columns of Pile_Point_Props(point, column).
 inline constexpr int i_Prop_b = 1;  // width that meets the soil
 inline constexpr int i_Prop_D = 2;  // second dimension, in the bending direction
 inline constexpr int i_Prop_I = 3;  // moment of inertia
 inline constexpr int i_Prop_E = 4;  // elastic modulus
 inline constexpr int i_Prop_A = 5;  // area
-inline Table2<double, i_Max_Pile_Points, 5> Pile_Point_Props;
+inline Table2<double, i_Max_Pile_Points, 5> Pile_Point_Props{Static_Storage};
 
 // Shear capacity of section k when one greater than 0 was given.
-inline Table<double, i_Max_Sections> Shear_Capacity_List;
+inline Table<double, i_Max_Sections> Shear_Capacity_List{Static_Storage};
 
 // Reads the "SECTIONS" block. Returns with i_Error_Number 0 or the error of the
 // record that failed.
 void Read_Sections();
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values sections_run_values{i_Number_of_Sections, Pile_Length, i_Number_of_Pile_Points};
 
 }  // namespace varek

@@ -8,6 +8,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
+#include "common/run_state.hpp"
 #include "input/block_checks.hpp"
 #include "input/blocks.hpp"
 #include "input/reader.hpp"
@@ -214,5 +215,9 @@ void Read_Soil_Layers() {
     i_Number_of_Layers = p / 2;
     X_Ground_Surface = XLayerTop(1);
 }
+
+// The starting values of input/soil_layers.hpp, put back at the start of every call.
+const Run_Values soil_layers_run_values{i_Number_of_Layers, X_Ground_Surface, i_Number_of_Depth_Points,
+    i_Number_of_Gamma_Points};
 
 }  // namespace varek

@@ -8,7 +8,6 @@
 // Depths are below the pile head: ft or m as read, inches after the US conversion.
 #pragma once
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "input/table_ranges.hpp"
 
@@ -40,66 +39,62 @@ inline constexpr int Soil_Model_Frz_Soil = 18;
 
 // --- Per layer -------------------------------------------------------------------
 inline int i_Number_of_Layers = 0;
-inline Table<int, Max_Soil_Layers> i_SoilLayer_py_Type;  // soil-model code 1..18
+inline Table<int, Max_Soil_Layers> i_SoilLayer_py_Type{Static_Storage};  // soil-model code 1..18
 // Depth of the top and of the bottom of layer a. Room for 80: the run chains the
 // tops with XLayerTop(a+1) := XLayerBottom(a) also for the last layer.
-inline Table<double, Max_Soil_Points> XLayerTop;
-inline Table<double, Max_Soil_Points> XLayerBottom;
+inline Table<double, Max_Soil_Points> XLayerTop{Static_Storage};
+inline Table<double, Max_Soil_Points> XLayerBottom{Static_Storage};
 inline double X_Ground_Surface = 0.0;                    // top of layer 1
 
 // Subgrade modulus k at the top and bottom of the layer (pci, kN/m3; for "WeakRock"
 // the initial modulus of the rock, psi or kPa). Never converted.
-inline Table<double, Max_Soil_Layers> K_Soil_Top;
-inline Table<double, Max_Soil_Layers> K_Soil_Bottom;
+inline Table<double, Max_Soil_Layers> K_Soil_Top{Static_Storage};
+inline Table<double, Max_Soil_Layers> K_Soil_Bottom{Static_Storage};
 
 // First and last node of each layer (0: the layer holds none); written by the
 // node-to-layer assignment, which also uses them to index printed p-y curves.
-inline Table<int, Max_Soil_Points> i_TopNodeInLayer;
-inline Table<int, Max_Soil_Points> i_BottomNodeInLayer;
+inline Table<int, Max_Soil_Points> i_TopNodeInLayer{Static_Storage};
+inline Table<int, Max_Soil_Points> i_BottomNodeInLayer{Static_Storage};
 
 // --- Property points ---------------------------------------------------------------
 inline int i_Number_of_Depth_Points = 0;  // twice the number of layers read
 inline int i_Number_of_Gamma_Points = 0;
-inline Table<double, Max_Soil_Points> X_Soil_Point;   // 2k-1 top, 2k bottom of layer k
-inline Table<double, Max_Soil_Points> X_Gamma_Point;  // the same depths, for the unit weights
+inline Table<double, Max_Soil_Points> X_Soil_Point{Static_Storage};   // 2k-1 top, 2k bottom of layer k
+inline Table<double, Max_Soil_Points> X_Gamma_Point{Static_Storage};  // the same depths, for the unit weights
 
 // --- Property columns (entry 2a-1 top, 2a bottom of layer a) ----------------------
-inline Table<double, Max_Soil_Points> Gamma_Soil;     // effective unit weight: pcf -> lb/in3; kN/m3
-inline Table<double, Max_Soil_Points> Cohesion_Soil;  // c: psf -> psi; kPa. "WeakRock", "Vuggy LS": rock qu in psi
-inline Table<double, Max_Soil_Points> Phi_Soil;       // friction angle, degrees
-inline Table<double, Max_Soil_Points> E50_Soil;       // epsilon-50
-inline Table<double, Max_Soil_Points> J_Soil;         // J of soft clay
-inline Table<double, Max_Soil_Points> RQD_Soil;       // rock quality designation, percent
-inline Table<double, Max_Soil_Points> Krm_Soil;       // strain factor k_rm of weak rock
-inline Table<double, Max_Soil_Points> SPT_Soil;       // (N1)60-cs of "HyLiqSnd", N60 of "Piedmont"
-inline Table<double, Max_Soil_Points> Sur_Soil;       // residual strength of liquefied sand: psf -> psi; kPa
-inline Table<int, Max_Soil_Points> i_Piedmont_Test;   // 1 SPT, 2 CPT, 3 DMT, 4 PMT
-inline Table<double, Max_Soil_Points> Qc_Soil;        // cone tip resistance, psi; kPa
-inline Table<double, Max_Soil_Points> DMT_Soil;       // dilatometer modulus, psi; kPa
-inline Table<double, Max_Soil_Points> PMT_Soil;       // pressuremeter modulus, psi; kPa
-inline Table<double, Max_Soil_Points> K_Elastic_Soil; // elastic subgrade modulus, pci; kN/m3
-inline Table<double, Max_Soil_Points> Qu_Rock_Soil;   // qu of intact rock ("MassRock"), psi; kPa
-inline Table<int, Max_Soil_Points> i_Rock_Type;       // Hoek-Brown rock type 1..71 ("MassRock")
-inline Table<double, Max_Soil_Points> Poisson_Soil;   // Poisson's ratio of rock
-inline Table<double, Max_Soil_Points> GSI_Soil;       // geological strength index
-inline Table<double, Max_Soil_Points> Ei_Rock_Soil;   // modulus of intact rock, psi; kPa
-inline Table<double, Max_Soil_Points> Erm_Soil;       // rock-mass modulus; 0: computed from GSI and Ei
+inline Table<double, Max_Soil_Points> Gamma_Soil{Static_Storage};     // effective unit weight: pcf -> lb/in3; kN/m3
+inline Table<double, Max_Soil_Points> Cohesion_Soil{Static_Storage};  // c: psf -> psi; kPa. "WeakRock", "Vuggy LS": rock qu in psi
+inline Table<double, Max_Soil_Points> Phi_Soil{Static_Storage};       // friction angle, degrees
+inline Table<double, Max_Soil_Points> E50_Soil{Static_Storage};       // epsilon-50
+inline Table<double, Max_Soil_Points> J_Soil{Static_Storage};         // J of soft clay
+inline Table<double, Max_Soil_Points> RQD_Soil{Static_Storage};       // rock quality designation, percent
+inline Table<double, Max_Soil_Points> Krm_Soil{Static_Storage};       // strain factor k_rm of weak rock
+inline Table<double, Max_Soil_Points> SPT_Soil{Static_Storage};       // (N1)60-cs of "HyLiqSnd", N60 of "Piedmont"
+inline Table<double, Max_Soil_Points> Sur_Soil{Static_Storage};       // residual strength of liquefied sand: psf -> psi; kPa
+inline Table<int, Max_Soil_Points> i_Piedmont_Test{Static_Storage};   // 1 SPT, 2 CPT, 3 DMT, 4 PMT
+inline Table<double, Max_Soil_Points> Qc_Soil{Static_Storage};        // cone tip resistance, psi; kPa
+inline Table<double, Max_Soil_Points> DMT_Soil{Static_Storage};       // dilatometer modulus, psi; kPa
+inline Table<double, Max_Soil_Points> PMT_Soil{Static_Storage};       // pressuremeter modulus, psi; kPa
+inline Table<double, Max_Soil_Points> K_Elastic_Soil{Static_Storage}; // elastic subgrade modulus, pci; kN/m3
+inline Table<double, Max_Soil_Points> Qu_Rock_Soil{Static_Storage};   // qu of intact rock ("MassRock"), psi; kPa
+inline Table<int, Max_Soil_Points> i_Rock_Type{Static_Storage};       // Hoek-Brown rock type 1..71 ("MassRock")
+inline Table<double, Max_Soil_Points> Poisson_Soil{Static_Storage};   // Poisson's ratio of rock
+inline Table<double, Max_Soil_Points> GSI_Soil{Static_Storage};       // geological strength index
+inline Table<double, Max_Soil_Points> Ei_Rock_Soil{Static_Storage};   // modulus of intact rock, psi; kPa
+inline Table<double, Max_Soil_Points> Erm_Soil{Static_Storage};       // rock-mass modulus; 0: computed from GSI and Ei
 // Hoek-Brown constant mi of a "MassRock" layer: not read from the input; the echo
 // sets it from i_Rock_Type, and the massive-rock criterion reads it.
-inline Table<double, Max_Soil_Points> Mi_Rock_Soil;
+inline Table<double, Max_Soil_Points> Mi_Rock_Soil{Static_Storage};
 
 // The report Parts call the rock-type column by this name.
 inline Table<int, Max_Soil_Points>& i_MassRock_Option = i_Rock_Type;
 
 // --- User p-y curves ("User p-y"): column c = 2a-1 at the top, 2a at the bottom ----
-inline Table<int, Max_Soil_Points> i_User_Curve_Points;  // points of curve c, 2..50
+inline Table<int, Max_Soil_Points> i_User_Curve_Points{Static_Storage};  // points of curve c, 2..50
 // Y_User(k, c), P_User(k, c), k = 1..points: deflection and soil resistance (inches and
 // lb/in, or m and kN/m; never converted). P_User(0, c) is the depth of the curve.
-inline Table2_Range<double, 1, Max_User_Curve_Points, 1, Max_Soil_Points> Y_User;
-inline Table2_Range<double, 0, Max_User_Curve_Points, 1, Max_Soil_Points> P_User;
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values soil_layers_run_values{i_Number_of_Layers, X_Ground_Surface, i_Number_of_Depth_Points,
-    i_Number_of_Gamma_Points};
+inline Table2_Range<double, 1, Max_User_Curve_Points, 1, Max_Soil_Points> Y_User{Static_Storage};
+inline Table2_Range<double, 0, Max_User_Curve_Points, 1, Max_Soil_Points> P_User{Static_Storage};
 
 }  // namespace varek

@@ -26,6 +26,7 @@ public:
     static constexpr int upper2 = Hi2;
 
     constexpr Table2_Range() = default;
+    explicit constexpr Table2_Range(Static_Storage_Tag) : kept_(true) {}
     Table2_Range(const Table2_Range& o) : data_(o.data_) { touch(o.rows_used_, o.cols_used_); }
     Table2_Range& operator=(const Table2_Range& o) {
         data_ = o.data_;
@@ -50,6 +51,13 @@ public:
         touch(Hi1 - Lo1 + 1, cols);
         data_.fill(v);
     }
+    // Puts the touched corner back to T{}.
+    void put_back() {
+        for (int r = 0; r < rows_used_; ++r)
+            Restore_Entries(&data_[static_cast<std::size_t>(r) * cols], static_cast<std::size_t>(cols_used_));
+        rows_used_ = 0;
+        cols_used_ = 0;
+    }
 
 private:
     static constexpr int cols = Hi2 - Lo2 + 1;
@@ -64,17 +72,11 @@ private:
     // Rows and columns counted from the first index, as far as a writable access reached.
     void touch(int r, int c) {
         if (r <= rows_used_ && c <= cols_used_) return;
-        if (rows_used_ == 0 && r > 0 && c > 0) Enlist_Touched_Table(this, &restore);
+        if (rows_used_ == 0 && r > 0 && c > 0 && kept_) Enlist_Touched_Table(this, &restore);
         rows_used_ = std::max(rows_used_, r);
         cols_used_ = std::max(cols_used_, c);
     }
-    static void restore(void* table) {
-        auto& t = *static_cast<Table2_Range*>(table);
-        for (int r = 0; r < t.rows_used_; ++r)
-            Restore_Entries(&t.data_[static_cast<std::size_t>(r) * cols], static_cast<std::size_t>(t.cols_used_));
-        t.rows_used_ = 0;
-        t.cols_used_ = 0;
-    }
+    static void restore(void* table) { static_cast<Table2_Range*>(table)->put_back(); }
     T& fault(int i, int j) {
         const bool row_bad = i < Lo1 || i > Hi1;
         Report_Table_Fault("2-D table", row_bad ? i : j, row_bad ? Lo1 : Lo2, row_bad ? Hi1 : Hi2);
@@ -85,6 +87,7 @@ private:
     T scratch_{};
     int rows_used_ = 0;
     int cols_used_ = 0;
+    bool kept_ = false;
 };
 
 }  // namespace varek

@@ -6,7 +6,6 @@
 // (The case number itself, i_Current_Load_Case, is a run-level value.)
 #pragma once
 
-#include "common/run_state.hpp"
 
 namespace varek {
 
@@ -46,10 +45,5 @@ inline bool b_Kmatrix_Active = false;
 // Largest combined stress along the pile; cleared before every solution. (The largest
 // moment and shear, M_Max_Abs and V_Max_Abs, live with the case results of the report.)
 inline double Stress_Max = 0.0;
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values case_state_run_values{i_Type_BC, Pt_BC, Mt_BC, Yt_BC, St_BC, Kt_BC, Axial_Load, V_Tip,
-    i_DistLoad_Case, dYmax, i_Node_dYmax, Delta_dYmax, dYmax_Previous, dYmax_Min, i_Kmatrix_Case,
-    b_Kmatrix_Active, Stress_Max};
 
 }  // namespace varek

@@ -13,10 +13,10 @@ namespace varek {
 inline constexpr int i_Num_LRFD_Load_Types = 13;
 
 // Names of the LRFD load types (30 characters), rebuilt by Compute_LRFD_Distributed_Loads.
-inline Table<std::string, i_Num_LRFD_Load_Types> LRFD_Load_Type_Names;
+inline Table<std::string, i_Num_LRFD_Load_Types> LRFD_Load_Type_Names{Static_Storage};
 
 // LRFD_Dist_Load_Node (t, i): distributed-load intensity of load type t at node i.
-inline Table2<double, i_Num_LRFD_Load_Types, i_Max_Node_Slots> LRFD_Dist_Load_Node;
+inline Table2<double, i_Num_LRFD_Load_Types, i_Max_Node_Slots> LRFD_Dist_Load_Node{Static_Storage};
 
 // Intensity of conventional profile k (0 common to all cases, else the case's own) at
 // the node at depth x.

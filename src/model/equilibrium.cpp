@@ -21,7 +21,8 @@ namespace {
 // previous one (the later one is M_Head), and the shear of the previous evaluation point.
 double M_Before_Previous = 0.0;
 double V_Previous = 0.0;
-const Run_Values equilibrium_run_values{M_Before_Previous, V_Previous};
+const Run_Values equilibrium_run_values{Moment_Imbalance_Max, Force_Imbalance_Max,
+    i_Node_Max_Moment_Imbalance, i_Node_Max_Force_Imbalance, M_Head, M_Before_Previous, V_Previous};
 
 // Lateral force per length at node j: applied load less soil reaction.
 double Lateral_Force(int j) { return Q_Node_Load(j) - Es_Node(j) * Y_Node(j); }

@@ -1,7 +1,6 @@
 // Equilibrium of the solved pile, segment by segment between adjacent nodes.
 #pragma once
 
-#include "common/run_state.hpp"
 
 namespace varek {
 
@@ -21,9 +20,5 @@ inline double M_Head = 0.0;
 // and writes the verification line or, with report = 1, the warning when the largest
 // moment imbalance exceeds 1 in-lb (US customary) or 0.00011298 kN-m (SI).
 void Verify_Pile_Equilibrium(int& i, int report);
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values equilibrium_run_values{Moment_Imbalance_Max, Force_Imbalance_Max,
-    i_Node_Max_Moment_Imbalance, i_Node_Max_Force_Imbalance, M_Head};
 
 }  // namespace varek

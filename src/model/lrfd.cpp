@@ -10,6 +10,7 @@
 
 #include "common/channel.hpp"
 #include "common/fmt.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/distributed_loads.hpp"
 #include "input/loading.hpp"
@@ -379,5 +380,8 @@ double fn_Factored_Load(int& i, int& k) {
     for (int t = 1; t <= Num_LRFD_Load_Types; ++t) q += LRFD_Load_Factor(t, k) * LRFD_Dist_Load_Node(t, i);
     return q;
 }
+
+// The starting values of model/lrfd.hpp, put back at the start of every call.
+const Run_Values lrfd_run_values{i_Number_of_LRFD_Thrusts};
 
 }  // namespace varek

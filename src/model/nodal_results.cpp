@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/run_state.hpp"
 #include "model/case_state.hpp"
 #include "model/nodes.hpp"
 #include "model/run.hpp"
@@ -96,5 +97,8 @@ void Compute_Node_Moment_Shear(int& i) {
     }
     if (std::fabs(Stress_Max) < std::fabs(Stress_Cur_Node)) Stress_Max = Stress_Cur_Node;
 }
+
+// The starting values of model/nodal_results.hpp, put back at the start of every call.
+const Run_Values nodal_results_run_values{M_Cur_Node, V_Cur_Node, S_Cur_Node, Stress_Cur_Node, S_Head};
 
 }  // namespace varek

@@ -1,7 +1,6 @@
 // Slope, bending moment, shear and combined stress at the nodes of a solved pile.
 #pragma once
 
-#include "common/run_state.hpp"
 
 namespace varek {
 
@@ -17,8 +16,5 @@ inline double S_Head = 0.0;  // slope at the head, set at node 1
 // the moment stored by the call for node i - 1. At node 1 it writes the computed head
 // shear back into Pt_BC (types 4, 5) and the head moment into Mt_BC (types 2, 3, 5).
 void Compute_Node_Moment_Shear(int& i);
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values nodal_results_run_values{M_Cur_Node, V_Cur_Node, S_Cur_Node, Stress_Cur_Node, S_Head};
 
 }  // namespace varek

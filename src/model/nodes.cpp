@@ -7,6 +7,7 @@
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
+#include "common/run_state.hpp"
 #include "input/options.hpp"
 #include "input/other_blocks.hpp"
 #include "input/sections.hpp"
@@ -300,5 +301,9 @@ void Assign_Nodes_To_Sections(int& n) {
     i_First_Node_of_Section(1) = 1;
     if (i_Section_of_Node(N) == K) i_Last_Node_of_Section(K) = N;
 }
+
+// The starting values of model/nodes.hpp, put back at the start of every call.
+const Run_Values nodes_run_values{i_Number_of_Nodes, Increment_Length, Y_Head_Imag_1, Y_Head_Imag_2,
+    B_at_Depth, D_at_Depth, I_at_Depth, A_at_Depth, EI_at_Depth};
 
 }  // namespace varek

@@ -7,7 +7,6 @@
 // keeps the imaginary node below the tip in slot N + 1.
 #pragma once
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -22,21 +21,21 @@ using Node_Array = Table<double, i_Max_Node_Slots>;
 inline int i_Number_of_Nodes = 0;     // N = n + 1
 inline double Increment_Length = 0.0; // h = L / n
 
-inline Node_Array X_Node;             // depth along the pile
-inline Node_Array X_Node_Vertical;    // vertical depth: X_Node times the cosine of the batter
-inline Node_Array Y_Node;             // lateral deflection (slot N + 1: imaginary node below the tip)
-inline Node_Array Es_Node;            // secant soil modulus (force per length per deflection)
-inline Node_Array EI_Node;            // bending stiffness used by the solver
-inline Node_Array Q_Node_Load;        // nodal load term (distributed load, soil movement)
-inline Node_Array M_Node;             // bending moment
-inline Node_Array M_Node_Out;         // bending moment, second copy
-inline Node_Array V_Node;             // shear force
-inline Node_Array P_Node;             // soil reaction
-inline Node_Array S_Node;             // slope
-inline Node_Array Mp_Node;            // plastic moment of an elastic-plastic section at the node
-inline Node_Array EI_Node_Elastic;    // elastic bending stiffness at the node
-inline Node_Array EI_Node_Table;      // bending stiffness from the moment-curvature table
-inline Node_Array EP_Value_Node;      // third depth-interpolated property of elastic-plastic sections
+inline Node_Array X_Node{Static_Storage};             // depth along the pile
+inline Node_Array X_Node_Vertical{Static_Storage};    // vertical depth: X_Node times the cosine of the batter
+inline Node_Array Y_Node{Static_Storage};             // lateral deflection (slot N + 1: imaginary node below the tip)
+inline Node_Array Es_Node{Static_Storage};            // secant soil modulus (force per length per deflection)
+inline Node_Array EI_Node{Static_Storage};            // bending stiffness used by the solver
+inline Node_Array Q_Node_Load{Static_Storage};        // nodal load term (distributed load, soil movement)
+inline Node_Array M_Node{Static_Storage};             // bending moment
+inline Node_Array M_Node_Out{Static_Storage};         // bending moment, second copy
+inline Node_Array V_Node{Static_Storage};             // shear force
+inline Node_Array P_Node{Static_Storage};             // soil reaction
+inline Node_Array S_Node{Static_Storage};             // slope
+inline Node_Array Mp_Node{Static_Storage};            // plastic moment of an elastic-plastic section at the node
+inline Node_Array EI_Node_Elastic{Static_Storage};    // elastic bending stiffness at the node
+inline Node_Array EI_Node_Table{Static_Storage};      // bending stiffness from the moment-curvature table
+inline Node_Array EP_Value_Node{Static_Storage};      // third depth-interpolated property of elastic-plastic sections
 
 // Deflections of the imaginary nodes one and two increments above the head.
 inline double Y_Head_Imag_1 = 0.0;
@@ -50,9 +49,9 @@ inline double A_at_Depth = 0.0;   // area
 inline double EI_at_Depth = 0.0;  // bending stiffness
 
 // Node-to-section map of the current placement.
-inline Table<int, i_Max_Node_Slots> i_Section_of_Node;
-inline Table<int, i_Max_Node_Sections> i_First_Node_of_Section;
-inline Table<int, i_Max_Node_Sections> i_Last_Node_of_Section;
+inline Table<int, i_Max_Node_Slots> i_Section_of_Node{Static_Storage};
+inline Table<int, i_Max_Node_Sections> i_First_Node_of_Section{Static_Storage};
+inline Table<int, i_Max_Node_Sections> i_Last_Node_of_Section{Static_Storage};
 
 // Places the N nodes along the pile from Pile_Length, i_NumberPileIncrements and
 // Pile_Batter_Angle; the tip lies exactly at the pile length. Increments outside
@@ -71,9 +70,5 @@ void Line_Coefficients(double x1, double x2, double y1, double y2, double& slope
 
 // Maps the n nodes to the pile sections; a node at a section boundary belongs to the upper section.
 void Assign_Nodes_To_Sections(int& n);
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values nodes_run_values{i_Number_of_Nodes, Increment_Length, Y_Head_Imag_1, Y_Head_Imag_2,
-    B_at_Depth, D_at_Depth, I_at_Depth, A_at_Depth, EI_at_Depth};
 
 }  // namespace varek

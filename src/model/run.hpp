@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -23,7 +22,7 @@ inline std::string Message_File_Name;
 // Names of the moment-curvature files: entry (s - 1) x (number of thrusts) + t
 // names the file of section s and thrust t.
 inline constexpr int k_Max_M_vs_EI_Names = 100;
-inline Table<std::string, k_Max_M_vs_EI_Names> M_vs_EI_Report_Names;
+inline Table<std::string, k_Max_M_vs_EI_Names> M_vs_EI_Report_Names{Static_Storage};
 inline int i_Number_of_M_vs_EI_Names = 0;
 
 // First item of the input file (7 characters).
@@ -39,16 +38,11 @@ inline int ib_PrintPYCurves_Input = 0;
 
 // Named integer codes, stored again at every call and compared by name. The codes
 // of IUNITS and i_Analysis_Type are constants beside the option set (input/options.hpp).
-inline Table<int, 11> i_Shape_n;        // section shape codes: i_Shape_n(k) = k
-inline Table<int, 7> i_Conc_Model_n;    // concrete model codes
-inline Table<int, 9> i_Steel_Model_n;   // steel model codes
+inline Table<int, 11> i_Shape_n{Static_Storage};        // section shape codes: i_Shape_n(k) = k
+inline Table<int, 7> i_Conc_Model_n{Static_Storage};    // concrete model codes
+inline Table<int, 9> i_Steel_Model_n{Static_Storage};   // steel model codes
 
 // Stores the named codes (called at the start of every run).
 void Store_Named_Codes();
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values run_run_values{Decimal_Mode, Version_String, Input_File_Name, Report_File_Name,
-    Plot_File_Name, Message_File_Name, i_Number_of_M_vs_EI_Names, Magic_Token, i_Number_of_Load_Cases,
-    i_Current_Load_Case, i_Current_Section, ib_PrintPYCurves_Input};
 
 }  // namespace varek

@@ -6,6 +6,7 @@
 
 #include "common/channel.hpp"
 #include "common/fmt.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/case_state.hpp"
 #include "model/distributed_loads.hpp"
@@ -366,5 +367,9 @@ void Print_Load_Case_Results(int& k, int& iterations) {
     const int zero_points = Count_Zero_Deflection_Points();
     if (report) Print_Output_Summary(k, iterations, zero_points);
 }
+
+// The starting values of report/case_results.hpp, put back at the start of every call.
+const Run_Values case_results_run_values{M_Max_Abs, V_Max_Abs, X_M_Max, X_V_Max, i_Result_Cell_Width,
+    i_Result_Column_Gap};
 
 }  // namespace varek

@@ -11,6 +11,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/lrfd.hpp"
 #include "model/nodes.hpp"
@@ -406,5 +407,9 @@ void Write_Max_LRFD_Moment_And_Shear() {
         << (Is_Elastic(kV) ? std::string("N/A") : fmt::Trimmed_Fixed(10, 4, LRFD_Shear_Fraction(kV, cV)));
     Rep.End_Line();
 }
+
+// The starting values of report/lrfd_tables.hpp, put back at the start of every call.
+const Run_Values lrfd_tables_run_values{i_LRFD_Max_Moment_Case, i_LRFD_Max_Moment_Section,
+    i_LRFD_Max_Shear_Case, i_LRFD_Max_Shear_Section, i_LRFD_Fail_Count, i_LRFD_Cell_Width, i_LRFD_Column_Gap};
 
 }  // namespace varek

@@ -3,7 +3,6 @@
 // combination and section that use the greatest fraction of them.
 #pragma once
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -15,14 +14,14 @@ inline constexpr int Max_LRFD_Cases = 100;
 // is the section's largest in the combination, or the one at the governing node of a
 // tapered elastic-plastic section; the fractions are 0 for an elastic section, whose
 // capacities are unlimited and stored as 0.
-inline Table2<double, Max_LRFD_Sections, Max_LRFD_Cases> LRFD_Max_Moment;
-inline Table2<double, Max_LRFD_Sections, Max_LRFD_Cases> LRFD_Factored_Moment_Cap;
-inline Table2<double, Max_LRFD_Sections, Max_LRFD_Cases> LRFD_Moment_Fraction;
-inline Table2<int, Max_LRFD_Sections, Max_LRFD_Cases> i_LRFD_Node_Max_Moment;  // 0 unless tapered
-inline Table2<double, Max_LRFD_Sections, Max_LRFD_Cases> LRFD_Max_Shear;
-inline Table2<double, Max_LRFD_Sections, Max_LRFD_Cases> LRFD_Factored_Shear_Cap;
-inline Table2<double, Max_LRFD_Sections, Max_LRFD_Cases> LRFD_Shear_Fraction;
-inline Table2<int, Max_LRFD_Sections, Max_LRFD_Cases> i_LRFD_Node_Max_Shear;  // 1 unless tapered
+inline Table2<double, Max_LRFD_Sections, Max_LRFD_Cases> LRFD_Max_Moment{Static_Storage};
+inline Table2<double, Max_LRFD_Sections, Max_LRFD_Cases> LRFD_Factored_Moment_Cap{Static_Storage};
+inline Table2<double, Max_LRFD_Sections, Max_LRFD_Cases> LRFD_Moment_Fraction{Static_Storage};
+inline Table2<int, Max_LRFD_Sections, Max_LRFD_Cases> i_LRFD_Node_Max_Moment{Static_Storage};  // 0 unless tapered
+inline Table2<double, Max_LRFD_Sections, Max_LRFD_Cases> LRFD_Max_Shear{Static_Storage};
+inline Table2<double, Max_LRFD_Sections, Max_LRFD_Cases> LRFD_Factored_Shear_Cap{Static_Storage};
+inline Table2<double, Max_LRFD_Sections, Max_LRFD_Cases> LRFD_Shear_Fraction{Static_Storage};
+inline Table2<int, Max_LRFD_Sections, Max_LRFD_Cases> i_LRFD_Node_Max_Shear{Static_Storage};  // 1 unless tapered
 
 // The combination and section of the greatest moment and shear fractions (the first
 // in combination, then section order), and the "FAIL" verdicts of the last table.
@@ -34,7 +33,7 @@ inline int i_LRFD_Fail_Count = 0;
 
 // Layout of the table, set by the pile-head summary: fifteen column codes (16, 17:
 // no column), the cell width and the blanks before every column but the first.
-inline Table<int, 15> i_LRFD_Column;
+inline Table<int, 15> i_LRFD_Column{Static_Storage};
 inline int i_LRFD_Cell_Width = 12;
 inline int i_LRFD_Column_Gap = 1;
 
@@ -46,9 +45,5 @@ void Write_LRFD_Performance_Table();
 // The governing combination and section of moment and, when section 1 has a shear
 // capacity, of shear, with the governing node and fraction.
 void Write_Max_LRFD_Moment_And_Shear();
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values lrfd_tables_run_values{i_LRFD_Max_Moment_Case, i_LRFD_Max_Moment_Section,
-    i_LRFD_Max_Shear_Case, i_LRFD_Max_Shear_Section, i_LRFD_Fail_Count, i_LRFD_Cell_Width, i_LRFD_Column_Gap};
 
 }  // namespace varek

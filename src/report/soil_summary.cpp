@@ -88,7 +88,7 @@ bool Column_Used_By(int column, const std::string& m) {
     }
 }
 
-Table<int, Column_Count> b_Column_On;  // switches of the current call, by column + 1
+Table<int, Column_Count> b_Column_On{Static_Storage};  // switches of the current call, by column + 1
 
 constexpr const char* No_Value = "    --    ";
 constexpr const char* Default_Value = "  default ";

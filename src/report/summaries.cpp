@@ -5,6 +5,7 @@
 
 #include "common/channel.hpp"
 #include "common/fmt.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/case_state.hpp"
 #include "model/lrfd.hpp"
@@ -267,5 +268,9 @@ void Write_Pile_Head_Summary() {
         }
     }
 }
+
+// The starting values of report/summaries.hpp, put back at the start of every call.
+const Run_Values summaries_run_values{Max_Top_Deflection, Max_Top_Rotation, i_Summary_Cell_Width,
+    i_Summary_Column_Gap};
 
 }  // namespace varek

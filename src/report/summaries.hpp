@@ -2,7 +2,6 @@
 // "Line 13", written once after the last load case of a pile run.
 #pragma once
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -12,14 +11,10 @@ inline double Max_Top_Deflection = 0.0;
 inline double Max_Top_Rotation = 0.0;
 
 // Layout of the conventional summary table: column codes (0: none), cell width, gap.
-inline Table<int, 10> i_Summary_Column;
+inline Table<int, 10> i_Summary_Column{Static_Storage};
 inline int i_Summary_Cell_Width = 10;
 inline int i_Summary_Column_Gap = 1;
 
 void Write_Pile_Head_Summary();
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values summaries_run_values{Max_Top_Deflection, Max_Top_Rotation, i_Summary_Cell_Width,
-    i_Summary_Column_Gap};
 
 }  // namespace varek

@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "common/run_state.hpp"
 #include "section/materials.hpp"
 #include "section/mc_working_tables.hpp"
 #include "section/station_setup.hpp"
@@ -337,5 +338,10 @@ void Compute_Axial_Thrust_Force(double& na_depth) {
     }
     Axial_Force_Slope = fn_Stiffness_Sum() * curvature;
 }
+
+// The starting values of section/axial_force.hpp, put back at the start of every call.
+const Run_Values axial_force_run_values{Force_Concrete, Force_Rebar, Force_Casing, Force_Core,
+    Force_Core_Concrete, Total_Axial_Force, Axial_Force_Slope, Slice_Max_Concrete_Stress,
+    Slice_Max_Rebar_Stress, b_Slice_Extremes_Known};
 
 }  // namespace varek

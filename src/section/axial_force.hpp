@@ -3,17 +3,16 @@
 // the shape has, per-slice forces and their sums (compression positive).
 #pragma once
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "section/slices.hpp"
 
 namespace varek {
 
-inline Table<double, i_Max_Slices> Slice_Force_Concrete;
-inline Table<double, i_Max_Slices> Slice_Force_Rebar;
-inline Table<double, i_Max_Slices> Slice_Force_Casing;
-inline Table<double, i_Max_Slices> Slice_Force_Core;
-inline Table<double, i_Max_Slices> Slice_Force_Core_Concrete;
+inline Table<double, i_Max_Slices> Slice_Force_Concrete{Static_Storage};
+inline Table<double, i_Max_Slices> Slice_Force_Rebar{Static_Storage};
+inline Table<double, i_Max_Slices> Slice_Force_Casing{Static_Storage};
+inline Table<double, i_Max_Slices> Slice_Force_Core{Static_Storage};
+inline Table<double, i_Max_Slices> Slice_Force_Core_Concrete{Static_Storage};
 
 inline double Force_Concrete = 0.0;
 inline double Force_Rebar = 0.0;
@@ -52,10 +51,5 @@ bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope);
 void Compute_Casing_Force();
 void Compute_Core_Force();
 void Compute_Concrete_Force_Inside_Core();
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values axial_force_run_values{Force_Concrete, Force_Rebar, Force_Casing, Force_Core,
-    Force_Core_Concrete, Total_Axial_Force,
-    Axial_Force_Slope, Slice_Max_Concrete_Stress, Slice_Max_Rebar_Stress, b_Slice_Extremes_Known};
 
 }  // namespace varek

@@ -4,6 +4,7 @@
 
 #include "common/channel.hpp"
 #include "common/fmt.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/run.hpp"
 #include "input/sections.hpp"
@@ -171,5 +172,8 @@ void Write_Rebar_Table() {
         Rep.Blank_Lines(1);
     }
 }
+
+// The starting values of section/bars.hpp, put back at the start of every call.
+const Run_Values bars_run_values{Rebar_Total_Area, Rebar_Ring_Spacing};
 
 }  // namespace varek

@@ -2,7 +2,6 @@
 // table and the smallest clear spacing between two bars.
 #pragma once
 
-#include "common/run_state.hpp"
 
 namespace varek {
 
@@ -29,8 +28,5 @@ void Write_Rebar_Table();
 // that touch or coincide are passed over. With no such pair: the pair (1,2).
 // With fewer than two bars: spacing 0 and both bars NumBars.
 void Find_Min_Bar_Spacing(double& spacing, int& bar_a, int& bar_b);
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values bars_run_values{Rebar_Total_Area, Rebar_Ring_Spacing};
 
 }  // namespace varek

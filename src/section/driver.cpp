@@ -1,5 +1,6 @@
 #include "section/driver.hpp"
 
+#include "common/run_state.hpp"
 #include "model/run.hpp"
 #include "input/options.hpp"
 #include "input/sections.hpp"
@@ -102,5 +103,8 @@ void Compute_Section_Moment_Capacity_and_EI() {
 
     i_MC_Name_Entries_Taken += i_MC_Row_Count;
 }
+
+// The starting values of section/mc_tables.hpp, put back at the start of every call.
+const Run_Values mc_tables_run_values{i_MC_Name_Entries_Taken};
 
 }  // namespace varek

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/run_state.hpp"
 #include "section/slices.hpp"
 
 namespace varek {
@@ -9,8 +10,8 @@ namespace varek {
 namespace {
 
 // Clipping work storage, rebuilt by every call of the area-below routine.
-Polygon_Table Clip_Work;
-Table<int, i_Max_Polygon_Vertices> Clip_Inside;
+Polygon_Table Clip_Work{Static_Storage};
+Table<int, i_Max_Polygon_Vertices> Clip_Inside{Static_Storage};
 
 void Append(Polygon_Table& work, int& k, double x, double y) {
     if (k >= i_Max_Polygon_Vertices) return;  // a clipped outline never has more vertices than its source
@@ -124,5 +125,8 @@ int fn_FindSliceY(double y) {
     }
     return N;
 }
+
+// The starting values of section/geometry.hpp, put back at the start of every call.
+const Run_Values geometry_run_values{Transform_Matrix};
 
 }  // namespace varek

@@ -8,6 +8,8 @@
 // counter-clockwise outlines have a positive area.
 #pragma once
 
+#include <array>
+
 #include "common/tables.hpp"
 #include "section/working_set.hpp"
 
@@ -17,7 +19,7 @@ using Polygon_Table = Table2<double, i_Max_Polygon_Vertices, 2>;
 
 // The transform of the current section, T11, T21, T12, T22: the rotation by the
 // loading angle, set by the station set-up.
-inline double Transform_Matrix[4] = {1.0, 0.0, 0.0, 1.0};
+inline std::array<double, 4> Transform_Matrix{1.0, 0.0, 0.0, 1.0};
 
 // target := T source for vertices 1..n; the target is cleared over all rows first.
 void Transform_Section_Polygon(const Polygon_Table& source, Polygon_Table& target, int n);

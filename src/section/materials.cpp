@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/run_state.hpp"
 #include "model/run.hpp"
 #include "input/section_records.hpp"
 #include "input/sections.hpp"
@@ -276,5 +277,9 @@ double fn_Core_Concrete_Stiffness_Sum(const Table<double, i_Max_Slices>& area) {
     }
     return sum;
 }
+
+// The starting values of section/materials.hpp, put back at the start of every call.
+const Run_Values materials_run_values{Rebar_06Fy, Eps_Prestress, Eps_Steel_Initial, b_Concrete_Cracked,
+    b_Axial_Tension_Cracked, b_Rebar_Stress_Over_06Fy, b_Steel_Yielded};
 
 }  // namespace varek

@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "section/slices.hpp"
 #include "section/working_set.hpp"
@@ -23,12 +22,12 @@ inline double Rebar_06Fy = 0.0;  // 0.6 times the bar or strand yield stress
 inline double Eps_Prestress = 0.0;
 inline double Eps_Steel_Initial = 0.0;
 
-inline Table<double, i_Max_Slices> Slice_Strain;
-inline Table<double, i_Max_Slices> Slice_Stress_Concrete;
-inline Table<double, i_Max_Slices> Slice_Stress_Core_Concrete;
-inline Table<double, i_Max_Slices> Slice_Stress_Rebar;
-inline Table<double, i_Max_Slices> Slice_Stress_Casing;
-inline Table<double, i_Max_Slices> Slice_Stress_Core;
+inline Table<double, i_Max_Slices> Slice_Strain{Static_Storage};
+inline Table<double, i_Max_Slices> Slice_Stress_Concrete{Static_Storage};
+inline Table<double, i_Max_Slices> Slice_Stress_Core_Concrete{Static_Storage};
+inline Table<double, i_Max_Slices> Slice_Stress_Rebar{Static_Storage};
+inline Table<double, i_Max_Slices> Slice_Stress_Casing{Static_Storage};
+inline Table<double, i_Max_Slices> Slice_Stress_Core{Static_Storage};
 
 inline bool b_Concrete_Cracked = false;        // "C": the concrete cracked in tension
 inline bool b_Axial_Tension_Cracked = false;   // the thrust is beyond the cracking load
@@ -144,9 +143,5 @@ double fn_Steel_Stiffness_Sum(const Table<double, i_Max_Slices>& area);
 double fn_Core_Stiffness_Sum(const Table<double, i_Max_Slices>& area);
 double fn_Casing_Stiffness_Sum(const Table<double, i_Max_Slices>& area);
 double fn_Core_Concrete_Stiffness_Sum(const Table<double, i_Max_Slices>& area);
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values materials_run_values{Rebar_06Fy, Eps_Prestress, Eps_Steel_Initial, b_Concrete_Cracked,
-    b_Axial_Tension_Cracked, b_Rebar_Stress_Over_06Fy, b_Steel_Yielded};
 
 }  // namespace varek

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "common/channel.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "input/options.hpp"
 #include "section/mc_working_tables.hpp"
@@ -177,5 +178,8 @@ void Write_MC_Column_Headings() {
         Write_Blank_Line();
     }
 }
+
+// The starting values of section/mc_report.hpp, put back at the start of every call.
+const Run_Values mc_report_run_values{i_MC_Column_Width, i_MC_Column_Gap};
 
 }  // namespace varek

@@ -4,18 +4,17 @@
 
 #include <string>
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
 
-inline Table<int, 12> i_MC_Column;  // column code at each position, 0 for none
+inline Table<int, 12> i_MC_Column{Static_Storage};  // column code at each position, 0 for none
 inline int i_MC_Column_Width = 13;
 inline int i_MC_Column_Gap = 1;
-inline Table<std::string, 12> MC_Heading_1;
-inline Table<std::string, 12> MC_Heading_2;
-inline Table<std::string, 12> MC_Units_US;
-inline Table<std::string, 12> MC_Units_SI;
+inline Table<std::string, 12> MC_Heading_1{Static_Storage};
+inline Table<std::string, 12> MC_Heading_2{Static_Storage};
+inline Table<std::string, 12> MC_Units_US{Static_Storage};
+inline Table<std::string, 12> MC_Units_SI{Static_Storage};
 
 // The concrete properties of the current section (nothing for a steel pipe).
 void Write_Concrete_Properties();
@@ -25,8 +24,5 @@ void Write_Run_Message_Definitions(int& mode);
 // report option, and the headings (full report only).
 void Set_MC_Table_Columns(int& mode);
 void Write_MC_Column_Headings();
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values mc_report_run_values{i_MC_Column_Width, i_MC_Column_Gap};
 
 }  // namespace varek

@@ -7,6 +7,7 @@
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/run.hpp"
 #include "input/loading.hpp"
@@ -644,5 +645,8 @@ void Compute_Moment_Curvature_All() {
         Write_Concrete_Summary();
     Rep.Blank_Lines(2);
 }
+
+// The starting values of section/mc_working_tables.hpp, put back at the start of every call.
+const Run_Values mc_working_tables_run_values{i_MC_Row, i_MC_Step, b_MC_Stop};
 
 }  // namespace varek

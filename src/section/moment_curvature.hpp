@@ -18,7 +18,7 @@ using MC_Row_Table = Table2<double, i_Max_MC_Rows, i_Max_MC_Steps>;
 // last segment gives the last value Y(count), also beyond it.
 void Interpolate_MC_Table(int& row, double& x, double& y, MC_Row_Table& X, MC_Row_Table& Y, int& count);
 
-inline Table<double, i_Max_MC_Steps> MC_Interp_X;
-inline Table<double, i_Max_MC_Steps> MC_Interp_Y;
+inline Table<double, i_Max_MC_Steps> MC_Interp_X{Static_Storage};
+inline Table<double, i_Max_MC_Steps> MC_Interp_Y{Static_Storage};
 
 }  // namespace varek

@@ -5,6 +5,7 @@
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
+#include "common/run_state.hpp"
 #include "section/axial_force.hpp"
 #include "section/mc_working_tables.hpp"
 #include "section/station_setup.hpp"
@@ -172,5 +173,9 @@ void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force, Axial_Force_At_Dept
     NA_Depth = y;
     MC_NA_Depth(row, i_MC_Step) = y;
 }
+
+// The starting values of section/neutral_axis.hpp, put back at the start of every call.
+const Run_Values neutral_axis_run_values{NA_Depth, NA_Depth_Start, b_Debug_Trace, i_NA_Searches,
+    i_NA_Force_Evaluations};
 
 }  // namespace varek

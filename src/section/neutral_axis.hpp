@@ -2,7 +2,6 @@
 // force of the current section at the current curvature equals the row's thrust.
 #pragma once
 
-#include "common/run_state.hpp"
 
 namespace varek {
 
@@ -43,9 +42,5 @@ void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force, Axial_Force_At_Dept
 // The force and slope of fn_Section_Axial_Force through Compute_Trial_Axial_Force
 // where that applies; elsewhere the full evaluation.
 Axial_Force_Value fn_Section_Trial_Force(double na_depth);
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values neutral_axis_run_values{NA_Depth, NA_Depth_Start, b_Debug_Trace, i_NA_Searches,
-                                                 i_NA_Force_Evaluations};
 
 }  // namespace varek

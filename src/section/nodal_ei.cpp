@@ -74,7 +74,7 @@ void Set_Elastic_Plastic_Node_EI(int b, int k, int t, double M) {
 // Whether the curvatures of curve (k, t) never fall, found once per pass of
 // Compute_Nodal_EI, within which the curves do not change: 0 not yet known, 1 they
 // never fall, -1 they do. Outside a pass every search scans from the start.
-Table2<signed char, i_Max_MC_Sections, i_Max_MC_Thrusts> Curve_Rising;
+Table2<signed char, i_Max_MC_Sections, i_Max_MC_Thrusts> Curve_Rising{Static_Storage};
 bool b_In_Nodal_Pass = false;
 const Run_Values nodal_ei_run_values{b_In_Nodal_Pass};
 
@@ -88,7 +88,7 @@ bool fn_Never_Falls(std::span<const double> row) {
 // falls, one entry for each curve of the pair the node interpolates between (t odd, t
 // even): the curvature of a node moves little from one iteration to the next, so the
 // next look-up starts there. Only a starting point: any value gives the same segment.
-Table2<int, i_Max_Nodes, 2> Node_Curve_Segment;
+Table2<int, i_Max_Nodes, 2> Node_Curve_Segment{Static_Storage};
 
 // The first segment s of the curve with phi(s) < c <= phi(s + 1), n - 1 when none
 // holds it. On a curve that never falls that is the segment ending at the first point

@@ -5,6 +5,7 @@
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/run.hpp"
 #include "input/sections.hpp"
@@ -143,5 +144,8 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
         b_Prestress_Report_Done = true;
     }
 }
+
+// The starting values of section/prestress.hpp, put back at the start of every call.
+const Run_Values prestress_run_values{Prestress_Steel_Area};
 
 }  // namespace varek

@@ -3,7 +3,6 @@
 // loss-of-prestress report block, once per section.
 #pragma once
 
-#include "common/run_state.hpp"
 
 namespace varek {
 
@@ -13,8 +12,5 @@ inline double Prestress_Steel_Area = 0.0;  // total strand area of the section
 // Tension_Cracking_Load of the current section from its slice areas. A section
 // with no concrete or no strand area is runtime error 14 or 15.
 void Calc_Bending_Strains_Due_To_Prestressing();
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values prestress_run_values{Prestress_Steel_Area};
 
 }  // namespace varek

@@ -1,5 +1,6 @@
 #include "section/section_moment.hpp"
 
+#include "common/run_state.hpp"
 #include "section/axial_force.hpp"
 #include "section/materials.hpp"
 #include "section/mc_working_tables.hpp"
@@ -126,5 +127,9 @@ void Compute_Section_Moment(int& row) {
     MC_Strain_Bottom(row, step) = phi * (c - rd_Depth);
     MC_Strain_Top(row, step) = i_Shape_Code == i_Shape_Pipe ? phi * c : Eps_Prestress + phi * c;
 }
+
+// The starting values of section/section_moment.hpp, put back at the start of every call.
+const Run_Values section_moment_run_values{Moment_Concrete, Moment_Rebar, Moment_Core, Moment_Core_Concrete,
+    Moment_Casing};
 
 }  // namespace varek

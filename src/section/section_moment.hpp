@@ -3,7 +3,6 @@
 // section shape, with the step's stiffness and face strains.
 #pragma once
 
-#include "common/run_state.hpp"
 
 namespace varek {
 
@@ -27,9 +26,5 @@ void Compute_Concrete_And_Rebar_Moments();
 void Compute_Core_Moment();
 void Compute_Casing_Moment();
 void Compute_Steel_Pipe_Moment();
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values section_moment_run_values{Moment_Concrete, Moment_Rebar, Moment_Core,
-    Moment_Core_Concrete, Moment_Casing};
 
 }  // namespace varek

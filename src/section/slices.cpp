@@ -4,6 +4,7 @@
 
 #include "common/channel.hpp"
 #include "common/fmt.hpp"
+#include "common/run_state.hpp"
 #include "section/geometry.hpp"
 #include "section/station_setup.hpp"
 #include "section/working_set.hpp"
@@ -13,7 +14,7 @@ namespace varek {
 namespace {
 
 // Cumulative, then per-slice, areas of one circle spread over its slices.
-Table<double, i_Max_Polygon_Vertices> Work_Row;
+Table<double, i_Max_Polygon_Vertices> Work_Row{Static_Storage};
 
 void Clear(Table<double, i_Max_Slices>& a) { a.fill(0.0); }
 
@@ -205,5 +206,8 @@ void Compute_Core_Slice_Areas(int& k) {
     }
     if (!Cur_b_FillCoreWithConcrete) Clear(Slice_Area_Core_Concrete);
 }
+
+// The starting values of section/slices.hpp, put back at the start of every call.
+const Run_Values slices_run_values{Slice_Thickness, i_Core_Top_Slice, i_Core_Bottom_Slice};
 
 }  // namespace varek

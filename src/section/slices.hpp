@@ -4,7 +4,6 @@
 // moment routines.
 #pragma once
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -12,16 +11,16 @@ namespace varek {
 inline constexpr int i_Max_Slices = 100;
 
 // Boundaries as heights in section axes: SliceY(0) the top, SliceY(i) the bottom of slice i.
-inline Table_Range<double, 0, i_Max_Slices> SliceY;
+inline Table_Range<double, 0, i_Max_Slices> SliceY{Static_Storage};
 inline double Slice_Thickness = 0.0;
-inline Table<double, i_Max_Slices> Slice_Center_Y;  // depth of the slice centre below the top
+inline Table<double, i_Max_Slices> Slice_Center_Y{Static_Storage};  // depth of the slice centre below the top
 
-inline Table<double, i_Max_Slices> Slice_Area_Concrete;       // net outer concrete
-inline Table<double, i_Max_Slices> Slice_Area_Rebar;          // bars or strands
-inline Table<double, i_Max_Slices> Slice_Area_Casing;         // casing, or the wall of a pipe
-inline Table<double, i_Max_Slices> Slice_Area_Core;           // core pipe ring, or a void
-inline Table<double, i_Max_Slices> Slice_Area_Core_Concrete;  // concrete inside the core pipe
-inline Table<double, i_Max_Slices> Slice_Area_HPile;          // no section type has one: stays 0
+inline Table<double, i_Max_Slices> Slice_Area_Concrete{Static_Storage};       // net outer concrete
+inline Table<double, i_Max_Slices> Slice_Area_Rebar{Static_Storage};          // bars or strands
+inline Table<double, i_Max_Slices> Slice_Area_Casing{Static_Storage};         // casing, or the wall of a pipe
+inline Table<double, i_Max_Slices> Slice_Area_Core{Static_Storage};           // core pipe ring, or a void
+inline Table<double, i_Max_Slices> Slice_Area_Core_Concrete{Static_Storage};  // concrete inside the core pipe
+inline Table<double, i_Max_Slices> Slice_Area_HPile{Static_Storage};          // no section type has one: stays 0
 inline int i_Core_Top_Slice = 0;
 inline int i_Core_Bottom_Slice = 0;
 
@@ -35,8 +34,5 @@ void Compute_Rebar_Slice_Areas();
 void Compute_Casing_Slice_Areas();
 // Areas of void or core circle k per slice, taken from the concrete.
 void Compute_Core_Slice_Areas(int& k);
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values slices_run_values{Slice_Thickness, i_Core_Top_Slice, i_Core_Bottom_Slice};
 
 }  // namespace varek

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/run_state.hpp"
 #include "section/materials.hpp"
 #include "section/prestress.hpp"
 #include "section/slices.hpp"
@@ -114,5 +115,9 @@ void Initialize_EI_Vars(double& /*station_depth*/, double& theta, bool& /*b_Tape
         Eps_Steel_Initial = 0.0;
     }
 }
+
+// The starting values of section/station_setup.hpp, put back at the start of every call.
+const Run_Values station_setup_run_values{rd_Depth, rd_Width, Station_Loading_Angle, Section_Y_Min,
+    Section_Y_Max};
 
 }  // namespace varek

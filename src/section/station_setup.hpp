@@ -3,7 +3,6 @@
 // slice areas and centres and the concrete parameters.
 #pragma once
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "section/geometry.hpp"
 #include "section/working_set.hpp"
@@ -13,11 +12,11 @@ namespace varek {
 inline double rd_Depth = 0.0;  // section depth in the bending direction
 inline double rd_Width = 0.0;
 inline double Station_Loading_Angle = 0.0;  // radians, of the last set-up
-inline Polygon_Table Transformed_Polygon;
-inline Table<double, i_Max_Section_Bars> Transformed_Bar_X;
-inline Table<double, i_Max_Section_Bars> Transformed_Bar_Y;
-inline Table<double, i_Max_Void_Circles> Transformed_Core_X;
-inline Table<double, i_Max_Void_Circles> Transformed_Core_Y;
+inline Polygon_Table Transformed_Polygon{Static_Storage};
+inline Table<double, i_Max_Section_Bars> Transformed_Bar_X{Static_Storage};
+inline Table<double, i_Max_Section_Bars> Transformed_Bar_Y{Static_Storage};
+inline Table<double, i_Max_Void_Circles> Transformed_Core_X{Static_Storage};
+inline Table<double, i_Max_Void_Circles> Transformed_Core_Y{Static_Storage};
 inline double Section_Y_Min = 0.0;
 inline double Section_Y_Max = 0.0;
 
@@ -26,9 +25,5 @@ inline double Section_Y_Max = 0.0;
 // section is the one of the working set at every station.
 void Initialize_EI_Vars(double& station_depth, double& theta, bool& b_Tapered, int& concrete_model,
                         int& core_concrete_model);
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values station_setup_run_values{rd_Depth, rd_Width, Station_Loading_Angle, Section_Y_Min,
-    Section_Y_Max};
 
 }  // namespace varek

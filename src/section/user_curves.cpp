@@ -23,8 +23,8 @@ constexpr int i_Type_Last_Prestressed = 10;
 constexpr int i_Type_User_Curves = 13;
 // The working curve of one input curve, from entry 0 (a point at zero moment, when
 // the curve does not start there, and the input points).
-Table_Range<double, 0, i_Max_MEI_Points + 1> MEI_Work_Moment;
-Table_Range<double, 0, i_Max_MEI_Points + 1> MEI_Work_EI;
+Table_Range<double, 0, i_Max_MEI_Points + 1> MEI_Work_Moment{Static_Storage};
+Table_Range<double, 0, i_Max_MEI_Points + 1> MEI_Work_EI{Static_Storage};
 
 std::string Curve_Of(int v, int s) {
     return "Bending curve " + fmt::Int(0, v) + " of section " + fmt::Int(0, s);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/fmt.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "input/loading.hpp"
 #include "input/options.hpp"
@@ -235,5 +236,17 @@ void Set_MC_Thrust_Rows() {
     i_MC_Row_Count = fn_Curve_Thrust_Count();
     i_MC_Mode = 1;
 }
+
+// The starting values of section/working_set.hpp, put back at the start of every call.
+const Run_Values working_set_run_values{i_Number_of_Slices, r_Num_Slices, i_Max_MC_Points, Pi,
+    i_Section_Units, i_Section_Kind, i_Shape_Code, i_Concrete_Model, i_Core_Concrete_Model, i_Steel_Model,
+    Cur_Diameter, Cur_Outer_Diameter, Cur_Inner_Diameter, Cur_Core_Wall, Cur_Casing_Wall, Cur_Cover,
+    i_Polygon_Sides, i_Void_Count, Cur_Pipe_Area, Cur_Pipe_Radius, Cur_fc, Cur_Max_Aggregate, Cur_Rebar_Fy,
+    Cur_Rebar_E, Cur_Casing_Fy, Cur_Casing_E, Cur_Pipe_Fy, Cur_Pipe_E, Cur_Core_Fy, Cur_Core_E,
+    Cur_b_FillCoreWithConcrete, Cur_Prestress_Force, Cur_Prestress_Loss, Ec_Concrete, fr_Concrete,
+    Eps_Peak_Concrete, Eps_Crack_Concrete, NumBars, Cur_Single_Bar_Area, Cur_b_Rebar_In_Circle,
+    Cur_Total_Bar_Area, Pn_Compression, Pn_Tension, Tension_Cracking_Load, Sect_Unit_Length, Sect_Unit_Stress,
+    Sect_Unit_Force, Sect_Unit_Area, Sect_Unit_Inertia, Unit_EI_Section, i_MC_Row_Count, i_MC_Mode,
+    b_Prestress_Report_Done, b_Station_Depth_Given};
 
 }  // namespace varek

@@ -11,7 +11,6 @@
 
 #include <string>
 
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 
 namespace varek {
@@ -48,10 +47,10 @@ inline double Cur_Casing_Wall = 0.0;     // casing, or the wall of a pipe
 inline double Cur_Cover = 0.0;
 inline int i_Polygon_Sides = 0;          // vertex count of Section_Polygon
 // Outline vertices: (v, 1) is x, (v, 2) is y of vertex v, counter-clockwise.
-inline Table2<double, i_Max_Polygon_Vertices, 2> Section_Polygon;
+inline Table2<double, i_Max_Polygon_Vertices, 2> Section_Polygon{Static_Storage};
 inline int i_Void_Count = 0;             // void or core circles
-inline Table<double, i_Max_Void_Circles> Core_Center_X;
-inline Table<double, i_Max_Void_Circles> Core_Center_Y;
+inline Table<double, i_Max_Void_Circles> Core_Center_X{Static_Storage};
+inline Table<double, i_Max_Void_Circles> Core_Center_Y{Static_Storage};
 inline double Cur_Pipe_Area = 0.0;
 inline double Cur_Pipe_Radius = 0.0;
 
@@ -76,10 +75,10 @@ inline double Eps_Crack_Concrete = 0.0;  // negative
 
 // Bars or strands.
 inline int NumBars = 0;
-inline Table<double, i_Max_Section_Bars> Cur_Bar_X;
-inline Table<double, i_Max_Section_Bars> Cur_Bar_Y;
-inline Table<double, i_Max_Section_Bars> Cur_Bar_Diameter;
-inline Table<double, i_Max_Section_Bars> Cur_Bar_Area;
+inline Table<double, i_Max_Section_Bars> Cur_Bar_X{Static_Storage};
+inline Table<double, i_Max_Section_Bars> Cur_Bar_Y{Static_Storage};
+inline Table<double, i_Max_Section_Bars> Cur_Bar_Diameter{Static_Storage};
+inline Table<double, i_Max_Section_Bars> Cur_Bar_Area{Static_Storage};
 inline double Cur_Single_Bar_Area = 0.0;
 inline bool Cur_b_Rebar_In_Circle = false;
 inline double Cur_Total_Bar_Area = 0.0;
@@ -98,10 +97,10 @@ inline std::string Sect_Unit_Inertia;
 inline std::string Unit_EI_Section;
 
 // Thrust rows handed to the moment-curvature analysis.
-inline Table<double, i_Max_MC_Rows> MC_Row_Thrust;
+inline Table<double, i_Max_MC_Rows> MC_Row_Thrust{Static_Storage};
 inline int i_MC_Row_Count = 0;
 inline int i_MC_Mode = 0;
-inline Table<double, i_Max_MC_Rows> MC_Loading_Angle;  // degrees
+inline Table<double, i_Max_MC_Rows> MC_Loading_Angle{Static_Storage};  // degrees
 
 inline bool b_Prestress_Report_Done = false;
 // Set false by the strand set-up: the section is the same at every pile station.
@@ -126,17 +125,5 @@ void Set_MC_Thrust_Rows();
 // Number of curves a section gets: the factored thrusts in LRFD runs, else the
 // run's thrust list; never more than the stored tables hold.
 int fn_Curve_Thrust_Count();
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values working_set_run_values{i_Number_of_Slices, r_Num_Slices, i_Max_MC_Points, Pi,
-    i_Section_Units, i_Section_Kind, i_Shape_Code, i_Concrete_Model, i_Core_Concrete_Model, i_Steel_Model,
-    Cur_Diameter, Cur_Outer_Diameter, Cur_Inner_Diameter, Cur_Core_Wall, Cur_Casing_Wall, Cur_Cover,
-    i_Polygon_Sides, i_Void_Count, Cur_Pipe_Area, Cur_Pipe_Radius, Cur_fc, Cur_Max_Aggregate, Cur_Rebar_Fy,
-    Cur_Rebar_E, Cur_Casing_Fy, Cur_Casing_E, Cur_Pipe_Fy, Cur_Pipe_E, Cur_Core_Fy, Cur_Core_E,
-    Cur_b_FillCoreWithConcrete, Cur_Prestress_Force, Cur_Prestress_Loss, Ec_Concrete, fr_Concrete,
-    Eps_Peak_Concrete, Eps_Crack_Concrete, NumBars, Cur_Single_Bar_Area, Cur_b_Rebar_In_Circle,
-    Cur_Total_Bar_Area, Pn_Compression, Pn_Tension, Tension_Cracking_Load, Sect_Unit_Length, Sect_Unit_Stress,
-    Sect_Unit_Force, Sect_Unit_Area, Sect_Unit_Inertia, Unit_EI_Section, i_MC_Row_Count, i_MC_Mode,
-    b_Prestress_Report_Done, b_Station_Depth_Given};
 
 }  // namespace varek

@@ -6,6 +6,7 @@
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/nodes.hpp"
 #include "input/options.hpp"
@@ -383,5 +384,8 @@ double fn_Default_e50_Stiff_Clay(double c, bool with_free_water) {
     if (c < 27.77777777777778) return 0.005;
     return 0.004;
 }
+
+// The starting values of soil/cohesive.hpp, put back at the start of every call.
+const Run_Values cohesive_run_values{b_AtNode, i_Layer_Point_Top, i_Layer_Point_Bottom, Layer_Value_Last};
 
 }  // namespace varek

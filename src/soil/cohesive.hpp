@@ -6,7 +6,6 @@
 // i_Error_Number after every call and return at once when it is positive.
 #pragma once
 
-#include "common/run_state.hpp"
 
 namespace varek {
 
@@ -57,9 +56,5 @@ double fn_Ac_Stiff_Clay(double& r);
 // and the two clays without free water.
 double fn_Default_e50_Soft_Clay(double c);
 double fn_Default_e50_Stiff_Clay(double c, bool with_free_water);
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values cohesive_run_values{b_AtNode, i_Layer_Point_Top, i_Layer_Point_Bottom,
-    Layer_Value_Last};
 
 }  // namespace varek

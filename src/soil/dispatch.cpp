@@ -4,6 +4,7 @@
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/case_state.hpp"
 #include "model/distributed_loads.hpp"
@@ -87,14 +88,6 @@ void Fill_Soil_Model_Names() {
 }
 
 void Begin_PY_Generation() { ++PY_Generation; }
-
-void Reset_Soil_Run_State() {
-    Begin_PY_Generation();
-    Fill_Soil_Model_Names();
-    J_Soft_Clay = 0.5;
-    X_Equivalent(1) = 0.0;
-    for (int a = 2; a <= Max_Soil_Layers; ++a) X_Equivalent(a) = X_Equivalent_Not_Computed;
-}
 
 std::string Layer_Model_Name(int a) {
     if (a < 1 || a > Max_Soil_Layers) return std::string(Soil_Model_Name_Length, ' ');
@@ -226,5 +219,9 @@ void Write_PY_Line8(double y, double p, int k, std::string_view closing) {
         << (PY_Units_SI() ? "): y(m),  p(kN/m),  " : "): y(in), p(lb/in), ") << closing;
     Plt.End_Line();
 }
+
+// The starting values of soil/dispatch.hpp, put back at the start of every call.
+const Run_Values dispatch_run_values{i_First_Node_Cur_Layer, i_Last_Node_Cur_Layer, Cur_Model_Name,
+    i_Rock_Layer_Count, i_Num_PY_Directions, i_PY_Direction, B_Py, C_Py, Gamma_Avg_Py, J_Soft_Clay, PY_Generation};
 
 }  // namespace varek

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "common/fmt.hpp"
-#include "common/run_state.hpp"
 #include "common/tables.hpp"
 #include "input/other_blocks.hpp"
 #include "input/soil_layers.hpp"
@@ -25,14 +24,9 @@ inline constexpr int Max_Soil_Model_Codes = 20;
 
 // Ten characters, blank-padded: codes 1..17 name a p-y criterion, 18 "Frz Soil",
 // 19 and 20 "Undefined". Filled at every call of LGO.
-inline Table<std::string, Max_Soil_Model_Codes> Soil_Model_Name;
+inline Table<std::string, Max_Soil_Model_Codes> Soil_Model_Name{Static_Storage};
 
 void Fill_Soil_Model_Names();
-
-// The soil state that LGO resets at every call: the model names, J_Soft_Clay := 0.5,
-// X_Equivalent (1) := 0 and (2..40) := -10000, ib_Rock_Or_Below (1..40) := 0, and the
-// nodal soil movements (a call without soil movement starts from none).
-void Reset_Soil_Run_State();
 
 // The model name of layer a (blank-padded); ten blanks for a code outside 1..20.
 std::string Layer_Model_Name(int a);
@@ -45,9 +39,9 @@ inline std::string Cur_Model_Name = std::string(Soil_Model_Name_Length, ' ');
 // Rock-type layers met so far in the current pass; a positive count tells the clay,
 // sand and cemented-silt criteria that the layer lies below rock.
 inline int i_Rock_Layer_Count = 0;
-// -1 for a layer dispatched below rock (or a rock layer below rock). LGO resets
-// entries 2..40 at every call; entry 1 keeps its value.
-inline Table<int, Max_Soil_Layers> ib_Rock_Or_Below;
+// -1 for a layer dispatched below rock (or a rock layer below rock); every call starts
+// from 0 for all layers.
+inline Table<int, Max_Soil_Layers> ib_Rock_Or_Below{Static_Storage};
 
 // Printed curves on sloping ground are written for both directions of movement.
 inline int i_Num_PY_Directions = 1;  // 1, or 2 on sloping ground in print mode
@@ -59,16 +53,18 @@ inline double B_Py = 0.0;
 inline double C_Py = 0.0;
 inline double Gamma_Avg_Py = 0.0;
 
-// J of "SoftClay", set to 0.5 at every call of LGO.
+// J of "SoftClay"; every call starts from 0.5.
 inline double J_Soft_Clay = 0.5;
 
 // Equivalent depth below the ground surface of the top of each layer, from the layering
-// correction. The run marks a layer without one by -10000 (entry 1 is 0).
+// correction. Every call starts from -10000 (none computed) for layers 2..40; the top
+// layer starts at 0.
 inline constexpr double X_Equivalent_Not_Computed = -10000.0;
-inline Table<double, Max_Soil_Layers> X_Equivalent;
+inline Table<double, Max_Soil_Layers> X_Equivalent{
+    Static_Storage, [](int a) { return a == 1 ? 0.0 : X_Equivalent_Not_Computed; }};
 
 // Depth of printed curve d below the pile head, as the criteria see it in print mode.
-inline Table<double, Max_PY_Output_Depths> X_PY_Output;
+inline Table<double, Max_PY_Output_Depths> X_PY_Output{Static_Storage};
 
 // --- Dispatch ------------------------------------------------------------------------
 // Every layer that holds a node through its criterion, with the rock bookkeeping.
@@ -118,13 +114,9 @@ void Write_PY_Line7(double depth, int points, int direction, std::string_view te
 void Write_PY_Line8(double y, double p, int k, std::string_view closing);
 
 // The criteria keep what depth decides at a node (soil/py_frame.hpp) for one generation:
-// the pass at the start of a load case, a case loaded at the head alone and each call of
-// LGO begin a new one, in which it is computed again.
+// the pass at the start of a load case, the rock pre-pass of a case and each call of LGO
+// begin a new one, in which it is computed again.
 inline unsigned PY_Generation = 1;
 void Begin_PY_Generation();
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values dispatch_run_values{i_First_Node_Cur_Layer, i_Last_Node_Cur_Layer, Cur_Model_Name,
-    i_Rock_Layer_Count, i_Num_PY_Directions, i_PY_Direction, B_Py, C_Py, Gamma_Avg_Py, J_Soft_Clay, PY_Generation};
 
 }  // namespace varek

@@ -22,11 +22,11 @@ namespace {
 constexpr int Num_Int = 100;  // Simpson panels
 
 // Working arrays of the integration, points 0..100.
-Table_Range<double, 0, Num_Int> Xpnt_bph;  // depth below the pile head
-Table_Range<double, 0, Num_Int> Xpnt_bgs;  // true depth below the ground surface
-Table_Range<double, 0, Num_Int> X_Eq_bgs;  // equivalent depth below the ground surface
-Table_Range<double, 0, Num_Int> X_Eq_bph;  // equivalent depth below the pile head
-Table_Range<double, 0, Num_Int> pult;      // ultimate resistance
+Table_Range<double, 0, Num_Int> Xpnt_bph{Static_Storage};  // depth below the pile head
+Table_Range<double, 0, Num_Int> Xpnt_bgs{Static_Storage};  // true depth below the ground surface
+Table_Range<double, 0, Num_Int> X_Eq_bgs{Static_Storage};  // equivalent depth below the ground surface
+Table_Range<double, 0, Num_Int> X_Eq_bph{Static_Storage};  // equivalent depth below the pile head
+Table_Range<double, 0, Num_Int> pult{Static_Storage};      // ultimate resistance
 
 constexpr double kN_per_m_to_lb_per_in = 5.710146660845636;
 

@@ -14,12 +14,12 @@ namespace varek {
 
 // Per layer: F0, the integral of the ultimate resistance of all layers above the top of
 // the layer (lb or kN); F1, that of the layer itself over its thickness within the pile.
-inline Table<double, Max_Soil_Layers> F0_Layer;
-inline Table<double, Max_Soil_Layers> F1_Layer;
+inline Table<double, Max_Soil_Layers> F0_Layer{Static_Storage};
+inline Table<double, Max_Soil_Layers> F1_Layer{Static_Storage};
 // -1 when the layer has the model code of the layer above and runs its equivalent depth on.
-inline Table<int, Max_Soil_Layers> b_Same_Type_As_Above;
+inline Table<int, Max_Soil_Layers> b_Same_Type_As_Above{Static_Storage};
 // -1 for the first rock layer and every layer below it: none of them is corrected.
-inline Table<int, Max_Soil_Layers> b_Layering_Below_Rock;
+inline Table<int, Max_Soil_Layers> b_Layering_Below_Rock{Static_Storage};
 
 // Computed once per pile run, before the first load case: fills X_Equivalent (2..n),
 // the integrals and flags, and writes the table "Layering Correction Equivalent Depths

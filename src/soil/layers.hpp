@@ -11,7 +11,7 @@ namespace varek {
 
 // Free-field lateral soil movement at node i; written only while a soil-movement
 // profile is in use, otherwise it keeps what it holds.
-inline Node_Array Y_Soil_Node;
+inline Node_Array Y_Soil_Node{Static_Storage};
 
 // Depths closer than this are one depth when a node is placed against a boundary: a
 // node on a layer boundary must land on the same side whether its depth was computed

@@ -91,7 +91,7 @@ struct Entry {
 };
 
 template <class C>
-inline Table<Entry<typename C::Depth>, i_Max_Node_Slots> Cache;
+inline Table<Entry<typename C::Depth>, i_Max_Node_Slots> Cache{Static_Storage};
 
 PY_Point Point_At(int layer, int i, int direction, bool print);
 

@@ -9,6 +9,7 @@
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/nodes.hpp"
 #include "input/options.hpp"
@@ -483,5 +484,8 @@ struct Sand_Criterion {
 }  // namespace
 
 void Compute_py_Sand(int& a) { Run_PY_Criterion<Sand_Criterion>(a); }
+
+// The starting values of soil/sand.hpp, put back at the start of every call.
+const Run_Values sand_run_values{Phi_Py, Alpha_Py, Beta_Py, K0_Py, Ka_Py, Kp_Py};
 
 }  // namespace varek

@@ -2,7 +2,6 @@
 // resistances with their sloping-ground treatment and the equivalent depth.
 #pragma once
 
-#include "common/run_state.hpp"
 
 namespace varek {
 
@@ -46,8 +45,5 @@ double fn_Sand_Equivalent_Depth(int a, double x_head, double z);
 // Movement sign of a printed curve: +1 or -1 by direction with two directions, else the
 // solved deflection interpolated at x_head over the vertical node depths.
 double fn_Sand_Printed_Movement(double x_head);
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values sand_run_values{Phi_Py, Alpha_Py, Beta_Py, K0_Py, Ka_Py, Kp_Py};
 
 }  // namespace varek

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/run_state.hpp"
 #include "input/options.hpp"
 #include "input/soil_layers.hpp"
 #include "soil/dispatch.hpp"
@@ -56,5 +57,8 @@ double fn_Stiff_Clay_No_Water_Point(int k, double y50, double cycles) {
     const double r = (k - 1) / 15.0;
     return reach * r * r * r * r * y50;
 }
+
+// The starting values of soil/stiff_clay.hpp, put back at the start of every call.
+const Run_Values stiff_clay_run_values{C_Avg_Py};
 
 }  // namespace varek

@@ -1,7 +1,6 @@
 // Pieces shared by the three stiff-clay criteria ("StfClyBW", "StfClyAW", "StfClyAK").
 #pragma once
 
-#include "common/run_state.hpp"
 
 namespace varek {
 
@@ -41,8 +40,5 @@ double fn_Stiff_Clay_No_Water_p(const Stiff_Clay_No_Water_Curve& curve, double y
 // Deflection of printed point k (1..17): (16 + 9.6 log10 N) ((k - 1) / 15)^4 y50,
 // point 17 at 1.25 times the end of the rising curve.
 double fn_Stiff_Clay_No_Water_Point(int k, double y50, double cycles);
-
-// Starting values of the values above, put back at the start of every call.
-inline const Run_Values stiff_clay_run_values{C_Avg_Py};
 
 }  // namespace varek

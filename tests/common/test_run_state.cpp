@@ -2,12 +2,14 @@
 // them, registered values to what they held when the library was loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/run_state.hpp"
 #include "common/tables.hpp"
@@ -17,19 +19,31 @@ namespace varek {
 namespace {
 
 // Tables and values of static storage, as the engine's own are.
-Table<double, 1000> Wide;
-Table_Range<int, 0, 9> From_Zero;
-Table2<double, 50, 40, Layout::Columns> By_Columns;
-Table2<double, 50, 40> By_Rows;
-Table3<double, 4, 5, 6> Cube;
-Table2_Range<double, 0, 5, 1, 3> Offset_Rows;
+Table<double, 1000> Wide{Static_Storage};
+Table_Range<int, 0, 9> From_Zero{Static_Storage};
+Table2<double, 50, 40, Layout::Columns> By_Columns{Static_Storage};
+Table2<double, 50, 40> By_Rows{Static_Storage};
+Table3<double, 4, 5, 6> Cube{Static_Storage};
+Table2_Range<double, 0, 5, 1, 3> Offset_Rows{Static_Storage};
 struct Record {
     double value = 2.5;
     Table<int, 8> inner;
     std::string name = "start";
 };
-Table<Record, 3> Records;
-Table<std::string, 4> Texts;
+Table<Record, 3> Records{Static_Storage};
+Table<std::string, 4> Texts{Static_Storage};
+// Starts from other values than zero, and puts them back.
+Table_Range<double, 0, 4> Marked{Static_Storage, [](int i) { return i == 0 ? 0.0 : -1.0 * i; }};
+// A record too large to be put back through the stack puts itself back.
+struct Large_Record {
+    int count = 3;
+    Table<double, 100> values;
+    void Put_Back() {
+        count = 3;
+        values.put_back();
+    }
+};
+Table<Large_Record, 2> Large{Static_Storage};
 
 double Value = 1.5;
 int Count = 7;
@@ -49,10 +63,13 @@ TEST(Run_State, TouchedEntriesReturnToTheirStartingValues) {
     Records(2).inner(8) = 4;
     Records(2).name = "changed";
     Texts(4) = "a long text that does not fit in a short string";
+    Marked(3) = 7.0;
+    Large(2).count = 0;
+    Large(2).values(60) = 1.0;
     Value = -3.0;
     Count = 0;
     Label = "COMMA";
-    EXPECT_EQ(Touched_Table_Count(), 9);  // Records' inner table enlists on its own too
+    EXPECT_EQ(Touched_Table_Count(), 10);  // tables inside records are put back with them
 
     Restore_Run_State();
     EXPECT_EQ(Touched_Table_Count(), 0);
@@ -66,6 +83,12 @@ TEST(Run_State, TouchedEntriesReturnToTheirStartingValues) {
     EXPECT_EQ(Records(2).inner(8), 0);
     EXPECT_EQ(Records(2).name, "start");
     EXPECT_EQ(Texts(4), "");
+    EXPECT_EQ(Marked.touched(), 0);
+    EXPECT_EQ(Large(2).values.touched(), 0);
+    EXPECT_EQ(Marked(0), 0.0);
+    EXPECT_EQ(Marked(3), -3.0);
+    EXPECT_EQ(Large(2).count, 3);
+    EXPECT_EQ(Large(2).values(60), 0.0);
     EXPECT_EQ(Value, 1.5);
     EXPECT_EQ(Count, 7);
     EXPECT_EQ(Label, "POINT");
@@ -84,12 +107,15 @@ TEST(Run_State, EveryWritablePathIsCovered) {
     Table<double, 1000> local;
     local(999) = 8.0;
     From_Zero.fill(3);
-    EXPECT_EQ(Touched_Table_Count(), 3);  // the local table is not enlisted
+    Table<double, 1000> copy = Wide;  // a routine's copy of a kept table is its own
+    copy(700) = 2.0;
+    EXPECT_EQ(Touched_Table_Count(), 3);  // neither the local table nor the copy is enlisted
     Restore_Run_State();
     EXPECT_EQ(Wide(600), 0.0);
     EXPECT_EQ(By_Rows(2, 40), 0.0);
     EXPECT_EQ(From_Zero(9), 0);
     EXPECT_EQ(local(999), 8.0);  // a restore never writes into a routine's own table
+    EXPECT_EQ(copy(700), 2.0);
 
     Wide = local;  // a copy brings entries up to 999 into a table that was clean
     EXPECT_EQ(Wide(999), 8.0);
@@ -97,42 +123,162 @@ TEST(Run_State, EveryWritablePathIsCovered) {
     EXPECT_EQ(Wide(999), 0.0);
 }
 
-// Every module-level value of the engine is registered beside its declaration, so that
-// no value can carry one call's result into the next.
-TEST(Run_State, EveryModuleLevelValueIsRegistered) {
-    namespace fs = std::filesystem;
-    const std::regex header_value(R"(^inline\s+(?:double|int|bool|long long|std::string)\s+(\w+)\s*[=;{])");
-    const std::regex source_value(R"(^(?:double|int|bool|long long|std::string|Fault)\s+(\w+)\s*[=;{])");
-    // Not run state: the count of table faults is compared across a call, not reset.
-    const std::set<std::string> exempt{"i_Table_Fault_Count", "i_Table_Faults_At_Start", "t0", "t1"};
-    int checked = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(std::string(VAREK_SOURCE_DIR) + "/src")) {
-        const std::string ext = entry.path().extension().string();
-        if (ext != ".hpp" && ext != ".cpp") continue;
-        if (entry.path().filename() == "run_state.cpp") continue;  // the lists of the restore itself
-        std::ifstream in(entry.path());
-        std::stringstream whole;
-        whole << in.rdbuf();
-        const std::string text = whole.str();
-        std::string registered;
-        for (std::size_t at = text.find("Run_Values "); at != std::string::npos;
-             at = text.find("Run_Values ", at + 1))
-            registered += text.substr(at, text.find("};", at) - at) + ",";
-        std::istringstream lines(text);
-        std::string line;
-        while (std::getline(lines, line)) {
-            std::smatch m;
-            if (line.find("constexpr") != std::string::npos) continue;
-            if (!std::regex_search(line, m, ext == ".hpp" ? header_value : source_value)) continue;
-            const std::string name = m[1];
-            if (exempt.count(name) != 0) continue;
-            ++checked;
-            const std::regex listed("[{ ,]" + name + "[,}]");
-            EXPECT_TRUE(std::regex_search(registered, listed))
-                << name << " in " << entry.path().filename() << " is not registered with Run_Values";
+// The source as the scan below reads it: comments and the contents of literals blanked,
+// so that braces and declarations in them do not count.
+std::string Code_Only(const std::string& text) {
+    std::string out = text;
+    for (std::size_t i = 0; i < out.size();) {
+        if (out.compare(i, 2, "//") == 0) {
+            while (i < out.size() && out[i] != '\n') out[i++] = ' ';
+        } else if (out.compare(i, 2, "/*") == 0) {
+            const std::size_t end = std::min(out.find("*/", i + 2), out.size() - 2) + 2;
+            for (; i < end; ++i)
+                if (out[i] != '\n') out[i] = ' ';
+        } else if (out[i] == '"' || out[i] == '\'') {
+            const char quote = out[i++];
+            for (; i < out.size() && out[i] != quote && out[i] != '\n'; ++i) {
+                if (out[i] == '\\' && i + 1 < out.size()) out[i++] = ' ';
+                out[i] = ' ';
+            }
+            ++i;
+        } else {
+            ++i;
         }
     }
-    EXPECT_GT(checked, 250);
+    return out;
+}
+
+struct Module_Level_Value {
+    std::string name;
+    std::string declaration;  // from the type to the end of the line
+    bool table = false;
+};
+
+// Every variable of static storage that the code can change: at namespace scope (in a
+// header or a .cpp, before or after anything else), or static inside a routine or a record;
+// of any type (numbers, enums, texts, pointers, lists, records, tables). Constants and
+// references are not state.
+std::vector<Module_Level_Value> Module_Level_Values(const std::string& text) {
+    static const std::regex declaration(
+        R"(^\s*((?:(?:inline|static|thread_local)\s+)*)((?:const\s+)?[\w:]+(?:<[^;{}]*>)?(?:\s*\*\s*(?:const\b)?)*)\s+(\w+)\s*(?:\[[^\]]*\])?\s*(?:=[^=]|;|\{))");
+    static const std::regex not_a_value(
+        R"(^(?:return|using|typedef|extern|constexpr|friend|namespace|template|struct|class|enum|case|goto|else|delete|new|throw)\b)");
+    static const std::regex const_value(R"(^const\s)");
+    static const std::regex const_pointer(R"(\*\s*const$)");
+    static const std::regex opens_namespace(R"(\bnamespace\b[\w\s:]*$)");
+    std::vector<std::string> lines;
+    std::istringstream in(Code_Only(text));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+
+    std::vector<Module_Level_Value> found;
+    std::vector<bool> scopes;  // true for a namespace
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        const bool namespace_scope = std::all_of(scopes.begin(), scopes.end(), [](bool ns) { return ns; });
+        std::smatch m;
+        if (std::regex_search(line, m, declaration)) {
+            const std::string type = m[2];
+            const bool is_static = m[1].str().find("static") != std::string::npos;
+            const bool constant = type.find('*') != std::string::npos ? std::regex_search(type, const_pointer)
+                                                                      : std::regex_search(type, const_value);
+            if ((namespace_scope || is_static) && !constant && !std::regex_search(type, not_a_value)) {
+                // The declaration up to its end, which may lie on a later line.
+                std::string whole = line.substr(static_cast<std::size_t>(m.position(2)));
+                for (std::size_t k = n + 1; whole.find(';') == std::string::npos && k < lines.size(); ++k)
+                    whole += lines[k];
+                found.push_back({m[3], whole, type.rfind("Table", 0) == 0});
+            }
+        }
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            if (line[k] == '{') {
+                scopes.push_back(std::regex_search(line.substr(0, k), opens_namespace));
+            } else if (line[k] == '}' && !scopes.empty()) {
+                scopes.pop_back();
+            }
+        }
+    }
+    return found;
+}
+
+std::string Read_File(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream whole;
+    whole << in.rdbuf();
+    return whole.str();
+}
+
+// The names a unit registers with Run_Values.
+std::string Registered_In(const std::string& text) {
+    std::string registered;
+    for (std::size_t at = text.find("Run_Values "); at != std::string::npos; at = text.find("Run_Values ", at + 1))
+        registered += text.substr(at, text.find("};", at) - at) + ",";
+    return registered;
+}
+
+TEST(Run_State, ScanSeesEveryKindOfValue) {
+    const std::string sample = R"(
+namespace varek {
+inline std::vector<int> List;          // a list
+inline Fault_Kind Kind = Fault_Kind::None;
+inline float Ratio = 0.5f;
+inline const char* Text = "x {";       // a pointer to constants is itself a value
+inline Table<double, 9> Kept{Static_Storage};
+inline constexpr int Limit = 3;
+inline const double Pi = 3.14;
+inline int& Alias = Limit_Holder;
+void Routine(int a) {
+    static int calls = 0;
+    int local = a;
+}
+struct Record {
+    int member = 0;
+    static inline int shared = 0;
+};
+const Run_Values values{List};
+namespace {
+std::string after_the_list;
+}
+}
+)";
+    std::vector<std::string> names;
+    for (const Module_Level_Value& v : Module_Level_Values(sample)) names.push_back(v.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"List", "Kind", "Ratio", "Text", "Kept", "calls", "shared",
+                                               "after_the_list"}));
+}
+
+// Every value a call can change is put back: a table of static storage says so where it is
+// declared, and every other value is registered in a .cpp (its module's).
+TEST(Run_State, EveryModuleLevelValueIsPutBack) {
+    namespace fs = std::filesystem;
+    // Not run state: the count of table faults is compared across a call, the fault hook is
+    // the host's; the output channels and the input file open and close within a call; the
+    // slope factors of soft clay are a cache of the angle they were computed for; the lists
+    // of the restore itself.
+    const std::set<std::string> exempt{"i_Table_Fault_Count", "Table_Fault_Handler", "Rep", "Plt", "Msg",
+                                       "input_file", "last_t", "touched_tables", "touched_count",
+                                       "registered_values", "registered_count"};
+    const fs::path src = fs::path(VAREK_SOURCE_DIR) / "src";
+    std::string registered;
+    for (const auto& entry : fs::recursive_directory_iterator(src))
+        if (entry.path().extension() == ".cpp") registered += Registered_In(Read_File(entry.path()));
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".hpp" && ext != ".cpp") continue;
+        for (const Module_Level_Value& v : Module_Level_Values(Read_File(entry.path()))) {
+            if (exempt.count(v.name) != 0) continue;
+            ++checked;
+            if (v.declaration.find("Static_Storage") != std::string::npos) continue;  // a table, put back
+            if (v.table) {
+                ADD_FAILURE() << v.name << " in " << entry.path().filename() << " is not declared with Static_Storage";
+            } else {
+                const std::regex listed("[{ ,\n]" + v.name + "[,}]");
+                EXPECT_TRUE(std::regex_search(registered, listed))
+                    << v.name << " in " << entry.path().filename() << " is not registered with Run_Values";
+            }
+        }
+    }
+    EXPECT_GT(checked, 450);
 }
 
 }  // namespace

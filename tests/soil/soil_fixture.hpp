@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/errors.hpp"
+#include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/case_state.hpp"
 #include "model/nodes.hpp"
@@ -35,12 +36,13 @@ struct Layer_Spec {
 class Soil_Test : public ::testing::Test {
 protected:
     void SetUp() override {
+        Restore_Run_State();  // a call's starting state: J of soft clay, no equivalent depths
         capture = std::make_unique<Channel_Capture>();
         i_Error_Number = 0;
         Clear_Warning_Counts();
         IUNITS = i_Units_USCS;
         Set_Unit_Labels(IUNITS);
-        Reset_Soil_Run_State();
+        Fill_Soil_Model_Names();
         ib_Rock_Or_Below(1) = 0;
         i_Rock_Layer_Count = 0;
         b_Loading_CYCLIC = false;

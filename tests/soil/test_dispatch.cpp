@@ -44,7 +44,7 @@ TEST_F(Dispatch_Test, RunResetClearsEveryRockMark) {
     Y_Soil_Node(7) = 0.3;
     Soil_Model_Name(6) = "";
     Restore_Run_State();
-    Reset_Soil_Run_State();
+    Fill_Soil_Model_Names();
     EXPECT_EQ(ib_Rock_Or_Below(1), 0);
     EXPECT_EQ(ib_Rock_Or_Below(2), 0);
     EXPECT_EQ(X_Equivalent(1), 0.0);
