@@ -1,9 +1,10 @@
 // varek: the command-line host of the engine.
 //
-// Prepares, in a private temporary folder, the two files the engine reads from its
-// current folder ("NAMES.DAT" and "M_vs_EI_report_names.txt"), runs one analysis
-// through LGO with its outputs in that folder, moves the complete outputs into the
-// output folder, and reports which files it delivered and how the run ended.
+// Prepares, in a hidden private folder inside the output folder, the two files the
+// engine reads from its current folder ("NAMES.DAT" and "M_vs_EI_report_names.txt"),
+// runs one analysis through LGO with its outputs in that folder, renames the complete
+// outputs into the output folder, and reports which files it delivered and how the run
+// ended.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -51,17 +52,18 @@ const char* const k_Help =
     "  -h, --help       show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"
-    "The outputs are written in a private temporary folder and moved into DIR when\n"
-    "the run is over; an output that cannot be written leaves the earlier outputs of\n"
-    "the stem in DIR as they were.\n"
+    "The outputs are written in a hidden private folder inside DIR and renamed onto\n"
+    "their names when the run is over; they replace the stem's whole set of outputs\n"
+    "(moment-curvature files of an earlier run that this run does not write are\n"
+    "removed). An output that cannot be written leaves the earlier outputs of the stem\n"
+    "in DIR as they were.\n"
     "\n"
     "exit status: 0 the analysis ended normally or with warnings, 1 it ended with an\n"
     "input or runtime error (the status line and the error's block go to the standard\n"
     "error stream; see also the report and run messages), an output could not be\n"
     "written (nothing was delivered) or the standard output could not be written,\n"
     "2 usage error.\n"
-    "The input path, made absolute, and the outputs' paths in the temporary folder\n"
-    "must fit in 256 characters.\n";
+    "The input path, made absolute, must fit in 256 characters.\n";
 
 int Usage_Error(const std::string& message) {
     std::fprintf(stderr, "varek: %s\n%s", message.c_str(), k_Usage);
@@ -281,17 +283,6 @@ bool Write_File(const fs::path& path, const std::string& text) {
     return std::fclose(out) == 0 && written;
 }
 
-// The folder for the private working folder: $TMPDIR when set, else memory-backed
-// /dev/shm when it can be written (the run's files live there only until they are
-// delivered), else the system's temporary folder.
-fs::path Work_Base(std::error_code& ec) {
-    const char* tmpdir = std::getenv("TMPDIR");
-    if ((tmpdir == nullptr || *tmpdir == '\0') && ::access("/dev/shm", W_OK | X_OK) == 0 &&
-        fs::is_directory("/dev/shm", ec))
-        return "/dev/shm";
-    return fs::temp_directory_path(ec);
-}
-
 // A path as the file system resolves it: the folders through their links (so that
 // "link/../x.inp" is the x.inp beside the link's target, as the system opens it), the
 // last name as given (a link named as the input keeps its own stem and folder).
@@ -306,9 +297,14 @@ bool Resolved(const std::string& given, fs::path& resolved) {
     return true;
 }
 
-// ---- The working folder, removed also when a signal stops the run --------------------
+// ---- The private folder, removed also when a signal stops the run ---------------------
 
-// Every file the engine may leave in the working folder, and the folder itself; filled
+// The run is staged in a hidden folder of its own inside the output folder: on the same
+// file system, so that delivering a complete output is a rename and never a copy, and not
+// in memory-backed space, which a large run can fill.
+constexpr const char* k_Private_Prefix = ".varek-";
+
+// Every file the engine may leave in the private folder, and the folder itself; filled
 // before the folder is made known to the handler and not changed afterwards, so that the
 // handler reads it without taking memory.
 std::vector<std::string> work_files;
@@ -328,9 +324,13 @@ extern "C" void Stop_On_Signal(int signal_number) {
     ::raise(signal_number);
 }
 
-constexpr int k_Stop_Signals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal that ends a process and can be caught, but the file-size limit's: that
+// one is ignored, so that a write beyond the limit fails instead and the engine ends the
+// run with runtime error 18, naming the file.
+constexpr int k_Stop_Signals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2};
 
 void Install_Stop_Handlers() {
+    ::signal(SIGXFSZ, SIG_IGN);
     struct sigaction action {};
     action.sa_handler = Stop_On_Signal;
     action.sa_flags = SA_RESETHAND;
@@ -344,8 +344,9 @@ void Install_Stop_Handlers() {
     }
 }
 
-// Holds the stop signals while the outputs are delivered: the output folder then gets
-// all of the run's files or none, and a stop that came meanwhile acts afterwards.
+// Holds the stop signals while the private folder is made known and while the outputs
+// are delivered: the output folder then gets all of the run's files or none, and a stop
+// that came meanwhile acts afterwards.
 class Stop_Signals_Held {
 public:
     Stop_Signals_Held() {
@@ -362,6 +363,84 @@ private:
     sigset_t before_{};
 };
 
+// ---- The output folder's lock ------------------------------------------------------------
+
+// Runs that use one output folder take turns while they clear leftovers, make their
+// private folder and deliver, so that each leaves a whole set of files. The wait leaves
+// the stop signals free: Ctrl-C ends a waiting run at once, before it delivers anything.
+// The lock goes with the descriptor; a file system without locks is used without.
+// -1 when the folder cannot be opened.
+int Lock_Folder(const fs::path& out_dir) {
+    const int dir = ::open(out_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return -1;
+    if (::flock(dir, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return dir;
+    std::fprintf(stderr, "varek: waiting for another run delivering into %s\n", out_dir.c_str());
+    while (::flock(dir, LOCK_EX) != 0 && errno == EINTR) {}
+    return dir;
+}
+
+// ---- What runs that were killed left in the output folder --------------------------------
+
+bool Process_Exists(long pid) {
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);  // EPERM: another user's
+}
+
+// The process number written in a name at `at` ("1234-..."), or 0.
+long Number_At(const std::string& name, std::size_t at) {
+    long pid = 0;
+    std::size_t i = at;
+    for (; i < name.size() && i < at + 9 && std::isdigit(static_cast<unsigned char>(name[i])); ++i)
+        pid = pid * 10 + (name[i] - '0');
+    return i > at && i < name.size() && name[i] == '-' ? pid : 0;
+}
+
+// A private folder whose run has ended: a living run holds a lock on its private folder
+// from the moment it is made; where the file system has no locks, the process number in
+// the folder's name tells.
+bool Run_Has_Ended(int dir, const std::string& name) {
+    const int fd = ::openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ended = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (!ended && errno != EWOULDBLOCK) ended = !Process_Exists(Number_At(name, std::strlen(k_Private_Prefix)));
+    ::close(fd);
+    return ended;
+}
+
+// A staged copy that an earlier version of the host left beside an output while it
+// delivered: ".NAME.varek-PID-N", a plain file. Its process number, else 0.
+long Staged_Copy_Pid(const std::string& name) {
+    const std::size_t at = name.rfind(".varek-");
+    if (name.size() < 2 || name[0] != '.' || at == std::string::npos || at == 0) return 0;
+    const std::size_t digits = at + std::strlen(".varek-");
+    const long pid = Number_At(name, digits);
+    if (pid == 0) return 0;
+    const std::size_t attempt = name.find('-', digits) + 1;
+    if (attempt >= name.size()) return 0;
+    for (std::size_t i = attempt; i < name.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return 0;
+    return pid;
+}
+
+// Removes, from the output folder `dir` held under its lock, the private folders and
+// staged copies of runs whose process no longer exists (a run killed, a machine that
+// stopped). What cannot be removed (another user's) stays.
+void Remove_Leftovers(int dir, const fs::path& out_dir) {
+    std::error_code ec;
+    std::vector<std::string> ended;
+    for (const auto& e : fs::directory_iterator(out_dir, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name[0] != '.') continue;
+        const fs::file_type type = e.symlink_status(ec).type();
+        if (type == fs::file_type::directory && name.rfind(k_Private_Prefix, 0) == 0) {
+            if (Run_Has_Ended(dir, name)) ended.push_back(name);
+        } else if (type == fs::file_type::regular) {
+            const long pid = Staged_Copy_Pid(name);
+            if (pid != 0 && !Process_Exists(pid)) ended.push_back(name);
+        }
+    }
+    for (const std::string& name : ended) fs::remove_all(out_dir / name, ec);
+}
+
 // ---- Delivery into the output folder --------------------------------------------------
 
 struct Delivery_Fault {
@@ -370,112 +449,49 @@ struct Delivery_Fault {
     bool partly = false;  // some files had their final names already (a rename failed)
 };
 
-// Copies the file at `from` to a new file `name` of the folder `dir`, and has it on the
-// disk before it is given its final name.
-bool Copy_Into(const std::string& from, int dir, const std::string& name, int& error) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        error = errno;
+// Has the run's complete files (leaf names `written`, in the private folder `work`) on the
+// disk before any of them gets its final name, so that a name never stands for a file whose
+// contents are still to come. Done before the folder's lock is taken: the wait for the disk
+// holds up no other run.
+bool Flush_To_Disk(const std::vector<std::string>& written, int work, const fs::path& out_dir, Delivery_Fault& fault) {
+    for (const std::string& leaf : written) {
+        const int fd = ::openat(work, leaf.c_str(), O_RDONLY | O_CLOEXEC);
+        const int error = fd < 0 ? errno : ::fdatasync(fd) == 0 ? 0 : errno;
+        if (fd >= 0) ::close(fd);
+        if (error == 0) continue;
+        fault = {(out_dir / leaf).string(), error};
         return false;
     }
-    const int out = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (out < 0) {
-        error = errno;
-        ::close(in);
-        return false;
-    }
-    bool ok = true;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        for (ssize_t done = 0; ok && done < got;) {
-            const ssize_t put = ::write(out, buffer + done, static_cast<std::size_t>(got - done));
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) ok = false;
-            else done += put;
-        }
-        if (!ok) break;
-    }
-    if (ok && ::fsync(out) != 0) ok = false;
-    if (!ok) error = errno != 0 ? errno : EIO;
-    if (::close(out) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    ::close(in);
-    if (!ok) ::unlinkat(dir, name.c_str(), 0);
-    return ok;
+    return true;
 }
 
-// Puts the file `from` into the folder `dir` under a new temporary name beside its final
-// name `leaf`: a second link where both folders are on one file system, else a copy.
-bool Stage(const std::string& from, int dir, const std::string& leaf, std::string& temp, int& error) {
-    for (int attempt = 1; attempt <= 100; ++attempt) {
-        temp = "." + leaf + ".varek-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        if (::linkat(AT_FDCWD, from.c_str(), dir, temp.c_str(), 0) == 0) return true;
-        if (errno == EEXIST) continue;
-        if (errno == ENOSPC || errno == EDQUOT || errno == EROFS || errno == EACCES) {
-            error = errno;
+// Renames the run's files from the private folder `work`, itself inside the output folder
+// `dir`, onto their final names, and removes the stem's outputs that this run did not write
+// (the moment-curvature files of an earlier run with more thrusts), so that the folder's
+// files of a stem come from one run. The caller holds the folder's lock. A folder in the way
+// of an output is found before any file is moved, and leaves the earlier outputs as they were.
+bool Deliver(const std::vector<std::string>& written, const std::vector<std::string>& leaves, int work, int dir,
+             const fs::path& out_dir, Delivery_Fault& fault) {
+    for (const std::string& leaf : written) {
+        struct stat st {};
+        if (::fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) continue;
+        fault = {(out_dir / leaf).string(), EISDIR};
+        return false;
+    }
+    for (std::size_t k = 0; k < written.size(); ++k) {
+        if (::renameat(work, written[k].c_str(), dir, written[k].c_str()) != 0) {
+            fault = {(out_dir / written[k]).string(), errno, k > 0};
+            if (k > 0) ::fsync(dir);
             return false;
         }
-        // Another file system, or one without links: copy.
-        error = 0;
-        if (Copy_Into(from, dir, temp, error)) return true;
-        if (error == EEXIST) continue;
-        return false;
     }
-    error = EEXIST;
-    return false;
-}
-
-// Moves the run's files (leaf names, in the working folder) into the output folder: every
-// file first under a temporary name, then each onto its final name, so that a file that
-// cannot be delivered leaves the earlier outputs as they were. Runs that deliver into one
-// folder at the same time take turns, so that each leaves a whole set of files.
-bool Deliver(const std::vector<std::string>& leaves, const fs::path& work, const fs::path& out_dir,
-             Delivery_Fault& fault) {
-    const int dir = ::open(out_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) {
-        fault = {out_dir.string(), errno};
-        return false;
+    if (!written.empty()) {
+        const std::set<std::string> moved(written.begin(), written.end());
+        for (const std::string& leaf : leaves)
+            if (moved.count(leaf) == 0) ::unlinkat(dir, leaf.c_str(), 0);  // a folder of that name stays
+        ::fsync(dir);  // the new names on the disk with the files
     }
-    ::flock(dir, LOCK_EX);  // released on closing; a file system without locks is used without
-    std::vector<std::string> temps;
-    bool ok = true;
-    for (const std::string& leaf : leaves) {
-        struct stat st {};
-        if (::fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
-            fault = {(out_dir / leaf).string(), EISDIR};
-            ok = false;
-            break;
-        }
-        std::string temp;
-        int error = 0;
-        if (!Stage((work / leaf).string(), dir, leaf, temp, error)) {
-            fault = {(out_dir / leaf).string(), error};
-            ok = false;
-            break;
-        }
-        temps.push_back(temp);
-    }
-    std::size_t moved = 0;
-    for (; ok && moved < temps.size(); ++moved) {
-        if (::renameat(dir, temps[moved].c_str(), dir, leaves[moved].c_str()) != 0) {
-            fault = {(out_dir / leaves[moved]).string(), errno, moved > 0};
-            ok = false;
-            break;
-        }
-    }
-    for (std::size_t i = moved; i < temps.size(); ++i) ::unlinkat(dir, temps[i].c_str(), 0);
-    if (moved > 0) ::fsync(dir);  // the new names on the disk with the files
-    ::close(dir);
-    return ok;
+    return true;
 }
 
 }  // namespace
@@ -549,21 +565,41 @@ int main(int argc, char** argv) {
     std::string why;
     if (!Nameable(input.string(), why)) return Usage_Error(why);
 
-    // The private working folder of the engine: its outputs stay there until they are complete.
+    // The private folder of the run, made under the folder's lock once the leftovers of
+    // killed runs are gone; the engine writes its outputs there until they are complete.
     Install_Stop_Handlers();
-    std::string work = (Work_Base(ec) / "varek-XXXXXX").string();
-    if (ec || ::mkdtemp(work.data()) == nullptr) {
-        std::fprintf(stderr, "varek: cannot create a temporary folder: %s\n", std::strerror(errno));
-        return 1;
+    const int start_lock = Lock_Folder(out_dir);
+    if (start_lock < 0) return Usage_Error("cannot write into folder " + out_dir.string());
+    std::string work = (out_dir / (k_Private_Prefix + std::to_string(::getpid()) + "-XXXXXX")).string();
+    int work_fd = -1;  // holds the private folder's lock: this run is alive
+    int work_error = 0;
+    {
+        const Stop_Signals_Held held;
+        Remove_Leftovers(start_lock, out_dir);
+        if (::mkdtemp(work.data()) != nullptr) {
+            work_fd = ::open(work.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            work_error = errno;
+            if (work_fd < 0) ::rmdir(work.c_str());
+        } else {
+            work_error = errno;
+        }
+        if (work_fd >= 0) {
+            ::flock(work_fd, LOCK_EX | LOCK_NB);
+            for (const std::string& leaf : leaves) work_files.push_back(work + "/" + leaf);
+            work_files.push_back(work + "/NAMES.DAT");
+            work_files.push_back(work + "/M_vs_EI_report_names.txt");
+            work_folder = work;
+            std::atomic_signal_fence(std::memory_order_seq_cst);
+            work_known = 1;
+        }
     }
-    std::vector<std::string> work_paths;
-    for (const std::string& leaf : leaves) work_paths.push_back(work + "/" + leaf);
-    work_files = work_paths;
-    work_files.push_back(work + "/NAMES.DAT");
-    work_files.push_back(work + "/M_vs_EI_report_names.txt");
-    work_folder = work;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    work_known = 1;
+    if (work_fd < 0) {
+        std::fprintf(stderr, "varek: cannot create a private folder in %s: %s\n", out_dir.c_str(),
+                     std::strerror(work_error));
+        ::close(start_lock);
+        return Exit_With(1);
+    }
+    ::close(start_lock);
     const auto remove_work = [&work] {
         const Stop_Signals_Held held;
         std::error_code ignored;
@@ -571,24 +607,24 @@ int main(int argc, char** argv) {
         work_known = 0;
     };
 
-    for (const std::string& f : work_paths) {
-        if (Nameable(f, why)) continue;
-        remove_work();
-        return Usage_Error(why);
-    }
+    // The engine is given the outputs by their names in its current folder, the private one.
     std::string names = input.string() + "\n";
-    for (int i = 0; i < 3; ++i) names += work_paths[static_cast<std::size_t>(i)] + "\n";
+    for (int i = 0; i < 3; ++i) names += leaves[static_cast<std::size_t>(i)] + "\n";
     std::string mc_names;
-    for (std::size_t i = 3; i < work_paths.size(); ++i) mc_names += work_paths[i] + "\n";
+    for (std::size_t i = 3; i < leaves.size(); ++i) mc_names += leaves[i] + "\n";
     const fs::path previous = fs::current_path(ec);
+    errno = 0;
     if (!Write_File(fs::path(work) / "NAMES.DAT", names) ||
         !Write_File(fs::path(work) / "M_vs_EI_report_names.txt", mc_names) || ::chdir(work.c_str()) != 0) {
-        std::fprintf(stderr, "varek: cannot prepare the temporary folder %s\n", work.c_str());
+        const int error = errno != 0 ? errno : EIO;
+        std::fprintf(stderr, "varek: cannot prepare the private folder %s: %s\n", work.c_str(), std::strerror(error));
         remove_work();
-        return 1;
+        std::fprintf(stderr, "varek: %s: not analysed: nothing was delivered; the earlier outputs of %s in %s are kept\n",
+                     inputs[0].c_str(), stem.c_str(), out_dir.c_str());
+        return Exit_With(1);
     }
     const int status = LGO(k_Interface_Version, decimal_comma ? 2 : 0);
-    if (::chdir(previous.c_str()) != 0) { /* every path is absolute */ }
+    if (::chdir(previous.c_str()) != 0) { /* every path the host uses from here on is absolute */ }
 
     // An output the engine could not create or write completely (runtime errors 17 and
     // 18, whose block names it) leaves the run without a whole set: nothing is delivered.
@@ -603,7 +639,7 @@ int main(int argc, char** argv) {
         return Exit_With(1);
     }
     // Why an input or runtime error ended the run, from the run-message file, where most
-    // errors write their block, else from the report; taken before the working folder goes.
+    // errors write their block, else from the report; taken before the private folder goes.
     // On the report the block ends where the error was stopped; on the run-message file a
     // progress line may follow it before the run unwinds, which the report's copy leaves out.
     std::vector<std::string> why_failed;
@@ -626,7 +662,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : why_failed) std::fprintf(stderr, "%s\n", line.c_str());
     };
 
-    // The working folder is listed once: most of the moment-curvature names are never written.
+    // The private folder is listed once: most of the moment-curvature names are never written.
     std::set<std::string> present;
     for (const auto& e : fs::directory_iterator(work, ec)) present.insert(e.path().filename().string());
     std::vector<std::string> written;
@@ -634,11 +670,16 @@ int main(int argc, char** argv) {
         if (present.count(leaf) != 0) written.push_back(leaf);
     Delivery_Fault fault;
     bool delivered = false;
+    const bool flushed = Flush_To_Disk(written, work_fd, out_dir, fault);
+    const int lock = flushed ? Lock_Folder(out_dir) : -1;  // a stop while waiting ends the run before it delivers
+    if (flushed && lock < 0) fault = {out_dir.string(), errno};
     {
-        const Stop_Signals_Held held;  // a stop that comes now acts once the folder is gone
-        delivered = Deliver(written, work, out_dir, fault);
+        const Stop_Signals_Held held;  // a stop that comes now acts once the private folder is gone
+        delivered = lock >= 0 && Deliver(written, leaves, work_fd, lock, out_dir, fault);
         remove_work();
     }
+    if (lock >= 0) ::close(lock);
+    ::close(work_fd);
     if (!delivered) {
         std::fprintf(stderr, "varek: cannot write %s: %s\n", fault.file.c_str(), std::strerror(fault.error));
         if (fault.partly)

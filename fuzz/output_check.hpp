@@ -79,18 +79,30 @@ inline std::string_view Trimmed(std::string_view s) {
 
 // `line` with the quoted items that the input holds blanked: an error message quotes the
 // item it refuses ("Item 1 ... is not a valid number: \"10NaN0\""), a long one cut to its
-// first 64 characters and "...".
+// first 64 characters and "...", and a warning quotes a whole line of the input, which may
+// hold double quotes of its own ("Option line not recognised and ignored: \"Note \"NaN\"
+// (line 13 of the input file)"). An item closes at the farthest quote that makes it one the
+// input holds; a quote that closes none is passed over.
 inline std::string Without_Quoted_Input(std::string_view line, std::string_view input) {
     std::string kept(line);
-    std::size_t open = kept.find('"');
-    while (open != std::string::npos) {
-        const std::size_t close = kept.find('"', open + 1);
-        if (close == std::string::npos) break;
+    std::vector<std::size_t> quotes;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (kept[i] == '"') quotes.push_back(i);
+    const auto held = [&](std::size_t open, std::size_t close) {
         std::string_view item = std::string_view(kept).substr(open + 1, close - open - 1);
         if (item.size() > 3 && item.substr(item.size() - 3) == "...") item.remove_suffix(3);  // a long item, cut
-        if (!item.empty() && input.find(item) != std::string_view::npos)
-            kept.replace(open, close - open + 1, close - open + 1, ' ');
-        open = kept.find('"', close + 1);
+        return !item.empty() && input.find(item) != std::string_view::npos;
+    };
+    std::size_t q = 0;
+    while (q + 1 < quotes.size()) {
+        std::size_t c = quotes.size() - 1;
+        while (c > q && !held(quotes[q], quotes[c])) --c;
+        if (c == q) {
+            ++q;
+            continue;
+        }
+        kept.replace(quotes[q], quotes[c] - quotes[q] + 1, quotes[c] - quotes[q] + 1, ' ');
+        q = c + 1;
     }
     return kept;
 }
@@ -140,7 +152,8 @@ inline std::size_t Line_Start(std::string_view text, long number) {
 }
 
 // The line of `file` that runtime error 50 names in the run messages ("on line 235 of
-// the output report file."), or 0.
+// the output report file."), or 0. The block is the last thing of its kind the run writes;
+// an input line echoed earlier (an ignored option line) may hold the same words.
 inline long Named_Line(const Output_File& file, const std::vector<Output_File>& outputs) {
     std::string_view where;
     switch (file.kind) {
@@ -153,15 +166,16 @@ inline long Named_Line(const Output_File& file, const std::vector<Output_File>& 
     if (where.empty()) where = mc_where;
     for (const Output_File& messages : outputs) {
         if (messages.kind != Output_Kind::Messages) continue;
-        const std::size_t at = messages.text.find(where);
-        if (at == std::string::npos) continue;
-        const std::size_t number_end = at;
-        std::size_t number_start = number_end;
-        while (number_start > 0 && std::isdigit(static_cast<unsigned char>(messages.text[number_start - 1])))
-            --number_start;
-        if (number_start == number_end) return 0;
-        if (number_start < 8 || messages.text.compare(number_start - 8, 8, "on line ") != 0) return 0;
-        return std::stol(messages.text.substr(number_start, number_end - number_start));
+        const std::string& text = messages.text;
+        const std::size_t block = text.rfind("Runtime Error No. 50 ");
+        for (std::size_t at = text.find(where, block == std::string::npos ? 0 : block); at != std::string::npos;
+             at = text.find(where, at + 1)) {
+            std::size_t number_start = at;
+            while (number_start > 0 && std::isdigit(static_cast<unsigned char>(text[number_start - 1])))
+                --number_start;
+            if (number_start == at || number_start < 8 || text.compare(number_start - 8, 8, "on line ") != 0) continue;
+            return std::stol(text.substr(number_start, at - number_start));
+        }
     }
     return 0;
 }

@@ -13,6 +13,20 @@ Channel::~Channel() {
     if (file_ != nullptr) std::fclose(file_);
 }
 
+void Channel::Reset() {
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+    failed_ = false;
+    comma_ = false;
+    path_.clear();
+    line_.clear();
+    pos_ = 0;
+    widened_end_ = 0;
+    shift_ = 0;
+    shift_from_ = 0;
+    Forget_Records();
+}
+
 bool Channel::Open(const std::string& path) {
     Close();
     failed_ = false;

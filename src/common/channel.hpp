@@ -34,6 +34,7 @@ public:
     bool Open(const std::string& path);  // created or replaced
     bool Close();                        // ends a pending record first; false once a record was lost
     bool Flush();                        // hands the written records to the system; false once one was lost
+    void Reset();                        // as the library loads it: closed without a word, no failure kept
     bool Is_Open() const { return file_ != nullptr; }
     bool Failed() const { return failed_; }
     const std::string& Path() const { return path_; }

@@ -567,6 +567,9 @@ namespace {
 int32_t Run_LGO(int32_t version, int32_t decimal) {
     // A call answers for its own input alone: nothing an earlier call left may reach it.
     Restore_Run_State();
+    // The channels too: the failure mark of a call that lost a record (runtime error 18)
+    // must not end this call, which may stop before it opens its own files.
+    for (Channel* c : {&Rep, &Plt, &Msg}) c->Reset();
     t0 = Clock_Seconds();
     t1 = t0;  // a run that computes no section reports no section time
     Decimal_Mode = decimal == 2 ? "COMMA" : "POINT";

@@ -7,6 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/file.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -61,10 +64,9 @@ pid_t Start_Host(const std::vector<std::string>& args, const std::string& cwd, c
     return pid;
 }
 
-// Files of at most this many bytes: every write beyond fails as on a full disk (the
-// signal of the limit is ignored, so the write reports the failure instead).
+// Files of at most this many bytes: every write beyond fails as on a full disk, since the
+// host ignores the signal of the limit.
 void Limit_File_Size(rlim_t bytes) {
-    signal(SIGXFSZ, SIG_IGN);
     const struct rlimit limit {bytes, bytes};
     setrlimit(RLIMIT_FSIZE, &limit);
 }
@@ -149,27 +151,37 @@ TEST_F(Host_Run, BundledExampleEndsNormallyWithCommaWhenAsked) {
     EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
 }
 
-// The host names only what this run wrote: a moment-curvature file left by an earlier
-// run with more thrusts stays unnamed, and so does a file of another input.
-TEST_F(Host_Run, NamesOnlyTheFilesThisRunWrote) {
+// A folder's files of a stem come from one run: the moment-curvature files of an earlier
+// run with more thrusts go, while a folder in the way of one and another input's files stay.
+// The second run rewrites every file of the first.
+TEST_F(Host_Run, DeliveryReplacesTheStemsWholeSetOfFiles) {
     const std::string shaft = std::string(VAREK_SOURCE_DIR) + "/examples/us_drilled_shaft.inp";
-    fs::create_directory(dir_ + "/out");
-    test::Write_Text_File(dir_ + "/out/us_drilled_shaft.mc-007.txt", "left by an earlier run\n");
-    test::Write_Text_File(dir_ + "/out/other.report.txt", "another input\n");
-    for (int run = 1; run <= 2; ++run) {  // the second run rewrites every file of the first
-        const Host_Result r = Run_Host({"-o", dir_ + "/out", shaft}, dir_ + "/cwd");
+    const std::string out = dir_ + "/out";
+    fs::create_directories(out + "/us_drilled_shaft.mc-009.txt");
+    for (int run = 1; run <= 2; ++run) {
+        test::Write_Text_File(out + "/us_drilled_shaft.mc-003.txt", "left by an earlier run\n");
+        test::Write_Text_File(out + "/us_drilled_shaft.mc-100.txt", "left by an earlier run\n");
+        test::Write_Text_File(out + "/other.report.txt", "another input\n");
+        const Host_Result r = Run_Host({"-o", out, shaft}, dir_ + "/cwd");
         EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+        std::string wrote;
         for (const char* suffix : {".report.txt", ".plot.txt", ".messages.txt", ".mc-001.txt", ".mc-002.txt"})
-            EXPECT_TRUE(Has(r.out, "wrote " + dir_ + "/out/us_drilled_shaft" + suffix + "\n")) << run << r.out;
-        EXPECT_FALSE(Has(r.out, "mc-007")) << r.out;
-        EXPECT_FALSE(Has(r.out, "mc-003")) << r.out;
-        EXPECT_FALSE(Has(r.out, "other.report.txt")) << r.out;
+            wrote += "wrote " + out + "/us_drilled_shaft" + suffix + "\n";
+        EXPECT_EQ(r.out, wrote + "varek: " + shaft + ": ended normally\n") << run;
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(out)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"other.report.txt", "us_drilled_shaft.mc-001.txt",
+                                                   "us_drilled_shaft.mc-002.txt", "us_drilled_shaft.mc-009.txt",
+                                                   "us_drilled_shaft.messages.txt", "us_drilled_shaft.plot.txt",
+                                                   "us_drilled_shaft.report.txt"}))
+            << run;
         // File times may be as coarse as a clock tick: the first run's files are made
         // older so that the second run's rewrite shows whatever the tick.
-        for (const auto& e : fs::directory_iterator(dir_ + "/out"))
+        for (const auto& e : fs::directory_iterator(out))
             fs::last_write_time(e.path(), fs::last_write_time(e.path()) - std::chrono::hours(1));
     }
-    EXPECT_EQ(test::Read_File(dir_ + "/out/us_drilled_shaft.mc-007.txt"), "left by an earlier run\n");
+    EXPECT_EQ(test::Read_File(out + "/other.report.txt"), "another input\n");
     EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
 }
 
@@ -183,9 +195,9 @@ std::map<std::string, std::string> Folder_Contents(const std::string& dir) {
 
 const std::string k_Example = std::string(VAREK_SOURCE_DIR) + "/examples/example.inp";
 
-// The engine writes into the working folder, whose files here cannot grow beyond 16 KiB:
-// the run ends with runtime error 18 naming the file, and the output folder keeps the
-// earlier run's files untouched.
+// The engine writes into the private folder, whose files here cannot grow beyond 16 KiB:
+// the run ends with runtime error 18 naming the file (the limit's signal does not end the
+// host), and the output folder keeps the earlier run's files untouched, with nothing else.
 TEST_F(Host_Run, OutputThatCannotBeWrittenLeavesTheEarlierOutputs) {
     const std::string out = dir_ + "/out";
     ASSERT_EQ(Run_Host({"-o", out, k_Example}, dir_ + "/cwd").exit_code, 0);
@@ -194,9 +206,8 @@ TEST_F(Host_Run, OutputThatCannotBeWrittenLeavesTheEarlierOutputs) {
     const Host_Result r = Run_Host({"-o", out, k_Example}, dir_ + "/cwd", [] { Limit_File_Size(16384); });
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(Has(r.err, "**** Runtime Error No. 18 ****")) << r.err;
-    EXPECT_TRUE(Has(r.err, "could not be written completely:\n          \"" + dir_ + "/cwd/../tmp/varek-"))
+    EXPECT_TRUE(Has(r.err, "could not be written completely:\n          \"example.plot.txt\"\n          File too large.\n"))
         << r.err;
-    EXPECT_TRUE(Has(r.err, "/example.plot.txt\"\n          File too large.\n")) << r.err;
     EXPECT_TRUE(Has(r.err, "\nvarek: " + k_Example +
                                ": runtime error 18 (an output file could not be written): nothing was delivered; the "
                                "earlier outputs of example in " + out + " are kept\n"))
@@ -223,9 +234,8 @@ TEST_F(Host_Run, OutputThatCannotBeDeliveredLeavesTheEarlierOutputs) {
     EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
 }
 
-// A full file system of its own for the outputs (where one can be mounted): the first
-// run's files are copied across file systems, the second run finds no room for its
-// own, names the file and keeps the first run's.
+// A full file system of its own for the outputs (where one can be mounted): the second
+// run finds no room for its files, names the file and keeps the first run's.
 TEST_F(Host_Run, FullFileSystemKeepsTheEarlierOutputs) {
     const std::string disk = dir_ + "/disk";
     fs::create_directory(disk);
@@ -236,18 +246,31 @@ TEST_F(Host_Run, FullFileSystemKeepsTheEarlierOutputs) {
     EXPECT_EQ(first.exit_code, 0) << first.err;
     const auto earlier = Folder_Contents(out);
     EXPECT_EQ(earlier.size(), 3u);
-    {  // fill what is left
+    {  // fill what is left but for room for the engine's file-name lists
         std::FILE* filler = std::fopen((disk + "/filler").c_str(), "wb");
         const std::string block(4096, 'x');
         while (filler != nullptr && std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {}
         if (filler != nullptr) std::fclose(filler);
+        fs::resize_file(disk + "/filler", fs::file_size(disk + "/filler") - 16384);
     }
     const Host_Result r = Run_Host({"-o", out, k_Example}, dir_ + "/cwd");
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_TRUE(Has(r.err, "varek: cannot write " + out + "/example.")) << r.err;
-    EXPECT_TRUE(Has(r.err, ".txt: No space left on device\n")) << r.err;
+    EXPECT_TRUE(Has(r.err, "**** Runtime Error No. 18 ****")) << r.err;
+    EXPECT_TRUE(Has(r.err, "No space left on device.\n")) << r.err;
     EXPECT_TRUE(Has(r.err, "nothing was delivered; the earlier outputs of example in " + out + " are kept\n"))
         << r.err;
+    EXPECT_EQ(Folder_Contents(out), earlier);
+    {  // no room left even for the file-name lists
+        std::FILE* filler = std::fopen((disk + "/filler").c_str(), "ab");
+        while (filler != nullptr && std::fputc('x', filler) != EOF && std::fflush(filler) == 0) {}
+        if (filler != nullptr) std::fclose(filler);
+    }
+    const Host_Result full = Run_Host({"-o", out, k_Example}, dir_ + "/cwd");
+    EXPECT_EQ(full.exit_code, 1);
+    EXPECT_TRUE(Has(full.err, "varek: cannot prepare the private folder " + out + "/.varek-")) << full.err;
+    EXPECT_TRUE(Has(full.err, ": No space left on device\n")) << full.err;
+    EXPECT_TRUE(Has(full.err, "nothing was delivered; the earlier outputs of example in " + out + " are kept\n"))
+        << full.err;
     EXPECT_EQ(Folder_Contents(out), earlier);
     EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
 }
@@ -296,37 +319,142 @@ TEST_F(Host_Run, PathsAreResolvedThroughTheirLinks) {
     EXPECT_FALSE(fs::exists(dir_ + "/out"));
 }
 
-// A run stopped by a signal removes its working folder and ends by that signal. The
-// run is held in the engine by a full standard-error pipe: its files cannot grow, so it
-// reports runtime error 18 there and waits.
-TEST_F(Host_Run, StopSignalRemovesTheWorkingFolder) {
-    for (int signal_number : {SIGINT, SIGTERM}) {
-        int pipe_ends[2];
-        ASSERT_EQ(pipe(pipe_ends), 0);
-        fcntl(pipe_ends[1], F_SETFL, O_NONBLOCK);
-        const std::string fill(4096, 'x');
-        while (write(pipe_ends[1], fill.data(), fill.size()) > 0) {}
-        fcntl(pipe_ends[1], F_SETFL, 0);
-        const pid_t pid = Start_Host({"-o", dir_ + "/out", k_Example}, dir_ + "/cwd", dir_ + "/cwd/.host-stdout", "",
-                                     pipe_ends[1], [] { Limit_File_Size(16384); });
-        close(pipe_ends[1]);
-        // Wait until the engine has opened its report in the working folder.
-        bool in_engine = false;
-        for (int tries = 0; tries < 600000 && !in_engine; ++tries) {
-            if (fs::exists(dir_ + "/tmp"))
-                for (const auto& e : fs::directory_iterator(dir_ + "/tmp"))
-                    if (fs::exists(e.path() / "example.report.txt")) in_engine = true;
-            if (!in_engine) usleep(100);
-        }
-        EXPECT_TRUE(in_engine);
+// Starts the host on the example into dir/out, holds it in the engine and returns its
+// process number once the engine has opened its report in the private folder: a full
+// standard-error pipe (read end in `pipe_read`) holds it, since its files cannot grow and
+// it reports runtime error 18 there.
+pid_t Start_Host_Held_In_The_Engine(const std::string& dir, int& pipe_read) {
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return -1;
+    fcntl(pipe_ends[1], F_SETFL, O_NONBLOCK);
+    const std::string fill(4096, 'x');
+    while (write(pipe_ends[1], fill.data(), fill.size()) > 0) {}
+    fcntl(pipe_ends[1], F_SETFL, 0);
+    const pid_t pid = Start_Host({"-o", dir + "/out", k_Example}, dir + "/cwd", dir + "/cwd/.host-stdout", "",
+                                 pipe_ends[1], [] {
+                                     Limit_File_Size(16384);
+                                     const struct rlimit no_core {0, 0};  // a stop by SIGQUIT dumps no core
+                                     setrlimit(RLIMIT_CORE, &no_core);
+                                 });
+    close(pipe_ends[1]);
+    pipe_read = pipe_ends[0];
+    for (int tries = 0; tries < 600000; ++tries) {
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(dir + "/out", ec))
+            if (fs::exists(e.path() / "example.report.txt")) return pid;
+        usleep(100);
+    }
+    return pid;
+}
+
+// A run stopped by any signal that ends a process removes its private folder and ends by
+// that signal: the output folder holds nothing of it, and neither does any other.
+TEST_F(Host_Run, StopSignalRemovesThePrivateFolder) {
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2}) {
+        int pipe_read = -1;
+        const pid_t pid = Start_Host_Held_In_The_Engine(dir_, pipe_read);
+        ASSERT_GT(pid, 0);
+        EXPECT_FALSE(fs::is_empty(dir_ + "/out")) << signal_number;  // the private folder
         kill(pid, signal_number);
         int status = 0;
         waitpid(pid, &status, 0);
-        close(pipe_ends[0]);
+        close(pipe_read);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << signal_number << " " << status;
+        EXPECT_TRUE(Folder_Contents(dir_ + "/out").empty()) << signal_number;
         EXPECT_TRUE(fs::is_empty(dir_ + "/tmp")) << signal_number;
-        EXPECT_FALSE(fs::exists(dir_ + "/out/example.report.txt"));
     }
+}
+
+// A killed run cannot clean up: the next run into the folder removes what it left, and
+// the staged copies an earlier version of the host left, but not the private folder of a
+// run that is alive (here one this test holds).
+TEST_F(Host_Run, NextRunRemovesWhatKilledRunsLeft) {
+    int pipe_read = -1;
+    const pid_t killed = Start_Host_Held_In_The_Engine(dir_, pipe_read);
+    ASSERT_GT(killed, 0);
+    kill(killed, SIGKILL);
+    waitpid(killed, nullptr, 0);
+    close(pipe_read);
+    const std::string out = dir_ + "/out";
+    ASSERT_EQ(Folder_Contents(out).size(), 1u);  // the killed run's private folder
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string staged = out + "/.example.report.txt.varek-" + std::to_string(ended) + "-1";
+    test::Write_Text_File(staged, "staged by a killed run\n");
+    const std::string alive = out + "/.varek-" + std::to_string(getpid()) + "-Alive1";
+    fs::create_directory(alive);
+    test::Write_Text_File(alive + "/example.report.txt", "a living run's report\n");
+    const int alive_fd = open(alive.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(alive_fd, LOCK_EX), 0);
+
+    const Host_Result r = Run_Host({"-o", out, k_Example}, dir_ + "/cwd");
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    close(alive_fd);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(out)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{fs::path(alive).filename().string(), "example.messages.txt",
+                                               "example.plot.txt", "example.report.txt"}));
+    EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
+}
+
+// A run that waits for the folder says so; a stop while it waits ends it at once, before
+// it delivers anything: the earlier outputs stay, and nothing of the run. It waits at the
+// start (for the folder to make its private folder in) and before it delivers (here held
+// by stopping it in the engine while the test takes the folder's lock).
+TEST_F(Host_Run, StopWhileWaitingForTheFolderEndsTheRunAndKeepsTheEarlierOutputs) {
+    const std::string out = dir_ + "/out";
+    ASSERT_EQ(Run_Host({"-o", out, k_Example}, dir_ + "/cwd").exit_code, 0);
+    const auto earlier = Folder_Contents(out);
+    const std::string big = std::string(VAREK_SOURCE_DIR) + "/examples/us_drilled_shaft.inp";
+    fs::copy_file(big, dir_ + "/example.inp");  // a longer run of the same stem
+    for (const bool at_start : {true, false}) {
+        for (int signal_number : {SIGINT, SIGTERM}) {
+            const int folder = open(out.c_str(), O_RDONLY | O_DIRECTORY);
+            const std::string err_file = dir_ + "/cwd/.host-stderr";
+            if (at_start) {
+                ASSERT_EQ(flock(folder, LOCK_EX), 0);
+            }
+            const pid_t pid = Start_Host({"-o", out, dir_ + "/example.inp"}, dir_ + "/cwd", dir_ + "/cwd/.host-stdout",
+                                         err_file);
+            if (!at_start) {
+                bool in_engine = false;
+                for (int tries = 0; tries < 600000 && !in_engine; ++tries) {
+                    for (const auto& e : fs::directory_iterator(out))
+                        if (fs::exists(e.path() / "example.report.txt")) in_engine = true;
+                    if (!in_engine) usleep(100);
+                }
+                kill(pid, SIGSTOP);
+                EXPECT_TRUE(in_engine);
+                ASSERT_EQ(flock(folder, LOCK_EX | LOCK_NB), 0) << "the run delivered before it was stopped";
+                kill(pid, SIGCONT);
+            }
+            const std::string waiting = "varek: waiting for another run delivering into " + out + "\n";
+            bool said = false;
+            for (int tries = 0; tries < 200000 && !said; ++tries) {
+                said = test::Read_File(err_file) == waiting;
+                if (!said) usleep(100);
+            }
+            EXPECT_TRUE(said) << test::Read_File(err_file);
+            kill(pid, signal_number);
+            int status = 0;
+            pid_t ended = 0;
+            for (int tries = 0; tries < 1000 && ended == 0; ++tries) {  // it ends at once, not after 10 s
+                ended = waitpid(pid, &status, WNOHANG);
+                if (ended == 0) usleep(10000);
+            }
+            if (ended == 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                ADD_FAILURE() << "the waiting run did not end on signal " << signal_number;
+            }
+            close(folder);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << signal_number << " " << status;
+            EXPECT_EQ(Folder_Contents(out), earlier) << at_start << " " << signal_number;
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
 }
 
 TEST_F(Host_Run, OutputsDefaultToTheInputsFolder) {

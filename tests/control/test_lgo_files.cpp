@@ -231,6 +231,39 @@ TEST(Lgo_Run_Files, OutputThatCannotBeWrittenEndsTheRunWithRuntimeError18) {
     }
 }
 
+// A call after one that lost a record answers as it does in a fresh process: the failure
+// stays with its call, also for a call that stops before it opens its own files.
+TEST(Lgo_Run_Files, CallAfterAWriteFailureAnswersAsInAFreshProcess) {
+    const std::string input =
+        test::Read_File(std::string(VAREK_SOURCE_DIR) + "/tests/fixtures/sequence/after_write_failure.inp");
+    Lgo_Call failing = With_Names("input.inp\nreport.txt\n/dev/full\nmessages.txt\n");
+    failing.input_text = input;
+    Lgo_Call no_names;
+    no_names.input_text = input;
+    no_names.setup = [](const std::string& dir) { std::filesystem::remove(dir + "/NAMES.DAT"); };
+    Lgo_Call missing_folder = With_Names("input.inp\nno-such-folder/report.txt\nplot.txt\nmessages.txt\n");
+    missing_folder.input_text = input;
+    Lgo_Call sound;
+    sound.input_text = input;
+    const struct {
+        const char* name;
+        Lgo_Call call;
+        int status;
+    } cases[] = {{"no NAMES.DAT", no_names, 202}, {"report in a missing folder", missing_folder, 217},
+                 {"sound", sound, 0}};
+    for (const auto& c : cases) {
+        const Lgo_Result alone = Run_Lgo(c.call);
+        EXPECT_EQ(alone.status, c.status) << c.name;
+        const auto runs = test::Run_Lgo_Sequence({failing, c.call});
+        ASSERT_EQ(runs.size(), 2u);
+        EXPECT_EQ(runs[0].status, 218) << c.name;
+        EXPECT_EQ(runs[1].status, alone.status) << c.name;
+        EXPECT_EQ(runs[1].standard_error, alone.standard_error) << c.name;
+        EXPECT_EQ(runs[1].Has_File(test::k_Report_Name), alone.Has_File(test::k_Report_Name)) << c.name;
+        EXPECT_EQ(runs[1].plot, alone.plot) << c.name;
+    }
+}
+
 // A moment-curvature name that is a link to the input or to an output would overwrite it.
 TEST(Lgo_Run_Files, MomentCurvatureNameOnTheInputOrAnOutputIsRefused) {
     for (const char* target : {"input.inp", "report.txt"}) {

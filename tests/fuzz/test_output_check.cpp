@@ -55,6 +55,10 @@ TEST(Output_Check, PassesLinesThatRepeatTheInput) {
     const std::string long_item = std::string("\x01\0\xff", 3) + "Not-a-Nu" + std::string(80, '\xff');
     const std::string shown = long_item.substr(0, 64) + "...";
     EXPECT_EQ(Bad_Output_Line("not a valid number: \"" + shown + "\"\n", "16 0 110\n" + long_item + " 60\n"), "");
+    // A warning quotes a whole line of the input, which may hold an odd number of quotes.
+    const std::string odd = "OPTIONS\nNote \"NaN load\nEND OPTIONS\n";
+    EXPECT_EQ(Bad_Output_Line("ignored: \"Note \"NaN load\" (line 2 of the input file)\n", odd), "");
+    EXPECT_EQ(Bad_Output_Line("ignored: \"Note \"NaN load\" at NaN\n", odd), "ignored: \"Note \"NaN load\" at NaN");
     // Without the input the title itself is a finding.
     EXPECT_EQ(Bad_Output_Line("  NaN test pile ****\n"), "  NaN test pile ****");
 }
@@ -95,6 +99,21 @@ TEST(Output_Check, RuntimeError50ExcusesOnlyTheLineItNamesAndWhatFollows) {
         {"mc-003.txt", Output_Kind::Moment_Curvature, "  1.0\n  NaN\n"},
         {"messages.txt", Output_Kind::Messages, "  on line 2 of the moment-curvature file \"mc-003.txt\".\n"}};
     EXPECT_EQ(Run_Finding(250, in_mc, ""), "");
+    // An ignored option line, echoed before the block, may hold the block's words.
+    const auto echoed = [](const std::string& option_line) {
+        return std::vector<Output_File>{
+            {"report.txt", Output_Kind::Report, "  NaN\n  1.0\n  Infinity\n"},
+            {"messages.txt", Output_Kind::Messages,
+             "ignored: \"" + option_line + "\"\n**** Runtime Error No. 50 ****\n          on line 3 of the output "
+             "report file.\n"}};
+    };
+    for (const char* option_line : {"see page 2 of the output report file.", "on line 1 of the output report file."})
+        EXPECT_EQ(Run_Finding(250, echoed(option_line), ""),
+                  "status 250, report.txt holds a number that is not finite or a field of asterisks:   NaN")
+            << option_line;
+    std::vector<Output_File> sound_before = echoed("see page 2 of the output report file.");
+    sound_before[0].text = "  1.0\n  2.0\n  Infinity\n";
+    EXPECT_EQ(Run_Finding(250, sound_before, ""), "");
 }
 
 }  // namespace
