@@ -449,22 +449,6 @@ struct Delivery_Fault {
     bool partly = false;  // some files had their final names already (a rename failed)
 };
 
-// Has the run's complete files (leaf names `written`, in the private folder `work`) on the
-// disk before any of them gets its final name, so that a name never stands for a file whose
-// contents are still to come. Done before the folder's lock is taken: the wait for the disk
-// holds up no other run.
-bool Flush_To_Disk(const std::vector<std::string>& written, int work, const fs::path& out_dir, Delivery_Fault& fault) {
-    for (const std::string& leaf : written) {
-        const int fd = ::openat(work, leaf.c_str(), O_RDONLY | O_CLOEXEC);
-        const int error = fd < 0 ? errno : ::fdatasync(fd) == 0 ? 0 : errno;
-        if (fd >= 0) ::close(fd);
-        if (error == 0) continue;
-        fault = {(out_dir / leaf).string(), error};
-        return false;
-    }
-    return true;
-}
-
 // Renames the run's files from the private folder `work`, itself inside the output folder
 // `dir`, onto their final names, and removes the stem's outputs that this run did not write
 // (the moment-curvature files of an earlier run with more thrusts), so that the folder's
@@ -481,7 +465,6 @@ bool Deliver(const std::vector<std::string>& written, const std::vector<std::str
     for (std::size_t k = 0; k < written.size(); ++k) {
         if (::renameat(work, written[k].c_str(), dir, written[k].c_str()) != 0) {
             fault = {(out_dir / written[k]).string(), errno, k > 0};
-            if (k > 0) ::fsync(dir);
             return false;
         }
     }
@@ -489,7 +472,6 @@ bool Deliver(const std::vector<std::string>& written, const std::vector<std::str
         const std::set<std::string> moved(written.begin(), written.end());
         for (const std::string& leaf : leaves)
             if (moved.count(leaf) == 0) ::unlinkat(dir, leaf.c_str(), 0);  // a folder of that name stays
-        ::fsync(dir);  // the new names on the disk with the files
     }
     return true;
 }
@@ -670,9 +652,8 @@ int main(int argc, char** argv) {
         if (present.count(leaf) != 0) written.push_back(leaf);
     Delivery_Fault fault;
     bool delivered = false;
-    const bool flushed = Flush_To_Disk(written, work_fd, out_dir, fault);
-    const int lock = flushed ? Lock_Folder(out_dir) : -1;  // a stop while waiting ends the run before it delivers
-    if (flushed && lock < 0) fault = {out_dir.string(), errno};
+    const int lock = Lock_Folder(out_dir);  // a stop while waiting ends the run before it delivers
+    if (lock < 0) fault = {out_dir.string(), errno};
     {
         const Stop_Signals_Held held;  // a stop that comes now acts once the private folder is gone
         delivered = lock >= 0 && Deliver(written, leaves, work_fd, lock, out_dir, fault);

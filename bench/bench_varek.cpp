@@ -7,6 +7,9 @@
 //   BM_Example_Solutions       the solutions of that run alone: both load cases iterated
 //                              to convergence (solution, p-y update, nodal stiffness) on
 //                              the state the run left, nothing read and nothing reported
+//   BM_LGO_Fixed_Head_Pushover one complete run of examples/fixed_head_stiffness_pushover.inp:
+//                              a load case, the pile-head stiffness matrix and the push-over
+//                              of free and fixed heads in stiff clay without free water
 //   BM_Varek_Process           the built `varek` host on the example, spawned and waited for
 //   BM_Empty_Process           /bin/true, spawned and waited for alike: the floor of any process
 //   BM_Solve_Pile_Equations/n  one solution of the pile equations with n increments
@@ -152,6 +155,17 @@ void BM_LGO_Example(benchmark::State& state) {
     if (status > 0) state.SkipWithError("the example run ended with an error");
 }
 BENCHMARK(BM_LGO_Example)->Unit(benchmark::kMillisecond);
+
+void BM_LGO_Fixed_Head_Pushover(benchmark::State& state) {
+    Run_Folder folder(Read_Text(std::string(VAREK_SOURCE_DIR) + "/examples/fixed_head_stiffness_pushover.inp"));
+    int status = 0;
+    for (auto _ : state) {
+        status = LGO(9009, 0);
+        benchmark::DoNotOptimize(status);
+    }
+    if (status > 0) state.SkipWithError("the push-over example ended with an error");
+}
+BENCHMARK(BM_LGO_Fixed_Head_Pushover)->Unit(benchmark::kMillisecond);
 
 // A steel pipe of 0.9 m by 25 mm, 25 m long (elastic, E 200 GPa, A and I of the pipe),
 // free head, in API sand (phi 35 degrees, gamma' 10 kN/m3, the default k) down to 30 m,

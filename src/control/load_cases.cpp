@@ -412,6 +412,7 @@ void Set_Soil_Movement_Profile(int profile) {
 // so each layer is called once: its warnings are counted once per node, as in every
 // other pass.
 void Rock_Pre_Pass(bool massive_rock) {
+    Begin_PY_Generation();  // a case begins: what depth decides is computed again
     const int N = i_Number_of_Nodes;
     for (int i = 1; i <= N; ++i) Es_Node(i) = (X_Ground_Surface > X_Node_Vertical(i)) ? 0.0 : 50000.0;
     for (int a = 1; a <= i_Number_of_Layers; ++a) {

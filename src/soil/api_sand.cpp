@@ -15,6 +15,7 @@
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layers.hpp"
+#include "soil/py_frame.hpp"
 #include "soil/sand.hpp"
 #include "soil/unit_weight.hpp"
 
@@ -159,111 +160,132 @@ void Print_API_Sand_Curve(const API_Sand_Print& s) {
     }
 }
 
+struct API_Sand_Criterion : PY_Criterion_Defaults {
+    static constexpr bool both_directions = true;
+    struct Depth {
+        double b, gamma, phi, pm, ym, z, xe, k, kz, A, C1, C2, C3;
+        double pus_flat, pud;             // on flat ground the curve's; on sloping ground pud the flow
+        double T, D_plus, pus_plus, pus_minus;  // sloping ground: the wedge by the side of movement
+        bool default_k;
+    };
+    struct Curve {
+        double pus, pu;
+    };
+
+    // 2. Friction angle outside the usual range: counted, the run goes on.
+    static void Warn(const Depth& d) {
+        if (d.phi < 20.0 || d.phi > 48.0) Add_Warning(-303);
+    }
+
+    static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
+        // 1. Properties at the depth.
+        double x_head = pt.x_head;
+        double xp = pt.xp;
+        const int a = pt.layer;
+        Pile_Props_at_Depth_X(xp);
+        if (i_Error_Number > 0) return false;
+        const double b = d.b = B_at_Depth;
+        const double gamma = d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x_head);
+        if (i_Error_Number > 0) return false;
+        const double phi = d.phi = fn_Phi_at_Depth_X(x_head);
+        if (i_Error_Number > 0) return false;
+        const double phi_r = phi * Pi / 180.0;
+        d.pm = fn_pMult_at_Depth_X(x_head);
+        d.ym = fn_yMult_at_Depth_X(x_head);
+        Warn(d);
+
+        // 3. Subgrade modulus: a top k of 0 or less asks for the default.
+        d.default_k = K_Soil_Top(a) <= 0.0;
+        double k;
+        if (d.default_k) {
+            K_Soil_Top(a) = K_Soil_Bottom(a) = 0.0;
+            k = 0.0;
+        } else if (K_Soil_Top(a) == K_Soil_Bottom(a)) {
+            k = K_Soil_Top(a);
+        } else {
+            k = K_Soil_Top(a) + (x_head - XLayerTop(a)) * (K_Soil_Bottom(a) - K_Soil_Top(a)) /
+                                    (XLayerBottom(a) - XLayerTop(a));
+        }
+
+        // 4. A friction angle of 0 passes at the layer's first index only.
+        if (!pt.first && phi_r < 1e-10) {
+            Report_Zero_Friction_Angle(a);
+            return false;
+        }
+
+        // 5. Angles and depths.
+        Set_Sand_Angles(phi_r);
+        const double z = d.z = pt.x;
+        const double xe = d.xe = fn_Sand_Equivalent_Depth(a, x_head, z);
+        const double theta = std::fabs(Slope_Minus_Batter);
+        const double tb = std::tan(Beta_Py);
+
+        // 6-7. Active coefficient in use and the coefficients C1, C2, C3; on sloping
+        // ground the effective slope must be flatter than the friction angle.
+        double Ka_a = Ka_Py;
+        if (theta > 1e-10) {
+            const double c1 = std::cos(theta) * std::cos(theta) - std::cos(phi_r) * std::cos(phi_r);
+            if (c1 < 1e-10) {
+                Report_Slope_Too_Steep(a, phi);
+                return false;
+            }
+            Ka_a = fn_Sand_Sloping_Ka(theta, phi_r);
+        }
+        d.C1 = tb * (Kp_Py * std::tan(Alpha_Py) +
+                     K0_Py * (std::tan(phi_r) * std::sin(Beta_Py) * (1.0 / std::cos(Alpha_Py) + 1.0) - std::tan(Alpha_Py)));
+        d.C2 = Kp_Py - Ka_a;
+        d.C3 = Kp_Py * Kp_Py * (Kp_Py + K0_Py * std::tan(phi_r)) - Ka_a;
+
+        // Shallow and deep resistance: on sloping ground the Reese wedge for either
+        // direction of movement, and the flow with the flat Ka.
+        if (theta <= 1e-10) {
+            d.pus_flat = (d.C1 * xe + d.C2 * b) * gamma * z;
+            d.pud = d.C3 * b * gamma * z;
+        } else {
+            d.pus_flat = fn_Sand_Wedge_Resistance(gamma, z, xe, b, Ka_a, 1.0, 0.0);
+            d.T = std::tan(theta) * tb;
+            d.D_plus = fn_Sand_Slope_D(1.0, 1.0, d.T);
+            const double D_minus = fn_Sand_Slope_D(-1.0, 1.0, d.T);
+            d.pus_plus = d.D_plus > 1e-20 ? fn_Sand_Wedge_Resistance(gamma, z, xe, b, Ka_a, d.D_plus, d.T) : 0.0;
+            d.pus_minus = D_minus > 1e-20 ? fn_Sand_Wedge_Resistance(gamma, z, xe, b, Ka_a, D_minus, d.T) : 0.0;
+            d.pud = fn_Sand_Flow_Resistance(gamma, z, b);
+        }
+
+        // 8. Default k and the factor A.
+        if (k == 0.0) k = fn_k_API_Sand(phi_r, gamma, IUNITS);
+        d.k = k;
+        d.kz = k * z;
+        d.A = b_Loading_CYCLIC ? 0.9 : std::max(0.9, 3.0 - 0.8 * z / b);
+        return true;
+    }
+
+    static bool Curve_At(const PY_Point& pt, const Depth& d, Curve& c, Pass&) {
+        c.pus = d.pus_flat;
+        if (std::fabs(Slope_Minus_Batter) > 1e-10) {
+            const double s_move = pt.print ? fn_Sand_Printed_Movement(pt.x_head) : pt.y_sign;
+            const double D = fn_Sand_Slope_D(s_move, Slope_Minus_Batter, d.T);
+            if (D > 1e-20) c.pus = D == d.D_plus ? d.pus_plus : d.pus_minus;
+            if (D <= 1e-10) c.pus = d.pud;
+        }
+        c.pu = std::min(c.pus, d.pud);
+        return true;
+    }
+
+    // 10. Secant modulus; at rest the initial slope k z.
+    static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve& c) {
+        const double y = pt.y / d.ym;
+        return {y >= 1e-14 ? d.pm * fn_p(d.A, c.pu, d.kz, d.z, y) / y / d.ym : d.kz};
+    }
+
+    static void Print(const PY_Point& pt, const Depth& d, const Curve& c) {
+        const API_Sand_Print s{pt.layer, pt.i, pt.direction, pt.x_head, d.z,  d.xe,  d.b,  d.phi, d.gamma, d.A, d.k,
+                               d.C1,     d.C2, d.C3,         c.pus,     d.pud, c.pu, d.pm, d.ym,  d.default_k};
+        Print_API_Sand_Curve(s);
+    }
+};
+
 }  // namespace
 
-void Compute_py_APISand(int& a) {
-    const bool print = PY_Print_Mode();
-    const int directions = print && i_Num_PY_Directions == 2 ? 2 : 1;
-
-    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            if (directions == 2) i_PY_Direction = d;
-
-            // 1. Properties at the depth.
-            double x_head = PY_Soil_Depth(i);
-            double xp = X_Node(i);
-            Pile_Props_at_Depth_X(xp);
-            if (i_Error_Number > 0) return;
-            const double b = B_Py = B_at_Depth;
-            const double gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x_head);
-            if (i_Error_Number > 0) return;
-            const double phi = fn_Phi_at_Depth_X(x_head);
-            if (i_Error_Number > 0) return;
-            const double phi_r = phi * Pi / 180.0;
-            const double pm = fn_pMult_at_Depth_X(x_head);
-            const double ym = fn_yMult_at_Depth_X(x_head);
-
-            // 2. Friction angle outside the usual range: counted, the run goes on.
-            if (phi < 20.0 || phi > 48.0) Add_Warning(-303);
-
-            // 3. Subgrade modulus: a top k of 0 or less asks for the default.
-            const bool default_k = K_Soil_Top(a) <= 0.0;
-            double k;
-            if (default_k) {
-                K_Soil_Top(a) = K_Soil_Bottom(a) = 0.0;
-                k = 0.0;
-            } else if (K_Soil_Top(a) == K_Soil_Bottom(a)) {
-                k = K_Soil_Top(a);
-            } else {
-                k = K_Soil_Top(a) + (x_head - XLayerTop(a)) * (K_Soil_Bottom(a) - K_Soil_Top(a)) /
-                                        (XLayerBottom(a) - XLayerTop(a));
-            }
-
-            // 4. A friction angle of 0 passes at the layer's first index only.
-            if (i != i_First_Node_Cur_Layer && phi_r < 1e-10) {
-                Report_Zero_Friction_Angle(a);
-                return;
-            }
-
-            // 5. Angles and depths.
-            Set_Sand_Angles(phi_r);
-            const double z = x_head - X_Ground_Surface;
-            const double xe = fn_Sand_Equivalent_Depth(a, x_head, z);
-            const double theta = std::fabs(Slope_Minus_Batter);
-            const double tb = std::tan(Beta_Py);
-
-            // 6-7. Active coefficient in use and the coefficients C1, C2, C3; on sloping
-            // ground the effective slope must be flatter than the friction angle.
-            double Ka_a = Ka_Py;
-            if (theta > 1e-10) {
-                const double c1 = std::cos(theta) * std::cos(theta) - std::cos(phi_r) * std::cos(phi_r);
-                if (c1 < 1e-10) {
-                    Report_Slope_Too_Steep(a, phi);
-                    return;
-                }
-                Ka_a = fn_Sand_Sloping_Ka(theta, phi_r);
-            }
-            const double C1 = tb * (Kp_Py * std::tan(Alpha_Py) +
-                                    K0_Py * (std::tan(phi_r) * std::sin(Beta_Py) * (1.0 / std::cos(Alpha_Py) + 1.0) -
-                                             std::tan(Alpha_Py)));
-            const double C2 = Kp_Py - Ka_a;
-            const double C3 = Kp_Py * Kp_Py * (Kp_Py + K0_Py * std::tan(phi_r)) - Ka_a;
-
-            // Shallow and deep resistance: on sloping ground the Reese wedge by the
-            // direction of movement, and the flow with the flat Ka.
-            double pus, pud;
-            if (theta <= 1e-10) {
-                pus = (C1 * xe + C2 * b) * gamma * z;
-                pud = C3 * b * gamma * z;
-            } else {
-                pus = fn_Sand_Wedge_Resistance(gamma, z, xe, b, Ka_a, 1.0, 0.0);
-                const double s_move = print ? fn_Sand_Printed_Movement(x_head) : Y_Node(i);
-                const double T = std::tan(theta) * tb;
-                const double D = fn_Sand_Slope_D(s_move, Slope_Minus_Batter, T);
-                if (D > 1e-20) pus = fn_Sand_Wedge_Resistance(gamma, z, xe, b, Ka_a, D, T);
-                pud = fn_Sand_Flow_Resistance(gamma, z, b);
-                if (D <= 1e-10) pus = pud;
-            }
-            const double pu = std::min(pus, pud);
-
-            // 8-9. Default k, the factor A and the curve.
-            if (k == 0.0) k = fn_k_API_Sand(phi_r, gamma, IUNITS);
-            const double kz = k * z;
-            const double A = b_Loading_CYCLIC ? 0.9 : std::max(0.9, 3.0 - 0.8 * z / b);
-
-            if (print) {
-                const API_Sand_Print s{a,  i,  directions == 2 ? d : 0, x_head, z,   xe, b,  phi, gamma, A, k,
-                                       C1, C2, C3,                      pus,    pud, pu, pm, ym,  default_k};
-                Print_API_Sand_Curve(s);
-                continue;
-            }
-
-            // 10. Secant modulus; at rest the initial slope k z.
-            const double y = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
-            Es_Node(i) = y >= 1e-14 ? pm * fn_p(A, pu, kz, z, y) / y / ym : kz;
-            Set_Soil_Movement_Load(i, xp);
-        }
-    }
-}
+void Compute_py_APISand(int& a) { Run_PY_Criterion<API_Sand_Criterion>(a); }
 
 }  // namespace varek

@@ -87,6 +87,8 @@ void Fill_Soil_Model_Names() {
     for (int code = 1; code <= Max_Soil_Model_Codes; ++code) Soil_Model_Name(code) = Padded_Name(names[code - 1]);
 }
 
+void Begin_PY_Generation() { ++PY_Generation; }
+
 std::string Layer_Model_Name(int a) {
     if (a < 1 || a > Max_Soil_Layers) return std::string(Soil_Model_Name_Length, ' ');
     const int code = i_SoilLayer_py_Type(a);
@@ -105,6 +107,8 @@ int Call_PY_Criterion_By_Name(int& a) {
 }
 
 void Generate_PY_Curves_For_Layers(int& mode) {
+    // The pass at the start of a case computes again what depth decides.
+    if (mode == 1) Begin_PY_Generation();
     i_Rock_Layer_Count = 0;
     const int layers = i_Number_of_Layers < Max_Soil_Layers ? i_Number_of_Layers : Max_Soil_Layers;
     const int tip = i_Number_of_Nodes;
@@ -218,6 +222,6 @@ void Write_PY_Line8(double y, double p, int k, std::string_view closing) {
 
 // The starting values of soil/dispatch.hpp, put back at the start of every call.
 const Run_Values dispatch_run_values{i_First_Node_Cur_Layer, i_Last_Node_Cur_Layer, Cur_Model_Name,
-    i_Rock_Layer_Count, i_Num_PY_Directions, i_PY_Direction, B_Py, C_Py, Gamma_Avg_Py, J_Soft_Clay};
+    i_Rock_Layer_Count, i_Num_PY_Directions, i_PY_Direction, B_Py, C_Py, Gamma_Avg_Py, J_Soft_Clay, PY_Generation};
 
 }  // namespace varek

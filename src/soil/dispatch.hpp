@@ -113,4 +113,10 @@ void Write_PY_Line7(double depth, int points, int direction, std::string_view te
 // the criterion's closing words.
 void Write_PY_Line8(double y, double p, int k, std::string_view closing);
 
+// The criteria keep what depth decides at a node (soil/py_frame.hpp) for one generation:
+// the pass at the start of a load case, the rock pre-pass of a case and each call of LGO
+// begin a new one, in which it is computed again.
+inline unsigned PY_Generation = 1;
+void Begin_PY_Generation();
+
 }  // namespace varek

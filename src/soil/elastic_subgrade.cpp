@@ -11,6 +11,7 @@
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layers.hpp"
+#include "soil/py_frame.hpp"
 
 namespace varek {
 namespace {
@@ -56,29 +57,33 @@ void Print_Elastic_Subgrade_Curve(int a, int index, double x, double z, double b
     }
 }
 
+struct Elastic_Subgrade_Criterion : PY_Criterion_Defaults {
+    struct Depth {
+        double b, k, pm, ym;
+    };
+
+    static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
+        double x = pt.x_head;
+        double xp = pt.xp;
+        d.pm = fn_pMult_at_Depth_X(x);
+        d.ym = fn_yMult_at_Depth_X(x);
+        Pile_Props_at_Depth_X(xp);
+        if (i_Error_Number > 0) return false;
+        d.b = B_at_Depth;
+        d.k = Subgrade_Modulus_at_Depth(pt.layer, x);
+        return true;
+    }
+
+    // Linear soil: the secant modulus does not depend on the deflection.
+    static PY_Secant Secant(const PY_Point&, const Depth& d, const Curve&) { return {d.pm * d.k * d.b / d.ym}; }
+
+    static void Print(const PY_Point& pt, const Depth& d, const Curve&) {
+        Print_Elastic_Subgrade_Curve(pt.layer, pt.i, pt.x_head, pt.x, d.b, d.k, d.pm, d.ym);
+    }
+};
+
 }  // namespace
 
-void Compute_py_ElastSG(int& a) {
-    const bool print = PY_Print_Mode();
-    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
-        double x = PY_Soil_Depth(i);
-        const double z = x - X_Ground_Surface;
-        double xp = X_Node(i);
-        const double pm = fn_pMult_at_Depth_X(x);
-        const double ym = fn_yMult_at_Depth_X(x);
-        Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return;
-        const double b = B_Py = B_at_Depth;
-        const double k = Subgrade_Modulus_at_Depth(a, x);
-
-        if (print) {
-            Print_Elastic_Subgrade_Curve(a, i, x, z, b, k, pm, ym);
-            continue;
-        }
-        // Linear soil: the secant modulus does not depend on the deflection.
-        Es_Node(i) = pm * k * b / ym;
-        Set_Soil_Movement_Load(i, xp);
-    }
-}
+void Compute_py_ElastSG(int& a) { Run_PY_Criterion<Elastic_Subgrade_Criterion>(a); }
 
 }  // namespace varek

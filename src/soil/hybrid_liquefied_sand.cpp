@@ -16,6 +16,7 @@
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layers.hpp"
+#include "soil/py_frame.hpp"
 #include "soil/liquefied_sand.hpp"
 #include "soil/unit_weight.hpp"
 
@@ -248,53 +249,56 @@ void Print_Hybrid_Curve(const Hybrid_Print& s, const Hybrid_Curve& c) {
     Rep.Line();
 }
 
-}  // namespace
+struct Hybrid_Criterion : PY_Criterion_Defaults {
+    struct Depth {
+        double pm, ym, b, gamma, N;
+        bool sr_from_blow_count, e50_from_input;
+        Hybrid_Curve c;
+    };
+    struct Pass {
+        int last_case = 0;  // the case of the last depth, for the note after printed curves
+    };
 
-void Compute_py_HyLiqSnd(int& a) {
-    const bool print = PY_Print_Mode();
-    const bool si = PY_Units_SI();
-    const int top = 2 * a - 1, bottom = 2 * a;
-    int last_case = 0;
-
-    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
-        double x = PY_Soil_Depth(i);
-        const double z = x - X_Ground_Surface;
-        double xp = X_Node(i);
-        const double pm = fn_pMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return;
-        const double ym = fn_yMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return;
+    static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
+        const bool si = PY_Units_SI();
+        const int top = 2 * pt.layer - 1, bottom = 2 * pt.layer;
+        double x = pt.x_head;
+        double xp = pt.xp;
+        const double z = pt.x;
+        d.pm = fn_pMult_at_Depth_X(x);
+        if (i_Error_Number > 0) return false;
+        d.ym = fn_yMult_at_Depth_X(x);
+        if (i_Error_Number > 0) return false;
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return;
-        const double b = B_Py = B_at_Depth;
-        const double gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
-        if (i_Error_Number > 0) return;
+        if (i_Error_Number > 0) return false;
+        const double b = d.b = B_at_Depth;
+        const double gamma = d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
+        if (i_Error_Number > 0) return false;
         const double e50_input = fn_e50_at_Depth(x);
-        if (i_Error_Number > 0) return;
+        if (i_Error_Number > 0) return false;
 
         // Everything below in metres, kN/m and kPa.
         const double Xm = si ? x : x * Metres_per_Inch;
         const double zm = si ? z : z * Metres_per_Inch;
         const double bm = si ? b : b * Metres_per_Inch;
-        if (!si) B_Py = bm;
         const double gamma_si = si ? gamma : gamma * kN_per_m3_per_Pci;
 
         const double x1 = X_Soil_Point(top), x2 = X_Soil_Point(bottom);
         const double t = x2 == x1 ? 0.0 : (x - x1) / (x2 - x1);  // a layer of no thickness takes its top
-        const double N = SPT_Soil(top) + t * (SPT_Soil(bottom) - SPT_Soil(top));
+        const double N = d.N = SPT_Soil(top) + t * (SPT_Soil(bottom) - SPT_Soil(top));
 
-        Hybrid_Curve c{};
+        Hybrid_Curve& c = d.c;
         // 1. Residual strength.
-        const bool sr_from_blow_count = Sur_Soil(top) <= 0.0 && Sur_Soil(bottom) <= 0.0;
-        if (sr_from_blow_count) {
+        d.sr_from_blow_count = Sur_Soil(top) <= 0.0 && Sur_Soil(bottom) <= 0.0;
+        if (d.sr_from_blow_count) {
             c.Sr = Residual_Strength_From_Blow_Count(N);
         } else {
             const double sr = Sur_Soil(top) + t * (Sur_Soil(bottom) - Sur_Soil(top));
             c.Sr = si ? sr : sr * 144.0 / Psf_per_kPa;
         }
         // 2. Strain at half the strength.
-        const bool e50_from_input = e50_input > 0.0;
-        c.e50 = e50_from_input ? e50_input : std::fmin(std::fmax(0.1537 * std::exp(-0.229 * N), 0.0005), 0.05);
+        d.e50_from_input = e50_input > 0.0;
+        c.e50 = d.e50_from_input ? e50_input : std::fmin(std::fmax(0.1537 * std::exp(-0.229 * N), 0.0005), 0.05);
 
         // 3. Residual curve: no strength, no resistance (also at the pile head, where the
         // overburden term would be 0 / 0).
@@ -308,7 +312,7 @@ void Compute_py_HyLiqSnd(int& a) {
         c.yu_r = 8.0 * c.y50;
 
         // 4. Dilative curve.
-        c.zn = a == 1 ? zm : zm * gamma_si / 10.0;
+        c.zn = pt.layer == 1 ? zm : zm * gamma_si / 10.0;
         c.Pd = bm >= 0.3 ? 3.81 * std::log(bm) + 5.6 : bm / 0.3 * 1.0128636155181834;
         Liquefied_Sand_Coefficients(c.zn, c.A, c.B, c.C);
         const double p150 = c.A * std::pow(150.0 * c.B, c.C);
@@ -325,24 +329,38 @@ void Compute_py_HyLiqSnd(int& a) {
         c.y_2i = c.y50 * r2 * r2 * r2;
         // 7. The case of this depth.
         Classify(c);
-        last_case = c.icase;
+        return true;
+    }
 
-        if (print) {
-            const Hybrid_Print s{a, i, x, z, b, gamma, N, sr_from_blow_count, e50_from_input, pm, ym};
-            Print_Hybrid_Curve(s, c);
-            continue;
-        }
+    static bool Curve_At(const PY_Point&, const Depth& d, Curve&, Pass& pass) {
+        pass.last_case = d.c.icase;
+        return true;
+    }
 
-        // 8. Secant modulus in the run's units; a node at rest takes the secant at the
-        // reference deflection, where the lower (dilative) curve has a stiffness.
-        const double y_node = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
+    // 8. Secant modulus in the run's units; a node at rest takes the secant at the
+    // reference deflection, where the lower (dilative) curve has a stiffness.
+    static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve&) {
+        const bool si = PY_Units_SI();
+        const double y_node = pt.y / d.ym;
         const double y_run = y_node == 0.0 ? fn_Liquefied_Sand_Rest_Deflection(!si) : y_node;
         const double y = si ? y_run : y_run * Metres_per_Inch;
-        const double p = si ? Hybrid_p(c, y) : Hybrid_p(c, y) * Lb_per_In_per_kN_per_m;
-        Es_Node(i) = pm / ym * (p / y_run);
-        Set_Soil_Movement_Load(i, xp);
+        const double p = si ? Hybrid_p(d.c, y) : Hybrid_p(d.c, y) * Lb_per_In_per_kN_per_m;
+        return {d.pm / d.ym * (p / y_run)};
     }
-    if (print && last_case != 0) Write_Case_Note(last_case, si);
+
+    static void Print(const PY_Point& pt, const Depth& d, const Curve&) {
+        const Hybrid_Print s{pt.layer, pt.i, pt.x_head, pt.x, d.b, d.gamma, d.N, d.sr_from_blow_count,
+                             d.e50_from_input, d.pm, d.ym};
+        Print_Hybrid_Curve(s, d.c);
+    }
+};
+
+}  // namespace
+
+void Compute_py_HyLiqSnd(int& a) {
+    Hybrid_Criterion::Pass pass;
+    if (!Run_PY_Criterion<Hybrid_Criterion>(a, pass)) return;
+    if (PY_Print_Mode() && pass.last_case != 0) Write_Case_Note(pass.last_case, PY_Units_SI());
 }
 
 }  // namespace varek

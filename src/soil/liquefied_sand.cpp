@@ -14,6 +14,7 @@
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layers.hpp"
+#include "soil/py_frame.hpp"
 #include "soil/unit_weight.hpp"
 
 namespace varek {
@@ -108,31 +109,31 @@ void Print_Liquefied_Sand_Curve(int a, int index, double x, double z, double b, 
     Rep.Line();
 }
 
-}  // namespace
+struct Liquefied_Sand_Criterion : PY_Criterion_Defaults {
+    struct Depth {
+        double pm, ym, b, gamma;
+        Liquefied_Sand_Curve c;
+    };
 
-void Compute_py_LiqSand(int& a) {
-    const bool print = PY_Print_Mode();
-    if (rd_Number_of_Cycles <= 0.0) rd_Number_of_Cycles = 1.0;
-
-    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
-        double x = PY_Soil_Depth(i);
-        const double z = x - X_Ground_Surface;
-        double xp = X_Node(i);
-        const double pm = fn_pMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return;
-        const double ym = fn_yMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return;
+    static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
+        double x = pt.x_head;
+        double xp = pt.xp;
+        const double z = pt.x;
+        d.pm = fn_pMult_at_Depth_X(x);
+        if (i_Error_Number > 0) return false;
+        d.ym = fn_yMult_at_Depth_X(x);
+        if (i_Error_Number > 0) return false;
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return;
-        const double b = B_Py = B_at_Depth;
-        const double gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
-        if (i_Error_Number > 0) return;
+        if (i_Error_Number > 0) return false;
+        const double b = d.b = B_at_Depth;
+        const double gamma = d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
+        if (i_Error_Number > 0) return false;
 
-        Liquefied_Sand_Curve c{};
+        Liquefied_Sand_Curve& c = d.c;
         c.us = !PY_Units_SI();
         c.bm = c.us ? b * 0.0254 : b;
         // Below the first layer the depth that gives the same vertical stress under 10 kN/m3.
-        if (a == 1)
+        if (pt.layer == 1)
             c.zn = c.us ? z * 0.0254 : z;
         else
             c.zn = c.us ? 0.0254 * z * gamma / 0.0368396 : z * gamma / 10.0;
@@ -144,16 +145,25 @@ void Compute_py_LiqSand(int& a) {
         c.Pmax = c.Pd * plim * (c.us ? Lb_per_In_per_kN_per_m : 1.0);
         const double yu_mm = c.limited ? std::exp(std::log(15.0 / c.A) / c.C - std::log(c.B)) : 150.0;
         c.yu = c.us ? yu_mm / 25.4 : yu_mm / 1000.0;
-
-        if (print) {
-            Print_Liquefied_Sand_Curve(a, i, x, z, b, gamma, c, pm, ym);
-            continue;
-        }
-        const double y_node = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
-        const double y = y_node == 0.0 ? fn_Liquefied_Sand_Rest_Deflection(c.us) : y_node;
-        Es_Node(i) = pm / ym * (Liquefied_Sand_p(c, y) / y);
-        Set_Soil_Movement_Load(i, xp);
+        return true;
     }
+
+    static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve&) {
+        const double y_node = pt.y / d.ym;
+        const double y = y_node == 0.0 ? fn_Liquefied_Sand_Rest_Deflection(d.c.us) : y_node;
+        return {d.pm / d.ym * (Liquefied_Sand_p(d.c, y) / y)};
+    }
+
+    static void Print(const PY_Point& pt, const Depth& d, const Curve&) {
+        Print_Liquefied_Sand_Curve(pt.layer, pt.i, pt.x_head, pt.x, d.b, d.gamma, d.c, d.pm, d.ym);
+    }
+};
+
+}  // namespace
+
+void Compute_py_LiqSand(int& a) {
+    if (rd_Number_of_Cycles <= 0.0) rd_Number_of_Cycles = 1.0;
+    Run_PY_Criterion<Liquefied_Sand_Criterion>(a);
 }
 
 }  // namespace varek

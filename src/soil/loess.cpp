@@ -12,6 +12,7 @@
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layers.hpp"
+#include "soil/py_frame.hpp"
 
 namespace varek {
 namespace {
@@ -89,49 +90,61 @@ void Print_Loess_Curve(int a, int index, double x, double z, double b, bool near
     }
 }
 
-}  // namespace
+struct Loess_Criterion : PY_Criterion_Defaults {
+    static constexpr bool soil_movement = false;  // the loess curve is not shifted by soil movement
+    struct Depth {
+        double b, pm, ym;
+        bool near_head;
+        Loess_Curve c;
+    };
 
-void Compute_py_KSLoess(int& a) {
-    const bool print = PY_Print_Mode();
-    const double cycles = rd_Number_of_Cycles;
-    if (std::fabs(cycles) > 10.1) {
-        Report_Too_Many_Cycles(a, cycles);
-        return;
-    }
-    // Fewer than one cycle would raise the resistance (or divide by a vanishing factor).
-    const double n_cycles = std::fmax(1.0, std::fabs(cycles));
-
-    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
-        double x = PY_Soil_Depth(i);
-        const double z = x - X_Ground_Surface;
-        double xp = X_Node(i);
+    static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
+        double x = pt.x_head;
+        double xp = pt.xp;
+        int a = pt.layer;
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return;
-        const double pm = fn_pMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return;
-        const double ym = fn_yMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return;
-        const double b = B_Py = B_at_Depth;
+        if (i_Error_Number > 0) return false;
+        d.pm = fn_pMult_at_Depth_X(x);
+        if (i_Error_Number > 0) return false;
+        d.ym = fn_yMult_at_Depth_X(x);
+        if (i_Error_Number > 0) return false;
+        const double b = d.b = B_at_Depth;
 
         int units = IUNITS;
         const double qc = fn_Layer_Value_at_Depth_X(a, units, x);
         // The cone resistance builds up over two widths; a node at 2b (within the boundary
         // tolerance, so alike in both unit systems) lies below the build-up.
-        const bool near_head = xp < 2.0 * b - fn_Boundary_Tolerance();
-        Loess_Curve c{};
+        d.near_head = xp < 2.0 * b - fn_Boundary_Tolerance();
+        // Fewer than one cycle would raise the resistance (or divide by a vanishing factor).
+        const double n_cycles = std::fmax(1.0, std::fabs(rd_Number_of_Cycles));
+        Loess_Curve& c = d.c;
         c.y_ref = PY_Units_SI() ? 0.0029718 : 0.117;
-        c.qc_adj = near_head ? qc * (xp / (2.0 * b) + 0.5) : qc;
+        c.qc_adj = d.near_head ? qc * (xp / (2.0 * b) + 0.5) : qc;
         c.p_u0 = 0.409 * c.qc_adj;
         c.p_u = c.p_u0 * b / (1.0 + 0.24 * std::log(n_cycles));
         c.Ei = c.p_u / c.y_ref;
-
-        if (print) {
-            Print_Loess_Curve(a, i, x, z, b, near_head, c, cycles, pm, ym);
-            continue;
-        }
-        const double y = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
-        Es_Node(i) = pm / ym * Loess_Secant(c, y);
+        return true;
     }
+
+    static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve&) {
+        const double y = pt.y / d.ym;
+        return {d.pm / d.ym * Loess_Secant(d.c, y)};
+    }
+
+    static void Print(const PY_Point& pt, const Depth& d, const Curve&) {
+        Print_Loess_Curve(pt.layer, pt.i, pt.x_head, pt.x, d.b, d.near_head, d.c, rd_Number_of_Cycles, d.pm, d.ym);
+    }
+};
+
+}  // namespace
+
+void Compute_py_KSLoess(int& a) {
+    const double cycles = rd_Number_of_Cycles;
+    if (std::fabs(cycles) > 10.1) {
+        Report_Too_Many_Cycles(a, cycles);
+        return;
+    }
+    Run_PY_Criterion<Loess_Criterion>(a);
 }
 
 }  // namespace varek

@@ -15,6 +15,7 @@
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layers.hpp"
+#include "soil/py_frame.hpp"
 
 namespace varek {
 namespace {
@@ -158,6 +159,46 @@ void Print_Piedmont_Curve(int a, int index, int test, double x, double z, double
     }
 }
 
+struct Piedmont_Criterion : PY_Criterion_Defaults {
+    static constexpr bool soil_movement = false;  // the residual-soil curve is not shifted by soil movement
+    struct Depth {
+        double pm, ym, v;
+        Piedmont_Curve c;
+    };
+
+    static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
+        double x = pt.x_head;
+        double xp = pt.xp;
+        const int test = i_Piedmont_Test(2 * pt.layer);
+        d.pm = fn_pMult_at_Depth_X(x);
+        if (i_Error_Number > 0) return false;
+        d.ym = fn_yMult_at_Depth_X(x);
+        if (i_Error_Number > 0) return false;
+        Pile_Props_at_Depth_X(xp);
+        if (i_Error_Number > 0) return false;
+
+        Piedmont_Curve& c = d.c;
+        c.b = B_at_Depth;
+        d.v = Test_Value_at_Depth(pt.layer, test, x);
+        c.Esi = Esi_From_Test(test, IUNITS, d.v);
+        c.yA = 0.001 * c.b;
+        c.yB = 0.0375 * c.b;
+        c.ki = c.b * c.Esi;
+        c.pmax = 0.00811202840151955 * c.Esi * c.b * c.b;  // the middle branch at yB
+        return true;
+    }
+
+    static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve&) {
+        const double y = pt.y / d.ym;
+        if (y >= 1e-14) return {Piedmont_p(d.c, y) / y * d.pm / d.ym};
+        return {d.c.ki / d.ym};  // the initial slope, without the p-multiplier
+    }
+
+    static void Print(const PY_Point& pt, const Depth& d, const Curve&) {
+        Print_Piedmont_Curve(pt.layer, pt.i, i_Piedmont_Test(2 * pt.layer), pt.x_head, pt.x, d.v, d.c, d.pm, d.ym);
+    }
+};
+
 }  // namespace
 
 double fn_Esi_Piedmont(int a, int units, double x) {
@@ -166,41 +207,10 @@ double fn_Esi_Piedmont(int a, int units, double x) {
 }
 
 void Compute_py_Piedmont(int& a) {
-    const bool print = PY_Print_Mode();
     // Another selector would leave the layer without a modulus of its own.
     const int test = i_Piedmont_Test(2 * a);
     if (!Check_Code("field-test selector of Piedmont residual soil layer " + fmt::Int(0, a), test, 1, 4)) return;
-
-    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
-        double x = PY_Soil_Depth(i);
-        const double z = x - X_Ground_Surface;
-        double xp = X_Node(i);
-        const double pm = fn_pMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return;
-        const double ym = fn_yMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return;
-        Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return;
-
-        Piedmont_Curve c{};
-        c.b = B_Py = B_at_Depth;
-        const double v = Test_Value_at_Depth(a, test, x);
-        c.Esi = Esi_From_Test(test, IUNITS, v);
-        c.yA = 0.001 * c.b;
-        c.yB = 0.0375 * c.b;
-        c.ki = c.b * c.Esi;
-        c.pmax = 0.00811202840151955 * c.Esi * c.b * c.b;  // the middle branch at yB
-
-        if (print) {
-            Print_Piedmont_Curve(a, i, test, x, z, v, c, pm, ym);
-            continue;
-        }
-        const double y = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
-        if (y >= 1e-14)
-            Es_Node(i) = Piedmont_p(c, y) / y * pm / ym;
-        else
-            Es_Node(i) = c.ki / ym;  // the initial slope, without the p-multiplier
-    }
+    Run_PY_Criterion<Piedmont_Criterion>(a);
 }
 
 }  // namespace varek

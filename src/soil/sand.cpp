@@ -19,6 +19,7 @@
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layers.hpp"
+#include "soil/py_frame.hpp"
 #include "soil/unit_weight.hpp"
 
 namespace varek {
@@ -322,135 +323,167 @@ void Print_Sand_Curve(const Sand_Print& s) {
     }
 }
 
+// The curve's segments from the resistance Ps that governs.
+Sand_Curve Sand_Curve_From(double Ps, double A, double B, double kz, double b, double z) {
+    Sand_Curve curve;
+    curve.kz = kz;
+    curve.Pu = A * Ps;
+    curve.Pm = B * Ps;
+    curve.yu = 3.0 * b / 80.0;
+    curve.ym = b / 60.0;
+    curve.m = (curve.Pu - curve.Pm) / (curve.yu - curve.ym);
+    if (z > 0.0) {
+        curve.n = curve.Pm / (curve.m * curve.ym);
+        curve.C = curve.Pm / std::pow(curve.ym, 1.0 / curve.n);
+        curve.yk = std::pow(curve.C / curve.kz, curve.n / (curve.n - 1.0));
+        curve.pk = curve.C * std::pow(curve.yk, 1.0 / curve.n);
+    } else {
+        // At the ground surface there is no parabola; above it (no node of a
+        // soil layer lies there) no resistance either.
+        curve.m = 0.0;
+        curve.kz = std::max(curve.kz, 0.0);
+        curve.Pu = curve.Pm = 0.0;
+    }
+    const double yk = curve.yk, ym_ = curve.ym, yu = curve.yu;
+    if (yk < ym_ && ym_ < yu)
+        curve.shape = 1;
+    else if (ym_ < yk && yk < yu)
+        curve.shape = 2;
+    else if (ym_ < yu && yu < yk)
+        curve.shape = 3;
+    return curve;
+}
+
+struct Sand_Criterion {
+    static constexpr bool both_directions = true;
+    static constexpr bool soil_movement = true;
+    // The wedge on sloping ground depends on the side the pile moves to: depth decides a
+    // curve for each side (1 with the slope, 2 against it), flat ground one (0).
+    struct Depth {
+        double b, gamma, phi, pm, ym, k, z, xe, A, B, Psd, T, D_plus;
+        double Pst[3], Ps[3];
+        Sand_Curve curve[3];
+        bool default_k;
+    };
+    struct Curve {
+        int side;
+    };
+    struct Pass {};
+
+    static void Warn(const Depth& d) {
+        if (d.phi < 20.0 || d.phi > 48.0) Warn_Friction_Angle_Range();
+    }
+
+    static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
+        const bool cyclic = b_Loading_CYCLIC;
+        const int a = pt.layer;
+        // 1. Properties at the depth.
+        double x_head = pt.x_head;
+        double xp = pt.xp;
+        Pile_Props_at_Depth_X(xp);
+        if (i_Error_Number > 0) return false;
+        const double b = d.b = B_at_Depth;
+        const double gamma = d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x_head);
+        if (i_Error_Number > 0) return false;
+        const double phi = d.phi = fn_Phi_at_Depth_X(x_head);
+        if (i_Error_Number > 0) return false;
+        const double phi_r = phi * Pi / 180.0;
+        d.pm = fn_pMult_at_Depth_X(x_head);
+        d.ym = fn_yMult_at_Depth_X(x_head);
+
+        // 2. Subgrade modulus: a top k of 0 or less asks for the default at every depth.
+        d.default_k = K_Soil_Top(a) <= 0.0;
+        double k;
+        if (d.default_k) {
+            K_Soil_Top(a) = K_Soil_Bottom(a) = 0.0;
+            k = fn_k_API_Sand(phi_r, gamma, IUNITS);
+        } else if (K_Soil_Top(a) == K_Soil_Bottom(a)) {
+            k = K_Soil_Top(a);
+        } else {
+            k = K_Soil_Top(a) + (x_head - XLayerTop(a)) * (K_Soil_Bottom(a) - K_Soil_Top(a)) /
+                                    (XLayerBottom(a) - XLayerTop(a));
+        }
+        d.k = k;
+
+        // 3. Friction angle checks.
+        if (phi_r < 1e-10) {
+            Report_Zero_Friction_Angle();
+            return false;
+        }
+        Warn(d);
+
+        // 4. Angles; the effective slope must be flatter than the friction angle.
+        Set_Sand_Angles(phi_r);
+        const double theta = std::fabs(Slope_Minus_Batter);
+        const double c1 = std::cos(theta) * std::cos(theta) - std::cos(phi_r) * std::cos(phi_r);
+        if (c1 < 1e-10) {
+            Report_Slope_Too_Steep(a, phi);
+            return false;
+        }
+        const double Ka_s = theta > 1e-10 ? fn_Sand_Sloping_Ka(theta, phi_r) : Ka_Py;
+
+        // 5. Depths.
+        const double z = d.z = pt.x;
+        const double xe = d.xe = fn_Sand_Equivalent_Depth(a, x_head, z);
+
+        // 6-9. Wedge resistance (sloping ground by the direction of movement), flow
+        // resistance, the smaller governs.
+        const double Pst_flat = fn_Sand_Wedge_Resistance(gamma, z, xe, b, Ka_s, 1.0, 0.0);
+        d.Psd = fn_Sand_Flow_Resistance(gamma, z, b);
+        double D[3] = {1.0, 1.0, 1.0};
+        if (theta > 1e-15) {
+            d.T = std::tan(theta) * std::tan(Beta_Py);
+            D[1] = d.D_plus = fn_Sand_Slope_D(1.0, 1.0, d.T);
+            D[2] = fn_Sand_Slope_D(-1.0, 1.0, d.T);
+        }
+
+        // 10-12. Coefficients and the curve's segments.
+        d.A = fn_Interp_Normalized_Curve(xe, b, cyclic ? Sand_A_Cyclic : Sand_A_Static, Sand_Curve_R);
+        d.B = fn_Interp_Normalized_Curve(xe, b, cyclic ? Sand_B_Cyclic : Sand_B_Static, Sand_Curve_R);
+        for (int side = 0; side <= (theta > 1e-15 ? 2 : 0); ++side) {
+            double Pst = Pst_flat;
+            if (side > 0 && D[side] > 1e-20) Pst = fn_Sand_Wedge_Resistance(gamma, z, xe, b, Ka_s, D[side], d.T);
+            if (D[side] <= 1e-10 && theta > 1e-10) Pst = d.Psd;
+            d.Pst[side] = Pst;
+            d.Ps[side] = std::min(d.Psd, Pst);
+            d.curve[side] = Sand_Curve_From(d.Ps[side], d.A, d.B, k * z, b, z);
+        }
+        return true;
+    }
+
+    static bool Curve_At(const PY_Point& pt, const Depth& d, Curve& c, Pass&) {
+        c.side = 0;
+        if (std::fabs(Slope_Minus_Batter) > 1e-15) {
+            const double s_move = pt.print ? fn_Sand_Printed_Movement(pt.x_head) : pt.y_sign;
+            const double D = fn_Sand_Slope_D(s_move, Slope_Minus_Batter, d.T);
+            c.side = D == d.D_plus ? 1 : 2;
+        }
+        return true;
+    }
+
+    // 14. Secant modulus; at rest the initial slope k z.
+    static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve& c) {
+        const Sand_Curve& curve = d.curve[c.side];
+        const double y = pt.y / d.ym;
+        if (y >= 1e-14) return {d.pm * fn_p(curve, y) / (d.ym * y), 231, false};
+        return {curve.kz, 232, false};
+    }
+
+    static void Report_Secant(int error, const PY_Point& pt, const Depth& d) {
+        Report_Modulus_Not_A_Number(error == 231, pt.i, pt.layer, pt.x_head, d.phi);
+    }
+
+    static void Print(const PY_Point& pt, const Depth& d, const Curve& c) {
+        const int v = c.side;
+        const Sand_Print s{pt.layer, pt.i, pt.direction, pt.x_head, d.z,    d.xe, d.b,  d.phi, d.gamma,     d.k,
+                           d.Pst[v], d.Psd, d.Ps[v],     d.A,       d.B,    d.pm, d.ym, d.default_k, d.curve[v]};
+        Print_Sand_Curve(s);
+    }
+};
+
 }  // namespace
 
-void Compute_py_Sand(int& a) {
-    const bool print = PY_Print_Mode();
-    const int directions = print && i_Num_PY_Directions == 2 ? 2 : 1;
-    const bool cyclic = b_Loading_CYCLIC;
-
-    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            if (directions == 2) i_PY_Direction = d;
-
-            // 1. Properties at the depth.
-            double x_head = PY_Soil_Depth(i);
-            double xp = X_Node(i);
-            Pile_Props_at_Depth_X(xp);
-            if (i_Error_Number > 0) return;
-            const double b = B_Py = B_at_Depth;
-            const double gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x_head);
-            if (i_Error_Number > 0) return;
-            const double phi = fn_Phi_at_Depth_X(x_head);
-            if (i_Error_Number > 0) return;
-            const double phi_r = phi * Pi / 180.0;
-            const double pm = fn_pMult_at_Depth_X(x_head);
-            const double ym = fn_yMult_at_Depth_X(x_head);
-
-            // 2. Subgrade modulus: a top k of 0 or less asks for the default at every depth.
-            const bool default_k = K_Soil_Top(a) <= 0.0;
-            double k;
-            if (default_k) {
-                K_Soil_Top(a) = K_Soil_Bottom(a) = 0.0;
-                k = fn_k_API_Sand(phi_r, gamma, IUNITS);
-            } else if (K_Soil_Top(a) == K_Soil_Bottom(a)) {
-                k = K_Soil_Top(a);
-            } else {
-                k = K_Soil_Top(a) + (x_head - XLayerTop(a)) * (K_Soil_Bottom(a) - K_Soil_Top(a)) /
-                                        (XLayerBottom(a) - XLayerTop(a));
-            }
-
-            // 3. Friction angle checks.
-            if (phi_r < 1e-10) {
-                Report_Zero_Friction_Angle();
-                return;
-            }
-            if (phi < 20.0 || phi > 48.0) Warn_Friction_Angle_Range();
-
-            // 4. Angles; the effective slope must be flatter than the friction angle.
-            Set_Sand_Angles(phi_r);
-            const double theta = std::fabs(Slope_Minus_Batter);
-            const double c1 = std::cos(theta) * std::cos(theta) - std::cos(phi_r) * std::cos(phi_r);
-            if (c1 < 1e-10) {
-                Report_Slope_Too_Steep(a, phi);
-                return;
-            }
-            const double Ka_s = theta > 1e-10 ? fn_Sand_Sloping_Ka(theta, phi_r) : Ka_Py;
-
-            // 5. Depths.
-            const double z = x_head - X_Ground_Surface;
-            const double xe = fn_Sand_Equivalent_Depth(a, x_head, z);
-
-            // 6-9. Wedge resistance (sloping ground by the direction of movement), flow
-            // resistance, the smaller governs.
-            double D = 1.0;
-            double Pst = fn_Sand_Wedge_Resistance(gamma, z, xe, b, Ka_s, 1.0, 0.0);
-            if (theta > 1e-15) {
-                const double s_move = print ? fn_Sand_Printed_Movement(x_head) : Y_Node(i);
-                const double T = std::tan(theta) * std::tan(Beta_Py);
-                D = fn_Sand_Slope_D(s_move, Slope_Minus_Batter, T);
-                if (D > 1e-20) Pst = fn_Sand_Wedge_Resistance(gamma, z, xe, b, Ka_s, D, T);
-            }
-            const double Psd = fn_Sand_Flow_Resistance(gamma, z, b);
-            if (D <= 1e-10 && theta > 1e-10) Pst = Psd;
-            const double Ps = std::min(Psd, Pst);
-
-            // 10-12. Coefficients and the curve's segments.
-            const double A = fn_Interp_Normalized_Curve(xe, b, cyclic ? Sand_A_Cyclic : Sand_A_Static, Sand_Curve_R);
-            const double B = fn_Interp_Normalized_Curve(xe, b, cyclic ? Sand_B_Cyclic : Sand_B_Static, Sand_Curve_R);
-            Sand_Curve curve;
-            curve.kz = k * z;
-            curve.Pu = A * Ps;
-            curve.Pm = B * Ps;
-            curve.yu = 3.0 * b / 80.0;
-            curve.ym = b / 60.0;
-            curve.m = (curve.Pu - curve.Pm) / (curve.yu - curve.ym);
-            if (z > 0.0) {
-                curve.n = curve.Pm / (curve.m * curve.ym);
-                curve.C = curve.Pm / std::pow(curve.ym, 1.0 / curve.n);
-                curve.yk = std::pow(curve.C / curve.kz, curve.n / (curve.n - 1.0));
-                curve.pk = curve.C * std::pow(curve.yk, 1.0 / curve.n);
-            } else {
-                // At the ground surface there is no parabola; above it (no node of a
-                // soil layer lies there) no resistance either.
-                curve.m = 0.0;
-                curve.kz = std::max(curve.kz, 0.0);
-                curve.Pu = curve.Pm = 0.0;
-            }
-            const double yk = curve.yk, ym_ = curve.ym, yu = curve.yu;
-            if (yk < ym_ && ym_ < yu)
-                curve.shape = 1;
-            else if (ym_ < yk && yk < yu)
-                curve.shape = 2;
-            else if (ym_ < yu && yu < yk)
-                curve.shape = 3;
-
-            if (print) {
-                const Sand_Print s{a,  i,     directions == 2 ? d : 0, x_head, z,  xe, b,  phi,       gamma, k,
-                                   Pst, Psd, Ps,                      A,      B,  pm, ym, default_k, curve};
-                Print_Sand_Curve(s);
-                continue;
-            }
-
-            // 14. Secant modulus; at rest the initial slope k z.
-            const double y = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
-            if (y >= 1e-14) {
-                Es_Node(i) = pm * fn_p(curve, y) / (ym * y);
-                if (std::isnan(Es_Node(i))) {
-                    Report_Modulus_Not_A_Number(true, i, a, x_head, phi);
-                    return;
-                }
-            } else {
-                Es_Node(i) = curve.kz;
-                if (std::isnan(Es_Node(i))) {
-                    Report_Modulus_Not_A_Number(false, i, a, x_head, phi);
-                    return;
-                }
-            }
-            Set_Soil_Movement_Load(i, xp);
-        }
-    }
-}
+void Compute_py_Sand(int& a) { Run_PY_Criterion<Sand_Criterion>(a); }
 
 // The starting values of soil/sand.hpp, put back at the start of every call.
 const Run_Values sand_run_values{Phi_Py, Alpha_Py, Beta_Py, K0_Py, Ka_Py, Kp_Py};

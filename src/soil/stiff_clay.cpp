@@ -10,11 +10,14 @@
 
 namespace varek {
 
-bool Stiff_Clay_Slope_Factor(double theta, double y, double& F1, double& F2, double& F) {
-    constexpr double E = 1e-20;
+void Stiff_Clay_Slope_Factors(double theta, double& F1, double& F2) {
     const double t = std::fabs(theta);
     F1 = 1.0 / (1.0 + std::tan(t));
     F2 = std::cos(t) * 0.70710678119 / std::cos(t + 0.7853981633974483);  // 1 / (1 - tan t)
+}
+
+bool Stiff_Clay_Slope_Choice(double theta, double y, double F1, double F2, double& F) {
+    constexpr double E = 1e-20;
     if (y == E || theta == E) return false;
     F = (y > E) == (theta > E) ? F1 : F2;
     return true;

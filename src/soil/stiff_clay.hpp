@@ -8,11 +8,14 @@ namespace varek {
 inline double C_Avg_Py = 0.0;
 
 // Sloping-ground factors for the effective slope theta (radians): F1 = 1 / (1 + tan t),
-// F2 = 1 / (1 - tan t), t = |theta|. F becomes F1 when the deflection y and theta lie
-// on the same side of 1e-20 and F2 when they do not (a zero deflection counts as
-// negative). Returns false, leaving F as it was, when y or theta equals 1e-20 exactly;
-// each criterion says what applies then.
-bool Stiff_Clay_Slope_Factor(double theta, double y, double& F1, double& F2, double& F);
+// F2 = 1 / (1 - tan t), t = |theta|. The slope is the run's: taken once per node and
+// load case, not at every iteration.
+void Stiff_Clay_Slope_Factors(double theta, double& F1, double& F2);
+
+// F becomes F1 when the deflection y and theta lie on the same side of 1e-20 and F2 when
+// they do not (a zero deflection counts as negative). Returns false, leaving F as it
+// was, when y or theta equals 1e-20 exactly; each criterion says what applies then.
+bool Stiff_Clay_Slope_Choice(double theta, double y, double F1, double F2, double& F);
 
 // Depth below the ground surface at which the shallow terms of a stiff clay, or of soft
 // clay with J, below the first layer are evaluated: the layer's equivalent top depth plus

@@ -15,6 +15,7 @@
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layers.hpp"
+#include "soil/py_frame.hpp"
 #include "soil/stiff_clay.hpp"
 #include "soil/unit_weight.hpp"
 
@@ -129,101 +130,116 @@ void Print_Stiff_Clay_AK_Curve(const Stiff_Clay_AK_Print& s) {
     }
 }
 
+struct Stiff_Clay_AK_Criterion : PY_Criterion_Defaults {
+    static constexpr bool both_directions = true;
+    struct Depth {
+        double x_eq, b, c, gamma, e50, k, pm, ym, F1, F2, x_shallow;
+        bool at_interface;
+    };
+    struct Curve {
+        double x_eq, Pct, Pcd, F;
+        Stiff_Clay_No_Water_Curve curve;
+    };
+
+    // Strength outside the range of the criterion (500 to 8000 psf).
+    static void Warn(const Depth& d) {
+        if (d.at_interface) return;
+        if (IUNITS == i_Units_USCS) {
+            if (d.c < 3.4722222222222223) Add_Warning(-3261);
+            if (d.c > 55.55555555555556) Add_Warning(-3262);
+        } else if (IUNITS == i_Units_SI) {
+            if (d.c < 23.94) Add_Warning(-3263);
+            if (d.c > 383.04) Add_Warning(-3264);
+        }
+    }
+
+    static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
+        // Depths, multipliers, width and strength.
+        double x_head = pt.x_head;
+        double xp = pt.xp;
+        const int layer = pt.layer;
+        d.pm = fn_pMult_at_Depth_X(x_head);
+        d.ym = fn_yMult_at_Depth_X(x_head);
+        Pile_Props_at_Depth_X(xp);
+        if (i_Error_Number > 0) return false;
+        const double b = d.b = B_at_Depth;
+        const double c = d.c = fn_c(x_head);
+        if (i_Error_Number > 0) return false;
+        d.at_interface = b_AtNode != 0;
+
+        // No strength below the first node of the layer.
+        if (!pt.first && c < 1e-10) {
+            Report_Zero_Cohesion();
+            return false;
+        }
+        Warn(d);
+
+        // The strength profile must reach the node in layer 1; gamma; e50.
+        if (layer == 1) {
+            fn_Avg_Cohesion_to_Depth_X(x_head);
+            if (i_Error_Number > 0) return false;
+        }
+        d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x_head);
+        if (i_Error_Number > 0) return false;
+        d.e50 = fn_e50_at_Depth(x_head);
+        if (i_Error_Number > 0) return false;
+        if (d.e50 <= 0.0) d.e50 = fn_Default_e50_Stiff_Clay(c, false);
+
+        // Equivalent depth, then the initial modulus; a bottom value of 0 or less
+        // takes the top one, also in the layer table.
+        d.x_eq = fn_Stiff_Clay_Equivalent_Depth(layer, x_head, pt.x);
+        const double kt = K_Soil_Top(layer);
+        double kb = K_Soil_Bottom(layer);
+        if (kb <= 0.0) K_Soil_Bottom(layer) = kb = kt;
+        d.k = kt;
+        if (kb != kt) d.k = kt + (x_head - XLayerTop(layer)) * (kb - kt) / (XLayerBottom(layer) - XLayerTop(layer));
+        if (kt == 0.0) d.k = Default_k(c, b_Loading_CYCLIC);
+
+        d.x_shallow = (0.5 * d.x_eq + 3.0 * b) * c + d.gamma * pt.x * b;
+        Stiff_Clay_Slope_Factors(Slope_Minus_Batter, d.F1, d.F2);
+        return true;
+    }
+
+    static bool Curve_At(const PY_Point& pt, const Depth& d, Curve& k, Pass&) {
+        // Shallow resistance with the sloping-ground factor (1 on an exact tie).
+        k.Pct = d.x_shallow;
+        const double theta = Slope_Minus_Batter;
+        k.F = 1.0;
+        if (!Stiff_Clay_Slope_Choice(theta, pt.y_sign, d.F1, d.F2, k.F)) k.F = 1.0;
+        if (std::fabs(theta) > 1e-20) k.Pct *= k.F;
+
+        k.Pcd = 9.0 * d.c * d.b;
+        k.x_eq = d.x_eq;
+        k.curve.pu = std::min(k.Pct, k.Pcd);
+        if (k.curve.pu == k.Pcd) k.x_eq = pt.x;
+        k.curve.y50 = 2.5 * d.e50 * d.b;
+        // Only 0 is replaced in the table; a negative count must not reach the logarithms.
+        k.curve.cycles = std::max(1.0, rd_Number_of_Cycles);
+        k.curve.cyclic = b_Loading_CYCLIC;
+        k.curve.initial_line = true;
+        k.curve.kx = d.k * pt.x;
+        return true;
+    }
+
+    // Secant modulus; at rest the initial slope k x.
+    static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve& k) {
+        const double y = pt.y / d.ym;
+        return {y < 1e-14 ? k.curve.kx : d.pm * fn_Stiff_Clay_No_Water_p(k.curve, y) / (d.ym * y)};
+    }
+
+    static void Print(const PY_Point& pt, const Depth& d, const Curve& k) {
+        const Stiff_Clay_AK_Print s{pt.layer, pt.i,  pt.direction, pt.x_head, pt.x, k.x_eq, d.b,   d.c,
+                                    d.gamma,  d.k,   d.e50,        k.Pct,     k.Pcd, d.pm,  d.ym,
+                                    Slope_Minus_Batter, k.F, k.curve};
+        Print_Stiff_Clay_AK_Curve(s);
+    }
+};
+
 }  // namespace
 
 void Compute_py_StfClyAK(int& layer) {
     if (rd_Number_of_Cycles == 0.0) rd_Number_of_Cycles = 1.0;
-    // Only 0 is replaced in the table; a negative count must not reach the logarithms.
-    const double cycles = std::max(1.0, rd_Number_of_Cycles);
-    const bool print = PY_Print_Mode();
-    const int directions = print && i_Num_PY_Directions == 2 ? 2 : 1;
-
-    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            if (directions == 2) i_PY_Direction = d;
-
-            // Depths, multipliers, width and strength.
-            double x_head = PY_Soil_Depth(i);
-            const double x = x_head - X_Ground_Surface;
-            double xp = X_Node(i);
-            const double pm = fn_pMult_at_Depth_X(x_head);
-            const double ym = fn_yMult_at_Depth_X(x_head);
-            Pile_Props_at_Depth_X(xp);
-            if (i_Error_Number > 0) return;
-            const double b = B_Py = B_at_Depth;
-            const double c = C_Py = fn_c(x_head);
-            if (i_Error_Number > 0) return;
-            const bool at_interface = b_AtNode != 0;
-
-            // No strength below the first node of the layer.
-            if (i != i_First_Node_Cur_Layer && c < 1e-10) {
-                Report_Zero_Cohesion();
-                return;
-            }
-
-            // Strength outside the range of the criterion (500 to 8000 psf).
-            if (!at_interface) {
-                if (IUNITS == i_Units_USCS) {
-                    if (c < 3.4722222222222223) Add_Warning(-3261);
-                    if (c > 55.55555555555556) Add_Warning(-3262);
-                } else if (IUNITS == i_Units_SI) {
-                    if (c < 23.94) Add_Warning(-3263);
-                    if (c > 383.04) Add_Warning(-3264);
-                }
-            }
-
-            // The strength profile must reach the node in layer 1; gamma; e50.
-            if (layer == 1) {
-                fn_Avg_Cohesion_to_Depth_X(x_head);
-                if (i_Error_Number > 0) return;
-            }
-            const double gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x_head);
-            if (i_Error_Number > 0) return;
-            double e50 = fn_e50_at_Depth(x_head);
-            if (i_Error_Number > 0) return;
-            if (e50 <= 0.0) e50 = fn_Default_e50_Stiff_Clay(c, false);
-
-            // Equivalent depth, then the initial modulus; a bottom value of 0 or less
-            // takes the top one, also in the layer table.
-            double x_eq = fn_Stiff_Clay_Equivalent_Depth(layer, x_head, x);
-            const double kt = K_Soil_Top(layer);
-            double kb = K_Soil_Bottom(layer);
-            if (kb <= 0.0) K_Soil_Bottom(layer) = kb = kt;
-            double k = kt;
-            if (kb != kt) k = kt + (x_head - XLayerTop(layer)) * (kb - kt) / (XLayerBottom(layer) - XLayerTop(layer));
-            if (kt == 0.0) k = Default_k(c, b_Loading_CYCLIC);
-
-            // Shallow resistance with the sloping-ground factor (1 on an exact tie).
-            double Pct = (0.5 * x_eq + 3.0 * b) * c + gamma * x * b;
-            const double theta = Slope_Minus_Batter;
-            const double y_sign = print ? (i_PY_Direction == 2 ? -1.0 : 1.0) : Y_Node(i);
-            double F1 = 1.0, F2 = 1.0, F = 1.0;
-            if (!Stiff_Clay_Slope_Factor(theta, y_sign, F1, F2, F)) F = 1.0;
-            if (std::fabs(theta) > 1e-20) Pct *= F;
-
-            const double Pcd = 9.0 * c * b;
-            Stiff_Clay_No_Water_Curve curve;
-            curve.pu = std::min(Pct, Pcd);
-            if (curve.pu == Pcd) x_eq = x;
-            curve.y50 = 2.5 * e50 * b;
-            curve.cycles = cycles;
-            curve.cyclic = b_Loading_CYCLIC;
-            curve.initial_line = true;
-            curve.kx = k * x;
-
-            if (print) {
-                const Stiff_Clay_AK_Print s{layer, i, directions == 2 ? d : 0, x_head, x,  x_eq, b,     c, gamma,
-                                            k,     e50, Pct,                    Pcd,    pm, ym,   theta, F, curve};
-                Print_Stiff_Clay_AK_Curve(s);
-                continue;
-            }
-
-            // Secant modulus; at rest the initial slope k x.
-            const double y = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
-            Es_Node(i) = y < 1e-14 ? curve.kx : pm * fn_Stiff_Clay_No_Water_p(curve, y) / (ym * y);
-            Set_Soil_Movement_Load(i, xp);
-        }
-    }
+    Run_PY_Criterion<Stiff_Clay_AK_Criterion>(layer);
 }
 
 }  // namespace varek

@@ -17,6 +17,7 @@
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layers.hpp"
+#include "soil/py_frame.hpp"
 #include "soil/stiff_clay.hpp"
 #include "soil/unit_weight.hpp"
 
@@ -190,117 +191,133 @@ void Print_Stiff_Clay_BW_Curve(const Stiff_Clay_BW_Print& s) {
     }
 }
 
-}  // namespace
+struct Stiff_Clay_BW_Criterion : PY_Criterion_Defaults {
+    static constexpr bool both_directions = true;
+    struct Depth {
+        double x_eq, b, c, ca, gamma, k, e50, pm, ym, F1, F2, As, Ac;
+        bool at_interface;
+    };
+    struct Curve {
+        double pct, pcd, F;
+        Stiff_Clay_BW_Curve curve;
+    };
+    struct Pass {
+        double F = 1.0;       // sloping-ground factor, kept when the sign test ties
+        double c_prev = 0.0;  // strength of the previous index of this call
+    };
 
-void Compute_py_StfClyBW(int& layer) {
-    const bool print = PY_Print_Mode();
-    const int directions = print && i_Num_PY_Directions == 2 ? 2 : 1;
-    const bool cyclic = b_Loading_CYCLIC;
-    double F = 1.0;          // sloping-ground factor, kept when the sign test ties
-    double c_prev = 0.0;     // strength of the previous index of this call
-
-    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            if (directions == 2) i_PY_Direction = d;
-
-            // 1. Depths, multipliers, width and strength.
-            double x_head = PY_Soil_Depth(i);
-            const double x = x_head - X_Ground_Surface;
-            double xp = X_Node(i);
-            const double pm = fn_pMult_at_Depth_X(x_head);
-            const double ym = fn_yMult_at_Depth_X(x_head);
-            Pile_Props_at_Depth_X(xp);
-            if (i_Error_Number > 0) return;
-            const double b = B_Py = B_at_Depth;
-            const double c = C_Py = fn_c(x_head);
-            if (i_Error_Number > 0) return;
-            const bool at_interface = b_AtNode != 0;
-            if (i != i_First_Node_Cur_Layer && c < 1e-10) {
-                Report_Zero_Cohesion();
-                return;
-            }
-
-            // 2. Strength outside the range of the criterion (500 to 8000 psf).
-            if (!at_interface) {
-                if (IUNITS == i_Units_USCS) {
-                    if (c < 3.4722222222222223) Add_Warning(-3051);
-                    if (c > 55.55555555555556) Add_Warning(-3052);
-                } else if (IUNITS == i_Units_SI) {
-                    if (c < 23.940129) Add_Warning(-3053);
-                    if (c > 383.04206667) Add_Warning(-3054);
-                }
-            }
-            const double gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x_head);
-            if (i_Error_Number > 0) return;
-
-            // 3. Average strength above the node: from the profile in layer 1, else the
-            // mean of this depth and the one before (both directions of a printed depth
-            // share it).
-            double ca = i == i_First_Node_Cur_Layer ? c : 0.5 * (c_prev + c);
-            if (layer == 1) {
-                ca = fn_Avg_Cohesion_to_Depth_X(x_head);
-                if (i_Error_Number > 0) return;
-            }
-            C_Avg_Py = ca;
-            if (d == directions) c_prev = c;
-
-            // 4. Modulus of subgrade reaction; a bottom value of 0 or less takes the top.
-            const double kt = K_Soil_Top(layer);
-            double kb = K_Soil_Bottom(layer);
-            if (kb <= 0.0) K_Soil_Bottom(layer) = kb = kt;
-            double k = kt;
-            if (kb != kt) {
-                const double thickness = XLayerBottom(layer) - XLayerTop(layer);
-                k = kt + (x_head - XLayerTop(layer)) * (kb - kt) / thickness;
-            }
-            if (kt <= 0.0) k = Default_k(c, cyclic);
-
-            // 5. e50, equivalent depth and the A factors.
-            double e50 = fn_e50_at_Depth(x_head);
-            if (i_Error_Number > 0) return;
-            if (e50 <= 0.0) e50 = fn_Default_e50_Stiff_Clay(c, true);
-            const double x_eq = fn_Stiff_Clay_Equivalent_Depth(layer, x_head, x);
-            double r = x_eq / b;
-            Stiff_Clay_BW_Curve curve;
-            curve.cyclic = cyclic;
-            curve.As = fn_As_Stiff_Clay(r);
-            curve.Ac = fn_Ac_Stiff_Clay(r);
-
-            // 6. Shallow resistance with the sloping-ground factor.
-            double pct = (gamma * x + 2.0 * ca) * b + 2.83 * ca * x_eq;
-            const double theta = Slope_Minus_Batter;
-            const double y_sign = print ? (i_PY_Direction == 2 ? -1.0 : 1.0) : Y_Node(i);
-            double F1 = 1.0, F2 = 1.0;
-            Stiff_Clay_Slope_Factor(theta, y_sign, F1, F2, F);
-            if (std::fabs(theta) > 1e-20) pct *= F;
-
-            // 7-8. Deep resistance, the governing one, y50, the initial slope, the residual.
-            const double pcd = 11.0 * c * b;
-            curve.pc = std::min(pct, pcd);
-            curve.y50 = e50 * b;
-            curve.kx = k * x;
-            const double As = curve.As, Ac = curve.Ac;
-            curve.pr = cyclic ? curve.pc * (0.936 * Ac - 0.4182 * As)
-                              : curve.pc * (0.5 * std::sqrt(6.0 * As) - 0.411 - 0.75 * As);
-
-            if (print) {
-                const Stiff_Clay_BW_Print s{layer, i,  directions == 2 ? d : 0, x_head, x,  x_eq, b,  c,
-                                            ca,    gamma, k, e50, pct, pcd, pm, ym, theta, F, curve};
-                Print_Stiff_Clay_BW_Curve(s);
-                continue;
-            }
-
-            // 11. Secant modulus; at rest the initial slope k x.
-            const double y = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
-            if (y < 1e-14) {
-                Es_Node(i) = curve.kx;
-            } else {
-                Es_Node(i) = pm * fn_p(curve, y) / (ym * y);
-                if (!cyclic && std::isnan(Es_Node(i))) Msg.Line("Not-a-Number error in stiff clay with water at line 502");
-            }
-            Set_Soil_Movement_Load(i, xp);
+    // 2. Strength outside the range of the criterion (500 to 8000 psf).
+    static void Warn(const Depth& d) {
+        if (d.at_interface) return;
+        if (IUNITS == i_Units_USCS) {
+            if (d.c < 3.4722222222222223) Add_Warning(-3051);
+            if (d.c > 55.55555555555556) Add_Warning(-3052);
+        } else if (IUNITS == i_Units_SI) {
+            if (d.c < 23.940129) Add_Warning(-3053);
+            if (d.c > 383.04206667) Add_Warning(-3054);
         }
     }
-}
+
+    static bool Depth_At(const PY_Point& pt, Depth& d, Pass& pass) {
+        // 1. Depths, multipliers, width and strength.
+        double x_head = pt.x_head;
+        double xp = pt.xp;
+        const int layer = pt.layer;
+        d.pm = fn_pMult_at_Depth_X(x_head);
+        d.ym = fn_yMult_at_Depth_X(x_head);
+        Pile_Props_at_Depth_X(xp);
+        if (i_Error_Number > 0) return false;
+        const double b = d.b = B_at_Depth;
+        const double c = d.c = fn_c(x_head);
+        if (i_Error_Number > 0) return false;
+        d.at_interface = b_AtNode != 0;
+        if (!pt.first && c < 1e-10) {
+            Report_Zero_Cohesion();
+            return false;
+        }
+        Warn(d);
+        d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x_head);
+        if (i_Error_Number > 0) return false;
+
+        // 3. Average strength above the node: from the profile in layer 1, else the
+        // mean of this depth and the one before (both directions of a printed depth
+        // share it).
+        d.ca = pt.first ? c : 0.5 * (pass.c_prev + c);
+        if (layer == 1) {
+            d.ca = fn_Avg_Cohesion_to_Depth_X(x_head);
+            if (i_Error_Number > 0) return false;
+        }
+
+        // 4. Modulus of subgrade reaction; a bottom value of 0 or less takes the top.
+        const double kt = K_Soil_Top(layer);
+        double kb = K_Soil_Bottom(layer);
+        if (kb <= 0.0) K_Soil_Bottom(layer) = kb = kt;
+        d.k = kt;
+        if (kb != kt) {
+            const double thickness = XLayerBottom(layer) - XLayerTop(layer);
+            d.k = kt + (x_head - XLayerTop(layer)) * (kb - kt) / thickness;
+        }
+        if (kt <= 0.0) d.k = Default_k(c, b_Loading_CYCLIC);
+
+        // 5. e50, equivalent depth and the A factors.
+        d.e50 = fn_e50_at_Depth(x_head);
+        if (i_Error_Number > 0) return false;
+        if (d.e50 <= 0.0) d.e50 = fn_Default_e50_Stiff_Clay(c, true);
+        d.x_eq = fn_Stiff_Clay_Equivalent_Depth(layer, x_head, pt.x);
+        double r = d.x_eq / b;
+        d.As = fn_As_Stiff_Clay(r);
+        d.Ac = fn_Ac_Stiff_Clay(r);
+        Stiff_Clay_Slope_Factors(Slope_Minus_Batter, d.F1, d.F2);
+        return true;
+    }
+
+    static bool Curve_At(const PY_Point& pt, const Depth& d, Curve& k, Pass& pass) {
+        const bool cyclic = b_Loading_CYCLIC;
+        C_Avg_Py = d.ca;
+        if (pt.direction != 1) pass.c_prev = d.c;
+        Stiff_Clay_BW_Curve& curve = k.curve;
+        curve.cyclic = cyclic;
+        curve.As = d.As;
+        curve.Ac = d.Ac;
+
+        // 6. Shallow resistance with the sloping-ground factor.
+        const double b = d.b, x = pt.x;
+        k.pct = (d.gamma * x + 2.0 * d.ca) * b + 2.83 * d.ca * d.x_eq;
+        const double theta = Slope_Minus_Batter;
+        Stiff_Clay_Slope_Choice(theta, pt.y_sign, d.F1, d.F2, pass.F);
+        k.F = pass.F;
+        if (std::fabs(theta) > 1e-20) k.pct *= k.F;
+
+        // 7-8. Deep resistance, the governing one, y50, the initial slope, the residual.
+        k.pcd = 11.0 * d.c * b;
+        curve.pc = std::min(k.pct, k.pcd);
+        curve.y50 = d.e50 * b;
+        curve.kx = d.k * x;
+        const double As = curve.As, Ac = curve.Ac;
+        curve.pr = cyclic ? curve.pc * (0.936 * Ac - 0.4182 * As)
+                          : curve.pc * (0.5 * std::sqrt(6.0 * As) - 0.411 - 0.75 * As);
+        return true;
+    }
+
+    // 11. Secant modulus; at rest the initial slope k x.
+    static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve& k) {
+        const double y = pt.y / d.ym;
+        if (y < 1e-14) return {k.curve.kx};
+        const double Es = d.pm * fn_p(k.curve, y) / (d.ym * y);
+        if (!k.curve.cyclic && std::isnan(Es)) Msg.Line("Not-a-Number error in stiff clay with water at line 502");
+        return {Es};
+    }
+
+    static void Print(const PY_Point& pt, const Depth& d, const Curve& k) {
+        const Stiff_Clay_BW_Print s{pt.layer, pt.i,  pt.direction, pt.x_head, pt.x,  d.x_eq, d.b, d.c, d.ca,
+                                    d.gamma,  d.k,   d.e50,        k.pct,     k.pcd, d.pm,   d.ym,
+                                    Slope_Minus_Batter, k.F, k.curve};
+        Print_Stiff_Clay_BW_Curve(s);
+    }
+};
+
+}  // namespace
+
+void Compute_py_StfClyBW(int& layer) { Run_PY_Criterion<Stiff_Clay_BW_Criterion>(layer); }
 
 }  // namespace varek

@@ -13,6 +13,7 @@
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layers.hpp"
+#include "soil/py_frame.hpp"
 
 namespace varek {
 
@@ -95,41 +96,42 @@ void Print_User_Curve(int a, int index, double x, double z, double depth, double
     }
 }
 
+struct User_PY_Criterion : PY_Criterion_Defaults {
+    struct Depth {
+        double b, pm, ym;
+    };
+
+    static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
+        double x = pt.x_head;
+        double xp = pt.xp;  // the curves are placed by depth along the pile
+        Pile_Props_at_Depth_X(xp);
+        if (i_Error_Number > 0) return false;
+        d.b = B_at_Depth;
+        d.pm = fn_pMult_at_Depth_X(x);
+        if (i_Error_Number > 0) return false;
+        d.ym = fn_yMult_at_Depth_X(x);
+        return i_Error_Number <= 0;
+    }
+
+    static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve&) {
+        const double y = pt.y / d.ym;
+        if (std::fabs(y) >= 1e-14) return {d.pm * User_p(pt.layer, pt.xp, y) / (d.ym * y)};
+        // At rest: the initial slope of the curves, without the multipliers.
+        const int top = 2 * pt.layer - 1, bottom = 2 * pt.layer;
+        double k0 = 0.0;
+        bool in_range = false;
+        Interpolate_In_Range(pt.xp, P_User(0, top), P_User(0, bottom), Initial_Slope(top), Initial_Slope(bottom), k0,
+                             in_range);
+        return {k0};
+    }
+
+    static void Print(const PY_Point& pt, const Depth& d, const Curve&) {
+        Print_User_Curve(pt.layer, pt.i, pt.x_head, pt.x, pt.xp, d.b, d.pm, d.ym);
+    }
+};
+
 }  // namespace
 
-void Compute_py_UserPY(int& a) {
-    const bool print = PY_Print_Mode();
-    const int top = 2 * a - 1, bottom = 2 * a;
-    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
-        double x = PY_Soil_Depth(i);
-        const double z = x - X_Ground_Surface;
-        double xp = X_Node(i);  // the curves are placed by depth along the pile
-        Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return;
-        const double b = B_Py = B_at_Depth;
-        const double pm = fn_pMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return;
-        const double ym = fn_yMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return;
-
-        if (print) {
-            Print_User_Curve(a, i, x, z, xp, b, pm, ym);
-            continue;
-        }
-
-        const double y = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
-        if (std::fabs(y) >= 1e-14) {
-            Es_Node(i) = pm * User_p(a, xp, y) / (ym * y);
-        } else {
-            // At rest: the initial slope of the curves, without the multipliers.
-            double k0 = 0.0;
-            bool in_range = false;
-            Interpolate_In_Range(xp, P_User(0, top), P_User(0, bottom), Initial_Slope(top), Initial_Slope(bottom), k0,
-                                 in_range);
-            Es_Node(i) = k0;
-        }
-        Set_Soil_Movement_Load(i, xp);
-    }
-}
+void Compute_py_UserPY(int& a) { Run_PY_Criterion<User_PY_Criterion>(a); }
 
 }  // namespace varek

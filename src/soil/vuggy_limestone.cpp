@@ -15,6 +15,7 @@
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layers.hpp"
+#include "soil/py_frame.hpp"
 #include "soil/rock.hpp"
 #include "soil/unit_weight.hpp"
 
@@ -57,75 +58,85 @@ void Print_Vuggy_Header(int a, int index, double x, double xg, double b, double 
                    index);
 }
 
-}  // namespace
+struct Vuggy_Criterion : PY_Criterion_Defaults {
+    static constexpr bool soil_movement = false;  // the rock's curve follows the pile's own deflection
+    struct Depth {
+        double pm, ym;
+        bool below_top;
+        Vuggy_Curve c;
+    };
 
-void Compute_py_VuggyLS(int& a) {
-    const bool print = PY_Print_Mode();
-    const bool si = PY_Units_SI();
+    // 3. Strength outside the range of the criterion, below the layer top only.
+    static void Warn(const Depth& d) {
+        if (!d.below_top) return;
+        const bool si = PY_Units_SI();
+        if (!si && (d.c.su < 500.0 || d.c.su > 2500.0)) Add_Warning(-308);
+        if (si && (d.c.su < 3447.38 || d.c.su > 17236.89)) Add_Warning(-308);
+    }
 
-    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
+    static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
         // 1. Depths, multipliers and pile width.
-        double x = PY_Soil_Depth(i);
-        const double xg = x - X_Ground_Surface;
-        double xp = X_Node(i);
-        const double pm = fn_pMult_at_Depth_X(x);
-        const double ym = fn_yMult_at_Depth_X(x);
+        double x = pt.x_head;
+        double xp = pt.xp;
+        d.pm = fn_pMult_at_Depth_X(x);
+        d.ym = fn_yMult_at_Depth_X(x);
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return;
-        const double b = B_Py = B_at_Depth;
+        if (i_Error_Number > 0) return false;
+        const double b = B_at_Depth;
 
         // 2. Shear strength, half the compressive strength, and the unit weight. A rock
         // without strength has no curve (its rising parts would be 0/0 beyond ya).
         const double qu = fn_c(x);
-        if (i_Error_Number > 0) return;
+        if (i_Error_Number > 0) return false;
         if (qu <= 0.0) {
-            Report_Rock_Strength_Not_Positive(a);
-            return;
+            Report_Rock_Strength_Not_Positive(pt.layer);
+            return false;
         }
-        const double su = C_Py = 0.5 * qu;
-        const double gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
-        if (i_Error_Number > 0) return;
-
-        // 3. Strength outside the range of the criterion, below the layer top only.
-        if (x > XLayerTop(a)) {
-            if (!si && (su < 500.0 || su > 2500.0)) Add_Warning(-308);
-            if (si && (su < 3447.38 || su > 17236.89)) Add_Warning(-308);
-        }
+        const double su = 0.5 * qu;
+        const double gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
+        if (i_Error_Number > 0) return false;
 
         // 4-5. The curve.
-        if (print) Print_Vuggy_Header(a, i, x, xg, b, su, pm, ym);
-        Vuggy_Curve c{};
+        Vuggy_Curve& c = d.c;
         c.su = su;
         c.b = b;
         c.ya = 0.0004 * b;
         c.pa = 0.8 * b * su;
         c.k = 2000.0 * su;
         c.yu = (b * su - c.pa) / (100.0 * su) + c.ya;
-        c.p_beyond = 0.5 * gamma * b * xg;
-
-        if (print) {
-            // 7. Up to yu only: the falling branch is never printed.
-            for (int k = 1; k <= 17; ++k) {
-                double yk = 0.0;
-                if (k == 2) yk = c.ya;
-                else if (k >= 3 && k <= 16) yk = c.ya + (k - 2) * (c.yu - c.ya) / 15.0;
-                else if (k == 17) yk = c.yu;
-                double y = yk * ym;
-                double p = Vuggy_p(c, yk) * pm;
-                Write_PY_Row(y, p);
-                Write_PY_Line8(y, p, k, "for vuggy limestone rock");
-            }
-            continue;
-        }
-
-        // 6. Secant modulus at the pile's own deflection; the initial slope without the
-        // p-multiplier at no deflection.
-        const double y = std::fabs(Y_Node(i)) / ym;
-        if (y < 1e-14)
-            Es_Node(i) = c.k / ym;
-        else
-            Es_Node(i) = pm * Vuggy_p(c, y) / y / ym;
+        c.p_beyond = 0.5 * gamma * b * pt.x;
+        d.below_top = x > XLayerTop(pt.layer);
+        Warn(d);
+        return true;
     }
-}
+
+    // 6. Secant modulus at the pile's own deflection; the initial slope without the
+    // p-multiplier at no deflection.
+    static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve&) {
+        const double y = std::fabs(pt.y_sign) / d.ym;
+        if (y < 1e-14) return {d.c.k / d.ym};
+        return {d.pm * Vuggy_p(d.c, y) / y / d.ym};
+    }
+
+    static void Print(const PY_Point& pt, const Depth& d, const Curve&) {
+        const Vuggy_Curve& c = d.c;
+        Print_Vuggy_Header(pt.layer, pt.i, pt.x_head, pt.x, c.b, c.su, d.pm, d.ym);
+        // 7. Up to yu only: the falling branch is never printed.
+        for (int k = 1; k <= 17; ++k) {
+            double yk = 0.0;
+            if (k == 2) yk = c.ya;
+            else if (k >= 3 && k <= 16) yk = c.ya + (k - 2) * (c.yu - c.ya) / 15.0;
+            else if (k == 17) yk = c.yu;
+            double y = yk * d.ym;
+            double p = Vuggy_p(c, yk) * d.pm;
+            Write_PY_Row(y, p);
+            Write_PY_Line8(y, p, k, "for vuggy limestone rock");
+        }
+    }
+};
+
+}  // namespace
+
+void Compute_py_VuggyLS(int& a) { Run_PY_Criterion<Vuggy_Criterion>(a); }
 
 }  // namespace varek

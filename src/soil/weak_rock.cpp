@@ -16,6 +16,7 @@
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layers.hpp"
+#include "soil/py_frame.hpp"
 #include "soil/rock.hpp"
 #include "soil/unit_weight.hpp"
 
@@ -182,92 +183,116 @@ void Print_Weak_Rock_Curve(const Weak_Rock_Print& s) {
     Rep.Line();
 }
 
+struct Weak_Rock_Criterion : PY_Criterion_Defaults {
+    struct Depth {
+        double b, gamma, qu, Eir, rqd, krm, alpha_r, xr, pm, ym;
+        bool at_interface, base_not_positive;
+        Weak_Rock_Curve curve;
+    };
+
+    // The warnings in the order the depth values meet them.
+    static void Warn_Strength(const Depth& d, bool si) {
+        if (d.at_interface || PY_Units_SI() != si) return;
+        if (!si) {
+            if (d.qu < 100.0) Add_Warning(-3071);
+            if (d.qu > 1000.0) Add_Warning(-3072);
+        } else {
+            if (d.qu < 689.5) Add_Warning(-3073);
+            if (d.qu > 6895.0) Add_Warning(-3074);
+        }
+    }
+    static void Warn_Strain_Factor(const Depth& d) {
+        if (d.krm < 5e-05) Add_Warning(-316);
+        if (d.krm > 0.0005) Add_Warning(-317);
+    }
+    static void Warn_Base(const Depth& d) {
+        if (d.base_not_positive) Msg.Line(" ERROR 2 BEFORE EQN 11");
+    }
+    static void Warn(const Depth& d) {
+        Warn_Strength(d, false);
+        Warn_Strength(d, true);
+        Warn_Strain_Factor(d);
+        Warn_Base(d);
+    }
+
+    static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
+        int a = pt.layer;
+        // 1. Depths, multipliers and pile width.
+        double x = pt.x_head;
+        double xp = pt.xp;
+        d.pm = fn_pMult_at_Depth_X(x);
+        d.ym = fn_yMult_at_Depth_X(x);
+        Pile_Props_at_Depth_X(xp);
+        if (i_Error_Number > 0) return false;
+        d.b = B_at_Depth;
+
+        // 2-3. Strength, and its range away from layer interfaces.
+        const double qu = d.qu = fn_c(x);
+        if (i_Error_Number > 0) return false;
+        d.at_interface = b_AtNode != 0;
+        Warn_Strength(d, false);
+        if (!d.at_interface && qu <= 0.0) {
+            Report_Rock_Strength_Not_Positive(a);
+            return false;
+        }
+        Warn_Strength(d, true);
+
+        // 4. RQD, initial modulus and the strength reduction.
+        d.rqd = fn_RQD_at_Depth(x);
+        if (i_Error_Number > 0) return false;
+        d.Eir = fn_Eir_at_Depth_X(a, x);
+        if (i_Error_Number > 0) return false;
+        d.alpha_r = 1.0 - 0.006666666667 * d.rqd;
+
+        // 5. Only the layer's first node may lack strength (it may sit on an interface).
+        if (!pt.first && qu < 1e-10) {
+            Report_Weak_Rock_Without_Strength();
+            return false;
+        }
+
+        // 6. Unit weight, printed only.
+        d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
+        if (i_Error_Number > 0) return false;
+
+        // 7. Strain factor.
+        d.krm = fn_krm_at_Depth_X(x, a);
+        if (d.krm <= 0.0 || d.krm > 0.01) {
+            Report_Krm_Out_Of_Range(a, x);
+            return false;
+        }
+        Warn_Strain_Factor(d);
+
+        // 8-10. The curve at the depth below the top of the rock.
+        d.xr = fn_Weak_Rock_Depth_Below_Rock_Top(a, x);
+        d.base_not_positive = false;
+        d.curve = Weak_Rock_Curve_At(d.alpha_r, qu, d.Eir, d.krm, d.b, d.xr, d.base_not_positive);
+        if (d.curve.yrm <= 0.0) {
+            Report_Yrm_Not_Positive(a);
+            return false;
+        }
+        Warn_Base(d);
+        return true;
+    }
+
+    // 12. Secant modulus; the linear part gives K_ir itself, without multipliers
+    // (also at no deflection when the curve has no linear part).
+    static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve&) {
+        const double y = pt.y / d.ym;
+        if (y < d.curve.yA || y <= 0.0) return {d.curve.Kir};
+        return {d.pm * fn_Weak_Rock_p(d.curve, y) / y / d.ym};
+    }
+
+    static void Print(const PY_Point& pt, const Depth& d, const Curve&) {
+        Print_Weak_Rock_Curve({pt.layer, pt.i, pt.x_head, pt.x, d.b, d.gamma, d.qu, d.Eir, d.rqd, d.krm, d.alpha_r, d.xr,
+                               d.pm, d.ym, d.curve});
+    }
+};
+
 }  // namespace
 
 void Compute_py_WeakRock(int& a) {
     if (rd_Number_of_Cycles <= 0.0) rd_Number_of_Cycles = 1.0;
-    const bool print = PY_Print_Mode();
-    const bool si = PY_Units_SI();
-
-    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
-        // 1. Depths, multipliers and pile width.
-        double x = PY_Soil_Depth(i);
-        const double xg = x - X_Ground_Surface;
-        double xp = X_Node(i);
-        const double pm = fn_pMult_at_Depth_X(x);
-        const double ym = fn_yMult_at_Depth_X(x);
-        Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return;
-        const double b = B_Py = B_at_Depth;
-
-        // 2-3. Strength, and its range away from layer interfaces.
-        const double qu = fn_c(x);
-        if (i_Error_Number > 0) return;
-        if (b_AtNode == 0) {
-            if (!si) {
-                if (qu < 100.0) Add_Warning(-3071);
-                if (qu > 1000.0) Add_Warning(-3072);
-            }
-            if (qu <= 0.0) {
-                Report_Rock_Strength_Not_Positive(a);
-                return;
-            }
-            if (si) {
-                if (qu < 689.5) Add_Warning(-3073);
-                if (qu > 6895.0) Add_Warning(-3074);
-            }
-        }
-
-        // 4. RQD, initial modulus and the strength reduction.
-        const double rqd = fn_RQD_at_Depth(x);
-        if (i_Error_Number > 0) return;
-        const double Eir = fn_Eir_at_Depth_X(a, x);
-        if (i_Error_Number > 0) return;
-        const double alpha_r = 1.0 - 0.006666666667 * rqd;
-
-        // 5. Only the layer's first node may lack strength (it may sit on an interface).
-        if (i != i_First_Node_Cur_Layer && qu < 1e-10) {
-            Report_Weak_Rock_Without_Strength();
-            return;
-        }
-
-        // 6. Unit weight, printed only.
-        const double gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
-        if (i_Error_Number > 0) return;
-
-        // 7. Strain factor.
-        const double krm = fn_krm_at_Depth_X(x, a);
-        if (krm <= 0.0 || krm > 0.01) {
-            Report_Krm_Out_Of_Range(a, x);
-            return;
-        }
-        if (krm < 5e-05) Add_Warning(-316);
-        if (krm > 0.0005) Add_Warning(-317);
-
-        // 8-10. The curve at the depth below the top of the rock.
-        const double xr = fn_Weak_Rock_Depth_Below_Rock_Top(a, x);
-        bool base_not_positive = false;
-        const Weak_Rock_Curve curve = Weak_Rock_Curve_At(alpha_r, qu, Eir, krm, b, xr, base_not_positive);
-        if (curve.yrm <= 0.0) {
-            Report_Yrm_Not_Positive(a);
-            return;
-        }
-        if (base_not_positive) Msg.Line(" ERROR 2 BEFORE EQN 11");
-
-        if (print) {
-            Print_Weak_Rock_Curve({a, i, x, xg, b, gamma, qu, Eir, rqd, krm, alpha_r, xr, pm, ym, curve});
-            continue;
-        }
-
-        // 12. Secant modulus; the linear part gives K_ir itself, without multipliers
-        // (also at no deflection when the curve has no linear part).
-        const double y = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
-        if (y < curve.yA || y <= 0.0)
-            Es_Node(i) = curve.Kir;
-        else
-            Es_Node(i) = pm * fn_Weak_Rock_p(curve, y) / y / ym;
-        Set_Soil_Movement_Load(i, xp);
-    }
+    Run_PY_Criterion<Weak_Rock_Criterion>(a);
 }
 
 }  // namespace varek

@@ -122,8 +122,10 @@ protected:
         ib_PrintPYCurves = 1;
     }
 
-    // Runs the criterion of layer a over its current index range.
+    // Runs the criterion of layer a over its current index range, as at the start of a case:
+    // the tests change the soil, the pile or the slope between calls.
     static void Run_Layer(int a) {
+        Begin_PY_Generation();
         i_First_Node_Cur_Layer = i_TopNodeInLayer(a);
         i_Last_Node_Cur_Layer = i_BottomNodeInLayer(a);
         Cur_Model_Name = Layer_Model_Name(a);

@@ -1,0 +1,167 @@
+// The frame every p-y criterion runs in, written once.
+//
+// A criterion supplies its curve in three steps and the frame does the rest: the loop
+// over the layer's nodes (print mode: its printed depths, in both directions of movement
+// on sloping ground), the cache of what depth decides, the secant's not-a-number checks,
+// the soil-movement load and the warnings, counted once per node per pass.
+//
+// Adding an 18th criterion:
+//   1. In a new file soil/my_criterion.cpp write a struct, derived from PY_Criterion_Defaults
+//      below when some of these are as it has them, with
+//        struct Depth { ... };   what depth decides: properties, ultimate resistance, ...
+//        struct Curve { ... };   what the deflection's sign (or a branch) decides, from Depth
+//        static constexpr bool both_directions;  prints a (+) and a (-) curve on sloping ground
+//        static constexpr bool soil_movement;    adds the soil-movement load to its nodes
+//        struct Pass { ... };    what one node hands the next within a layer (often nothing)
+//        static bool Depth_At(const PY_Point&, Depth&, Pass&);  false after an error it reported
+//        static void Warn(const Depth&);                  its warnings (Depth_At calls it too)
+//        static bool Curve_At(const PY_Point&, const Depth&, Curve&, Pass&);  false after an error
+//        static void Print(const PY_Point&, const Depth&, const Curve&);
+//        static PY_Secant Secant(const PY_Point&, const Depth&, const Curve&);
+//        static void Report_Secant(int error, const PY_Point&, const Depth&);  its not-a-number messages
+//   2. void Compute_py_MyCriterion(int& a) { Run_PY_Criterion<My_Criterion>(a); }
+//      declared in soil/criteria.hpp, entered in the dispatch table of soil/dispatch.cpp
+//      and named in Fill_Soil_Model_Names.
+// Depth_At runs once per node and load case; Curve_At and Secant at every pass. Depth
+// must hold plain values (it is kept in a table between passes).
+#pragma once
+
+#include <cmath>
+#include <type_traits>
+
+#include "common/errors.hpp"
+#include "common/tables.hpp"
+#include "model/nodes.hpp"
+#include "soil/dispatch.hpp"
+#include "soil/layers.hpp"
+
+namespace varek {
+
+// Where a criterion stands: one node in compute mode, one printed curve in print mode.
+struct PY_Point {
+    int layer = 0;
+    int i = 0;              // node, or printed curve
+    int direction = 0;      // 0, or 1 (+) and 2 (-) while printing both directions
+    bool print = false;
+    bool first = false;     // the layer's first index
+    double x_head = 0.0;    // depth below the pile head
+    double x = 0.0;         // depth below the ground surface
+    double xp = 0.0;        // depth along the pile
+    double y_sign = 0.0;    // the deflection whose sign sloping ground reads: Y_Node (i), or +-1 in print
+    double y = 0.0;         // compute mode: |Y_Node (i) - Y_Soil_Node (i)|, before the y-multiplier
+};
+
+// The secant modulus of one node, and the runtime error a modulus that is not a number
+// raises (0: none is checked). With finite_only an infinite modulus is refused too.
+struct PY_Secant {
+    double Es = 0.0;
+    int error = 0;
+    bool finite_only = true;
+};
+
+// What most criteria leave as it is: one direction, the soil-movement load, nothing that
+// the deflection's sign decides, nothing handed on, no warnings, no not-a-number check.
+// A criterion derives from it and declares what it does otherwise.
+struct PY_Criterion_Defaults {
+    static constexpr bool both_directions = false;
+    static constexpr bool soil_movement = true;
+    struct Curve {};
+    struct Pass {};
+    template <class D>
+    static void Warn(const D&) {}
+    template <class D>
+    static bool Curve_At(const PY_Point&, const D&, Curve&, Pass&) {
+        return true;
+    }
+    template <class D>
+    static void Report_Secant(int, const PY_Point&, const D&) {}
+};
+
+namespace py_frame_detail {
+
+// One node's cached depth values with what they were computed for.
+template <class D>
+struct Entry {
+    unsigned generation = 0;
+    int layer = 0;
+    bool below_rock = false;
+    double x_head = 0.0;
+    double xp = 0.0;
+    D depth{};
+};
+
+template <class C>
+inline Table<Entry<typename C::Depth>, i_Max_Node_Slots> Cache{Static_Storage};
+
+PY_Point Point_At(int layer, int i, int direction, bool print);
+
+}  // namespace py_frame_detail
+
+// Runs criterion C on layer's index range; false when it stopped on an error. pass starts
+// as the caller gives it and ends as the last index left it.
+template <class C>
+bool Run_PY_Criterion(int& layer, typename C::Pass& pass) {
+    using Depth = typename C::Depth;
+    using Curve = typename C::Curve;
+    static_assert(std::is_trivially_copyable_v<Depth>, "a criterion's depth values are plain values");
+    const bool print = PY_Print_Mode();
+    const int directions = C::both_directions && print && i_Num_PY_Directions == 2 ? 2 : 1;
+    const bool below_rock = i_Rock_Layer_Count > 0;
+    double last_xp = 0.0;
+    bool from_cache = false;
+
+    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
+        for (int d = 1; d <= directions; ++d) {
+            if (directions == 2) i_PY_Direction = d;
+            const PY_Point pt = py_frame_detail::Point_At(layer, i, directions == 2 ? d : 0, print);
+
+            // Printed curves are computed afresh; a node keeps what depth decided for it
+            // while the generation, its layer and its depths stay the same.
+            Depth fresh{};
+            const Depth* depth = &fresh;
+            if (print) {
+                if (!C::Depth_At(pt, fresh, pass)) return false;
+            } else {
+                auto& e = py_frame_detail::Cache<C>(i);
+                if (e.generation == PY_Generation && e.layer == layer && e.below_rock == below_rock &&
+                    e.x_head == pt.x_head && e.xp == pt.xp) {
+                    C::Warn(e.depth);
+                    from_cache = true;
+                    last_xp = pt.xp;
+                } else {
+                    e.generation = 0;
+                    if (!C::Depth_At(pt, e.depth, pass)) return false;
+                    e = {PY_Generation, layer, below_rock, pt.x_head, pt.xp, e.depth};
+                    from_cache = false;
+                }
+                depth = &e.depth;
+            }
+
+            Curve curve{};
+            if (!C::Curve_At(pt, *depth, curve, pass)) return false;
+            if (print) {
+                C::Print(pt, *depth, curve);
+                continue;
+            }
+
+            const PY_Secant s = C::Secant(pt, *depth, curve);
+            Es_Node(i) = s.Es;
+            if (s.error != 0 && (s.finite_only ? !std::isfinite(s.Es) : std::isnan(s.Es))) {
+                C::Report_Secant(s.error, pt, *depth);
+                return false;
+            }
+            if (C::soil_movement) Set_Soil_Movement_Load(i, pt.xp);
+        }
+    }
+    // The pile properties at the last node stay as an uncached pass leaves them.
+    if (from_cache) Pile_Props_at_Depth_X(last_xp);
+    return true;
+}
+
+template <class C>
+bool Run_PY_Criterion(int& layer) {
+    typename C::Pass pass{};
+    return Run_PY_Criterion<C>(layer, pass);
+}
+
+}  // namespace varek
