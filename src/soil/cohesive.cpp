@@ -65,37 +65,6 @@ void Report_Zero_Depth_Increment(double x) {
     Error_Stop("INP00060", 160);
 }
 
-void Report_Interface_Not_Found(double x, bool at_tip, int a) {
-    const int layers = i_Number_of_Layers;
-    const int upper = a < 1 ? 1 : (a > Max_Soil_Layers ? Max_Soil_Layers : a);
-    const int lower = upper + 1 <= Max_Soil_Layers ? upper + 1 : Max_Soil_Layers;
-    Rep.Blank_Lines(2);
-    Rep.Line("Internal error in function C (undrained shear strength)");
-    Rep.Line("The layer interface cannot be located");
-    Rep.Line("Please contact technical support");
-    Rep.Line();
-    Rep << "Elevation             = " << fmt::ES(15, 7, x);
-    Rep.End_Line();
-    Rep << "b_AtInterface         = " << Logical(false);
-    Rep.End_Line();
-    Rep << "b_InMiddle            = " << Logical(true);
-    Rep.End_Line();
-    Rep << "b_AtTip               = " << Logical(at_tip);
-    Rep.End_Line();
-    Rep << "b_AtNode              = " << Logical(b_AtNode != 0);
-    Rep.End_Line();
-    Rep << "Layer index above     = " << fmt::I0(a);
-    Rep.End_Line();
-    Rep << "Layer index below     = " << fmt::I0(a + 1);
-    Rep.End_Line();
-    const double top_below = layers >= 2 ? XLayerTop(lower) : 0.0;
-    Rep << "DABS(X-XLayerBottom(KTOP))    = " << fmt::ES(15, 7, std::fabs(x - XLayerBottom(upper)));
-    Rep.End_Line();
-    Rep << "DABS(X-XLayerTop(KBOT))    = " << fmt::ES(15, 7, std::fabs(x - top_below));
-    Rep.End_Line();
-    Error_Stop("RUN00999", 999);
-}
-
 void Report_Class_Pair_Without_Rule(double x, int class_above, int class_below, int a, int k, bool at_tip) {
     Rep.Blank_Lines(2);
     Rep.Line(" ***** Runtime Error No. 30 *****");
@@ -193,7 +162,24 @@ double fn_c(double& x) {
     }
     if (std::fabs(x - X_Soil_Point(n)) <= 1e-6) return Cohesion_Soil(n);
 
-    if (!at_interface) {
+    // On an interior point: find the interface between layers a and a + 1 that it is.
+    const int layers = i_Number_of_Layers < Max_Soil_Layers ? i_Number_of_Layers : Max_Soil_Layers;
+    int a = 1;
+    bool found = false;
+    if (at_interface) {
+        for (; a + 1 <= layers; ++a) {
+            if (std::fabs(x - XLayerBottom(a)) < 1e-6 && std::fabs(x - XLayerTop(a + 1)) < 1e-6) {
+                found = true;
+                break;
+            }
+        }
+        // Layers entered with a gap or an overlap are made contiguous before the analysis,
+        // but their property points stay where they were entered: such a point is no
+        // interface, and the strength there is read along the profile like any other depth.
+        if (!found) b_AtNode = 0;
+    }
+
+    if (!found) {
         const double dx = X_Soil_Point(k) - X_Soil_Point(k - 1);
         if (dx <= 0.0) {
             Report_Zero_Depth_Increment(x);
@@ -203,19 +189,6 @@ double fn_c(double& x) {
     }
 
     // At an interface: k is the bottom point of the upper layer.
-    const int layers = i_Number_of_Layers < Max_Soil_Layers ? i_Number_of_Layers : Max_Soil_Layers;
-    int a = 1;
-    bool found = false;
-    for (; a + 1 <= layers; ++a) {
-        if (std::fabs(x - XLayerBottom(a)) < 1e-6 && std::fabs(x - XLayerTop(a + 1)) < 1e-6) {
-            found = true;
-            break;
-        }
-    }
-    if (!found) {
-        Report_Interface_Not_Found(x, at_tip, layers > 1 ? layers - 1 : 1);
-        return 0.0;
-    }
     const double ca = Cohesion_Soil(k);
     const double cb = Cohesion_Soil(k + 1);
     const int class_above = fn_Soil_Class_of_Layer(a, ca);

@@ -128,35 +128,6 @@ void Report_Zero_Strength_Increment(double x) {
 // Free-format lines: a leading blank, reals in scientific form.
 std::string Free(double v) { return " " + fmt::Format(fmt::ES(15, 7, v)); }
 
-void Report_Rock_Interface_Not_Found(double x, bool at_tip, int above, int below) {
-    const auto top = [](int a) { return a >= 1 && a <= Max_Soil_Points ? XLayerTop(a) : 0.0; };
-    const auto bottom = [](int a) { return a >= 1 && a <= Max_Soil_Points ? XLayerBottom(a) : 0.0; };
-    Rep.Blank_Lines(2);
-    Rep.Line(" Internal error in function C (undrained shear strength)");
-    Rep.Line(" The layer interface cannot be located");
-    Rep.Line(" Please contact technical support");
-    Rep.Line();
-    Rep << " Elevation             = " << Free(x);
-    Rep.End_Line();
-    Rep << " b_XElevAtLayerInterface         = " << Logical(b_AtNode != 0);
-    Rep.End_Line();
-    Rep << " b_XElevInPileMiddle            = " << Logical(b_AtNode == 0);
-    Rep.End_Line();
-    Rep << " b_XElevAtPileTip               = " << Logical(at_tip);
-    Rep.End_Line();
-    Rep << " b_AtNode              = " << Logical(b_AtNode != 0);
-    Rep.End_Line();
-    Rep << " Layer index above     = " << fmt::I0(above);
-    Rep.End_Line();
-    Rep << " Layer index below     = " << fmt::I0(below);
-    Rep.End_Line();
-    Rep << " DABS(X-XLayerBottom(KTOP))    = " << Free(std::fabs(x - bottom(above)));
-    Rep.End_Line();
-    Rep << " DABS(X-XLayerTop(KBOT))    = " << Free(std::fabs(x - top(below)));
-    Rep.End_Line();
-    Error_Stop("RUN00999", 999);
-}
-
 void Report_Rock_Class_Pair_Without_Rule(double x, int class_above, int class_below, int i, bool at_tip) {
     const auto code_of = [](int layer) {
         return layer >= 1 && layer <= Max_Soil_Layers ? i_SoilLayer_py_Type(layer) : 0;
@@ -357,7 +328,23 @@ double fn_HB_qu_at_Depth_X(double& x) {
     }
     if (std::fabs(x - deepest) <= 1e-6) return Qu_Rock_Soil(n);
 
-    if (!at_interface) {
+    // On an interior point: find the interface between layers above and above + 1 that it is.
+    const int layers = Layers();
+    int above = 1;
+    bool found = false;
+    if (at_interface) {
+        for (; above + 1 <= layers; ++above) {
+            if (std::fabs(x - XLayerBottom(above)) < 1e-6 && std::fabs(x - XLayerTop(above + 1)) < 1e-6) {
+                found = true;
+                break;
+            }
+        }
+        // A property point of layers entered with a gap or an overlap is no interface once
+        // the layers are made contiguous: read the strength along the profile there.
+        if (!found) b_AtNode = 0;
+    }
+
+    if (!found) {
         const double dz = i >= 2 ? X_Soil_Point(i) - X_Soil_Point(i - 1) : 0.0;
         if (dz <= 0.0) {
             Report_Zero_Strength_Increment(x);
@@ -366,21 +353,7 @@ double fn_HB_qu_at_Depth_X(double& x) {
         return Qu_Rock_Soil(i - 1) + (x - X_Soil_Point(i - 1)) * (Qu_Rock_Soil(i) - Qu_Rock_Soil(i - 1)) / dz;
     }
 
-    // On an interior point: i is the bottom of the upper layer, i + 1 the top of the lower.
-    const int layers = Layers();
-    int above = 1;
-    bool found = false;
-    for (; above + 1 <= layers; ++above) {
-        if (std::fabs(x - XLayerBottom(above)) < 1e-6 && std::fabs(x - XLayerTop(above + 1)) < 1e-6) {
-            found = true;
-            break;
-        }
-    }
-    if (!found) {
-        const int top = layers > 1 ? layers : 1;
-        Report_Rock_Interface_Not_Found(x, at_tip, top, top + 1);
-        return 0.0;
-    }
+    // At an interface: i is the bottom of the upper layer, i + 1 the top of the lower.
     if (at_tip) return Qu_Rock_Soil(i);
 
     const double c_above = Cohesion_Soil(i), c_below = Cohesion_Soil(i + 1);

@@ -103,6 +103,22 @@ TEST(Fault_Fixtures, BarSpacingBeyondItsFieldShowsItsValue) {
     EXPECT_EQ(Bad_Field(r.report), "");
 }
 
+// Layers entered with a gap: the run makes the clay begin where the sand ends, at 5 ft,
+// while its entered top, 10 ft, stays a point of the strength profile and a node. The
+// strength at that node is the clay's own 500 psf, not an internal error.
+TEST(Fault_Fixtures, LayersEnteredWithAGapRunThroughTheEnteredTop) {
+    const Lgo_Result r = Run_Lgo(Fault("layers_with_a_gap.inp"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    const auto report = Split_Lines(r.report);
+    auto at = std::find(report.begin(), report.end(),
+                        std::string("Depth of p-y curve below pile head                     =       10.000 ft"));
+    ASSERT_NE(at, report.end());
+    at = std::find(at, report.end(),
+                   std::string("Undrained cohesion                                     =      500.000 psf"));
+    EXPECT_NE(at, report.end()) << r.report;
+}
+
 TEST(Fault_Fixtures, TheSweepSeesWhatItLooksFor) {
     EXPECT_EQ(Bad_Field("**** Warning ****\n  ****  Runtime Error No. 10  ****  \n* The above values\n"), "");
     EXPECT_EQ(Bad_Field("Maximum pile-head rotation = *************** radians\n"),

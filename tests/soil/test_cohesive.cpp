@@ -79,17 +79,27 @@ TEST_F(Cohesive_Test, MalformedProfilesStopWithTheirErrors) {
     double x = 20.0;
     EXPECT_EQ(fn_c(x), 0.0);
     EXPECT_EQ(i_Error_Number, 160);
+    EXPECT_NE(capture->Report().find("**** Input Data Error No. 60 ****"), std::string::npos);
+}
 
-    // Property points meeting at 120 in while the layer table puts the interface at 100.
-    i_Error_Number = 0;
-    Two_Layers(Soil_Model_SoftClay, Soil_Model_SoftClay);
-    XLayerBottom(1) = XLayerTop(2) = 100.0;
-    x = 120.0;
-    EXPECT_EQ(fn_c(x), 0.0);
-    EXPECT_EQ(i_Error_Number, 999);
-    const std::string report = capture->Report();
-    EXPECT_NE(report.find("**** Input Data Error No. 60 ****"), std::string::npos);
-    EXPECT_NE(report.find("The layer interface cannot be located"), std::string::npos);
+TEST_F(Cohesive_Test, APropertyPointThatIsNoInterfaceIsReadAlongTheProfile) {
+    // Layers entered with a gap (0-60, 120-600 in) or an overlap (0-120, 60-600 in): the run
+    // makes the tops contiguous, while the property points stay where they were entered.
+    struct Case { double top2, bottom1, x, expected; };
+    const Case cases[] = {
+        {120.0, 60.0, 120.0, 10.0},  // gap: the entered top of the lower layer, its own strength
+        {60.0, 120.0, 60.0, 5.0},    // overlap: halfway down the upper layer, 4 -> 6 psi
+    };
+    for (const Case& c : cases) {
+        Set_Layers({{Soil_Model_SoftClay, 0.0, c.bottom1, 0.03, 0.03, 4.0, 6.0},
+                    {Soil_Model_SoftClay, c.top2, 600.0, 0.03, 0.03, 10.0, 12.0}});
+        XLayerTop(2) = XLayerBottom(1);
+        i_Error_Number = 0;
+        double x = c.x;
+        EXPECT_DOUBLE_EQ(fn_c(x), c.expected) << "top of layer 2 entered at " << c.top2;
+        EXPECT_EQ(i_Error_Number, 0);
+        EXPECT_EQ(b_AtNode, 0);
+    }
 }
 
 TEST_F(Cohesive_Test, E50AndJAtAnInterfaceTakeTheNonZeroSide) {

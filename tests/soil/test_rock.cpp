@@ -164,13 +164,21 @@ TEST_F(Rock_Test, HoekBrownStrengthBelowALayerWithoutClassIsRuntimeError30) {
     EXPECT_NE(report.find("RUN00024"), std::string::npos);
 }
 
-TEST_F(Rock_Test, HoekBrownStrengthOnAPointWithoutAnInterfaceIsInternalError999) {
-    // An interior point that is no interface: a gap between the two layers.
+TEST_F(Rock_Test, HoekBrownStrengthOnAPointThatIsNoInterfaceIsReadAlongTheProfile) {
+    // A gap between the two layers: the run makes the top of the lower layer contiguous
+    // (100 in), while its entered top, 120 in, stays a property point.
     Set_Layers({{Soil_Model_MassRock, 0.0, 100.0, 0.03, 0.03}, {Soil_Model_MassRock, 120.0, 600.0, 0.03, 0.03}});
-    double x = 100.0;
-    EXPECT_EQ(fn_HB_qu_at_Depth_X(x), 0.0);
-    EXPECT_EQ(i_Error_Number, 999);
-    EXPECT_NE(capture->Report().find(" Layer index below     = 3"), std::string::npos);
+    XLayerTop(2) = 100.0;
+    Qu_Rock_Soil(1) = 100.0;
+    Qu_Rock_Soil(2) = 200.0;
+    Qu_Rock_Soil(3) = 1000.0;
+    Qu_Rock_Soil(4) = 2000.0;
+    double x = 120.0;
+    EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(x), 1000.0);
+    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(b_AtNode, 0);
+    x = 110.0;  // inside the gap: between the bottom of the upper and the top of the lower
+    EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(x), 600.0);
 }
 
 TEST_F(Rock_Test, PoissonsRatioAndRockMassModulusRefuseTheirRangesWithoutAnErrorStop) {
