@@ -197,7 +197,8 @@ void BM_LGO_API_Sand_Pipe(benchmark::State& state) {
         status = LGO(9009, 0);
         benchmark::DoNotOptimize(status);
     }
-    if (status > 0 || varek::i_Number_of_Nodes != 101) state.SkipWithError("the API sand pipe run ended with an error");
+    if (status > 0 || varek::nodes_values.i_Number_of_Nodes != 101)
+        state.SkipWithError("the API sand pipe run ended with an error");
 }
 BENCHMARK(BM_LGO_API_Sand_Pipe)->Unit(benchmark::kMillisecond);
 
@@ -216,7 +217,7 @@ void BM_Example_Solutions(benchmark::State& state) {
     int iterations = 0;
     for (auto _ : state) {
         iterations = 0;
-        for (int lc = 1; lc <= i_Number_of_Load_Cases; ++lc) {
+        for (int lc = 1; lc <= run_call_values.i_Number_of_Load_Cases; ++lc) {
             Y_Node.fill(0.0);
             Set_Head_Condition(lc);
             Take_Nodal_EI();
@@ -304,19 +305,19 @@ std::string Shaft_EI_Only_Input() {
 void BM_MC_Shaft_10_Thrusts(benchmark::State& state) {
     using namespace varek;
     Run_Folder folder(Shaft_EI_Only_Input());
-    if (LGO(9009, 0) != 0 || i_Number_of_Thrusts != 10) {
+    if (LGO(9009, 0) != 0 || loading_values.i_Number_of_Thrusts != 10) {
         state.SkipWithError("the shaft run did not give ten curves");
         return;
     }
     NA_Count count;
     for (auto _ : state) {
         count.Before();
-        i_Current_Section = 1;
+        run_call_values.i_Current_Section = 1;
         Compute_Section_Moment_Capacity_and_EI();
         count.After();
     }
     state.counters["evals_per_step"] = count.Per_Step();
-    if (i_Error_Number != 0) state.SkipWithError("the section analysis ended with an error");
+    if (errors_values.i_Error_Number != 0) state.SkipWithError("the section analysis ended with an error");
 }
 BENCHMARK(BM_MC_Shaft_10_Thrusts)->Unit(benchmark::kMillisecond);
 
@@ -349,9 +350,9 @@ void BM_LGO_Shaft_10_Cases(benchmark::State& state) {
         count.After();
     }
     state.counters["evals_per_step"] = count.Per_Step();
-    if (status > 0 || i_Number_of_Thrusts != 10)
+    if (status > 0 || loading_values.i_Number_of_Thrusts != 10)
         state.SkipWithError(("the shaft run did not end with ten curves: status " + std::to_string(status) +
-                             ", thrusts " + std::to_string(i_Number_of_Thrusts)).c_str());
+                             ", thrusts " + std::to_string(loading_values.i_Number_of_Thrusts)).c_str());
 }
 BENCHMARK(BM_LGO_Shaft_10_Cases)->Unit(benchmark::kMillisecond);
 
@@ -384,9 +385,9 @@ void BM_LGO_20_Sections_100_Thrusts(benchmark::State& state) {
         count.After();
     }
     state.counters["evals_per_step"] = count.Per_Step();
-    if (status > 0 || i_Number_of_Thrusts != 100)
+    if (status > 0 || loading_values.i_Number_of_Thrusts != 100)
         state.SkipWithError(("the run did not end with a hundred curves per section: status " +
-                             std::to_string(status) + ", thrusts " + std::to_string(i_Number_of_Thrusts))
+                             std::to_string(status) + ", thrusts " + std::to_string(loading_values.i_Number_of_Thrusts))
                                 .c_str());
 }
 BENCHMARK(BM_LGO_20_Sections_100_Thrusts)->Unit(benchmark::kMillisecond);
@@ -396,27 +397,27 @@ void BM_Solve_Pile_Equations(benchmark::State& state) {
     using namespace varek;
     const int n = static_cast<int>(state.range(0));
     const int N = n + 1;
-    i_Number_of_Nodes = N;
-    Increment_Length = 1200.0 / n;
+    nodes_values.i_Number_of_Nodes = N;
+    nodes_values.Increment_Length = 1200.0 / n;
     for (int i = 1; i <= N; ++i) {
-        X_Node(i) = (i - 1) * Increment_Length;
+        X_Node(i) = (i - 1) * nodes_values.Increment_Length;
         EI_Node(i) = 2.9e11;
         Es_Node(i) = 2400.0;
         Q_Node_Load(i) = 0.0;
         Y_Node(i) = 0.0;
     }
-    i_Type_BC = i_BC_Shear_Moment;
-    Pt_BC = 10000.0;
-    Mt_BC = 0.0;
-    Axial_Load = 0.0;
-    V_Tip = 0.0;
-    i_Error_Number = 0;
+    case_state_values.i_Type_BC = i_BC_Shear_Moment;
+    case_state_values.Pt_BC = 10000.0;
+    case_state_values.Mt_BC = 0.0;
+    case_state_values.Axial_Load = 0.0;
+    case_state_values.V_Tip = 0.0;
+    errors_values.i_Error_Number = 0;
     int iteration = 2;
     for (auto _ : state) {
         Solve_Pile_Equations(iteration);
         benchmark::DoNotOptimize(Y_Node(1));
     }
-    if (i_Error_Number > 0) state.SkipWithError("the solver stopped with an error");
+    if (errors_values.i_Error_Number > 0) state.SkipWithError("the solver stopped with an error");
 }
 BENCHMARK(BM_Solve_Pile_Equations)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
@@ -433,15 +434,15 @@ void BM_SoftClay_Iteration(benchmark::State& state) {
     // The tables hold the converged case: iterate on from there.
     int iteration = 2;
     int update_pass = 2;
-    int thrust = i_Number_of_Thrusts > 0 ? 1 : 0;
-    double P = Axial_Load / 1000.0;
+    int thrust = loading_values.i_Number_of_Thrusts > 0 ? 1 : 0;
+    double P = case_state_values.Axial_Load / 1000.0;
     for (auto _ : state) {
         Solve_Pile_Equations(iteration);
         Generate_PY_Curves_For_Layers(update_pass);
         if (thrust > 0) Compute_Nodal_EI(thrust, P);
         benchmark::DoNotOptimize(Y_Node(1));
     }
-    if (i_Error_Number > 0) state.SkipWithError("the iteration stopped with an error");
+    if (errors_values.i_Error_Number > 0) state.SkipWithError("the iteration stopped with an error");
 }
 BENCHMARK(BM_SoftClay_Iteration)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
@@ -460,7 +461,7 @@ std::string Massive_Rock_Input(int n) {
 // in the tables for the benchmarks below. False when it ended with an error.
 bool Run_Massive_Rock_Pile(int n) {
     Run_Folder folder(Massive_Rock_Input(n));
-    return LGO(9009, 0) <= 0 && varek::i_Number_of_Nodes == n + 1;
+    return LGO(9009, 0) <= 0 && varek::nodes_values.i_Number_of_Nodes == n + 1;
 }
 
 void BM_MassRock_Pre_Pass(benchmark::State& state) {
@@ -474,7 +475,7 @@ void BM_MassRock_Pre_Pass(benchmark::State& state) {
         Rock_Pre_Pass(true);
         benchmark::DoNotOptimize(Es_Node(2));
     }
-    if (i_Error_Number > 0) state.SkipWithError("the pre-pass stopped with an error");
+    if (errors_values.i_Error_Number > 0) state.SkipWithError("the pre-pass stopped with an error");
 }
 BENCHMARK(BM_MassRock_Pre_Pass)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 

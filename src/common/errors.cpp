@@ -294,7 +294,7 @@ void Error_Stop(std::string_view code, int error_number) {
         Rep.Line();
         Rep.Line("Length of input file is 0 bytes. No analysis can be performed.");
     }
-    i_Error_Number = error_number;
+    errors_values.i_Error_Number = error_number;
 }
 
 void Write_File_Error_Block(std::initializer_list<std::string> lines) {
@@ -341,18 +341,18 @@ void Add_Warning(int code) {
         c = c + 1;
         i_Warning_Count(k) = c;
     }
-    i_Last_Warning_Count = c;
+    errors_values.i_Last_Warning_Count = c;
 }
 
 void Add_Warning(int code, std::string_view detail) {
     Add_Warning(code);
-    if (Warning_Detail_Lines.size() < static_cast<std::size_t>(k_Max_Warning_Details))
-        Warning_Detail_Lines.emplace_back(std::abs(code), std::string(detail));
+    if (errors_values.Warning_Detail_Lines.size() < static_cast<std::size_t>(k_Max_Warning_Details))
+        errors_values.Warning_Detail_Lines.emplace_back(std::abs(code), std::string(detail));
 }
 
 std::vector<std::string> Warning_Details(int code) {
     std::vector<std::string> lines;
-    for (const auto& [k, line] : Warning_Detail_Lines)
+    for (const auto& [k, line] : errors_values.Warning_Detail_Lines)
         if (k == std::abs(code)) lines.push_back(line);
     return lines;
 }
@@ -367,7 +367,7 @@ int Number_of_Warning_Codes() {
 
 void Print_Warning_Summary() {
     const int n = Number_of_Warning_Codes();
-    i_Last_Warning_Count = n;
+    errors_values.i_Last_Warning_Count = n;
 
     if (n == 0) {
         Rep.Blank_Lines(2);
@@ -400,6 +400,7 @@ void Clear_Warning_Counts() { i_Warning_Count.fill_to(i_Warning_Count.touched(),
 void Clear_Warning_Marks() { ib_Warning_Printed.fill_to(ib_Warning_Printed.touched(), 0); }
 
 // The starting values of common/errors.hpp, put back at the start of every call.
-const Run_Values errors_run_values{i_Error_Number, i_Last_Warning_Count, Warning_Detail_Lines};
+Errors_Values errors_values;
+static const Run_State_Entry errors_entry{[] { errors_values = Errors_Values{}; }};
 
 }  // namespace varek

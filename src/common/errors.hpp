@@ -11,19 +11,25 @@
 
 namespace varek {
 
-// 0 while the run is sound; 100 + n after input error n, 200 + n after runtime
-// error n, 999 after the internal error of the strength look-ups. Any positive
-// value ends the run: callers test it after every call that can set it and return.
-inline int i_Error_Number = 0;
+struct Errors_Values {
+    // 0 while the run is sound; 100 + n after input error n, 200 + n after runtime
+    // error n, 999 after the internal error of the strength look-ups. Any positive
+    // value ends the run: callers test it after every call that can set it and return.
+    int i_Error_Number = 0;
+
+    // After Add_Warning: the count of the code just recorded. After the summary: the
+    // number of distinct codes counted, from which the end sequence takes the run's status.
+    int i_Last_Warning_Count = 0;
+
+    // The kept lines of Add_Warning(code, detail): magnitude of the code and the line.
+    std::vector<std::pair<int, std::string>> Warning_Detail_Lines;
+};
+extern Errors_Values errors_values;
 
 // Entry k: occurrences of warning code -k, at most 10000. Cleared at the start of
 // every call only: the counts cover the whole run (input echo, section analysis, every
 // load case, the optional analyses).
 inline Table<int, 10000> i_Warning_Count{Static_Storage};
-
-// After Add_Warning: the count of the code just recorded. After the summary: the
-// number of distinct codes counted, from which the end sequence takes the run's status.
-inline int i_Last_Warning_Count = 0;
 
 // Print-once marks of the summary texts (0 false, -1 true), by code; cleared at the
 // start of every call, so each code's text is written once per run.
@@ -76,8 +82,5 @@ void Clear_Warning_Marks();   // every print-once mark to false
 // The summary text of a warning code (positive or negative), or nullptr when the
 // code has none.
 const std::vector<std::string_view>* Warning_Text(int code);
-
-// The kept lines of Add_Warning(code, detail): magnitude of the code and the line.
-inline std::vector<std::pair<int, std::string>> Warning_Detail_Lines;
 
 }  // namespace varek

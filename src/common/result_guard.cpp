@@ -20,8 +20,12 @@ struct Taken_Number {
     std::vector<std::string> lines;  // the description, as the error block shows it
     std::string description;         // the same on one line
 };
-Taken_Number Taken;
-const Run_Values result_guard_run_values{Taken};
+
+struct Result_Guard_Values {
+    Taken_Number Taken;
+};
+Result_Guard_Values result_guard_values;
+const Run_State_Entry result_guard_entry{[] { result_guard_values = Result_Guard_Values{}; }};
 
 std::string Trimmed(std::string_view s) { return std::string(fmt::Trim_Left(fmt::Trim_Right(s))); }
 
@@ -110,29 +114,30 @@ Naming Name_Number(const Channel& ch, std::string_view record, const Number_Plac
 }  // namespace
 
 bool Non_Finite_Result_Met(const Channel& ch, double x, const Number_Place& place) {
-    if (i_Error_Number > 0) return false;
-    Taken = Taken_Number{&ch, x, place, {}, {}};
-    i_Error_Number = k_Non_Finite_Result_Error;
+    if (errors_values.i_Error_Number > 0) return false;
+    result_guard_values.Taken = Taken_Number{&ch, x, place, {}, {}};
+    errors_values.i_Error_Number = k_Non_Finite_Result_Error;
     return true;
 }
 
 void Non_Finite_Record_Ended(const Channel& ch, const std::string& record, std::size_t last_number_end) {
-    if (Taken.channel != &ch) return;
-    const Naming n = Name_Number(ch, record, Taken.place, last_number_end);
-    const std::string state = std::isnan(Taken.value) ? "is not a number" : "is infinite";
+    if (result_guard_values.Taken.channel != &ch) return;
+    const Naming n = Name_Number(ch, record, result_guard_values.Taken.place, last_number_end);
+    const std::string state = std::isnan(result_guard_values.Taken.value) ? "is not a number" : "is infinite";
     const std::string line = "on line " + fmt::Int(0, ch.Lines_Written()) + " of " + File_Of(ch) + ".";
-    Taken.lines = {n.quantity + " " + state + (n.where.empty() ? "," : "")};
-    if (!n.where.empty()) Taken.lines.push_back("at " + n.where + ",");
-    Taken.lines.push_back(line);
-    Taken.description.clear();
-    for (const std::string& l : Taken.lines) Taken.description += (Taken.description.empty() ? "" : " ") + l;
-    Taken.channel = nullptr;
+    result_guard_values.Taken.lines = {n.quantity + " " + state + (n.where.empty() ? "," : "")};
+    if (!n.where.empty()) result_guard_values.Taken.lines.push_back("at " + n.where + ",");
+    result_guard_values.Taken.lines.push_back(line);
+    result_guard_values.Taken.description.clear();
+    for (const std::string& l : result_guard_values.Taken.lines)
+        result_guard_values.Taken.description += (result_guard_values.Taken.description.empty() ? "" : " ") + l;
+    result_guard_values.Taken.channel = nullptr;
 }
 
 void Report_Non_Finite_Result() {
     std::vector<std::string> block = {"**** Runtime Error No. 50 ****", "",
                                       "Problem:  A computed result is not a finite number:"};
-    for (const std::string& l : Taken.lines) block.push_back("          " + l);
+    for (const std::string& l : result_guard_values.Taken.lines) block.push_back("          " + l);
     block.insert(block.end(),
                  {"          The results of this analysis cannot be reported.",
                   "Solution: Check the input data for values that are zero, very small or very large,",
@@ -146,6 +151,6 @@ void Report_Non_Finite_Result() {
     Error_Stop("RUN00050", k_Non_Finite_Result_Error);
 }
 
-const std::string& Non_Finite_Result_Description() { return Taken.description; }
+const std::string& Non_Finite_Result_Description() { return result_guard_values.Taken.description; }
 
 }  // namespace varek

@@ -105,47 +105,47 @@ void Write_Spaces(int n) {
 }
 
 std::string Unit_Moment_Text() {
-    return std::string(fmt::Trim_Right(Unit_Deflection)) + std::string(fmt::Trim_Right(Unit_Dash)) +
-           std::string(fmt::Trim_Right(Unit_Force));
+    return std::string(fmt::Trim_Right(writers_values.Unit_Deflection)) +
+           std::string(fmt::Trim_Right(writers_values.Unit_Dash)) +
+           std::string(fmt::Trim_Right(writers_values.Unit_Force));
 }
 
 void Set_Unit_Labels(int units) {
-    Unit_Slash = "/";
-    Unit_Dash = "-";
-    Unit_Exp2 = "2";
-    Unit_Exp3 = "3";
-    Unit_Exp4 = "4";
-    Unit_Power = "**";
+    writers_values.Unit_Slash = "/";
+    writers_values.Unit_Dash = "-";
+    writers_values.Unit_Exp2 = "2";
+    writers_values.Unit_Exp3 = "3";
+    writers_values.Unit_Exp4 = "4";
+    writers_values.Unit_Power = "**";
     if (units == 1) {
-        Unit_Depth = "ft";
-        Unit_Dimension = "in";
-        Unit_Deflection = "in ";
-        Unit_Force = "lbs";
-        Unit_Stress = "psi ";
-        Unit_Soil_Stress = "psf ";
-        Unit_Line_Load = "lb/in";
-        Unit_Unit_Weight = "pcf  ";
-        Unit_Subgrade_Modulus = "pci  ";
-        Unit_Moment = "in-lb";
-        Unit_Moment_Section = "in-lb   ";
+        writers_values.Unit_Depth = "ft";
+        writers_values.Unit_Dimension = "in";
+        writers_values.Unit_Deflection = "in ";
+        writers_values.Unit_Force = "lbs";
+        writers_values.Unit_Stress = "psi ";
+        writers_values.Unit_Soil_Stress = "psf ";
+        writers_values.Unit_Line_Load = "lb/in";
+        writers_values.Unit_Unit_Weight = "pcf  ";
+        writers_values.Unit_Subgrade_Modulus = "pci  ";
+        writers_values.Unit_Moment = "in-lb";
+        writers_values.Unit_Moment_Section = "in-lb   ";
     } else if (units == 2) {
-        Unit_Depth = "m ";
-        Unit_Dimension = "mm";
-        Unit_Deflection = "m  ";
-        Unit_Force = "kN ";
-        Unit_Stress = "kPa ";
-        Unit_Soil_Stress = "kPa ";
-        Unit_Line_Load = "kN/m ";
-        Unit_Unit_Weight = "kN/m3";
-        Unit_Subgrade_Modulus = "kN/m3";
-        Unit_Moment = "kN-m ";
-        Unit_Moment_Section = "kN-m    ";
+        writers_values.Unit_Depth = "m ";
+        writers_values.Unit_Dimension = "mm";
+        writers_values.Unit_Deflection = "m  ";
+        writers_values.Unit_Force = "kN ";
+        writers_values.Unit_Stress = "kPa ";
+        writers_values.Unit_Soil_Stress = "kPa ";
+        writers_values.Unit_Line_Load = "kN/m ";
+        writers_values.Unit_Unit_Weight = "kN/m3";
+        writers_values.Unit_Subgrade_Modulus = "kN/m3";
+        writers_values.Unit_Moment = "kN-m ";
+        writers_values.Unit_Moment_Section = "kN-m    ";
     }
 }
 
 // The starting values of common/writers.hpp, put back at the start of every call.
-const Run_Values writers_run_values{Unit_Slash, Unit_Dash, Unit_Exp2, Unit_Exp3, Unit_Exp4, Unit_Power,
-    Unit_Depth, Unit_Dimension, Unit_Deflection, Unit_Force, Unit_Stress, Unit_Soil_Stress, Unit_Line_Load,
-    Unit_Unit_Weight, Unit_Subgrade_Modulus, Unit_Moment, Unit_Moment_Section};
+Writers_Values writers_values;
+static const Run_State_Entry writers_entry{[] { writers_values = Writers_Values{}; }};
 
 }  // namespace varek

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace varek {
 
 // An empty line, 80 dashes, the text from column 41 - length / 2, 80 dashes, an empty line.
@@ -44,24 +43,27 @@ void Write_Spaces(int n);
 // leaves the system-dependent words as they are.
 void Set_Unit_Labels(int units);
 
-// Unit words, blank-padded to their fixed lengths.
-inline std::string Unit_Slash = " ";
-inline std::string Unit_Dash = " ";
-inline std::string Unit_Exp2 = " ";
-inline std::string Unit_Exp3 = " ";
-inline std::string Unit_Exp4 = " ";
-inline std::string Unit_Power = "  ";
-inline std::string Unit_Depth = "  ";
-inline std::string Unit_Dimension = "  ";
-inline std::string Unit_Deflection = "   ";
-inline std::string Unit_Force = "   ";
-inline std::string Unit_Stress = "    ";
-inline std::string Unit_Soil_Stress = "    ";
-inline std::string Unit_Line_Load = "     ";
-inline std::string Unit_Unit_Weight = "     ";
-inline std::string Unit_Subgrade_Modulus = "     ";
-inline std::string Unit_Moment = "     ";
-inline std::string Unit_Moment_Section = "        ";  // the section analysis sets its own per section
+struct Writers_Values {
+    // Unit words, blank-padded to their fixed lengths.
+    std::string Unit_Slash = " ";
+    std::string Unit_Dash = " ";
+    std::string Unit_Exp2 = " ";
+    std::string Unit_Exp3 = " ";
+    std::string Unit_Exp4 = " ";
+    std::string Unit_Power = "  ";
+    std::string Unit_Depth = "  ";
+    std::string Unit_Dimension = "  ";
+    std::string Unit_Deflection = "   ";
+    std::string Unit_Force = "   ";
+    std::string Unit_Stress = "    ";
+    std::string Unit_Soil_Stress = "    ";
+    std::string Unit_Line_Load = "     ";
+    std::string Unit_Unit_Weight = "     ";
+    std::string Unit_Subgrade_Modulus = "     ";
+    std::string Unit_Moment = "     ";
+    std::string Unit_Moment_Section = "        ";  // the section analysis sets its own per section
+};
+extern Writers_Values writers_values;
 
 // The moment unit of the pile as the optional analyses write it: "in-lb" or "m-kN",
 // deflection, dash and force words without their padding.

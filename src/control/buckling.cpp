@@ -36,48 +36,51 @@ Table<double, 101> Fit_R{Static_Storage};
 // P_max above the axial structural capacity of a computed section 1 is lowered to it.
 void Limit_To_Axial_Capacity() {
     const Pile_Section_Type& s = Pile_Sections(1);
-    if (s.i_Section_Type >= k_Elastic_Section || Buckling_Max_Axial <= s.Nominal_Axial_Compression) return;
+    if (s.i_Section_Type >= k_Elastic_Section || other_blocks_values.Buckling_Max_Axial <= s.Nominal_Axial_Compression)
+        return;
     Rep.Blank_Lines(3);
     Rep.Line("WARNING:  The maximum compression loading specified for the pile buckling ");
     Rep.Line("          analysis exceeds the structural capacity of the pile. The maximum ");
     Rep.Line("          compression loading has been reduced to the axial compression ");
     Rep.Line("          capacity of the pile.");
     Rep.Line();
-    Buckling_Max_Axial = s.Nominal_Axial_Compression;
+    other_blocks_values.Buckling_Max_Axial = s.Nominal_Axial_Compression;
     Add_Warning(-356);
 }
 
 void Set_Trial_Head_Condition(int k) {
-    i_Type_BC = i_Buckling_Head_Condition + 1;
-    Load_Value1(k) = Buckling_Shear;
+    case_state_values.i_Type_BC = other_blocks_values.i_Buckling_Head_Condition + 1;
+    Load_Value1(k) = other_blocks_values.Buckling_Shear;
     double second = 0.0;
-    switch (i_Type_BC) {
-        case i_BC_Shear_Moment: second = Buckling_Moment; break;
-        case i_BC_Shear_Slope: second = Buckling_Slope; break;
-        case i_BC_Shear_Rotational_Stiffness: second = Buckling_Rot_Stiffness; break;
+    switch (case_state_values.i_Type_BC) {
+        case i_BC_Shear_Moment: second = other_blocks_values.Buckling_Moment; break;
+        case i_BC_Shear_Slope: second = other_blocks_values.Buckling_Slope; break;
+        case i_BC_Shear_Rotational_Stiffness: second = other_blocks_values.Buckling_Rot_Stiffness; break;
         default: return;  // the reader refuses other conditions
     }
-    Set_Head_Values(i_Type_BC, Buckling_Shear, second);
+    Set_Head_Values(case_state_values.i_Type_BC, other_blocks_values.Buckling_Shear, second);
     Load_Value2(k) = second;
 }
 
 void Record_Trial(double thrust) {
-    const int m0 = ++i_Buckling_Recorded;
-    Moment_Imbalance_Max = 0.0;
-    Force_Imbalance_Max = 0.0;
-    M_Max_Abs = 0.0;
-    V_Max_Abs = 0.0;
-    const int N = i_Number_of_Nodes;
+    const int m0 = ++buckling_values.i_Buckling_Recorded;
+    equilibrium_values.Moment_Imbalance_Max = 0.0;
+    equilibrium_values.Force_Imbalance_Max = 0.0;
+    case_results_values.M_Max_Abs = 0.0;
+    case_results_values.V_Max_Abs = 0.0;
+    const int N = nodes_values.i_Number_of_Nodes;
     for (int i = 1; i <= N; ++i) {
         Compute_Node_Moment_Shear(i);
-        if (i <= 2) M_Head = M_Cur_Node;
+        if (i <= 2) equilibrium_values.M_Head = nodal_results_values.M_Cur_Node;
         // The first node wins a tie.
-        if (std::fabs(M_Cur_Node) > std::fabs(M_Max_Abs)) M_Max_Abs = M_Cur_Node;
-        if (std::fabs(V_Cur_Node) > std::fabs(V_Max_Abs)) V_Max_Abs = V_Cur_Node;
+        if (std::fabs(nodal_results_values.M_Cur_Node) > std::fabs(case_results_values.M_Max_Abs))
+            case_results_values.M_Max_Abs = nodal_results_values.M_Cur_Node;
+        if (std::fabs(nodal_results_values.V_Cur_Node) > std::fabs(case_results_values.V_Max_Abs))
+            case_results_values.V_Max_Abs = nodal_results_values.V_Cur_Node;
     }
     Buckling_Ytop(m0) = Y_Node(1);
-    Buckling_Mmax(m0) = M_Max_Abs;
-    Buckling_Vmax(m0) = V_Max_Abs;
+    Buckling_Mmax(m0) = case_results_values.M_Max_Abs;
+    Buckling_Vmax(m0) = case_results_values.V_Max_Abs;
     Buckling_Thrust(m0) = thrust;
 }
 
@@ -88,33 +91,34 @@ enum class Trial_End { Next, End_Trials, Stop };
 Trial_End Run_Trial(int k, double P) {
     Q_Node_Load.fill(0.0);
     Y_Node.fill(0.0);
-    V_Tip = 0.0;
-    M_Max_Abs = 0.0;
-    Stress_Max = 0.0;
-    V_Max_Abs = 0.0;
-    Place_Case_Nodes(Pile_Length, true, false);
+    case_state_values.V_Tip = 0.0;
+    case_results_values.M_Max_Abs = 0.0;
+    case_state_values.Stress_Max = 0.0;
+    case_results_values.V_Max_Abs = 0.0;
+    Place_Case_Nodes(sections_values.Pile_Length, true, false);
     Map_Case_Nodes();
     Set_Soil_Movement_Profile(0);
     Msg << "Computing lateral response of pile buckling trial " << fmt::I0(k);
     Msg.End_Line();
     Y_Node.fill(0.0);
     Rock_Pre_Pass(false);
-    if (i_Error_Number > 0) return Trial_End::Stop;
+    if (errors_values.i_Error_Number > 0) return Trial_End::Stop;
     int first_pass = 1;
     Generate_PY_Curves_For_Layers(first_pass);
-    if (i_Error_Number > 0) return Trial_End::Stop;
+    if (errors_values.i_Error_Number > 0) return Trial_End::Stop;
 
-    Axial_Load = P;
-    V_Tip = 0.0;
+    case_state_values.Axial_Load = P;
+    case_state_values.V_Tip = 0.0;
     Set_Trial_Head_Condition(k);
     Take_Nodal_EI();
-    if (i_Error_Number > 0) return Trial_End::Stop;
+    if (errors_values.i_Error_Number > 0) return Trial_End::Stop;
 
     int it = 0;
     const Iteration_Rules rules{10, false, true, nullptr};
     switch (Iterate_Case(rules, it)) {
         case Case_Iteration::Converged:
-            if (std::fabs(Y_Node(1)) <= rd_MaxDeflectionLimit && std::fabs(dYmax) < rd_ConvergenceTolerance)
+            if (std::fabs(Y_Node(1)) <= options_values.rd_MaxDeflectionLimit &&
+                std::fabs(case_state_values.dYmax) < options_values.rd_ConvergenceTolerance)
                 Record_Trial(P);
             return Trial_End::Next;
         case Case_Iteration::Excess_Deflection:
@@ -128,17 +132,17 @@ Trial_End Run_Trial(int k, double P) {
 void Write_Force_Label(std::string_view label, double value) {
     Write_Label(label);
     Write_Real_Value(value, 12);
-    Rep << " " << fmt::Trim_Right(Unit_Force);
+    Rep << " " << fmt::Trim_Right(writers_values.Unit_Force);
     Rep.End_Line();
 }
 
 void Write_Head_Condition() {
     const double S = Load_Value1(1), T = Load_Value2(1);
     auto shear = [&] {
-        Rep << "Shear      = " << fmt::F(15, 0, S) << " " << fmt::Trim_Right(Unit_Force);
+        Rep << "Shear      = " << fmt::F(15, 0, S) << " " << fmt::Trim_Right(writers_values.Unit_Force);
         Rep.End_Line();
     };
-    switch (i_Buckling_Head_Condition) {
+    switch (other_blocks_values.i_Buckling_Head_Condition) {
         case 0:
             Rep.Line("Pile-head Condition 0, Shear Force and Moment");
             Rep.Line();
@@ -174,14 +178,14 @@ void Report_No_Recorded_Trial() {
     Rep.Line("         a solution.");
     Rep.Line("Solution: Please revise the input data for control of pile buckling analyses.");
     Rep.Line();
-    i_Error_Number = 247;
+    errors_values.i_Error_Number = 247;
     Plt << fmt::I(5, 0) << fmt::ES(15, 7, 0.0) << fmt::ES(15, 7, 0.0) << fmt::T(105)
         << "Line 18: Number of buckling points computed, Vtop, Mtop";
     Plt.End_Line();
 }
 
 void Write_Trial_Table(int m0) {
-    const bool si = IUNITS == i_Units_SI;
+    const bool si = options_values.IUNITS == i_Units_SI;
     Rep.Blank_Lines(2);
     Rep.Line("   Trial          Axial        Pile Head        Maximum        Maximum  ");
     Rep.Line("   Thrust         Thrust       Deflection       Moment          Shear   ");
@@ -216,42 +220,43 @@ void Write_Moment_Share(int m0) {
 }
 
 void Write_Fit_And_Limits(double P_max) {
-    const int m = i_Buckling_Fitted;
+    const int m = buckling_values.i_Buckling_Fitted;
     const double P_last = Buckling_Thrust(m);
     Rep.Blank_Lines(2);
     Rep.Line("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
     Rep.Line();
     Rep << "Pile buckling capacity estimated from hyperbolic curve = ";
-    Write_Real_Value(Buckling_Fit_Capacity, 12);
-    Rep << " " << fmt::Trim_Right(Unit_Force);
+    Write_Real_Value(buckling_values.Buckling_Fit_Capacity, 12);
+    Rep << " " << fmt::Trim_Right(writers_values.Unit_Force);
     Rep.End_Line();
     Write_Force_Label("Maximum axial thrust from analysis", P_last);
 
     if (P_max > P_last)
-        Buckling_Capacity = P_last;
+        buckling_values.Buckling_Capacity = P_last;
     else
-        Buckling_Capacity = (P_max < Buckling_Fit_Capacity) ? P_max : Buckling_Fit_Capacity;
-    if (Buckling_Capacity == P_max) {
+        buckling_values.Buckling_Capacity =
+            (P_max < buckling_values.Buckling_Fit_Capacity) ? P_max : buckling_values.Buckling_Fit_Capacity;
+    if (buckling_values.Buckling_Capacity == P_max) {
         Rep.Line();
         Rep.Line("Axial Buckling capacity is limited by the axial structural capacity of the ");
         Rep.Line("pile.");
         Rep.Line();
     }
-    if (Buckling_Capacity == P_last) {
+    if (buckling_values.Buckling_Capacity == P_last) {
         Rep.Line();
         Rep.Line("Axial Buckling capacity is limited by the peak axial thrust reached in the ");
         Rep.Line("buckling analysis.");
         Rep.Line();
     }
 
-    Write_Force_Label("Fitting parameter a (slope)", Buckling_Fit_A);
-    Write_Force_Label("Fitting parameter b (intercept)", Buckling_Fit_B);
+    Write_Force_Label("Fitting parameter a (slope)", buckling_values.Buckling_Fit_A);
+    Write_Force_Label("Fitting parameter b (intercept)", buckling_values.Buckling_Fit_B);
     Write_Label("Lateral pile deflection at zero axial thrust, y(1)");
     Write_Real_Value(Buckling_Ytop(1), 12);
-    Rep << " " << fmt::Trim_Right(Unit_Deflection);
+    Rep << " " << fmt::Trim_Right(writers_values.Unit_Deflection);
     Rep.End_Line();
     Write_Label("R-squared for fitted curve");
-    Write_Real_Value(Buckling_R_Squared, 12);
+    Write_Real_Value(buckling_values.Buckling_R_Squared, 12);
     Write_Blank_Line();
     Write_Blank_Line();
 
@@ -272,10 +277,11 @@ void Write_Fit_And_Limits(double P_max) {
 }
 
 void Write_Plot_Records() {
-    const bool us = IUNITS == i_Units_USCS;
-    const int m = i_Buckling_Fitted;
-    Plt << fmt::I(5, m) << fmt::ES(15, 7, Buckling_Capacity) << fmt::ES(15, 7, Buckling_Fit_A)
-        << fmt::ES(15, 7, Buckling_Fit_B) << fmt::T(105)
+    const bool us = options_values.IUNITS == i_Units_USCS;
+    const int m = buckling_values.i_Buckling_Fitted;
+    Plt << fmt::I(5, m) << fmt::ES(15, 7, buckling_values.Buckling_Capacity)
+        << fmt::ES(15, 7, buckling_values.Buckling_Fit_A) << fmt::ES(15, 7, buckling_values.Buckling_Fit_B)
+        << fmt::T(105)
         << (us ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
                : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
     Plt.End_Line();
@@ -296,11 +302,11 @@ double fn_Buckling_Trial_Thrust(int k, int n, double P_max) {
 }
 
 void Fit_Buckling_Curve(int m0) {
-    Buckling_Fit_A = 0.0;
-    Buckling_Fit_B = 1.0;
-    Buckling_Fit_Capacity = 0.0;
-    Buckling_R_Squared = 0.0;
-    i_Buckling_Fitted = m0;
+    buckling_values.Buckling_Fit_A = 0.0;
+    buckling_values.Buckling_Fit_B = 1.0;
+    buckling_values.Buckling_Fit_Capacity = 0.0;
+    buckling_values.Buckling_R_Squared = 0.0;
+    buckling_values.i_Buckling_Fitted = m0;
     if (m0 < 3) return;
 
     // The data end before the first sign change of the deflection relative to trial 1.
@@ -311,7 +317,7 @@ void Fit_Buckling_Curve(int m0) {
             break;
         }
     }
-    i_Buckling_Fitted = m;
+    buckling_values.i_Buckling_Fitted = m;
     const int d = m - 1;
     if (d < 2) return;  // no slope through fewer than two pairs
 
@@ -336,33 +342,33 @@ void Fit_Buckling_Curve(int m0) {
     double b = r_mean - a * x_mean;
     if (std::isnan(a)) a = 0.0;
     if (std::isnan(b)) b = 1.0;
-    Buckling_Fit_A = a;
-    Buckling_Fit_B = b;
+    buckling_values.Buckling_Fit_A = a;
+    buckling_values.Buckling_Fit_B = b;
     // No positive slope, no asymptote: the fit estimates no capacity.
-    Buckling_Fit_Capacity = (a > 0.0) ? 1.0 / a : 0.0;
+    buckling_values.Buckling_Fit_Capacity = (a > 0.0) ? 1.0 / a : 0.0;
     const double R = Sxr / (d * std::sqrt(Sxx / d) * std::sqrt(Srr / d));
-    Buckling_R_Squared = std::isnan(R) ? 0.0 : R * R;
+    buckling_values.Buckling_R_Squared = std::isnan(R) ? 0.0 : R * R;
 }
 
 void Pile_Buckling_Analysis() {
-    const int kept_cases = i_Number_of_Input_Load_Cases;
-    i_Number_of_Input_Load_Cases = 20;
+    const int kept_cases = loading_values.i_Number_of_Input_Load_Cases;
+    loading_values.i_Number_of_Input_Load_Cases = 20;
     Limit_To_Axial_Capacity();
-    const double P_max = Buckling_Max_Axial;
-    const int n = i_Buckling_Points;
+    const double P_max = other_blocks_values.Buckling_Max_Axial;
+    const int n = other_blocks_values.i_Buckling_Points;
 
-    i_Buckling_Recorded = 0;
+    buckling_values.i_Buckling_Recorded = 0;
     for (int k = 1; k <= n; ++k) {
         const Trial_End end = Run_Trial(k, fn_Buckling_Trial_Thrust(k, n, P_max));
         if (end == Trial_End::Stop) return;
         if (end == Trial_End::End_Trials) break;
     }
-    const int m0 = i_Buckling_Recorded;
+    const int m0 = buckling_values.i_Buckling_Recorded;
 
     Write_Centered("Results of Pile Buckling Analysis");
     Rep << "Maximum Compression Loading for Pile Buckling Analysis = ";
     Write_Real_Value(P_max, 12);
-    Rep << " " << fmt::Trim_Right(Unit_Force);
+    Rep << " " << fmt::Trim_Right(writers_values.Unit_Force);
     Rep.End_Line();
     Rep.Line();
     Write_Head_Condition();
@@ -376,11 +382,11 @@ void Pile_Buckling_Analysis() {
     Fit_Buckling_Curve(m0);
     Write_Fit_And_Limits(P_max);
     Write_Plot_Records();
-    i_Number_of_Input_Load_Cases = kept_cases;
+    loading_values.i_Number_of_Input_Load_Cases = kept_cases;
 }
 
 // The starting values of control/buckling.hpp, put back at the start of every call.
-const Run_Values buckling_run_values{i_Buckling_Recorded, i_Buckling_Fitted, Buckling_Fit_A, Buckling_Fit_B,
-    Buckling_Fit_Capacity, Buckling_R_Squared, Buckling_Capacity};
+Buckling_Values buckling_values;
+static const Run_State_Entry buckling_entry{[] { buckling_values = Buckling_Values{}; }};
 
 }  // namespace varek

@@ -15,16 +15,20 @@ inline Table<double, Max_Buckling_Trials> Buckling_Thrust{Static_Storage};
 inline Table<double, Max_Buckling_Trials> Buckling_Ytop{Static_Storage};
 inline Table<double, Max_Buckling_Trials> Buckling_Mmax{Static_Storage};
 inline Table<double, Max_Buckling_Trials> Buckling_Vmax{Static_Storage};
-inline int i_Buckling_Recorded = 0;
 
-// The fit of thrust = x / (b + a x), x = y - y(1), over trials 1..i_Buckling_Fitted
-// (the trials before the first sign change of the deflection).
-inline int i_Buckling_Fitted = 0;
-inline double Buckling_Fit_A = 0.0;
-inline double Buckling_Fit_B = 0.0;
-inline double Buckling_Fit_Capacity = 0.0;  // 1 / a; 0 when there is no positive slope
-inline double Buckling_R_Squared = 0.0;
-inline double Buckling_Capacity = 0.0;      // the fitted capacity limited by P_max and the last thrust
+struct Buckling_Values {
+    int i_Buckling_Recorded = 0;
+
+    // The fit of thrust = x / (b + a x), x = y - y(1), over trials 1..i_Buckling_Fitted
+    // (the trials before the first sign change of the deflection).
+    int i_Buckling_Fitted = 0;
+    double Buckling_Fit_A = 0.0;
+    double Buckling_Fit_B = 0.0;
+    double Buckling_Fit_Capacity = 0.0;  // 1 / a; 0 when there is no positive slope
+    double Buckling_R_Squared = 0.0;
+    double Buckling_Capacity = 0.0;      // the fitted capacity limited by P_max and the last thrust
+};
+extern Buckling_Values buckling_values;
 
 // Runs the trials and reports them (called only with "ComputePileBuckling YES"). Ends
 // through i_Error_Number: 247 when no trial was recorded, or an error of a called service.

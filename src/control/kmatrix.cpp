@@ -27,19 +27,22 @@ namespace {
 // spacings (which the reader refuses) build no values.
 void Build_Stiffness_Cases(int c) {
     double X_first = 0.0, X_second = 0.0;
-    switch (i_Kmatrix_Method) {
-        case 0: X_first = Kmatrix_Shear; X_second = Kmatrix_Moment; break;
+    switch (other_blocks_values.i_Kmatrix_Method) {
+        case 0: X_first = kmatrix_values.Kmatrix_Shear; X_second = kmatrix_values.Kmatrix_Moment; break;
         case 1: X_first = Y_Top_Case(1); X_second = S_Top_Case(1); break;
-        case 2: X_first = Kmatrix_Max_Deflection; X_second = Kmatrix_Max_Rotation; break;
+        case 2:
+            X_first = other_blocks_values.Kmatrix_Max_Deflection;
+            X_second = other_blocks_values.Kmatrix_Max_Rotation;
+            break;
         default: return;
     }
-    if (i_Kmatrix_Distribution != 0 && i_Kmatrix_Distribution != 1) return;
+    if (other_blocks_values.i_Kmatrix_Distribution != 0 && other_blocks_values.i_Kmatrix_Distribution != 1) return;
     for (int j = 1; j <= c; ++j) {
         const int k = j;      // pushes the head sideways without rotation
         const int r = c + j;  // rotates it without deflection
-        const double s1 = fn_Kmatrix_Step(j, c, X_first, i_Kmatrix_Distribution);
-        const double s2 = fn_Kmatrix_Step(j, c, X_second, i_Kmatrix_Distribution);
-        if (i_Kmatrix_Method == 0) {
+        const double s1 = fn_Kmatrix_Step(j, c, X_first, other_blocks_values.i_Kmatrix_Distribution);
+        const double s2 = fn_Kmatrix_Step(j, c, X_second, other_blocks_values.i_Kmatrix_Distribution);
+        if (other_blocks_values.i_Kmatrix_Method == 0) {
             i_Load_Type(k) = i_BC_Shear_Slope;
             Load_Value1(k) = s1;
             Load_Value2(k) = 0.0;
@@ -55,7 +58,7 @@ void Build_Stiffness_Cases(int c) {
             Load_Value2(r) = s2;
         }
     }
-    for (int k = 1; k <= 2 * c; ++k) Axial_Load_Case(k) = Kmatrix_Axial_Load;
+    for (int k = 1; k <= 2 * c; ++k) Axial_Load_Case(k) = kmatrix_values.Kmatrix_Axial_Load;
 }
 
 // The block of a stiffness case that stopped at iteration n. At the iterations limit it
@@ -65,12 +68,12 @@ bool Report_Computational_Error(int k, int n) {
     Rep.Blank_Lines(3);
     Rep.Line("A computational error occurred when computing the pile-head stiffness matrix");
     Rep.Line();
-    Rep << "Loading step = " << fmt::I0(i_Kmatrix_Case);
+    Rep << "Loading step = " << fmt::I0(case_state_values.i_Kmatrix_Case);
     Rep.End_Line();
     Rep << "Iteration Count = " << fmt::I0(n);
     Rep.End_Line();
     Rep.Line();
-    if (n >= i_IterationsLimit) {
+    if (n >= options_values.i_IterationsLimit) {
         Rep.Line("The analysis has reached the iterations limit. Please increase the maximum iterations "
                  "allowed and repeat the analysis.");
         Error_Stop("RUN00045", 245);
@@ -92,27 +95,27 @@ void Report_Not_A_Number(int it) {
     Rep.Line("Either top deflection or the maximum change in deflection is not-a-number ");
     Rep << "after iteration " << fmt::I0(it) << " in the pile-head stiffness computations.";
     Rep.End_Line();
-    i_Error_Number = 228;
+    errors_values.i_Error_Number = 228;
 }
 
 void Record_Stiffness_Case(int k) {
     int head = 1;
     Compute_Node_Moment_Shear(head);
-    St_Case(k) = S_Head;
-    Vt_Case(k) = V_Cur_Node;
-    Mt_Case(k) = M_Cur_Node;
+    St_Case(k) = nodal_results_values.S_Head;
+    Vt_Case(k) = nodal_results_values.V_Cur_Node;
+    Mt_Case(k) = nodal_results_values.M_Cur_Node;
     Yt_Case(k) = Y_Node(1);
-    i_Kmatrix_Solved_Cases = k;
+    kmatrix_values.i_Kmatrix_Solved_Cases = k;
 
-    Msg << "   i_Type_BC             = " << fmt::I(12, i_Type_BC);
+    Msg << "   i_Type_BC             = " << fmt::I(12, case_state_values.i_Type_BC);
     Msg.End_Line();
     Msg << "   Pile-head deflection  = " << fmt::ES(12, 3, Y_Node(1));
     Msg.End_Line();
-    Msg << "   Pile-head moment      = " << fmt::ES(12, 3, M_Cur_Node);
+    Msg << "   Pile-head moment      = " << fmt::ES(12, 3, nodal_results_values.M_Cur_Node);
     Msg.End_Line();
-    Msg << "   Pile-head shear force = " << fmt::ES(12, 3, V_Cur_Node);
+    Msg << "   Pile-head shear force = " << fmt::ES(12, 3, nodal_results_values.V_Cur_Node);
     Msg.End_Line();
-    Msg << "   Pile-head rotation    = " << fmt::ES(12, 3, S_Head);
+    Msg << "   Pile-head rotation    = " << fmt::ES(12, 3, nodal_results_values.S_Head);
     Msg.End_Line();
 }
 
@@ -121,21 +124,21 @@ enum class Case_End { Recorded, Stop_Cases, Stop_Run };
 // Stiffness case k: the set-up of a load case without distributed or factored loads or
 // initial moduli, then the iteration of the load cases.
 Case_End Solve_Stiffness_Case(int k) {
-    M_Max_Abs = 0.0;
-    Stress_Max = 0.0;
-    V_Max_Abs = 0.0;
+    case_results_values.M_Max_Abs = 0.0;
+    case_state_values.Stress_Max = 0.0;
+    case_results_values.V_Max_Abs = 0.0;
     Msg << "Computing pile response for pile-head stiffness matrix case " << fmt::I0(k);
     Msg.End_Line();
 
-    V_Tip = 0.0;
+    case_state_values.V_Tip = 0.0;
     Set_Head_Values(i_Load_Type(k), Load_Value1(k), Load_Value2(k));
-    Axial_Load = Axial_Load_Case(k);
+    case_state_values.Axial_Load = Axial_Load_Case(k);
 
     Set_Up_Pile_For_Head_Loading();
-    if (i_Error_Number > 0) return Case_End::Stop_Run;
+    if (errors_values.i_Error_Number > 0) return Case_End::Stop_Run;
 
     Take_Nodal_EI();
-    if (i_Error_Number > 0) return Case_End::Stop_Run;
+    if (errors_values.i_Error_Number > 0) return Case_End::Stop_Run;
 
     int it = 0;
     const Iteration_Rules rules{5, true, true, nullptr};
@@ -145,7 +148,7 @@ Case_End Solve_Stiffness_Case(int k) {
         case Case_Iteration::Excess_Deflection:
             return Report_Computational_Error(k, it) ? Case_End::Stop_Cases : Case_End::Stop_Run;
         case Case_Iteration::Limit_Reached:
-            Report_Computational_Error(k, i_IterationsLimit + 1);
+            Report_Computational_Error(k, options_values.i_IterationsLimit + 1);
             return Case_End::Stop_Run;
         case Case_Iteration::Stopped: return Case_End::Stop_Run;
     }
@@ -193,42 +196,42 @@ double fn_Kmatrix_Step(int j, int c, double X, int distribution) {
 }
 
 void Replace_Zero_Kmatrix_Loads() {
-    const bool si = IUNITS == i_Units_SI;
-    if (std::fabs(Kmatrix_Shear) < 1e-7) Kmatrix_Shear = si ? 0.0444822 : 10.0;
-    if (std::fabs(Kmatrix_Moment) < 1e-7) Kmatrix_Moment = si ? 0.0001129848 : 1.0;
+    const bool si = options_values.IUNITS == i_Units_SI;
+    if (std::fabs(kmatrix_values.Kmatrix_Shear) < 1e-7) kmatrix_values.Kmatrix_Shear = si ? 0.0444822 : 10.0;
+    if (std::fabs(kmatrix_values.Kmatrix_Moment) < 1e-7) kmatrix_values.Kmatrix_Moment = si ? 0.0001129848 : 1.0;
 }
 
 void Compute_PileHead_Stiffness() {
-    if (!b_ComputeKmatrix) return;
-    i_Kmatrix_Solved_Cases = 0;
-    const int c = i_Kmatrix_Points;
-    if (i_Kmatrix_Method == 0) Replace_Zero_Kmatrix_Loads();
+    if (!options_values.b_ComputeKmatrix) return;
+    kmatrix_values.i_Kmatrix_Solved_Cases = 0;
+    const int c = other_blocks_values.i_Kmatrix_Points;
+    if (other_blocks_values.i_Kmatrix_Method == 0) Replace_Zero_Kmatrix_Loads();
     if (c <= 0) {
-        i_Kmatrix_Case = 1;
+        case_state_values.i_Kmatrix_Case = 1;
         return;
     }
     Build_Stiffness_Cases(c);
 
-    const int kept_cases = i_Number_of_Input_Load_Cases;
-    i_Number_of_Input_Load_Cases = 2 * c;
+    const int kept_cases = loading_values.i_Number_of_Input_Load_Cases;
+    loading_values.i_Number_of_Input_Load_Cases = 2 * c;
     for (int k = 1; k <= 2 * c; ++k) {
-        i_Kmatrix_Case = k;
+        case_state_values.i_Kmatrix_Case = k;
         const Case_End end = Solve_Stiffness_Case(k);
         if (end == Case_End::Stop_Run) return;  // the case count stays at 2c
         if (end == Case_End::Stop_Cases) {
-            i_Number_of_Input_Load_Cases = kept_cases;
+            loading_values.i_Number_of_Input_Load_Cases = kept_cases;
             return;
         }
     }
-    i_Kmatrix_Case = 2 * c + 1;
-    i_Number_of_Input_Load_Cases = kept_cases;
+    case_state_values.i_Kmatrix_Case = 2 * c + 1;
+    loading_values.i_Number_of_Input_Load_Cases = kept_cases;
 }
 
 void Write_Pile_Head_Stiffness_Matrix() {
-    const int c = i_Kmatrix_Points;
-    const bool si = IUNITS == i_Units_SI;
+    const int c = other_blocks_values.i_Kmatrix_Points;
+    const bool si = options_values.IUNITS == i_Units_SI;
     // Only solved cases have results of their own: a point needs both of its cases.
-    const int solved = i_Kmatrix_Solved_Cases;
+    const int solved = kmatrix_values.i_Kmatrix_Solved_Cases;
     const int deflection_rows = std::min(c, solved);
     const int points = std::max(0, std::min(c, solved - c));
 
@@ -240,7 +243,7 @@ void Write_Pile_Head_Stiffness_Matrix() {
     Rep.End_Line();
     Rep.Line(std::string(80, '-'));
     Rep.Line();
-    switch (i_Kmatrix_Method) {
+    switch (other_blocks_values.i_Kmatrix_Method) {
         case 0:
             Rep.Line("Computations are based on the pile-head loads defined in Load Case 1");
             Rep.Blank_Lines(2);
@@ -249,7 +252,7 @@ void Write_Pile_Head_Stiffness_Matrix() {
             break;
         case 1:
         case 2:
-            Rep.Line(i_Kmatrix_Method == 1
+            Rep.Line(other_blocks_values.i_Kmatrix_Method == 1
                          ? "Computations are based on the maximum displacements computed in Load Case 1"
                          : "Computations are based on input pile-head deflection and rotation values.");
             Rep.Blank_Lines(2);
@@ -285,7 +288,7 @@ void Write_Pile_Head_Stiffness_Matrix() {
     Write_Terms_Heading(si, false);
     for (int i = 1; i <= deflection_rows; ++i) Write_Terms_Row(i, K22_Case(i), K32_Case(i));
 
-    switch (i_Kmatrix_Method) {
+    switch (other_blocks_values.i_Kmatrix_Method) {
         case 0:
             Rep.Line();
             Rep.Line("The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");
@@ -308,7 +311,7 @@ void Write_Pile_Head_Stiffness_Matrix() {
 }
 
 // The starting values of control/kmatrix.hpp, put back at the start of every call.
-const Run_Values kmatrix_run_values{Kmatrix_Shear, Kmatrix_Moment, Kmatrix_Axial_Load,
-    i_Kmatrix_Solved_Cases};
+Kmatrix_Values kmatrix_values;
+static const Run_State_Entry kmatrix_entry{[] { kmatrix_values = Kmatrix_Values{}; }};
 
 }  // namespace varek

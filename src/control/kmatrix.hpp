@@ -11,10 +11,17 @@
 
 namespace varek {
 
-// Pile-head shear, moment and axial load of load case 1, the base of the stiffness cases.
-inline double Kmatrix_Shear = 0.0;
-inline double Kmatrix_Moment = 0.0;
-inline double Kmatrix_Axial_Load = 0.0;
+struct Kmatrix_Values {
+    // Pile-head shear, moment and axial load of load case 1, the base of the stiffness cases.
+    double Kmatrix_Shear = 0.0;
+    double Kmatrix_Moment = 0.0;
+    double Kmatrix_Axial_Load = 0.0;
+
+    // Stiffness cases 1..i_Kmatrix_Solved_Cases were solved and recorded in the last
+    // computation; the matrix is written for those only.
+    int i_Kmatrix_Solved_Cases = 0;
+};
+extern Kmatrix_Values kmatrix_values;
 
 // Stiffness terms by case: K22 and K32 in slots 1..c (deflection cases), K23 and K33
 // in slots c + 1..2c (rotation cases).
@@ -22,10 +29,6 @@ inline Table<double, Max_Head_Cases> K22_Case{Static_Storage};
 inline Table<double, Max_Head_Cases> K32_Case{Static_Storage};
 inline Table<double, Max_Head_Cases> K23_Case{Static_Storage};
 inline Table<double, Max_Head_Cases> K33_Case{Static_Storage};
-
-// Stiffness cases 1..i_Kmatrix_Solved_Cases were solved and recorded in the last
-// computation; the matrix is written for those only.
-inline int i_Kmatrix_Solved_Cases = 0;
 
 // Builds and solves the 2c stiffness cases (nothing unless "ComputeKmatrix YES").
 // Ends through i_Error_Number (228, 245 or an error of a called service); an excess

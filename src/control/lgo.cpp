@@ -51,17 +51,19 @@ void Store_Named_Codes() {
 }
 
 // The starting values of model/run.hpp, put back at the start of every call.
-const Run_Values run_run_values{Decimal_Mode, Version_String, Input_File_Name, Report_File_Name,
-    Plot_File_Name, Message_File_Name, i_Number_of_M_vs_EI_Names, Magic_Token, i_Number_of_Load_Cases,
-    i_Current_Load_Case, i_Current_Section, ib_PrintPYCurves_Input};
+Run_Call_Values run_call_values;
+static const Run_State_Entry run_call_entry{[] { run_call_values = Run_Call_Values{}; }};
 
 namespace {
 
 constexpr std::size_t k_Name_Length = 256;
 
-double t0 = 0.0;  // start of the run
-double t1 = 0.0;  // end of the last section computation
-const Run_Values lgo_run_values{t0, t1};
+struct Lgo_Values {
+    double t0 = 0.0;  // start of the run
+    double t1 = 0.0;  // end of the last section computation
+};
+Lgo_Values lgo_values;
+const Run_State_Entry lgo_entry{[] { lgo_values = Lgo_Values{}; }};
 
 double Clock_Seconds() {
 #ifdef VAREK_FIXED_CLOCK
@@ -135,14 +137,14 @@ bool Read_Names_File() {
         int number;
     };
     const Name_Line lines[] = {
-        {&Input_File_Name, "**** Runtime Error No. 3 ****", "The name of the input data file is corrupted.",
-         "RUN00003", 203},
-        {&Report_File_Name, "**** Runtime Error No. 4 ****", "The name of the output report file is corrupted.",
-         "RUN00004", 204},
-        {&Plot_File_Name, "**** Runtime Error No. 5 ****", "The name of the plot output file is corrupted.",
-         "RUN00005", 205},
-        {&Message_File_Name, "**** Runtime Error No. 6 ****", "Name of runtime message file is corrupted",
-         "RUN00006", 206},
+        {&run_call_values.Input_File_Name, "**** Runtime Error No. 3 ****",
+         "The name of the input data file is corrupted.", "RUN00003", 203},
+        {&run_call_values.Report_File_Name, "**** Runtime Error No. 4 ****",
+         "The name of the output report file is corrupted.", "RUN00004", 204},
+        {&run_call_values.Plot_File_Name, "**** Runtime Error No. 5 ****",
+         "The name of the plot output file is corrupted.", "RUN00005", 205},
+        {&run_call_values.Message_File_Name, "**** Runtime Error No. 6 ****",
+         "Name of runtime message file is corrupted", "RUN00006", 206},
     };
     for (const Name_Line& l : lines) {
         const Name_Read got = Read_Name_Line(names.file, *l.name);
@@ -155,10 +157,10 @@ bool Read_Names_File() {
     }
 
     const std::pair<const std::string*, const char*> blank_tests[] = {
-        {&Input_File_Name, "Input data filename information corrupted. No analysis was performed."},
-        {&Report_File_Name, "Output filename information is corrupted. No analysis was performed."},
-        {&Plot_File_Name, "Plot output filename information is corrupted. No analysis was performed."},
-        {&Message_File_Name, "Run message filename information is corrupted. No analysis performed."},
+        {&run_call_values.Input_File_Name, "Input data filename information corrupted. No analysis was performed."},
+        {&run_call_values.Report_File_Name, "Output filename information is corrupted. No analysis was performed."},
+        {&run_call_values.Plot_File_Name, "Plot output filename information is corrupted. No analysis was performed."},
+        {&run_call_values.Message_File_Name, "Run message filename information is corrupted. No analysis performed."},
     };
     for (const auto& [name, line] : blank_tests) {
         if (!fmt::Trim_Right(*name).empty()) continue;
@@ -175,18 +177,19 @@ namespace {
 bool Open_Run_Files() {
     // A folder opens for reading like a file but holds no input.
     Run_File_Id input;
-    const bool b_Input_Found = fn_File_Id(Input_File_Name, input);
+    const bool b_Input_Found = fn_File_Id(run_call_values.Input_File_Name, input);
     if (b_Input_Found && input.folder) {
-        Run_File_Error("input data file", Input_File_Name, "names a folder, not a file:");
+        Run_File_Error("input data file", run_call_values.Input_File_Name, "names a folder, not a file:");
         return false;
     }
-    if (!Open_Input_File(Input_File_Name)) {
-        Run_File_Error("input data file", Input_File_Name, "could not be opened:");
+    if (!Open_Input_File(run_call_values.Input_File_Name)) {
+        Run_File_Error("input data file", run_call_values.Input_File_Name, "could not be opened:");
         return false;
     }
     const std::pair<Channel*, const char*> outputs[] = {
         {&Rep, "output report file"}, {&Plt, "plot output file"}, {&Msg, "run message file"}};
-    const std::string* output_names[] = {&Report_File_Name, &Plot_File_Name, &Message_File_Name};
+    const std::string* output_names[] = {&run_call_values.Report_File_Name, &run_call_values.Plot_File_Name,
+                                         &run_call_values.Message_File_Name};
     // Creating an output over the input, or two outputs on one file, would destroy
     // the input or mix the outputs.
     if (b_Input_Found) Note_Run_File(input);
@@ -210,9 +213,9 @@ bool Open_Run_Files() {
         Run_File_Error("list of moment-curvature file names", "M_vs_EI_report_names.txt", "could not be opened:");
         return false;
     }
-    i_Number_of_M_vs_EI_Names = 0;
+    run_call_values.i_Number_of_M_vs_EI_Names = 0;
     // The list holds at most 100 names; lines beyond them are not read.
-    while (i_Number_of_M_vs_EI_Names < k_Max_M_vs_EI_Names) {
+    while (run_call_values.i_Number_of_M_vs_EI_Names < k_Max_M_vs_EI_Names) {
         std::string name;
         const Name_Read got = Read_Name_Line(list.file, name);
         if (got == Name_Read::End_Of_File) break;
@@ -221,8 +224,8 @@ bool Open_Run_Files() {
                        "holds a name that cannot be read:");
             return false;
         }
-        ++i_Number_of_M_vs_EI_Names;
-        M_vs_EI_Report_Names(i_Number_of_M_vs_EI_Names) = name;
+        ++run_call_values.i_Number_of_M_vs_EI_Names;
+        M_vs_EI_Report_Names(run_call_values.i_Number_of_M_vs_EI_Names) = name;
     }
     return true;
 }
@@ -234,13 +237,13 @@ bool Open_Run_Files() {
 // anything is computed. Runs that write no such file look at no name. (A section loop
 // whose thrust count changes on the way checks each file again as it writes it.)
 bool Check_MC_File_Names() {
-    const bool b_Sections_Computed =
-        i_Analysis_Type == i_Analysis_Type_EIOnly || i_Analysis_Type == i_Analysis_Type_Pile;
+    const bool b_Sections_Computed = options_values.i_Analysis_Type == i_Analysis_Type_EIOnly ||
+                                     options_values.i_Analysis_Type == i_Analysis_Type_Pile;
     if (!b_Sections_Computed) return true;
     const int rows = fn_Curve_Thrust_Count();
-    const int listed = std::min(i_Number_of_M_vs_EI_Names, k_Max_M_vs_EI_Names);
+    const int listed = std::min(run_call_values.i_Number_of_M_vs_EI_Names, k_Max_M_vs_EI_Names);
     int taken = 0;
-    for (int s = 1; s <= i_Number_of_Sections && taken < listed; ++s) {
+    for (int s = 1; s <= sections_values.i_Number_of_Sections && taken < listed; ++s) {
         if (fn_Section_Writes_MC_Files(Pile_Sections(s).i_Section_Type)) {
             for (int t = 1; t <= rows && taken + t <= listed; ++t) {
                 const std::string name(fmt::Trim_Right(M_vs_EI_Report_Names(taken + t)));
@@ -262,26 +265,27 @@ void Reset_Run_State() {
 }
 
 void Chain_Layer_Tops() {
-    for (int a = 1; a <= i_Number_of_Layers && a < Max_Soil_Layers; ++a) XLayerTop(a + 1) = XLayerBottom(a);
-    XLayerTop(1) = X_Ground_Surface;
+    for (int a = 1; a <= soil_layers_values.i_Number_of_Layers && a < Max_Soil_Layers; ++a)
+        XLayerTop(a + 1) = XLayerBottom(a);
+    XLayerTop(1) = soil_layers_values.X_Ground_Surface;
 }
 
 void Write_Section_Count_Record() {
-    Plt << fmt::I(5, i_Number_of_Sections) << fmt::T(105) << "Line 2 : Total number of sections";
+    Plt << fmt::I(5, sections_values.i_Number_of_Sections) << fmt::T(105) << "Line 2 : Total number of sections";
     Plt.End_Line();
 }
 
 // Written before the first section in both kinds of run.
 void Write_Section_Heading_Block() {
     Write_Centered("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
-    if (b_ComputeInteraction)
+    if (options_values.b_ComputeInteraction)
         Rep.Line("Axial thrust force values were determined from input values");
-    else if (b_UseLRFD)
+    else if (options_values.b_UseLRFD)
         Rep.Line("Axial thrust force values were determined from LRFD load combinations");
     else
         Rep.Line("Axial thrust force values were determined from pile-head loading conditions");
     Rep.Line();
-    Rep << "Number of Pile Sections Analyzed = " << fmt::I0(i_Number_of_Sections);
+    Rep << "Number of Pile Sections Analyzed = " << fmt::I0(sections_values.i_Number_of_Sections);
     Rep.End_Line();
     Rep.Line();
 }
@@ -295,14 +299,14 @@ void Write_Section_Title(int s) {
 // Step 11: bending properties of every section, and nothing else.
 void Compute_EI_Only_Sections() {
     mc_tables_values.i_MC_Name_Entries_Taken = 0;
-    for (int s = 1; s <= i_Number_of_Sections; ++s) {
-        i_Current_Section = s;
+    for (int s = 1; s <= sections_values.i_Number_of_Sections; ++s) {
+        run_call_values.i_Current_Section = s;
         Msg << "Start computing nonlinear bending stiffness of EI only section " << fmt::I0(s);
         Msg.End_Line();
         if (s == 1) Write_Section_Heading_Block();
         Write_Section_Title(s);
         Compute_Section_Moment_Capacity_and_EI();
-        if (i_Error_Number > 0) return;
+        if (errors_values.i_Error_Number > 0) return;
         Msg << "Completed computing nonlinear bending stiffness of EI only section " << fmt::I0(s);
         Msg.End_Line();
         Msg.Line();
@@ -312,15 +316,15 @@ void Compute_EI_Only_Sections() {
 // Step 12.4: the sections of a pile analysis with nonlinear bending stiffness.
 void Compute_Pile_Sections() {
     mc_tables_values.i_MC_Name_Entries_Taken = 0;
-    for (int s = 1; s <= i_Number_of_Sections; ++s) {
-        i_Current_Section = s;
+    for (int s = 1; s <= sections_values.i_Number_of_Sections; ++s) {
+        run_call_values.i_Current_Section = s;
         if (s == 1) Write_Section_Heading_Block();
         Write_Section_Title(s);
         Msg << "Starting computation of nonlinear bending stiffness for section " << fmt::I0(s);
         Msg.End_Line();
         Msg.Line();
         Compute_Section_Moment_Capacity_and_EI();
-        if (i_Error_Number > 0) return;
+        if (errors_values.i_Error_Number > 0) return;
         Msg << "Completed computation of nonlinear bending stiffness for section " << fmt::I0(s);
         Msg.End_Line();
         Msg.Line();
@@ -333,23 +337,23 @@ void Run_Stiffness_Matrix() {
     const double kept_value1 = Load_Value1(1);
     const double kept_value2 = Load_Value2(1);
     const double kept_axial = Axial_Load_Case(1);
-    Kmatrix_Shear = kept_value1;
-    Kmatrix_Moment = kept_value2;
-    Kmatrix_Axial_Load = kept_axial;
+    kmatrix_values.Kmatrix_Shear = kept_value1;
+    kmatrix_values.Kmatrix_Moment = kept_value2;
+    kmatrix_values.Kmatrix_Axial_Load = kept_axial;
     Msg.Line();
     Msg.Line("Computing pile-head stiffness matrix components");
     Msg.Line();
-    b_Kmatrix_Active = true;
+    case_state_values.b_Kmatrix_Active = true;
     Compute_PileHead_Stiffness();
     Write_Pile_Head_Stiffness_Matrix();
-    b_Kmatrix_Active = false;
+    case_state_values.b_Kmatrix_Active = false;
     i_Load_Type(1) = kept_type;
     Load_Value1(1) = kept_value1;
     Load_Value2(1) = kept_value2;
     Axial_Load_Case(1) = kept_axial;
-    Kmatrix_Shear = kept_value1;
-    Kmatrix_Moment = kept_value2;
-    Kmatrix_Axial_Load = kept_axial;
+    kmatrix_values.Kmatrix_Shear = kept_value1;
+    kmatrix_values.Kmatrix_Moment = kept_value2;
+    kmatrix_values.Kmatrix_Axial_Load = kept_axial;
 }
 
 // Steps 3 to 16. Returns at the first error; the end sequence follows in any case.
@@ -366,79 +370,80 @@ void Run_Analysis() {
 
     std::string token;
     switch (Read_Record_Status({token})) {
-        case Read_Status::Ok: Magic_Token = token.substr(0, 7); break;
-        case Read_Status::Bad_Item: Magic_Token = "3"; break;
+        case Read_Status::Ok: run_call_values.Magic_Token = token.substr(0, 7); break;
+        case Read_Status::Bad_Item: run_call_values.Magic_Token = "3"; break;
         case Read_Status::End_Of_File: break;
         case Read_Status::File_Fault: return;  // runtime error 17 names the input
     }
-    if (fmt::Same_Text(Magic_Token, "VAREKP9")) {
+    if (fmt::Same_Text(run_call_values.Magic_Token, "VAREKP9")) {
         Read_Input_Data();
-        if (i_Error_Number > 0) return;
+        if (errors_values.i_Error_Number > 0) return;
     }
     Msg.Line("Reading of input data completed");
     Msg.Line();
     // Input the echo cannot show as finite numbers is refused before anything is written.
     Check_User_Defined_Curves();
-    if (i_Error_Number > 0) return;
+    if (errors_values.i_Error_Number > 0) return;
 
-    if (IUNITS == i_Units_USCS) b_Units_Converted = false;
-    if (IUNITS == i_Units_SI) b_Units_Converted = true;
-    Set_Unit_Labels(IUNITS);
+    if (options_values.IUNITS == i_Units_USCS) convert_units_values.b_Units_Converted = false;
+    if (options_values.IUNITS == i_Units_SI) convert_units_values.b_Units_Converted = true;
+    Set_Unit_Labels(options_values.IUNITS);
     Rep.Rewind();
-    Plt << fmt::I(5, i_Analysis_Type) << fmt::I(5, IUNITS) << fmt::I(5, b_ComputeKmatrix ? 1 : 0);
+    Plt << fmt::I(5, options_values.i_Analysis_Type) << fmt::I(5, options_values.IUNITS)
+        << fmt::I(5, options_values.b_ComputeKmatrix ? 1 : 0);
     Plt.End_Line();
     Chain_Layer_Tops();
     Print_Input_Data();
-    if (i_Error_Number > 0) return;
-    if (IUNITS == i_Units_USCS)
+    if (errors_values.i_Error_Number > 0) return;
+    if (options_values.IUNITS == i_Units_USCS)
         Convert_Input_Units_USCS();
     else
         Convert_Input_Units_SI();
-    if (i_Error_Number > 0) return;
+    if (errors_values.i_Error_Number > 0) return;
     if (!Check_MC_File_Names()) return;
 
-    if (i_Analysis_Type == i_Analysis_Type_EIOnly) {
+    if (options_values.i_Analysis_Type == i_Analysis_Type_EIOnly) {
         Write_Section_Count_Record();
         Compute_EI_Only_Sections();
-        if (i_Error_Number > 0) return;
-        t1 = Clock_Seconds();
+        if (errors_values.i_Error_Number > 0) return;
+        lgo_values.t1 = Clock_Seconds();
         return;
     }
 
     Chain_Layer_Tops();
     Write_Section_Count_Record();
     Place_Pile_Nodes_Along_Axis();
-    if (i_Error_Number > 0) return;
-    double L0 = Pile_Length;
-    if (i_Analysis_Type == i_Analysis_Type_Pile) {
-        Assign_Nodes_To_Sections(i_Number_of_Nodes);
-        if (i_Error_Number > 0) return;
+    if (errors_values.i_Error_Number > 0) return;
+    double L0 = sections_values.Pile_Length;
+    if (options_values.i_Analysis_Type == i_Analysis_Type_Pile) {
+        Assign_Nodes_To_Sections(nodes_values.i_Number_of_Nodes);
+        if (errors_values.i_Error_Number > 0) return;
         Compute_Pile_Sections();
-        if (i_Error_Number > 0) return;
-        t1 = Clock_Seconds();
-        L0 = Pile_Length;
+        if (errors_values.i_Error_Number > 0) return;
+        lgo_values.t1 = Clock_Seconds();
+        L0 = sections_values.Pile_Length;
     }
-    ib_PrintPYCurves_Input = ib_PrintPYCurves;
-    ib_PrintPYCurves = 0;
-    if (b_UseLRFD) {
-        i_Number_of_Load_Cases = i_Num_LRFD_Combinations;
-        i_Number_of_Input_Load_Cases = i_Num_LRFD_Combinations;
+    run_call_values.ib_PrintPYCurves_Input = options_values.ib_PrintPYCurves;
+    options_values.ib_PrintPYCurves = 0;
+    if (options_values.b_UseLRFD) {
+        run_call_values.i_Number_of_Load_Cases = loading_values.i_Num_LRFD_Combinations;
+        loading_values.i_Number_of_Input_Load_Cases = loading_values.i_Num_LRFD_Combinations;
     } else {
-        i_Number_of_Load_Cases = i_Number_of_Input_Load_Cases;
+        run_call_values.i_Number_of_Load_Cases = loading_values.i_Number_of_Input_Load_Cases;
     }
     Compute_Layering_Corrections();
     Run_Load_Cases(L0);
-    if (i_Error_Number > 0) return;
+    if (errors_values.i_Error_Number > 0) return;
 
     // From here on the error number is not tested: each optional analysis runs, unless
     // a result that is not finite has ended the run.
-    const auto stopped = [] { return i_Error_Number == k_Non_Finite_Result_Error; };
+    const auto stopped = [] { return errors_values.i_Error_Number == k_Non_Finite_Result_Error; };
     Write_Pile_Head_Summary();
     if (stopped()) return;
     Msg.Line("Completed Analysis of All Pile Loading Cases");
-    if (b_ComputeKmatrix) Run_Stiffness_Matrix();
+    if (options_values.b_ComputeKmatrix) Run_Stiffness_Matrix();
     if (stopped()) return;
-    if (b_ComputePushover) {
+    if (options_values.b_ComputePushover) {
         Pushover_Analysis();
         if (stopped()) return;
     } else {
@@ -446,7 +451,7 @@ void Run_Analysis() {
             << "Line 16: Number pushover steps computed, pushover BC type";
         Plt.End_Line();
     }
-    if (b_ComputePileBuckling) {
+    if (options_values.b_ComputePileBuckling) {
         Pile_Buckling_Analysis();
     } else {
         Plt << fmt::I(5, 0) << fmt::ES(15, 7, 0.0) << fmt::ES(15, 7, 0.0) << fmt::T(105)
@@ -470,7 +475,7 @@ void Report_Table_Faults(long long faults) {
         c->Blank_Lines(2);
         for (const std::string& l : lines) c->Line(l);
     }
-    if (i_Error_Number <= 0) Error_Stop("RUN00090", k_Table_Fault_Error);
+    if (errors_values.i_Error_Number <= 0) Error_Stop("RUN00090", k_Table_Fault_Error);
 }
 
 }  // namespace
@@ -479,15 +484,15 @@ void Report_Table_Faults(long long faults) {
 int End_Sequence() {
     const long long faults = i_Table_Fault_Count - i_Table_Faults_At_Start;
     if (faults > 0) Report_Table_Faults(faults);
-    if (i_Error_Number == k_Non_Finite_Result_Error) Report_Non_Finite_Result();
+    if (errors_values.i_Error_Number == k_Non_Finite_Result_Error) Report_Non_Finite_Result();
 
     // What the buffers still hold is handed to the system before the end lines, so that
     // a file that cannot take it ends the run as runtime error 18 and the end lines say so.
     for (Channel* c : {&Rep, &Plt, &Msg}) c->Flush();
     // A file that lost records is incomplete whatever stopped the run afterwards.
-    if (Rep.Failed() || Plt.Failed() || Msg.Failed()) i_Error_Number = k_Output_File_Error;
+    if (Rep.Failed() || Plt.Failed() || Msg.Failed()) errors_values.i_Error_Number = k_Output_File_Error;
 
-    const int e = i_Error_Number;
+    const int e = errors_values.i_Error_Number;
     for (Channel* c : {&Msg, &Rep}) {
         if (e >= 100 && e <= 199) {
             c->Line();
@@ -509,11 +514,11 @@ int End_Sequence() {
         Msg.Line("The analysis ended with one or more warning messages. See the output report file for more details.");
         Msg.Blank_Lines(2);
         Print_Warning_Summary();
-        if (i_Last_Warning_Count == 1) {
+        if (errors_values.i_Last_Warning_Count == 1) {
             const auto& counts = i_Warning_Count;
             for (int k = 1; k <= 10000; ++k)
                 if (counts(k) != 0) w = -k;
-        } else if (i_Last_Warning_Count >= 2) {
+        } else if (errors_values.i_Last_Warning_Count >= 2) {
             w = -300;
         }
     }
@@ -528,9 +533,9 @@ int End_Sequence() {
 
     // Run times always with a decimal point, left-adjusted.
     const auto seconds = [](double r) { return fmt::Trimmed_Fixed(15, 3, r); };
-    Msg << "Runtime in moment-curvature computations = " << seconds(t1 - t0) << " seconds";
+    Msg << "Runtime in moment-curvature computations = " << seconds(lgo_values.t1 - lgo_values.t0) << " seconds";
     Msg.End_Line();
-    Msg << "Total runtime for analysis               = " << seconds(Clock_Seconds() - t0) << " seconds";
+    Msg << "Total runtime for analysis               = " << seconds(Clock_Seconds() - lgo_values.t0) << " seconds";
     Msg.End_Line();
 
     Close_Input_File();
@@ -544,7 +549,7 @@ int End_Sequence() {
         Msg.End_Line();
     }
     Msg.Close();
-    return i_Error_Number > 0 ? i_Error_Number : w;
+    return errors_values.i_Error_Number > 0 ? errors_values.i_Error_Number : w;
 }
 
 }  // namespace varek
@@ -559,10 +564,10 @@ int32_t Run_LGO(int32_t version, int32_t decimal) {
     // The channels too: the failure mark of a call that lost a record (runtime error 18)
     // must not end this call, which may stop before it opens its own files.
     for (Channel* c : {&Rep, &Plt, &Msg}) c->Reset();
-    t0 = Clock_Seconds();
-    t1 = t0;  // a run that computes no section reports no section time
-    Decimal_Mode = decimal == 2 ? "COMMA" : "POINT";
-    Version_String = "2016-09.009";
+    lgo_values.t0 = Clock_Seconds();
+    lgo_values.t1 = lgo_values.t0;  // a run that computes no section reports no section time
+    run_call_values.Decimal_Mode = decimal == 2 ? "COMMA" : "POINT";
+    run_call_values.Version_String = "2016-09.009";
     if (version != 9009) return 99;
 
     i_Table_Faults_At_Start = i_Table_Fault_Count;
@@ -585,7 +590,7 @@ int32_t Stop_On_Exception() {
             c->Line("Solution: Please report this input file to the program's maintainers.");
             c->Line();
         }
-        if (i_Error_Number <= 0) Error_Stop("RUN00090", k_Table_Fault_Error);
+        if (errors_values.i_Error_Number <= 0) Error_Stop("RUN00090", k_Table_Fault_Error);
         return End_Sequence();
     } catch (...) {
         return k_Table_Fault_Error;

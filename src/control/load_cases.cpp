@@ -47,18 +47,18 @@ namespace {
 // The bending stiffness of the load cases follows the moment-curvature tables only in
 // a pile analysis; the optional analyses take it in every run.
 void Update_Nodal_EI() {
-    if (i_Analysis_Type < i_Analysis_Type_Pile) return;
+    if (options_values.i_Analysis_Type < i_Analysis_Type_Pile) return;
     Take_Nodal_EI();
 }
 
 void Set_Up_Load_Case(int lc, double L0) {
-    i_DistLoad_Case = b_UseDistributedLoading_ALL ? lc : 0;
+    case_state_values.i_DistLoad_Case = options_values.b_UseDistributedLoading_ALL ? lc : 0;
     Place_Case_Nodes(L0, true, true);
     Map_Case_Nodes();
-    int N = i_Number_of_Nodes;
+    int N = nodes_values.i_Number_of_Nodes;
 
-    if (b_UseSoilMovement_ONE) Set_Soil_Movement_Profile(0);
-    if (b_UseSoilMovement_ALL) Set_Soil_Movement_Profile(lc);
+    if (options_values.b_UseSoilMovement_ONE) Set_Soil_Movement_Profile(0);
+    if (options_values.b_UseSoilMovement_ALL) Set_Soil_Movement_Profile(lc);
 
     Msg << "Computing lateral response of pile for load number " << fmt::I0(lc);
     Msg.End_Line();
@@ -67,7 +67,7 @@ void Set_Up_Load_Case(int lc, double L0) {
     // echo, the section analysis and the earlier cases included.
     Y_Node.fill(0.0);
 
-    if (b_UseLRFD) {
+    if (options_values.b_UseLRFD) {
         Q_Node_Load.fill(0.0);
         for (int i = 1; i <= N; ++i) {
             int node = i;
@@ -77,12 +77,12 @@ void Set_Up_Load_Case(int lc, double L0) {
     }
 
     Rock_Pre_Pass(true);
-    if (i_Error_Number > 0) return;
+    if (errors_values.i_Error_Number > 0) return;
 
     Set_Head_Condition(lc);
 
     Update_Nodal_EI();
-    if (i_Error_Number > 0) return;
+    if (errors_values.i_Error_Number > 0) return;
 
     // Initial moduli. An error raised here (a layer too thin to hold a node) ends the
     // run at the test after the first solution of the equations.
@@ -97,8 +97,8 @@ void Set_Up_Load_Case(int lc, double L0) {
 // the report while the last five iterations are echoed there.
 void Write_Iteration_Line(Channel& ch, int it, std::string_view label) {
     ch << "Iteration " << fmt::I0(it) << "," << fmt::T(17) << label << fmt::ES(12, 4, Y_Node(1))
-       << ", dYmax =" << fmt::ES(12, 4, dYmax) << " at node " << fmt::I0(i_Node_dYmax)
-       << ", Delta dYmax =" << fmt::ES(12, 4, Delta_dYmax);
+       << ", dYmax =" << fmt::ES(12, 4, case_state_values.dYmax) << " at node "
+       << fmt::I0(case_state_values.i_Node_dYmax) << ", Delta dYmax =" << fmt::ES(12, 4, case_state_values.Delta_dYmax);
     ch.End_Line();
 }
 
@@ -114,7 +114,7 @@ void Report_Not_A_Number(int it) {
         Rep << "Maximum change in deflection is Not-A-Number after iteration " << fmt::I0(it);
     }
     Rep.End_Line();
-    for (int i = 1; i <= i_Number_of_Nodes; ++i) {
+    for (int i = 1; i <= nodes_values.i_Number_of_Nodes; ++i) {
         if (std::isnan(Y_Node(i))) {
             Msg << "Iteration " << fmt::I0(it) << ", computed deflection Y is not-a-number at node "
                 << fmt::I0(i);
@@ -130,13 +130,13 @@ void Report_Not_A_Number(int it) {
             Msg.End_Line();
         }
     }
-    i_Error_Number = 228;
+    errors_values.i_Error_Number = 228;
 }
 
 // Runtime error 9: the deflection of node `node` (the pile head unless a converged
 // case deflects more elsewhere) exceeds the excess-deflection limit.
 void Report_Excess_Deflection(int node = 1) {
-    const std::string unit = Unit_Deflection.substr(0, 3);
+    const std::string unit = writers_values.Unit_Deflection.substr(0, 3);
     auto computed = [&](Channel& ch) {
         if (node == 1)
             ch << "          The computed deflection of the pile head is " << fmt::ES(12, 4, Y_Node(1));
@@ -148,7 +148,7 @@ void Report_Excess_Deflection(int node = 1) {
     };
     auto limit = [&](Channel& ch) {
         ch << "          The specified excess deflection limit is    "
-           << fmt::ES(12, 4, rd_MaxDeflectionLimit) << " " << unit;
+           << fmt::ES(12, 4, options_values.rd_MaxDeflectionLimit) << " " << unit;
         ch.End_Line();
     };
 
@@ -190,13 +190,14 @@ void Report_Excess_Deflection(int node = 1) {
 // run-message file, and the last five also on the report while they run (so they
 // appear too when the case converges in one of them).
 void Write_Load_Case_Iteration(int it) {
-    const int L = i_IterationsLimit;
+    const int L = options_values.i_IterationsLimit;
     Write_Iteration_Line(Msg, it, "Y(top) =");
-    dYmax_Min = (it == 1) ? dYmax : std::min(dYmax_Min, dYmax);
+    case_state_values.dYmax_Min =
+        (it == 1) ? case_state_values.dYmax : std::min(case_state_values.dYmax_Min, case_state_values.dYmax);
 
     if (it == L - 4) {
         Rep.Blank_Lines(2);
-        Rep << "Analysis Case " << fmt::I0(i_Current_Load_Case) << " has failed to converge within "
+        Rep << "Analysis Case " << fmt::I0(run_call_values.i_Current_Load_Case) << " has failed to converge within "
             << fmt::I0(L) << " iterations.";
         Rep.End_Line();
         Rep.Line();
@@ -209,7 +210,7 @@ void Write_Load_Case_Iteration(int it) {
 // The node of the largest deflection of the pile, the first one of equal magnitude.
 int fn_Node_Of_Largest_Deflection() {
     int node = 1;
-    for (int i = 2; i <= i_Number_of_Nodes; ++i)
+    for (int i = 2; i <= nodes_values.i_Number_of_Nodes; ++i)
         if (std::fabs(Y_Node(i)) > std::fabs(Y_Node(node))) node = i;
     return node;
 }
@@ -224,7 +225,7 @@ bool Iterate_Load_Case(int& it) {
     switch (Iterate_Case(rules, it)) {
         case Case_Iteration::Converged: {
             const int node = fn_Node_Of_Largest_Deflection();
-            if (!(std::fabs(Y_Node(node)) >= rd_MaxDeflectionLimit)) return true;
+            if (!(std::fabs(Y_Node(node)) >= options_values.rd_MaxDeflectionLimit)) return true;
             Report_Excess_Deflection(node);
             return false;
         }
@@ -238,8 +239,8 @@ bool Iterate_Load_Case(int& it) {
 
 // Runtime error 10, the case did not converge within the iterations limit.
 void Report_Non_Convergence() {
-    const int L = i_IterationsLimit;
-    const std::string unit(fmt::Trim_Right(Unit_Deflection));
+    const int L = options_values.i_IterationsLimit;
+    const std::string unit(fmt::Trim_Right(writers_values.Unit_Deflection));
     auto value_line = [&](std::string_view label, double value) {
         Rep << label << fmt::ES(12, 4, value) << " " << unit;
         Rep.End_Line();
@@ -254,10 +255,10 @@ void Report_Non_Convergence() {
     Rep << "The analysis failed to converge within the limit of " << fmt::I0(L) << " iterations.";
     Rep.End_Line();
     Rep.Line();
-    value_line("Maximum change in nodal deflections                      = ", dYmax);
-    value_line("Maximum change in nodal deflections from prior iteration = ", Delta_dYmax);
-    value_line("Minimum change in nodal deflections in all interations   = ", dYmax_Min);
-    value_line("Specified convergence tolerance on nodal deflections     = ", rd_ConvergenceTolerance);
+    value_line("Maximum change in nodal deflections                      = ", case_state_values.dYmax);
+    value_line("Maximum change in nodal deflections from prior iteration = ", case_state_values.Delta_dYmax);
+    value_line("Minimum change in nodal deflections in all interations   = ", case_state_values.dYmax_Min);
+    value_line("Specified convergence tolerance on nodal deflections     = ", options_values.rd_ConvergenceTolerance);
     Rep.Line();
     Rep.Line(std::string(77, '-'));
     Rep.Line("         Analysis of Convergence Performance and Recommendations for         ");
@@ -268,7 +269,8 @@ void Report_Non_Convergence() {
     Rep.Line("convergence performance for the last analysis. ");
     Rep.Line();
 
-    Write_Convergence_Diagnosis(L, rd_ConvergenceTolerance, dYmax, Delta_dYmax);
+    Write_Convergence_Diagnosis(L, options_values.rd_ConvergenceTolerance, case_state_values.dYmax,
+                                case_state_values.Delta_dYmax);
 
     Error_Stop("RUN00010", 210);
 }
@@ -281,14 +283,14 @@ void Finish_Converged_Case(int lc, int it) {
 
     // p-y curves are printed once, after the first case has converged.
     if (lc == 1) {
-        ib_PrintPYCurves = ib_PrintPYCurves_Input;
-        if (ib_PrintPYCurves == 0) {
+        options_values.ib_PrintPYCurves = run_call_values.ib_PrintPYCurves_Input;
+        if (options_values.ib_PrintPYCurves == 0) {
             Plt << fmt::I(5, 0) << fmt::T(105) << "Line 6 : number of output p-y curves";
             Plt.End_Line();
         } else {
             Report_PY_Curves_At_Depths();
-            if (i_Error_Number > 0) return;
-            ib_PrintPYCurves = 0;
+            if (errors_values.i_Error_Number > 0) return;
+            options_values.ib_PrintPYCurves = 0;
         }
     }
 
@@ -298,13 +300,13 @@ void Finish_Converged_Case(int lc, int it) {
     int iterations = it;
     Print_Load_Case_Results(case_number, iterations);
 
-    if (!b_UseLRFD) {
+    if (!options_values.b_UseLRFD) {
         if (ib_Ytop_vs_Length(lc) != 0) {
             Msg.Line();
             Msg << "Computing top deflection vs. pile embedment length for load case " << fmt::I0(lc) << ".";
             Msg.End_Line();
             Compute_Ytop_vs_Pile_Length(case_number);
-            if (i_Error_Number > 0) return;
+            if (errors_values.i_Error_Number > 0) return;
         } else {
             Plt << fmt::I(5, 0) << fmt::T(105) << "Line 11: Num. points on Ytop vs. Length curve for load case "
                 << fmt::I0(lc);
@@ -341,7 +343,7 @@ void Advice_Raise_Tolerance(bool si, double d, std::string_view last) {
     Rep.Line("The current value for convergence tolerance is less than the recommended upper limit of ");
     Rep.Line(si ? "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value "
                 : "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ");
-    Rep << "greater than " << fmt::ES(12, 4, d) << " " << fmt::Trim_Right(Unit_Deflection) << ".";
+    Rep << "greater than " << fmt::ES(12, 4, d) << " " << fmt::Trim_Right(writers_values.Unit_Deflection) << ".";
     Rep.End_Line();
     Rep.Line();
     Rep.Line(last);
@@ -375,35 +377,36 @@ void Advice_Overloaded() {
 // --- Pieces of the case set-up and iteration, shared with the optional analyses -------
 
 void Place_Case_Nodes(double L, bool distributed_loads, bool table_ei) {
-    const int n = i_NumberPileIncrements;
+    const int n = options_values.i_NumberPileIncrements;
     const int N = n + 1;
-    Pile_Length = L;
-    Increment_Length = L / n;
-    i_Number_of_Nodes = N;
-    const double h = Increment_Length;
-    const double cos_batter = std::cos(Pile_Batter_Angle);
+    sections_values.Pile_Length = L;
+    nodes_values.Increment_Length = L / n;
+    nodes_values.i_Number_of_Nodes = N;
+    const double h = nodes_values.Increment_Length;
+    const double cos_batter = std::cos(other_blocks_values.Pile_Batter_Angle);
     for (int i = 1; i <= N; ++i) {
         X_Node(i) = (i - 1) * h;
         X_Node_Vertical(i) = X_Node(i) * cos_batter;
-        if (distributed_loads && !b_UseLRFD) Q_Node_Load(i) = fn_Distributed_Load_At_Node(X_Node(i), i_DistLoad_Case);
+        if (distributed_loads && !options_values.b_UseLRFD)
+            Q_Node_Load(i) = fn_Distributed_Load_At_Node(X_Node(i), case_state_values.i_DistLoad_Case);
         Pile_Props_at_Depth_X(X_Node(i));
-        EI_Node(i) = EI_at_Depth;
-        if (table_ei) EI_Node_Table(i) = EI_at_Depth;
+        EI_Node(i) = nodes_values.EI_at_Depth;
+        if (table_ei) EI_Node_Table(i) = nodes_values.EI_at_Depth;
     }
     // The tip lies exactly at the pile length; its vertical depth is kept as computed.
-    if (X_Node(N) != Pile_Length) X_Node(N) = Pile_Length;
+    if (X_Node(N) != sections_values.Pile_Length) X_Node(N) = sections_values.Pile_Length;
 }
 
 void Map_Case_Nodes() {
-    int N = i_Number_of_Nodes;
+    int N = nodes_values.i_Number_of_Nodes;
     Assign_Nodes_To_Sections(N);
     Assign_Nodes_To_Layers(N);
-    if (b_UseLRFD) Compute_LRFD_Distributed_Loads();
+    if (options_values.b_UseLRFD) Compute_LRFD_Distributed_Loads();
 }
 
 void Set_Soil_Movement_Profile(int profile) {
     if (!i_Soil_Move_Points.in_range(profile) || i_Soil_Move_Points(profile) <= 1) return;
-    int N = i_Number_of_Nodes;
+    int N = nodes_values.i_Number_of_Nodes;
     Interp_Soil_Movement_At_Nodes(N, profile);
 }
 
@@ -413,28 +416,29 @@ void Set_Soil_Movement_Profile(int profile) {
 // other pass.
 void Rock_Pre_Pass(bool massive_rock) {
     Begin_PY_Generation();  // a case begins: what depth decides is computed again
-    const int N = i_Number_of_Nodes;
-    for (int i = 1; i <= N; ++i) Es_Node(i) = (X_Ground_Surface > X_Node_Vertical(i)) ? 0.0 : 50000.0;
-    for (int a = 1; a <= i_Number_of_Layers; ++a) {
+    const int N = nodes_values.i_Number_of_Nodes;
+    for (int i = 1; i <= N; ++i)
+        Es_Node(i) = (soil_layers_values.X_Ground_Surface > X_Node_Vertical(i)) ? 0.0 : 50000.0;
+    for (int a = 1; a <= soil_layers_values.i_Number_of_Layers; ++a) {
         if (i_TopNodeInLayer(a) == 0) continue;
-        i_First_Node_Cur_Layer = i_TopNodeInLayer(a);
-        i_Last_Node_Cur_Layer = i_BottomNodeInLayer(a);
+        dispatch_values.i_First_Node_Cur_Layer = i_TopNodeInLayer(a);
+        dispatch_values.i_Last_Node_Cur_Layer = i_BottomNodeInLayer(a);
         const std::string name = Layer_Model_Name(a);
         const bool vuggy = fmt::Same_Text(name, "Vuggy LS");
         const bool massive = massive_rock && fmt::Same_Text(name, "MassRock");
         if (!vuggy && !massive) continue;
         if (vuggy) Compute_py_VuggyLS(a);
         if (massive) Compute_py_MassRock(a);
-        if (i_Rock_Layer_Count > 0) ib_Rock_Or_Below(a) = -1;
-        if (i_Error_Number > 0) return;
-        ++i_Rock_Layer_Count;
+        if (dispatch_values.i_Rock_Layer_Count > 0) ib_Rock_Or_Below(a) = -1;
+        if (errors_values.i_Error_Number > 0) return;
+        ++dispatch_values.i_Rock_Layer_Count;
     }
 }
 
 void Set_Up_Pile_For_Head_Loading() {
     // The head alone loads the pile: the nodal loads of the last load case stay out.
     Q_Node_Load.fill(0.0);
-    Place_Case_Nodes(Pile_Length, false, false);
+    Place_Case_Nodes(sections_values.Pile_Length, false, false);
     Map_Case_Nodes();
     Set_Soil_Movement_Profile(0);
     Y_Node.fill(0.0);
@@ -442,36 +446,36 @@ void Set_Up_Pile_For_Head_Loading() {
 }
 
 void Set_Head_Values(int type, double value1, double value2) {
-    i_Type_BC = type;
+    case_state_values.i_Type_BC = type;
     switch (type) {
-        case i_BC_Shear_Moment: Pt_BC = value1; Mt_BC = value2; break;
-        case i_BC_Shear_Slope: Pt_BC = value1; St_BC = value2; break;
-        case i_BC_Shear_Rotational_Stiffness: Pt_BC = value1; Kt_BC = value2; break;
-        case i_BC_Deflection_Moment: Yt_BC = value1; Mt_BC = value2; break;
-        case i_BC_Deflection_Slope: Yt_BC = value1; St_BC = value2; break;
+        case i_BC_Shear_Moment: case_state_values.Pt_BC = value1; case_state_values.Mt_BC = value2; break;
+        case i_BC_Shear_Slope: case_state_values.Pt_BC = value1; case_state_values.St_BC = value2; break;
+        case i_BC_Shear_Rotational_Stiffness: case_state_values.Pt_BC = value1; case_state_values.Kt_BC = value2; break;
+        case i_BC_Deflection_Moment: case_state_values.Yt_BC = value1; case_state_values.Mt_BC = value2; break;
+        case i_BC_Deflection_Slope: case_state_values.Yt_BC = value1; case_state_values.St_BC = value2; break;
         default: break;  // another type sets neither value
     }
 }
 
 void Set_Head_Condition(int lc) {
-    if (b_UseLRFD) {
-        i_Type_BC = i_BC_Shear_Moment;
-        Axial_Load = Factored_Axial(lc);
-        Pt_BC = Factored_Shear(lc);
-        Mt_BC = Factored_Moment(lc);
+    if (options_values.b_UseLRFD) {
+        case_state_values.i_Type_BC = i_BC_Shear_Moment;
+        case_state_values.Axial_Load = Factored_Axial(lc);
+        case_state_values.Pt_BC = Factored_Shear(lc);
+        case_state_values.Mt_BC = Factored_Moment(lc);
     } else {
-        Axial_Load = Axial_Load_Case(lc);
+        case_state_values.Axial_Load = Axial_Load_Case(lc);
         Set_Head_Values(i_Load_Type(lc), Load_Value1(lc), Load_Value2(lc));
     }
-    V_Tip = 0.0;
+    case_state_values.V_Tip = 0.0;
 }
 
 // An empty thrust list gives index 0, which the look-up never uses as a table index:
 // the nodes of tabulated sections then keep their stiffness, while elastic-plastic
 // nodes still follow their plastic moment.
 void Take_Nodal_EI() {
-    double P = Axial_Load;
-    if (IUNITS == i_Units_USCS) P = P / 1000.0;  // pounds to kips
+    double P = case_state_values.Axial_Load;
+    if (options_values.IUNITS == i_Units_USCS) P = P / 1000.0;  // pounds to kips
     int k = fn_Thrust_Index(P);
     Compute_Nodal_EI(k, P);
 }
@@ -482,42 +486,43 @@ void Update_Soil_Moduli() {
 }
 
 Case_Iteration Iterate_Case(const Iteration_Rules& rules, int& it) {
-    const int L = i_IterationsLimit;
+    const int L = options_values.i_IterationsLimit;
     for (it = 1; it <= L; ++it) {
-        M_Max_Abs = 0.0;
-        Stress_Max = 0.0;
-        V_Max_Abs = 0.0;
+        case_results_values.M_Max_Abs = 0.0;
+        case_state_values.Stress_Max = 0.0;
+        case_results_values.V_Max_Abs = 0.0;
 
         Solve_Pile_Equations(it);
-        if (i_Error_Number > 0) return Case_Iteration::Stopped;
+        if (errors_values.i_Error_Number > 0) return Case_Iteration::Stopped;
 
-        if (rules.test_not_a_number && (std::isnan(Y_Node(1)) || std::isnan(dYmax)))
+        if (rules.test_not_a_number && (std::isnan(Y_Node(1)) || std::isnan(case_state_values.dYmax)))
             return Case_Iteration::Not_A_Number;
 
         if (rules.after_solution != nullptr) rules.after_solution(it);
 
         // Convergence counts only after the fifth iteration.
-        const bool within_tolerance = std::fabs(dYmax) <= rd_ConvergenceTolerance;
+        const bool within_tolerance = std::fabs(case_state_values.dYmax) <= options_values.rd_ConvergenceTolerance;
         if (within_tolerance && it > 5) return Case_Iteration::Converged;
 
-        if (!within_tolerance && it > rules.excess_after && std::fabs(Y_Node(1)) >= rd_MaxDeflectionLimit)
+        if (!within_tolerance && it > rules.excess_after &&
+            std::fabs(Y_Node(1)) >= options_values.rd_MaxDeflectionLimit)
             return Case_Iteration::Excess_Deflection;
 
         Update_Soil_Moduli();
-        if (i_Error_Number > 0) return Case_Iteration::Stopped;
+        if (errors_values.i_Error_Number > 0) return Case_Iteration::Stopped;
 
         if (rules.ei_whatever_type)
             Take_Nodal_EI();
         else
             Update_Nodal_EI();
-        if (i_Error_Number > 0) return Case_Iteration::Stopped;
+        if (errors_values.i_Error_Number > 0) return Case_Iteration::Stopped;
     }
     it = L;
     return Case_Iteration::Limit_Reached;
 }
 
 int fn_Thrust_Index(double P) {
-    const int m = i_Number_of_Thrusts;
+    const int m = loading_values.i_Number_of_Thrusts;
     if (m < 1) return 0;
     if (P <= Thrust_List(1)) return 1;
     if (P >= Thrust_List(m)) return m;
@@ -541,8 +546,8 @@ bool fn_Iteration_Estimate(int L, double t, double d, double delta, long long& K
 }
 
 void Write_Convergence_Diagnosis(int L, double t, double d, double delta) {
-    const bool us = IUNITS == i_Units_USCS;
-    const bool si = IUNITS == i_Units_SI;
+    const bool us = options_values.IUNITS == i_Units_USCS;
+    const bool si = options_values.IUNITS == i_Units_SI;
     const double limit = si ? 2.54E-6 : 0.0001;
 
     long long K = 0;
@@ -577,28 +582,27 @@ void Write_Convergence_Diagnosis(int L, double t, double d, double delta) {
 }
 
 void Run_Load_Cases(double L0) {
-    for (int lc = 1; lc <= i_Number_of_Load_Cases; ++lc) {
-        i_Current_Load_Case = lc;
+    for (int lc = 1; lc <= run_call_values.i_Number_of_Load_Cases; ++lc) {
+        run_call_values.i_Current_Load_Case = lc;
 
         Set_Up_Load_Case(lc, L0);
-        if (i_Error_Number > 0) return;
+        if (errors_values.i_Error_Number > 0) return;
 
         int it = 0;
         const bool converged = Iterate_Load_Case(it);
-        if (i_Error_Number > 0) return;
+        if (errors_values.i_Error_Number > 0) return;
         if (!converged) {
             Report_Non_Convergence();
             return;
         }
 
         Finish_Converged_Case(lc, it);
-        if (i_Error_Number > 0) return;
+        if (errors_values.i_Error_Number > 0) return;
     }
 }
 
 // The starting values of model/case_state.hpp, put back at the start of every call.
-const Run_Values case_state_run_values{i_Type_BC, Pt_BC, Mt_BC, Yt_BC, St_BC, Kt_BC, Axial_Load, V_Tip,
-    i_DistLoad_Case, dYmax, i_Node_dYmax, Delta_dYmax, dYmax_Previous, dYmax_Min, i_Kmatrix_Case,
-    b_Kmatrix_Active, Stress_Max};
+Case_State_Values case_state_values;
+static const Run_State_Entry case_state_entry{[] { case_state_values = Case_State_Values{}; }};
 
 }  // namespace varek

@@ -83,7 +83,7 @@ void Put_Relation_Row(int r, int c, int m) {
 
 double fn_Tip_Shear(double y) {
     // A curve needs two points to be interpolated; with fewer the tip carries no shear.
-    const int n = std::min(i_Tip_Shear_Points, Y_Tip_Shear.upper);
+    const int n = std::min(other_blocks_values.i_Tip_Shear_Points, Y_Tip_Shear.upper);
     if (n < 2) return 0.0;
     const double u = std::fabs(y);
     double v = V_Tip_Shear(n);
@@ -126,20 +126,20 @@ void Gauss_Solver(Table2<double, 5, 5>& a, Table<double, 5>& b, Table<double, 5>
 }
 
 void Solve_Pile_Equations(int& iteration) {
-    const int N = i_Number_of_Nodes;
+    const int N = nodes_values.i_Number_of_Nodes;
     if (!Node_Count_Is_Sound(N)) {
         Write_Node_Count_Error(Rep, N);
         Write_Node_Count_Error(Msg, N);
         Error_Stop("RUN00012", 212);
         return;
     }
-    if (iteration == 1) dYmax_Previous = 0.0;
+    if (iteration == 1) case_state_values.dYmax_Previous = 0.0;
 
-    const double h = Increment_Length;
+    const double h = nodes_values.Increment_Length;
     const double h2 = h * h;
     const double h3 = h2 * h;
     const double h4 = h2 * h2;
-    const double Ph = Axial_Load * h2;
+    const double Ph = case_state_values.Axial_Load * h2;
 
     // The second node carries the head's stiffness.
     EI_Node(2) = EI_Node(1);
@@ -160,8 +160,8 @@ void Solve_Pile_Equations(int& iteration) {
 
     // Tip shear from the tip deflection of the previous iteration.
     double Vt = 0.0;
-    if (b_UseTipShear) Vt = fn_Tip_Shear(Y_Node(N));
-    V_Tip = Vt;
+    if (options_values.b_UseTipShear) Vt = fn_Tip_Shear(Y_Node(N));
+    case_state_values.V_Tip = Vt;
 
     // Reduction from the tip upward.
     {
@@ -201,21 +201,21 @@ void Solve_Pile_Equations(int& iteration) {
     Head_Matrix.fill(0.0);
     Head_Vector_b.fill(0.0);
     int order = 5;
-    if (i_Type_BC == i_BC_Deflection_Moment || i_Type_BC == i_BC_Deflection_Slope) {
+    if (case_state_values.i_Type_BC == i_BC_Deflection_Moment || case_state_values.i_Type_BC == i_BC_Deflection_Slope) {
         // Unknowns y(2), y(1), y(0), y(-1).
         order = 4;
-        if (i_Type_BC == i_BC_Deflection_Moment) {
+        if (case_state_values.i_Type_BC == i_BC_Deflection_Moment) {
             Head_Matrix(1, 1) = 1.0;
             Head_Matrix(1, 2) = -2.0;
             Head_Matrix(1, 3) = 1.0;
-            Head_Vector_b(1) = Mt_BC * h2 / R1;
+            Head_Vector_b(1) = case_state_values.Mt_BC * h2 / R1;
         } else {
             Head_Matrix(1, 1) = 1.0;
             Head_Matrix(1, 3) = -1.0;
-            Head_Vector_b(1) = 2.0 * h * St_BC;
+            Head_Vector_b(1) = 2.0 * h * case_state_values.St_BC;
         }
         Head_Matrix(2, 2) = 1.0;
-        Head_Vector_b(2) = Yt_BC;
+        Head_Vector_b(2) = case_state_values.Yt_BC;
         Put_Relation_Row(3, 1, 2);
         Put_Relation_Row(4, 2, 1);
     } else {
@@ -225,28 +225,28 @@ void Solve_Pile_Equations(int& iteration) {
         Head_Matrix(1, 2) = -c;
         Head_Matrix(1, 4) = c;
         Head_Matrix(1, 5) = -1.0;
-        Head_Vector_b(1) = 2.0 * Pt_BC * h3 / R1;
+        Head_Vector_b(1) = 2.0 * case_state_values.Pt_BC * h3 / R1;
         Put_Relation_Row(2, 1, 3);
         Put_Relation_Row(3, 2, 2);
-        if (i_Type_BC == i_BC_Shear_Slope) {
+        if (case_state_values.i_Type_BC == i_BC_Shear_Slope) {
             Head_Matrix(4, 2) = 1.0;
             Head_Matrix(4, 4) = -1.0;
-            Head_Vector_b(4) = 2.0 * h * St_BC;
-        } else if (i_Type_BC == i_BC_Shear_Rotational_Stiffness) {
-            Head_Matrix(4, 2) = 1.0 - h * Kt_BC / (2.0 * R1);
+            Head_Vector_b(4) = 2.0 * h * case_state_values.St_BC;
+        } else if (case_state_values.i_Type_BC == i_BC_Shear_Rotational_Stiffness) {
+            Head_Matrix(4, 2) = 1.0 - h * case_state_values.Kt_BC / (2.0 * R1);
             Head_Matrix(4, 3) = -2.0;
-            Head_Matrix(4, 4) = 1.0 + h * Kt_BC / (2.0 * R1);
+            Head_Matrix(4, 4) = 1.0 + h * case_state_values.Kt_BC / (2.0 * R1);
             Head_Vector_b(4) = 0.0;
         } else {
             Head_Matrix(4, 2) = 1.0;
             Head_Matrix(4, 3) = -2.0;
             Head_Matrix(4, 4) = 1.0;
-            Head_Vector_b(4) = Mt_BC * h2 / R1;
+            Head_Vector_b(4) = case_state_values.Mt_BC * h2 / R1;
         }
         Put_Relation_Row(5, 3, 1);
     }
     Gauss_Solver(Head_Matrix, Head_Vector_b, Head_Vector_x, order);
-    if (i_Error_Number > 0) return;
+    if (errors_values.i_Error_Number > 0) return;
 
     // Keep the previous deflections for the change measure until each node is replaced.
     double change_max = 0.0;
@@ -265,8 +265,8 @@ void Solve_Pile_Equations(int& iteration) {
     const int s = order == 5 ? 1 : 0;  // offset of y(2) among the unknowns
     Record_Change(1, Head_Vector_x(s + 2));
     Record_Change(2, Head_Vector_x(s + 1));
-    Y_Head_Imag_1 = Head_Vector_x(s + 3);
-    Y_Head_Imag_2 = Head_Vector_x(s + 4);
+    nodes_values.Y_Head_Imag_1 = Head_Vector_x(s + 3);
+    nodes_values.Y_Head_Imag_2 = Head_Vector_x(s + 4);
 
     for (int m = 3; m <= N; ++m) {
         const double F = Elim_Load_Term(m) + Elim_Tip_Term(m);
@@ -275,10 +275,10 @@ void Solve_Pile_Equations(int& iteration) {
 
     // A deflection that is not a number anywhere makes the change measure not a number,
     // so the iteration's not-a-number test sees it.
-    dYmax = change_is_nan ? std::nan("") : change_max;
-    i_Node_dYmax = node_max <= 2 ? 2 : node_max;
-    Delta_dYmax = std::fabs(dYmax - dYmax_Previous);
-    dYmax_Previous = dYmax;
+    case_state_values.dYmax = change_is_nan ? std::nan("") : change_max;
+    case_state_values.i_Node_dYmax = node_max <= 2 ? 2 : node_max;
+    case_state_values.Delta_dYmax = std::fabs(case_state_values.dYmax - case_state_values.dYmax_Previous);
+    case_state_values.dYmax_Previous = case_state_values.dYmax;
 
     Y_Node(N + 1) = 2.0 * Y_Node(N) - Y_Node(N - 1);
 }

@@ -28,18 +28,20 @@ namespace varek {
 namespace {
 
 void Record_Trial() {
-    Moment_Imbalance_Max = 0.0;
-    Force_Imbalance_Max = 0.0;
+    equilibrium_values.Moment_Imbalance_Max = 0.0;
+    equilibrium_values.Force_Imbalance_Max = 0.0;
     double M_big = 0.0, V_big = 0.0;
-    const int N = i_Number_of_Nodes;
+    const int N = nodes_values.i_Number_of_Nodes;
     for (int i = 1; i <= N; ++i) {
         Compute_Node_Moment_Shear(i);
-        if (i <= 2) M_Head = M_Cur_Node;
+        if (i <= 2) equilibrium_values.M_Head = nodal_results_values.M_Cur_Node;
         // The first node wins a tie.
-        if (i == 1 || std::fabs(M_Cur_Node) > std::fabs(M_big)) M_big = M_Cur_Node;
-        if (i == 1 || std::fabs(V_Cur_Node) > std::fabs(V_big)) V_big = V_Cur_Node;
+        if (i == 1 || std::fabs(nodal_results_values.M_Cur_Node) > std::fabs(M_big))
+            M_big = nodal_results_values.M_Cur_Node;
+        if (i == 1 || std::fabs(nodal_results_values.V_Cur_Node) > std::fabs(V_big))
+            V_big = nodal_results_values.V_Cur_Node;
     }
-    const int j = ++i_Length_Trials;
+    const int j = ++pile_length_values.i_Length_Trials;
     Length_Trial_L(j) = X_Node(N);
     Length_Trial_Ytop(j) = Y_Node(1);
     Length_Trial_Mmax(j) = M_big;
@@ -48,11 +50,11 @@ void Record_Trial() {
 
 // Trial k of length L; false when a called service stopped the run.
 bool Run_Trial(int lc, int k, double L) {
-    i_DistLoad_Case = b_UseDistributedLoading_ALL ? lc : 0;
+    case_state_values.i_DistLoad_Case = options_values.b_UseDistributedLoading_ALL ? lc : 0;
     Place_Case_Nodes(L, true, false);
     Map_Case_Nodes();
     // The movements are taken at the trial's own nodes.
-    if (b_UseSoilMovement_ONE)
+    if (options_values.b_UseSoilMovement_ONE)
         Set_Soil_Movement_Profile(0);
     else
         Set_Soil_Movement_Profile(lc);
@@ -62,23 +64,24 @@ bool Run_Trial(int lc, int k, double L) {
 
     Y_Node.fill(0.0);
     Rock_Pre_Pass(false);
-    if (i_Error_Number > 0) return false;
+    if (errors_values.i_Error_Number > 0) return false;
     int first_pass = 1;
     Generate_PY_Curves_For_Layers(first_pass);
-    if (i_Error_Number > 0) return false;
+    if (errors_values.i_Error_Number > 0) return false;
 
-    Axial_Load = Axial_Load_Case(lc);
+    case_state_values.Axial_Load = Axial_Load_Case(lc);
     Set_Head_Values(i_Load_Type(lc), Load_Value1(lc), Load_Value2(lc));
-    V_Tip = 0.0;
+    case_state_values.V_Tip = 0.0;
     Take_Nodal_EI();
-    if (i_Error_Number > 0) return false;
+    if (errors_values.i_Error_Number > 0) return false;
 
     // A trial that does not converge, or exceeds the deflection limit, is dropped.
     int it = 0;
     const Iteration_Rules rules{10, false, true, nullptr};
     switch (Iterate_Case(rules, it)) {
         case Case_Iteration::Converged:
-            if (std::fabs(Y_Node(1)) <= rd_MaxDeflectionLimit && std::fabs(dYmax) < rd_ConvergenceTolerance)
+            if (std::fabs(Y_Node(1)) <= options_values.rd_MaxDeflectionLimit &&
+                std::fabs(case_state_values.dYmax) < options_values.rd_ConvergenceTolerance)
                 Record_Trial();
             return true;
         case Case_Iteration::Excess_Deflection:
@@ -96,7 +99,8 @@ void Write_Head_Condition(int lc) {
         if (!unit.empty()) Rep << " " << unit;
         Rep.End_Line();
     };
-    const std::string force = Unit_Force, deflection = Unit_Deflection, moment = Unit_Moment_Text();
+    const std::string force = writers_values.Unit_Force, deflection = writers_values.Unit_Deflection,
+                      moment = Unit_Moment_Text();
     switch (i_Load_Type(lc)) {
         case 1:
             Rep.Line("Boundary Condition Type 1, Shear and Moment");
@@ -134,7 +138,7 @@ void Write_Head_Condition(int lc) {
 }
 
 void Report_Study(int lc) {
-    const bool us = IUNITS == i_Units_USCS;
+    const bool us = options_values.IUNITS == i_Units_USCS;
     Rep.Blank_Lines(2);
     Rep.Line(std::string(80, '-'));
     Rep << fmt::X(12) << "Pile-head Deflection vs. Pile Length for Load Case " << fmt::I0(lc);
@@ -143,7 +147,7 @@ void Report_Study(int lc) {
     Rep.Line();
     Write_Head_Condition(lc);
 
-    const int m = i_Length_Trials;
+    const int m = pile_length_values.i_Length_Trials;
     if (m == 0) {
         Rep.Blank_Lines(2);
         Rep.Line("No computations for top deflection vs. pile length were successful for this load case.");
@@ -186,38 +190,39 @@ void Report_Study(int lc) {
 void Compute_Ytop_vs_Pile_Length(int& lc) {
     // The trials run with the full report switched on; the input's choice holds again
     // for the cases after the study.
-    const bool b_Input_Summary_Only = b_PrintSummaryOnly;
-    b_PrintSummaryOnly = false;
-    i_Length_Trials = 0;
-    const double L0 = Pile_Length;
-    const int n = i_NumberPileIncrements;
+    const bool b_Input_Summary_Only = options_values.b_PrintSummaryOnly;
+    options_values.b_PrintSummaryOnly = false;
+    pile_length_values.i_Length_Trials = 0;
+    const double L0 = sections_values.Pile_Length;
+    const int n = options_values.i_NumberPileIncrements;
 
     for (int k = 1; k <= Max_Length_Trials; ++k) {
         Q_Node_Load.fill(0.0);
         Y_Node.fill(0.0);
-        V_Tip = 0.0;
-        M_Max_Abs = 0.0;
-        Stress_Max = 0.0;
-        V_Max_Abs = 0.0;
+        case_state_values.V_Tip = 0.0;
+        case_results_values.M_Max_Abs = 0.0;
+        case_state_values.Stress_Max = 0.0;
+        case_results_values.V_Max_Abs = 0.0;
         const double L = (1.0 - (k - 1) * 0.05) * L0;
-        if (X_Ground_Surface + 0.05 * L0 > L) continue;  // too short to reach into the ground
+        if (soil_layers_values.X_Ground_Surface + 0.05 * L0 > L) continue;  // too short to reach into the ground
         if (!Run_Trial(lc, k, L)) {
-            b_PrintSummaryOnly = b_Input_Summary_Only;
+            options_values.b_PrintSummaryOnly = b_Input_Summary_Only;
             return;
         }
     }
 
     Report_Study(lc);
 
-    b_PrintSummaryOnly = b_Input_Summary_Only;
-    Pile_Length = L0;
-    Increment_Length = L0 / n;
+    options_values.b_PrintSummaryOnly = b_Input_Summary_Only;
+    sections_values.Pile_Length = L0;
+    nodes_values.Increment_Length = L0 / n;
     // The full pile again, with every section holding its nodes.
     Place_Case_Nodes(L0, true, false);
     Map_Case_Nodes();
 }
 
 // The starting values of control/pile_length.hpp, put back at the start of every call.
-const Run_Values pile_length_run_values{i_Length_Trials};
+Pile_Length_Values pile_length_values;
+static const Run_State_Entry pile_length_entry{[] { pile_length_values = Pile_Length_Values{}; }};
 
 }  // namespace varek

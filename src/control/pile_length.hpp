@@ -7,10 +7,13 @@ namespace varek {
 
 inline constexpr int Max_Length_Trials = 20;
 
-// Successful trials of the last study, j = 1..i_Length_Trials: the trial length (depth
-// of the tip node), the head deflection, and the moment and shear of largest magnitude
-// along the pile, with their signs.
-inline int i_Length_Trials = 0;
+struct Pile_Length_Values {
+    // Successful trials of the last study, j = 1..i_Length_Trials: the trial length (depth
+    // of the tip node), the head deflection, and the moment and shear of largest magnitude
+    // along the pile, with their signs.
+    int i_Length_Trials = 0;
+};
+extern Pile_Length_Values pile_length_values;
 inline Table<double, Max_Length_Trials> Length_Trial_L{Static_Storage};
 inline Table<double, Max_Length_Trials> Length_Trial_Ytop{Static_Storage};
 inline Table<double, Max_Length_Trials> Length_Trial_Mmax{Static_Storage};

@@ -23,15 +23,18 @@
 #include "report/case_results.hpp"
 
 namespace varek {
+Pushover_Report_Values pushover_report_values;
+static const Run_State_Entry pushover_report_entry{[] { pushover_report_values = Pushover_Report_Values{}; }};
+
 namespace {
 
 // Steps 1..u (fixity 0 or 1), or 1..u free and u + 1..2u fixed (fixity 2). Returns n.
 // Unknown fixities and distributions (which the reader refuses) set no values.
 int Build_Pushover_Steps() {
-    const int u = i_Pushover_Points;
-    const int n = (i_Pushover_Fixity == 2) ? 2 * u : u;
+    const int u = other_blocks_values.i_Pushover_Points;
+    const int n = (other_blocks_values.i_Pushover_Fixity == 2) ? 2 * u : u;
     for (int k = 1; k <= u; ++k) {
-        switch (i_Pushover_Fixity) {
+        switch (other_blocks_values.i_Pushover_Fixity) {
             case 0: i_Load_Type(k) = i_BC_Deflection_Moment; break;
             case 1: i_Load_Type(k) = i_BC_Deflection_Slope; break;
             case 2:
@@ -42,11 +45,12 @@ int Build_Pushover_Steps() {
         }
     }
     for (int k = 1; k <= n; ++k) Load_Value2(k) = 0.0;  // no head moment, or no head rotation
-    if (i_Pushover_Distribution >= 0 && i_Pushover_Distribution <= 2) {
+    if (other_blocks_values.i_Pushover_Distribution >= 0 && other_blocks_values.i_Pushover_Distribution <= 2) {
         for (int k = 1; k <= u; ++k) {
-            Load_Value1(k) = fn_Pushover_Deflection(k, u, Pushover_Min_Deflection, Pushover_Max_Deflection,
-                                                    i_Pushover_Distribution);
-            if (i_Pushover_Fixity == 2) Load_Value1(u + k) = Load_Value1(k);
+            Load_Value1(k) = fn_Pushover_Deflection(k, u, other_blocks_values.Pushover_Min_Deflection,
+                                                    other_blocks_values.Pushover_Max_Deflection,
+                                                    other_blocks_values.i_Pushover_Distribution);
+            if (other_blocks_values.i_Pushover_Fixity == 2) Load_Value1(u + k) = Load_Value1(k);
         }
     }
     return n;
@@ -63,21 +67,21 @@ void Report_Not_A_Number(int it, int k) {
     Rep.Line();
     Rep << "The pushover analysis step is " << fmt::I0(k);
     Rep.End_Line();
-    i_Error_Number = 228;
+    errors_values.i_Error_Number = 228;
 }
 
 void Record_Pushover_Step(int k) {
-    if (i_Type_BC == i_BC_Deflection_Moment) ++i_Pushover_Free_Steps;
-    if (i_Type_BC == i_BC_Deflection_Slope) ++i_Pushover_Fixed_Steps;
-    Moment_Imbalance_Max = 0.0;
-    Force_Imbalance_Max = 0.0;
+    if (case_state_values.i_Type_BC == i_BC_Deflection_Moment) ++pushover_report_values.i_Pushover_Free_Steps;
+    if (case_state_values.i_Type_BC == i_BC_Deflection_Slope) ++pushover_report_values.i_Pushover_Fixed_Steps;
+    equilibrium_values.Moment_Imbalance_Max = 0.0;
+    equilibrium_values.Force_Imbalance_Max = 0.0;
     Pushover_Mmax(k) = 0.0;
     Pushover_Vmax(k) = 0.0;
-    const int N = i_Number_of_Nodes;
+    const int N = nodes_values.i_Number_of_Nodes;
     for (int i = 1; i <= N; ++i) {
         Compute_Node_Moment_Shear(i);
-        const double M = M_Cur_Node, V = V_Cur_Node;
-        if (i <= 2) M_Head = M;
+        const double M = nodal_results_values.M_Cur_Node, V = nodal_results_values.V_Cur_Node;
+        if (i <= 2) equilibrium_values.M_Head = M;
         if (i == 1) {
             Pushover_Ytop(k) = Y_Node(1);
             Pushover_Vtop(k) = V;
@@ -92,20 +96,20 @@ void Record_Pushover_Step(int k) {
 
 // Step k; false when the analysis ends (the error number says why).
 bool Solve_Pushover_Step(int k) {
-    M_Max_Abs = 0.0;
-    Stress_Max = 0.0;
-    V_Max_Abs = 0.0;
+    case_results_values.M_Max_Abs = 0.0;
+    case_state_values.Stress_Max = 0.0;
+    case_results_values.V_Max_Abs = 0.0;
     Msg << "Computing pile response for pushover case " << fmt::I0(k);
     Msg.End_Line();
 
-    V_Tip = 0.0;
+    case_state_values.V_Tip = 0.0;
     Set_Head_Values(i_Load_Type(k), Load_Value1(k), Load_Value2(k));
-    Axial_Load = Pushover_Axial_Load;
+    case_state_values.Axial_Load = other_blocks_values.Pushover_Axial_Load;
 
     Set_Up_Pile_For_Head_Loading();
-    if (i_Error_Number > 0) return false;
+    if (errors_values.i_Error_Number > 0) return false;
     Take_Nodal_EI();
-    if (i_Error_Number > 0) return false;
+    if (errors_values.i_Error_Number > 0) return false;
 
     int it = 0;
     const Iteration_Rules rules{10, true, true, nullptr};
@@ -113,7 +117,9 @@ bool Solve_Pushover_Step(int k) {
         case Case_Iteration::Converged: Record_Pushover_Step(k); return true;
         case Case_Iteration::Not_A_Number: Report_Not_A_Number(it, k); return false;
         case Case_Iteration::Excess_Deflection: Report_Pushover_Iteration_Error(it); return false;
-        case Case_Iteration::Limit_Reached: Report_Pushover_Iteration_Error(i_IterationsLimit + 1); return false;
+        case Case_Iteration::Limit_Reached:
+            Report_Pushover_Iteration_Error(options_values.i_IterationsLimit + 1);
+            return false;
         case Case_Iteration::Stopped: return false;
     }
     return false;
@@ -126,9 +132,6 @@ constexpr int k_Pushover_Cell_Width = 10;
 
 // Column codes of the table (0: no column) and the blanks between cells, set at every report.
 Table<int, k_Pushover_Cells> Pushover_Columns{Static_Storage};
-int i_Pushover_Column_Gap = 1;
-const Run_Values pushover_report_run_values{i_Pushover_Free_Steps, i_Pushover_Fixed_Steps,
-    i_Pushover_Column_Gap};
 
 // Four heading rows of ten-character cells by column code: two rows of names, the units
 // of US customary runs and those of SI runs.
@@ -141,11 +144,11 @@ constexpr std::string_view Pushover_Heading[4][k_Pushover_Cells] = {
 
 void Set_Pushover_Columns() {
     for (int c = 1; c <= k_Pushover_Cells; ++c) Pushover_Columns(c) = c;
-    i_Pushover_Column_Gap = 1;
-    if (b_PrintNarrowReport) {
+    pushover_report_values.i_Pushover_Column_Gap = 1;
+    if (options_values.b_PrintNarrowReport) {
         Pushover_Columns(7) = 0;
         Pushover_Columns(8) = 0;
-        i_Pushover_Column_Gap = 4;
+        pushover_report_values.i_Pushover_Column_Gap = 4;
     }
 }
 
@@ -157,7 +160,7 @@ void Write_Heading_Row(int row) {
         if (code == 1) {
             Rep << fmt::A(cell, 8);
         } else {
-            Write_Spaces(i_Pushover_Column_Gap);
+            Write_Spaces(pushover_report_values.i_Pushover_Column_Gap);
             Write_Centered_Cell(cell, k_Pushover_Cell_Width);
         }
     }
@@ -171,7 +174,7 @@ void Write_Dash_Row() {
         if (code == 1) {
             Rep << std::string(8, '-');
         } else {
-            Write_Spaces(i_Pushover_Column_Gap);
+            Write_Spaces(pushover_report_values.i_Pushover_Column_Gap);
             Rep << std::string(k_Pushover_Cell_Width, '-');
         }
     }
@@ -180,8 +183,8 @@ void Write_Dash_Row() {
 
 // Writes the cell of one column code of step k; false when the code writes nothing.
 bool Write_Step_Cell(int code, int k, bool fixed_head_form) {
-    const double to_report_depth = IUNITS == i_Units_USCS ? 12.0 : 1.0;
-    const bool depths = IUNITS == i_Units_USCS || IUNITS == i_Units_SI;
+    const double to_report_depth = options_values.IUNITS == i_Units_USCS ? 12.0 : 1.0;
+    const bool depths = options_values.IUNITS == i_Units_USCS || options_values.IUNITS == i_Units_SI;
     switch (code) {
         case 1: Rep << fmt::I(5, k) << fmt::X(3); return true;
         case 2:
@@ -217,9 +220,9 @@ void Write_Step_Row(int k, bool fixed_head_form) {
     for (int c = 1; c <= k_Pushover_Cells; ++c) {
         const int code = Pushover_Columns(c);
         if (code == 0) continue;
-        if (!fixed_head_form && !first) Write_Spaces(i_Pushover_Column_Gap);
+        if (!fixed_head_form && !first) Write_Spaces(pushover_report_values.i_Pushover_Column_Gap);
         const bool written = Write_Step_Cell(code, k, fixed_head_form);
-        if (fixed_head_form && written) Write_Spaces(i_Pushover_Column_Gap);
+        if (fixed_head_form && written) Write_Spaces(pushover_report_values.i_Pushover_Column_Gap);
         first = false;
     }
     Write_Blank_Line();
@@ -229,7 +232,7 @@ void Write_Step_Row(int k, bool fixed_head_form) {
                      Pushover_X_Vmax(k)})
         Plt << fmt::ES(15, 7, v);
     Plt << fmt::T(105)
-        << (IUNITS == i_Units_USCS
+        << (options_values.IUNITS == i_Units_USCS
                 ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft"
                 : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), X Mmax(m), X MaxV(m)");
     Plt.End_Line();
@@ -270,83 +273,88 @@ void Report_Pushover_Iteration_Error(int m) {
         Rep.Line("tolerance in the Program Options and Settings and repeat the analysis.");
     }
     Rep.Line();
-    i_Error_Number = 248;
+    errors_values.i_Error_Number = 248;
 }
 
 void Pushover_Analysis() {
-    if (!b_ComputePushover) return;
+    if (!options_values.b_ComputePushover) return;
     const int n = Build_Pushover_Steps();
-    i_Pushover_Free_Steps = 0;
-    i_Pushover_Fixed_Steps = 0;
+    pushover_report_values.i_Pushover_Free_Steps = 0;
+    pushover_report_values.i_Pushover_Fixed_Steps = 0;
 
-    const int kept_cases = i_Number_of_Input_Load_Cases;
-    const int kept_case = i_Current_Load_Case;
-    i_Number_of_Input_Load_Cases = n;
+    const int kept_cases = loading_values.i_Number_of_Input_Load_Cases;
+    const int kept_case = run_call_values.i_Current_Load_Case;
+    loading_values.i_Number_of_Input_Load_Cases = n;
     for (int k = 1; k <= n; ++k) {
         // The steps are the cases now: a fixed head takes its own step's zero rotation
         // when the nodal results form the head shear.
-        i_Current_Load_Case = k;
+        run_call_values.i_Current_Load_Case = k;
         if (!Solve_Pushover_Step(k)) {
-            i_Current_Load_Case = kept_case;
+            run_call_values.i_Current_Load_Case = kept_case;
             return;  // the case count stays at n
         }
     }
-    i_Current_Load_Case = kept_case;
+    run_call_values.i_Current_Load_Case = kept_case;
     Report_Pushover_Results();
-    i_Number_of_Input_Load_Cases = kept_cases;
+    loading_values.i_Number_of_Input_Load_Cases = kept_cases;
 }
 
 void Report_Pushover_Results() {
-    if (!b_ComputePushover) return;
+    if (!options_values.b_ComputePushover) return;
     Set_Pushover_Columns();
 
     Write_Centered("Results of Push-over Analysis");
     Rep.Line("Computation Methods Used for Push-over Analyses:");
-    switch (i_Pushover_Fixity) {
+    switch (other_blocks_values.i_Pushover_Fixity) {
         case 0: Rep.Line(" - Computations use free-head conditions"); break;
         case 1: Rep.Line(" - Computations use fixed-head conditions"); break;
         case 2: Rep.Line(" - Computations use both free-head and fixed-head conditions"); break;
         default: break;
     }
-    switch (i_Pushover_Distribution) {
+    switch (other_blocks_values.i_Pushover_Distribution) {
         case 0: Rep.Line(" - Computations use a logarithmic distribution of pile-head deflections"); Rep.Line(); break;
         case 1: Rep.Line(" - Computations use an arithmetic distribution of pile-head deflections"); Rep.Line(); break;
         case 2: Rep.Line(" - Computations use user-defined pile-head deflections"); Rep.Line(); break;
         default: break;
     }
     Write_Label("Number of push-over steps");
-    Rep << fmt::I(12, i_Pushover_Points);
+    Rep << fmt::I(12, other_blocks_values.i_Pushover_Points);
     Rep.End_Line();
-    Write_Control_Value("Minimum pushover deflection", Pushover_Min_Deflection, Unit_Deflection);
-    Write_Control_Value("Maximum pushover deflection", Pushover_Max_Deflection, Unit_Deflection);
-    Write_Control_Value("Axial thrust force for pushover analysis", Pushover_Axial_Load, Unit_Force);
+    Write_Control_Value("Minimum pushover deflection", other_blocks_values.Pushover_Min_Deflection,
+                        writers_values.Unit_Deflection);
+    Write_Control_Value("Maximum pushover deflection", other_blocks_values.Pushover_Max_Deflection,
+                        writers_values.Unit_Deflection);
+    Write_Control_Value("Axial thrust force for pushover analysis", other_blocks_values.Pushover_Axial_Load,
+                        writers_values.Unit_Force);
     Rep.Blank_Lines(2);
 
     Write_Heading_Row(1);
     Write_Heading_Row(2);
-    if (IUNITS == i_Units_USCS)
+    if (options_values.IUNITS == i_Units_USCS)
         Write_Heading_Row(3);
-    else if (IUNITS == i_Units_SI)
+    else if (options_values.IUNITS == i_Units_SI)
         Write_Heading_Row(4);
     else
         Write_Blank_Line();
     Write_Dash_Row();
 
-    Plt << fmt::I(5, i_Pushover_Free_Steps) << fmt::I(5, i_Pushover_Fixed_Steps) << fmt::I(5, i_Pushover_Fixity)
+    Plt << fmt::I(5, pushover_report_values.i_Pushover_Free_Steps)
+        << fmt::I(5, pushover_report_values.i_Pushover_Fixed_Steps) << fmt::I(5, other_blocks_values.i_Pushover_Fixity)
         << fmt::T(105)
         << "Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type";
     Plt.End_Line();
 
-    switch (i_Pushover_Fixity) {
+    switch (other_blocks_values.i_Pushover_Fixity) {
         case 0:
-            for (int k = 1; k <= i_Pushover_Free_Steps; ++k) Write_Step_Row(k, false);
+            for (int k = 1; k <= pushover_report_values.i_Pushover_Free_Steps; ++k) Write_Step_Row(k, false);
             break;
         case 1:
-            for (int k = 1; k <= i_Pushover_Fixed_Steps; ++k) Write_Step_Row(k, false);
+            for (int k = 1; k <= pushover_report_values.i_Pushover_Fixed_Steps; ++k) Write_Step_Row(k, false);
             break;
         case 2:
-            for (int k = 1; k <= i_Pushover_Free_Steps; ++k) Write_Step_Row(k, false);
-            for (int k = i_Pushover_Free_Steps + 1; k <= i_Pushover_Free_Steps + i_Pushover_Fixed_Steps; ++k)
+            for (int k = 1; k <= pushover_report_values.i_Pushover_Free_Steps; ++k) Write_Step_Row(k, false);
+            for (int k = pushover_report_values.i_Pushover_Free_Steps + 1;
+                 k <= pushover_report_values.i_Pushover_Free_Steps + pushover_report_values.i_Pushover_Fixed_Steps; ++k)
                 Write_Step_Row(k, true);
             break;
         default: break;

@@ -15,9 +15,14 @@ inline Table<double, Max_Load_Case_Slots> Pushover_Mmax{Static_Storage};    // l
 inline Table<double, Max_Load_Case_Slots> Pushover_Vmax{Static_Storage};    // largest shear magnitude along the pile
 inline Table<double, Max_Load_Case_Slots> Pushover_X_Mmax{Static_Storage};  // depth of the largest moment (the deeper on a tie)
 inline Table<double, Max_Load_Case_Slots> Pushover_X_Vmax{Static_Storage};  // depth of the largest shear
-// Converged steps with a free head (type 4) and with a fixed head (type 5).
-inline int i_Pushover_Free_Steps = 0;
-inline int i_Pushover_Fixed_Steps = 0;
+
+struct Pushover_Report_Values {
+    // Converged steps with a free head (type 4) and with a fixed head (type 5).
+    int i_Pushover_Free_Steps = 0;
+    int i_Pushover_Fixed_Steps = 0;
+    int i_Pushover_Column_Gap = 1;
+};
+extern Pushover_Report_Values pushover_report_values;
 
 // Builds and solves the steps and reports them (nothing unless "ComputePushover YES").
 // Ends through i_Error_Number: 228, 248 or an error of a called service, without report.

@@ -122,7 +122,7 @@ void Read_Rebar_List(Pile_Section_Type& s) {
     if (!Read_Record({n})) return;
     if (!Count_Fits(n, i_Max_Bars, "bars")) return;
     s.i_Number_of_Bars = n;
-    const bool b_SI = IUNITS == i_Units_SI;
+    const bool b_SI = options_values.IUNITS == i_Units_SI;
     for (int i = 1; i <= n; ++i) {
         int bar_number = 0;
         if (!Read_Record({bar_number, s.i_Bar_Index(i), s.Bar_Diameters(i), s.Bar_Areas(i), s.Bar_X(i), s.Bar_Y(i)}))
@@ -140,8 +140,8 @@ void Read_Rebar_List(Pile_Section_Type& s) {
 }  // namespace
 
 void Read_Concrete_Properties() {
-    Pile_Section_Type& s = Pile_Sections(i_Current_Section);
-    Msg << "Reading concrete property data for Section " << fmt::I0(i_Current_Section);
+    Pile_Section_Type& s = Pile_Sections(run_call_values.i_Current_Section);
+    Msg << "Reading concrete property data for Section " << fmt::I0(run_call_values.i_Current_Section);
     Msg.End_Line();
 
     double fc = 0.0;
@@ -180,8 +180,8 @@ void Read_Concrete_Properties() {
 }
 
 void Read_Rebar_Data() {
-    Pile_Section_Type& s = Pile_Sections(i_Current_Section);
-    Msg << "Reading rebar property data for Section " << fmt::I0(i_Current_Section);
+    Pile_Section_Type& s = Pile_Sections(run_call_values.i_Current_Section);
+    Msg << "Reading rebar property data for Section " << fmt::I0(run_call_values.i_Current_Section);
     Msg.End_Line();
 
     std::string line;

@@ -41,15 +41,16 @@ void Divide_All(Tab& table, double divisor) {
 // read are looked at.
 bool Converted_Depths_Are_Finite() {
     auto finite = [](double inches) { return std::isfinite(inches); };
-    bool ok = finite(Pile_Length) && finite(X_Ground_Surface);
-    for (int a = 1; a <= i_Number_of_Layers && a <= Max_Soil_Layers; ++a)
+    bool ok = finite(sections_values.Pile_Length) && finite(soil_layers_values.X_Ground_Surface);
+    for (int a = 1; a <= soil_layers_values.i_Number_of_Layers && a <= Max_Soil_Layers; ++a)
         ok = ok && finite(XLayerTop(a)) && finite(XLayerBottom(a));
-    for (int d = 1; d <= i_Num_PY_Output_Depths && d <= Max_PY_Output_Depths; ++d)
+    for (int d = 1; d <= other_blocks_values.i_Num_PY_Output_Depths && d <= Max_PY_Output_Depths; ++d)
         ok = ok && finite(PY_Output_Rec(d).Depth);
-    if (b_UsePYModifiers)
-        for (int r = 1; r <= i_Num_PY_Modifiers && r <= Max_PY_Modifiers; ++r) ok = ok && finite(X_PY_Modifier(r));
-    const int first_profile = b_UseSoilMovement_ONE ? 0 : 1;
-    const int last_profile = b_UseSoilMovement_ALL ? i_Number_of_Input_Load_Cases : 0;
+    if (options_values.b_UsePYModifiers)
+        for (int r = 1; r <= options_values.i_Num_PY_Modifiers && r <= Max_PY_Modifiers; ++r)
+            ok = ok && finite(X_PY_Modifier(r));
+    const int first_profile = options_values.b_UseSoilMovement_ONE ? 0 : 1;
+    const int last_profile = options_values.b_UseSoilMovement_ALL ? loading_values.i_Number_of_Input_Load_Cases : 0;
     for (int k = first_profile; k <= last_profile && k <= Max_Soil_Move_Profiles; ++k)
         for (int p = 1; p <= i_Soil_Move_Points(k) && p <= Max_Soil_Move_Rows; ++p)
             ok = ok && finite(X_Soil_Move(p, k));
@@ -62,15 +63,15 @@ bool Converted_Depths_Are_Finite() {
 }  // namespace
 
 void Convert_Input_Units_USCS() {
-    if (b_Units_Converted) return;
-    if (IUNITS != i_Units_USCS) {
-        b_Units_Converted = true;
+    if (convert_units_values.b_Units_Converted) return;
+    if (options_values.IUNITS != i_Units_USCS) {
+        convert_units_values.b_Units_Converted = true;
         return;
     }
 
     // Feet to inches.
-    Pile_Length *= Feet_To_Inches;
-    X_Ground_Surface *= Feet_To_Inches;
+    sections_values.Pile_Length *= Feet_To_Inches;
+    soil_layers_values.X_Ground_Surface *= Feet_To_Inches;
     Scale_All(XLayerTop, Feet_To_Inches);
     Scale_All(XLayerBottom, Feet_To_Inches);
     Scale_All(X_Soil_Point, Feet_To_Inches);
@@ -78,11 +79,11 @@ void Convert_Input_Units_USCS() {
     for (int k = 0; k <= Max_Soil_Move_Profiles; ++k)
         for (int p = 1; p <= i_Soil_Move_Points(k) && p <= Max_Soil_Move_Rows; ++p) X_Soil_Move(p, k) *= Feet_To_Inches;
     Scale_All(X_Pile_Point, Feet_To_Inches);
-    for (int d = 1; d <= i_Num_PY_Output_Depths && d <= Max_PY_Output_Depths; ++d)
+    for (int d = 1; d <= other_blocks_values.i_Num_PY_Output_Depths && d <= Max_PY_Output_Depths; ++d)
         PY_Output_Rec(d).Depth *= Feet_To_Inches;
     Scale_All(X_PY_Modifier, Feet_To_Inches);
     for (int c = 1; c <= Max_Soil_Points; ++c) P_User(0, c) *= Feet_To_Inches;
-    for (int k = 1; k <= i_Number_of_Sections && k <= i_Max_Sections; ++k) {
+    for (int k = 1; k <= sections_values.i_Number_of_Sections && k <= i_Max_Sections; ++k) {
         Pile_Section_Type& section = Pile_Sections(k);
         section.Section_Length *= Feet_To_Inches;
         section.X_Section_Top *= Feet_To_Inches;
@@ -92,14 +93,14 @@ void Convert_Input_Units_USCS() {
     // psf to psi, pcf to lb/in3. Weak rock and vuggy limestone hold their rock
     // strength, entered in psi, in the cohesion column: it keeps its value.
     Table<double, 2 * Max_Soil_Layers> rock_strength;
-    for (int a = 1; a <= i_Number_of_Layers && a <= Max_Soil_Layers; ++a) {
+    for (int a = 1; a <= soil_layers_values.i_Number_of_Layers && a <= Max_Soil_Layers; ++a) {
         rock_strength(2 * a - 1) = Cohesion_Soil(2 * a - 1);
         rock_strength(2 * a) = Cohesion_Soil(2 * a);
     }
     Divide_All(Cohesion_Soil, Psf_Per_Psi);
     Divide_All(Sur_Soil, Psf_Per_Psi);
     Divide_All(Gamma_Soil, Pcf_Per_Pci);
-    for (int a = 1; a <= i_Number_of_Layers && a <= Max_Soil_Layers; ++a) {
+    for (int a = 1; a <= soil_layers_values.i_Number_of_Layers && a <= Max_Soil_Layers; ++a) {
         const int code = i_SoilLayer_py_Type(a);
         if (code == Soil_Model_WeakRock || code == Soil_Model_Vuggy_LS) {
             Cohesion_Soil(2 * a - 1) = rock_strength(2 * a - 1);
@@ -107,8 +108,8 @@ void Convert_Input_Units_USCS() {
         }
     }
 
-    i_Number_of_Pile_Points = 2 * i_Number_of_Sections;
-    b_Units_Converted = true;
+    sections_values.i_Number_of_Pile_Points = 2 * sections_values.i_Number_of_Sections;
+    convert_units_values.b_Units_Converted = true;
     Converted_Depths_Are_Finite();
 }
 
@@ -118,6 +119,7 @@ void Convert_Input_Units_SI() {
 }
 
 // The starting values of input/convert_units.hpp, put back at the start of every call.
-const Run_Values convert_units_run_values{b_Units_Converted};
+Convert_Units_Values convert_units_values;
+static const Run_State_Entry convert_units_entry{[] { convert_units_values = Convert_Units_Values{}; }};
 
 }  // namespace varek

@@ -4,11 +4,13 @@
 // declared in input/blocks.hpp, with the block readers.
 #pragma once
 
-
 namespace varek {
 
-// True once the input of the current run is in internal units. The run sequence sets
-// it to false before the conversion of US input and to true for SI input.
-inline bool b_Units_Converted = false;
+struct Convert_Units_Values {
+    // True once the input of the current run is in internal units. The run sequence sets
+    // it to false before the conversion of US input and to true for SI input.
+    bool b_Units_Converted = false;
+};
+extern Convert_Units_Values convert_units_values;
 
 }  // namespace varek

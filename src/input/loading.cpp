@@ -52,11 +52,11 @@ void Build_Thrust_List(int n, Get force) {
     if (!Check_Count("axial thrusts", n, 0, Max_Thrusts)) return;
     for (int k = 1; k <= n; ++k) {
         Thrust_List(k) = force(k);
-        if (IUNITS == i_Units_USCS) Thrust_List(k) /= 1000.0;  // lbs to kips
+        if (options_values.IUNITS == i_Units_USCS) Thrust_List(k) /= 1000.0;  // lbs to kips
     }
     Exchange_Sort(n, [](int k) -> double& { return Thrust_List(k); });
     if (n <= 1) {
-        i_Number_of_Thrusts = n;
+        loading_values.i_Number_of_Thrusts = n;
         return;
     }
     int kept = 1;
@@ -66,7 +66,7 @@ void Build_Thrust_List(int n, Get force) {
         Thrust_List(kept) = Thrust_List(k);
     }
     for (int k = kept + 1; k <= n; ++k) Thrust_List(k) = 0.0;
-    i_Number_of_Thrusts = kept;
+    loading_values.i_Number_of_Thrusts = kept;
 }
 
 // The point records of distributed-load profile k (depths turned into inches for US input).
@@ -74,7 +74,7 @@ bool Read_Dist_Load_Points(int k, int m) {
     for (int p = 1; p <= m; ++p) {
         int point = 0;
         if (!Read_Record({point, X_Dist_Load(p, k), Q_Dist_Load(p, k)})) return false;
-        if (IUNITS == i_Units_USCS) X_Dist_Load(p, k) *= Feet_To_Inches;
+        if (options_values.IUNITS == i_Units_USCS) X_Dist_Load(p, k) *= Feet_To_Inches;
         // A depth in feet near the largest real has no value in inches.
         if (!std::isfinite(X_Dist_Load(p, k))) {
             Write_Input_Problem(99,
@@ -100,7 +100,7 @@ void Read_Pile_Head_Loading() {
     int n = 0;
     if (!Read_Record({n})) return;
     if (!Check_Count("load cases", n, 0, Max_Input_Load_Cases)) return;
-    i_Number_of_Input_Load_Cases = n;
+    loading_values.i_Number_of_Input_Load_Cases = n;
 
     for (int k = 1; k <= n; ++k) {
         int case_number = 0, type = 0, flag = 0;
@@ -115,7 +115,7 @@ void Read_Pile_Head_Loading() {
         ib_Ytop_vs_Length(k) = (flag == 1) ? 0 : -1;
     }
 
-    if (b_UseDistributedLoading_ONE) {
+    if (options_values.b_UseDistributedLoading_ONE) {
         int m = 0;
         if (!Read_Dist_Load_Count(m)) return;
         i_Dist_Load_Points(0) = m;
@@ -126,7 +126,7 @@ void Read_Pile_Head_Loading() {
             return;
         }
     }
-    if (b_UseDistributedLoading_ALL) {
+    if (options_values.b_UseDistributedLoading_ALL) {
         for (int k = 1; k <= n; ++k) {
             int m = 0;
             if (!Read_Dist_Load_Count(m)) return;
@@ -144,7 +144,7 @@ void Read_LRFD_Loads() {
     Msg.Line("Reading LRFD unfactored load data");
     int n = 0;
     if (!Read_Record({n})) return;
-    if (n <= Max_LRFD_Loads) i_Num_LRFD_Loads = n;  // a larger count would overrun the table
+    if (n <= Max_LRFD_Loads) loading_values.i_Num_LRFD_Loads = n;  // a larger count would overrun the table
     if (n < 1 || n > Max_LRFD_Loads) {
         Write_LRFD_Error_Heading(98);
         Rep << "Number of LRFD loads specified is " << fmt::I0(n);
@@ -207,7 +207,7 @@ void Read_LRFD_Factors_And_Cases() {
     Msg.Line("Reading LRFD load and resistance factor data ");
     int n = 0;
     if (!Read_Record({n})) return;
-    if (n <= Max_LRFD_Combinations) i_Num_LRFD_Combinations = n;
+    if (n <= Max_LRFD_Combinations) loading_values.i_Num_LRFD_Combinations = n;
     if (n < 1 || n > Max_LRFD_Combinations) {
         Write_LRFD_Error_Heading(94);
         Rep.Line("Number of LRFD load combinations outside of the valid range of 1 to 100.");
@@ -253,10 +253,10 @@ void Read_Axial_Thrust_Loads() {
     if (!Check_Count("axial thrust loads", n, 0, Max_Input_Load_Cases)) return;
     if (n < 1) {
         // The one thrust is then whatever the first load case holds.
-        i_Number_of_Input_Load_Cases = 1;
+        loading_values.i_Number_of_Input_Load_Cases = 1;
         return;
     }
-    i_Number_of_Input_Load_Cases = n;
+    loading_values.i_Number_of_Input_Load_Cases = n;
     Msg.Line("Reading axial thrust force data for EI-only computations");
     for (int k = 1; k <= n; ++k) {
         int row = 0;
@@ -266,15 +266,15 @@ void Read_Axial_Thrust_Loads() {
 }
 
 void Set_Thrust_List_From_Load_Cases() {
-    Build_Thrust_List(i_Number_of_Input_Load_Cases, [](int k) { return Axial_Load_Case(k); });
+    Build_Thrust_List(loading_values.i_Number_of_Input_Load_Cases, [](int k) { return Axial_Load_Case(k); });
 }
 
 void Set_Thrust_List_LRFD() {
-    Build_Thrust_List(i_Num_LRFD_Loads, [](int j) { return LRFD_Load_Value(3, j); });
+    Build_Thrust_List(loading_values.i_Num_LRFD_Loads, [](int j) { return LRFD_Load_Value(3, j); });
 }
 
 // The starting values of input/loading.hpp, put back at the start of every call.
-const Run_Values loading_run_values{i_Number_of_Input_Load_Cases, i_Num_LRFD_Loads, i_Num_LRFD_Combinations,
-    i_Number_of_Thrusts};
+Loading_Values loading_values;
+static const Run_State_Entry loading_entry{[] { loading_values = Loading_Values{}; }};
 
 }  // namespace varek

@@ -23,11 +23,23 @@ inline constexpr int Max_LRFD_Combinations = 100;
 inline constexpr int Num_LRFD_Load_Types = 13;
 inline constexpr int Max_Thrusts = 100;
 
-// --- Load-case table ---------------------------------------------------------------
-// Slots 1..i_Number_of_Input_Load_Cases hold the cases read ("LOADING", or the thrusts
-// of "AXIAL THRUST LOADS"); the stiffness, push-over and buckling analyses later write
-// their own cases into the first slots.
-inline int i_Number_of_Input_Load_Cases = 0;
+struct Loading_Values {
+    // --- Load-case table ---------------------------------------------------------------
+    // Slots 1..i_Number_of_Input_Load_Cases hold the cases read ("LOADING", or the thrusts
+    // of "AXIAL THRUST LOADS"); the stiffness, push-over and buckling analyses later write
+    // their own cases into the first slots.
+    int i_Number_of_Input_Load_Cases = 0;
+
+    // --- LRFD unfactored loads ------------------------------------------------------------
+    // Load types 1 DL, 2 LL, 3 EQ, 4 IM, 5 W, 6 HW, 7 Ice, 8 Hs, 9 Lr, 10 Rn, 11 Sn, 12 Tm, 13 Sp.
+    int i_Num_LRFD_Loads = 0;
+
+    // --- LRFD load combinations -----------------------------------------------------------
+    int i_Num_LRFD_Combinations = 0;
+
+    int i_Number_of_Thrusts = 0;
+};
+extern Loading_Values loading_values;
 inline Table<int, Max_Load_Case_Slots> i_Load_Type{Static_Storage};        // pile-head condition 1..5
 inline Table<double, Max_Load_Case_Slots> Load_Value1{Static_Storage};     // V (1, 2, 3) or y (4, 5)
 inline Table<double, Max_Load_Case_Slots> Load_Value2{Static_Storage};     // M (1, 4), S (2, 5) or R (3)
@@ -42,9 +54,6 @@ inline Table_Range<int, 0, Max_Input_Load_Cases> i_Dist_Load_Points{Static_Stora
 inline Table2_Range<double, 1, Max_Dist_Load_Points, 0, Max_Input_Load_Cases> X_Dist_Load{Static_Storage};
 inline Table2_Range<double, 1, Max_Dist_Load_Points, 0, Max_Input_Load_Cases> Q_Dist_Load{Static_Storage};
 
-// --- LRFD unfactored loads ------------------------------------------------------------
-// Load types 1 DL, 2 LL, 3 EQ, 4 IM, 5 W, 6 HW, 7 Ice, 8 Hs, 9 Lr, 10 Rn, 11 Sn, 12 Tm, 13 Sp.
-inline int i_Num_LRFD_Loads = 0;
 inline Table<int, Max_LRFD_Loads> i_LRFD_Load_Type{Static_Storage};
 // LRFD_Load_Value(1, j) horizontal force, (2, j) moment, (3, j) axial force.
 inline Table2<double, 3, Max_LRFD_Loads> LRFD_Load_Value{Static_Storage};
@@ -52,8 +61,6 @@ inline Table<int, Max_LRFD_Loads> i_LRFD_Dist_Points{Static_Storage};  // 0, or 
 inline Table2<double, Max_LRFD_Dist_Points, Max_LRFD_Loads> X_LRFD_Dist_Load{Static_Storage};  // depth (inches or m)
 inline Table2<double, Max_LRFD_Dist_Points, Max_LRFD_Loads> Q_LRFD_Dist_Load{Static_Storage};  // lb/in or kN/m
 
-// --- LRFD load combinations -----------------------------------------------------------
-inline int i_Num_LRFD_Combinations = 0;
 // LRFD_Load_Factor(t, i): factor of load type t in combination i.
 inline Table2<double, Num_LRFD_Load_Types, Max_LRFD_Combinations> LRFD_Load_Factor{Static_Storage};
 inline Table<double, Max_LRFD_Combinations> Phi_Moment{Static_Storage};  // resistance factors, 0.75 when not positive
@@ -64,6 +71,5 @@ inline Table<std::string, Max_LRFD_Combinations> LRFD_Combination_Name{Static_St
 // Ascending, each value once, in kips (US) or kN (SI): the section analysis computes one
 // moment-curvature curve per entry.
 inline Table<double, Max_Thrusts> Thrust_List{Static_Storage};
-inline int i_Number_of_Thrusts = 0;
 
 }  // namespace varek

@@ -75,8 +75,8 @@ void Write_Tolerance_Error(int error_no, const char* problem, const char* recomm
 }
 
 void Check_Convergence_Tolerance() {
-    const double tol = rd_ConvergenceTolerance;
-    if (IUNITS == i_Units_USCS) {
+    const double tol = options_values.rd_ConvergenceTolerance;
+    if (options_values.IUNITS == i_Units_USCS) {
         if (tol < 1.0E-20) {
             Write_Tolerance_Error(65, "Input value for convergence tolerance is too small (less than 1E-10 inches).",
                                   "The recommended value for convergence tolerance is 0.00001 inches.");
@@ -84,7 +84,7 @@ void Check_Convergence_Tolerance() {
             Write_Tolerance_Error(66, "Input value for convergence tolerance is too large (more than 0.1 inches). ",
                                   "The recommended value for convergence tolerance is 0.00001 inches.");
         }
-    } else if (IUNITS == i_Units_SI) {
+    } else if (options_values.IUNITS == i_Units_SI) {
         if (tol < 2.54E-22) {
             Write_Tolerance_Error(67, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
                                   "The recommended value for convergence tolerance is 2.54E-7 meters.");
@@ -96,23 +96,24 @@ void Check_Convergence_Tolerance() {
 }
 
 void Check_Pile_Increments() {
-    b_Set_NumberPileIncrements = false;
-    if (i_NumberPileIncrements < 40) return Write_Error_55();
-    if (i_NumberPileIncrements > 500) return Write_Error_56();
-    b_Set_NumberPileIncrements = true;
+    options_values.b_Set_NumberPileIncrements = false;
+    if (options_values.i_NumberPileIncrements < 40) return Write_Error_55();
+    if (options_values.i_NumberPileIncrements > 500) return Write_Error_56();
+    options_values.b_Set_NumberPileIncrements = true;
 }
 
 void Check_Iterations_Limit() {
-    b_Set_IterationsLimit = false;
-    if (i_IterationsLimit > 1000 || i_IterationsLimit < 30) return Write_Error_81(i_IterationsLimit);
-    b_Set_IterationsLimit = true;
+    options_values.b_Set_IterationsLimit = false;
+    if (options_values.i_IterationsLimit > 1000 || options_values.i_IterationsLimit < 30)
+        return Write_Error_81(options_values.i_IterationsLimit);
+    options_values.b_Set_IterationsLimit = true;
 }
 
 void Check_Max_Deflection_Limit() {
     // Written so that a not-a-number limit is refused as well.
-    b_Set_MaxDeflectionLimit = false;
-    if (!(rd_MaxDeflectionLimit > 0.0)) return Write_Error_75();
-    b_Set_MaxDeflectionLimit = true;
+    options_values.b_Set_MaxDeflectionLimit = false;
+    if (!(options_values.rd_MaxDeflectionLimit > 0.0)) return Write_Error_75();
+    options_values.b_Set_MaxDeflectionLimit = true;
 }
 
 // "ComputeInteraction YES": the design code on the next line.
@@ -120,14 +121,14 @@ void Read_Interaction_Code() {
     std::string code;
     if (!Read_Record({Item(code, 11)})) return;
     if (code == "AASHTO") {
-        i_Interaction_Code = 1;
+        options_values.i_Interaction_Code = 1;
     } else if (code == "ACI318") {
-        i_Interaction_Code = 2;
+        options_values.i_Interaction_Code = 2;
     } else if (code == "Eurocode2") {
-        i_Interaction_Code = 3;
+        options_values.i_Interaction_Code = 3;
     } else {
         Rep.Line("INPUT ERROR - Unrecognized command for interaction code option");
-        Write_Input_Error_99(Option_Line);
+        Write_Input_Error_99(options_values.Option_Line);
     }
 }
 
@@ -141,114 +142,114 @@ struct Option_Form {
 };
 
 constexpr Option_Form k_Option_Forms[] = {
-    {"Units", "USCS", [] { IUNITS = i_Units_USCS; b_Set_Units = true; }},
-    {"Units", "SI", [] { IUNITS = i_Units_SI; b_Set_Units = true; }},
-    {"UseLRFD", "YES", [] { b_UseLRFD = true; }},
-    {"UseLRFD", "NO", [] { b_UseLRFD = false; }},
-    {"ComputeEIOnly", "YES", [] { i_Analysis_Type = i_Analysis_Type_EIOnly; }},
-    {"ComputeEIOnly", "NO", [] { i_Analysis_Type = i_Analysis_Type_Pile; }},
-    {"Loading", "STATIC", [] { b_Loading_CYCLIC = false; }},
+    {"Units", "USCS", [] { options_values.IUNITS = i_Units_USCS; options_values.b_Set_Units = true; }},
+    {"Units", "SI", [] { options_values.IUNITS = i_Units_SI; options_values.b_Set_Units = true; }},
+    {"UseLRFD", "YES", [] { options_values.b_UseLRFD = true; }},
+    {"UseLRFD", "NO", [] { options_values.b_UseLRFD = false; }},
+    {"ComputeEIOnly", "YES", [] { options_values.i_Analysis_Type = i_Analysis_Type_EIOnly; }},
+    {"ComputeEIOnly", "NO", [] { options_values.i_Analysis_Type = i_Analysis_Type_Pile; }},
+    {"Loading", "STATIC", [] { options_values.b_Loading_CYCLIC = false; }},
     {"Loading", "CYCLIC",
         [] {
-            b_Loading_CYCLIC = true;
-            Read_Record({rd_Number_of_Cycles});
+            options_values.b_Loading_CYCLIC = true;
+            Read_Record({options_values.rd_Number_of_Cycles});
         }},
     {"UsePYModifiers", "YES",
         [] {
-            b_UsePYModifiers = true;
-            i_Num_PY_Modifiers = 1;
+            options_values.b_UsePYModifiers = true;
+            options_values.i_Num_PY_Modifiers = 1;
         }},
     {"UsePYModifiers", "NO",
         [] {
-            b_UsePYModifiers = false;
-            i_Num_PY_Modifiers = 0;
+            options_values.b_UsePYModifiers = false;
+            options_values.i_Num_PY_Modifiers = 0;
         }},
-    {"UseTipShear", "YES", [] { b_UseTipShear = true; }},
-    {"UseTipShear", "NO", [] { b_UseTipShear = false; }},
+    {"UseTipShear", "YES", [] { options_values.b_UseTipShear = true; }},
+    {"UseTipShear", "NO", [] { options_values.b_UseTipShear = false; }},
     {"UseDistributedLoading", "ONE",
         [] {
-            b_UseDistributedLoading_ONE = true;
-            b_UseDistributedLoading_ALL = false;
+            options_values.b_UseDistributedLoading_ONE = true;
+            options_values.b_UseDistributedLoading_ALL = false;
         }},
     {"UseDistributedLoading", "ALL",
         [] {
-            b_UseDistributedLoading_ONE = false;
-            b_UseDistributedLoading_ALL = true;
+            options_values.b_UseDistributedLoading_ONE = false;
+            options_values.b_UseDistributedLoading_ALL = true;
         }},
     {"UseDistributedLoading", "NO",
         [] {
-            b_UseDistributedLoading_ONE = false;
-            b_UseDistributedLoading_ALL = false;
+            options_values.b_UseDistributedLoading_ONE = false;
+            options_values.b_UseDistributedLoading_ALL = false;
         }},
     {"UseSoilMovement", "ONE",
         [] {
-            b_UseSoilMovement_ONE = true;
-            b_UseSoilMovement_ALL = false;
+            options_values.b_UseSoilMovement_ONE = true;
+            options_values.b_UseSoilMovement_ALL = false;
         }},
     {"UseSoilMovement", "ALL",
         [] {
-            b_UseSoilMovement_ONE = false;
-            b_UseSoilMovement_ALL = true;
+            options_values.b_UseSoilMovement_ONE = false;
+            options_values.b_UseSoilMovement_ALL = true;
         }},
     {"UseSoilMovement", "NO",
         [] {
-            b_UseSoilMovement_ONE = false;
-            b_UseSoilMovement_ALL = false;
+            options_values.b_UseSoilMovement_ONE = false;
+            options_values.b_UseSoilMovement_ALL = false;
         }},
-    {"ComputeKmatrix", "YES", [] { b_ComputeKmatrix = true; }},
-    {"ComputeKmatrix", "NO", [] { b_ComputeKmatrix = false; }},
-    {"ComputePushover", "YES", [] { b_ComputePushover = true; }},
-    {"ComputePushover", "NO", [] { b_ComputePushover = false; }},
-    {"ComputePileBuckling", "YES", [] { b_ComputePileBuckling = true; }},
-    {"ComputePileBuckling", "NO", [] { b_ComputePileBuckling = false; }},
+    {"ComputeKmatrix", "YES", [] { options_values.b_ComputeKmatrix = true; }},
+    {"ComputeKmatrix", "NO", [] { options_values.b_ComputeKmatrix = false; }},
+    {"ComputePushover", "YES", [] { options_values.b_ComputePushover = true; }},
+    {"ComputePushover", "NO", [] { options_values.b_ComputePushover = false; }},
+    {"ComputePileBuckling", "YES", [] { options_values.b_ComputePileBuckling = true; }},
+    {"ComputePileBuckling", "NO", [] { options_values.b_ComputePileBuckling = false; }},
     // Stored before it is tested: after an error the option holds the rejected value.
     {"NumberPileIncrements", "",
         [] {
-            if (Read_Record({i_NumberPileIncrements})) Check_Pile_Increments();
+            if (Read_Record({options_values.i_NumberPileIncrements})) Check_Pile_Increments();
         }},
     {"IterationsLimit", "",
         [] {
-            if (Read_Record({i_IterationsLimit})) Check_Iterations_Limit();
+            if (Read_Record({options_values.i_IterationsLimit})) Check_Iterations_Limit();
         }},
     {"MaxDeflectionLimit", "",
         [] {
-            if (Read_Record({rd_MaxDeflectionLimit})) Check_Max_Deflection_Limit();
+            if (Read_Record({options_values.rd_MaxDeflectionLimit})) Check_Max_Deflection_Limit();
         }},
     {"ConvergenceTolerance", "",
         [] {
-            if (Read_Record({rd_ConvergenceTolerance})) Check_Convergence_Tolerance();
+            if (Read_Record({options_values.rd_ConvergenceTolerance})) Check_Convergence_Tolerance();
         }},
     {"PrintPYCurves", "YES",
         [] {
-            ib_PrintPYCurves = 1;
-            b_PrintPYCurves = true;
+            options_values.ib_PrintPYCurves = 1;
+            options_values.b_PrintPYCurves = true;
         }},
     {"PrintPYCurves", "NO",
         [] {
-            ib_PrintPYCurves = 0;
-            b_PrintPYCurves = false;
+            options_values.ib_PrintPYCurves = 0;
+            options_values.b_PrintPYCurves = false;
         }},
     {"PrintSummaryOnly", "YES",
         [] {
-            b_PrintSummaryOnly = true;
-            b_PrintFullReport = false;
+            options_values.b_PrintSummaryOnly = true;
+            options_values.b_PrintFullReport = false;
         }},
     {"PrintSummaryOnly", "NO",
         [] {
-            b_PrintSummaryOnly = false;
-            b_PrintFullReport = true;
-            Read_Record({i_PrintIncrement});
+            options_values.b_PrintSummaryOnly = false;
+            options_values.b_PrintFullReport = true;
+            Read_Record({options_values.i_PrintIncrement});
         }},
-    {"PrintNarrowReport", "YES", [] { b_PrintNarrowReport = true; }},
-    {"PrintNarrowReport", "NO", [] { b_PrintNarrowReport = false; }},
-    {"ComputeShearCapacity", "YES", [] { b_ComputeShearCapacity = true; }},
-    {"ComputeShearCapacity", "NO", [] { b_ComputeShearCapacity = false; }},
+    {"PrintNarrowReport", "YES", [] { options_values.b_PrintNarrowReport = true; }},
+    {"PrintNarrowReport", "NO", [] { options_values.b_PrintNarrowReport = false; }},
+    {"ComputeShearCapacity", "YES", [] { options_values.b_ComputeShearCapacity = true; }},
+    {"ComputeShearCapacity", "NO", [] { options_values.b_ComputeShearCapacity = false; }},
     {"ComputeInteraction", "YES",
         [] {
-            b_ComputeInteraction = true;
+            options_values.b_ComputeInteraction = true;
             Read_Interaction_Code();
         }},
-    {"ComputeInteraction", "NO", [] { b_ComputeInteraction = false; }},
+    {"ComputeInteraction", "NO", [] { options_values.b_ComputeInteraction = false; }},
 };
 
 bool Is_Form(std::string_view line, const Option_Form& form) {
@@ -425,41 +426,36 @@ void Read_Options() {
     Block_Lines block;
     block.first = Input_Line_Number();
     while (true) {
-        if (!Read_Whole_Line(Option_Line)) {
-            if (i_Error_Number > 0) return;  // the file could not be read
+        if (!Read_Whole_Line(options_values.Option_Line)) {
+            if (errors_values.i_Error_Number > 0) return;  // the file could not be read
             return Refuse_Unclosed_Block(block, "");
         }
-        if (Option_Line == "END OPTIONS") break;
-        if (Is_Keyword_Line(Option_Line)) return Refuse_Unclosed_Block(block, Option_Line);
-        Apply_Option_Line(Option_Line, block);
-        if (i_Error_Number > 0) return;
+        if (options_values.Option_Line == "END OPTIONS") break;
+        if (Is_Keyword_Line(options_values.Option_Line))
+            return Refuse_Unclosed_Block(block, options_values.Option_Line);
+        Apply_Option_Line(options_values.Option_Line, block);
+        if (errors_values.i_Error_Number > 0) return;
     }
     Judge_Stray_Lines(block, Input_Line_Number());
 }
 
 void Check_Options_Were_Set() {
-    if (!b_Set_Units) {
+    if (!options_values.b_Set_Units) {
         Write_Input_Problem(99, "The unit system of the input was never given.",
                             "Add the line \"Units USCS\" or \"Units SI\" to the OPTIONS block.");
         return;
     }
-    if (i_Analysis_Type == i_Analysis_Type_EIOnly) return;
-    if (!b_Set_NumberPileIncrements) {
-        if (i_NumberPileIncrements > 500) return Write_Error_56();
+    if (options_values.i_Analysis_Type == i_Analysis_Type_EIOnly) return;
+    if (!options_values.b_Set_NumberPileIncrements) {
+        if (options_values.i_NumberPileIncrements > 500) return Write_Error_56();
         return Write_Error_55();
     }
-    if (!b_Set_IterationsLimit) return Write_Error_81(i_IterationsLimit);
-    if (!b_Set_MaxDeflectionLimit) return Write_Error_75();
+    if (!options_values.b_Set_IterationsLimit) return Write_Error_81(options_values.i_IterationsLimit);
+    if (!options_values.b_Set_MaxDeflectionLimit) return Write_Error_75();
 }
 
 // The starting values of input/options.hpp, put back at the start of every call.
-const Run_Values options_run_values{IUNITS, i_Analysis_Type, b_UseLRFD, b_Loading_CYCLIC, rd_Number_of_Cycles,
-    b_UsePYModifiers, i_Num_PY_Modifiers, b_UseTipShear, b_UseDistributedLoading_ONE,
-    b_UseDistributedLoading_ALL, b_UseSoilMovement_ONE, b_UseSoilMovement_ALL, b_ComputeKmatrix,
-    b_ComputePushover, b_ComputePileBuckling, i_NumberPileIncrements, i_IterationsLimit,
-    rd_MaxDeflectionLimit, rd_ConvergenceTolerance, ib_PrintPYCurves, b_PrintPYCurves, b_PrintSummaryOnly,
-    b_PrintFullReport, i_PrintIncrement, b_PrintNarrowReport, b_ComputeShearCapacity, b_ComputeInteraction,
-    i_Interaction_Code, b_Set_Units, b_Set_NumberPileIncrements, b_Set_IterationsLimit,
-    b_Set_MaxDeflectionLimit, Option_Line};
+Options_Values options_values;
+static const Run_State_Entry options_entry{[] { options_values = Options_Values{}; }};
 
 }  // namespace varek

@@ -8,7 +8,6 @@
 
 #include <string>
 
-
 namespace varek {
 
 // Values of IUNITS and of i_Analysis_Type, compared by name throughout the engine.
@@ -17,59 +16,62 @@ inline constexpr int i_Units_SI = 2;
 inline constexpr int i_Analysis_Type_EIOnly = 2;
 inline constexpr int i_Analysis_Type_Pile = 3;
 
-// Unit system of the input and the report: 1 US customary, 2 SI, 0 until a
-// "Units" line was ever read (then neither system is in force).
-inline int IUNITS = 0;
+struct Options_Values {
+    // Unit system of the input and the report: 1 US customary, 2 SI, 0 until a
+    // "Units" line was ever read (then neither system is in force).
+    int IUNITS = 0;
 
-// 2 bending properties only, 3 pile analysis with nonlinear bending stiffness,
-// anything else (0 when never set) pile analysis with the elastic stiffness.
-inline int i_Analysis_Type = 0;
+    // 2 bending properties only, 3 pile analysis with nonlinear bending stiffness,
+    // anything else (0 when never set) pile analysis with the elastic stiffness.
+    int i_Analysis_Type = 0;
 
-inline bool b_UseLRFD = false;          // load cases are the LRFD combinations
-inline bool b_Loading_CYCLIC = false;   // cyclic p-y criteria
-inline double rd_Number_of_Cycles = 0.0;
+    bool b_UseLRFD = false;          // load cases are the LRFD combinations
+    bool b_Loading_CYCLIC = false;   // cyclic p-y criteria
+    double rd_Number_of_Cycles = 0.0;
 
-inline bool b_UsePYModifiers = false;   // group-effect p- and y-multipliers apply
-inline int i_Num_PY_Modifiers = 0;      // rows of the p-y modifier table
+    bool b_UsePYModifiers = false;   // group-effect p- and y-multipliers apply
+    int i_Num_PY_Modifiers = 0;      // rows of the p-y modifier table
 
-inline bool b_UseTipShear = false;
+    bool b_UseTipShear = false;
 
-inline bool b_UseDistributedLoading_ONE = false;  // one profile for all load cases
-inline bool b_UseDistributedLoading_ALL = false;  // one profile per load case
-inline bool b_UseSoilMovement_ONE = false;
-inline bool b_UseSoilMovement_ALL = false;
+    bool b_UseDistributedLoading_ONE = false;  // one profile for all load cases
+    bool b_UseDistributedLoading_ALL = false;  // one profile per load case
+    bool b_UseSoilMovement_ONE = false;
+    bool b_UseSoilMovement_ALL = false;
 
-inline bool b_ComputeKmatrix = false;
-inline bool b_ComputePushover = false;
-inline bool b_ComputePileBuckling = false;
+    bool b_ComputeKmatrix = false;
+    bool b_ComputePushover = false;
+    bool b_ComputePileBuckling = false;
 
-inline int i_NumberPileIncrements = 0;      // 40..500
-inline int i_IterationsLimit = 0;           // 30..1000
-inline double rd_MaxDeflectionLimit = 0.0;  // > 0
-inline double rd_ConvergenceTolerance = 0.0;
+    int i_NumberPileIncrements = 0;      // 40..500
+    int i_IterationsLimit = 0;           // 30..1000
+    double rd_MaxDeflectionLimit = 0.0;  // > 0
+    double rd_ConvergenceTolerance = 0.0;
 
-inline int ib_PrintPYCurves = 0;     // 1 print p-y curves at the listed depths, 0 not
-inline bool b_PrintPYCurves = false; // logical twin of ib_PrintPYCurves
+    int ib_PrintPYCurves = 0;     // 1 print p-y curves at the listed depths, 0 not
+    bool b_PrintPYCurves = false; // logical twin of ib_PrintPYCurves
 
-inline bool b_PrintSummaryOnly = false;
-inline bool b_PrintFullReport = false;  // complement of b_PrintSummaryOnly
-inline int i_PrintIncrement = 0;        // nodal spacing of the printed output points
-inline bool b_PrintNarrowReport = false;
+    bool b_PrintSummaryOnly = false;
+    bool b_PrintFullReport = false;  // complement of b_PrintSummaryOnly
+    int i_PrintIncrement = 0;        // nodal spacing of the printed output points
+    bool b_PrintNarrowReport = false;
 
-inline bool b_ComputeShearCapacity = false;  // stored only
-inline bool b_ComputeInteraction = false;    // keeps the thrust list as read
-inline int i_Interaction_Code = 0;           // 1 "AASHTO", 2 "ACI318", 3 "Eurocode2"; stored only
+    bool b_ComputeShearCapacity = false;  // stored only
+    bool b_ComputeInteraction = false;    // keeps the thrust list as read
+    int i_Interaction_Code = 0;           // 1 "AASHTO", 2 "ACI318", 3 "Eurocode2"; stored only
 
-// Which value-bearing options some OPTIONS block has set since the library was
-// loaded. A pile analysis refuses to run with an option that was never given,
-// since its zero value would run nothing sensible.
-inline bool b_Set_Units = false;
-inline bool b_Set_NumberPileIncrements = false;
-inline bool b_Set_IterationsLimit = false;
-inline bool b_Set_MaxDeflectionLimit = false;
+    // Which value-bearing options some OPTIONS block has set since the library was
+    // loaded. A pile analysis refuses to run with an option that was never given,
+    // since its zero value would run nothing sensible.
+    bool b_Set_Units = false;
+    bool b_Set_NumberPileIncrements = false;
+    bool b_Set_IterationsLimit = false;
+    bool b_Set_MaxDeflectionLimit = false;
 
-// The option line last read, trailing blanks removed.
-inline std::string Option_Line;
+    // The option line last read, trailing blanks removed.
+    std::string Option_Line;
+};
+extern Options_Values options_values;
 
 // The warning for a line of the OPTIONS block that is no option line; it is ignored.
 inline constexpr int k_Ignored_Option_Line_Warning = -360;

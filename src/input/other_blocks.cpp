@@ -47,7 +47,7 @@ bool Read_Soil_Move_Profile(int k) {
     for (int p = 1; p <= m; ++p) {
         int row = 0;
         if (!Read_Record({row, X_Soil_Move(p, k), Y_Soil_Move(p, k)})) return false;
-        if (IUNITS == i_Units_SI) Y_Soil_Move(p, k) /= 1000.0;
+        if (options_values.IUNITS == i_Units_SI) Y_Soil_Move(p, k) /= 1000.0;
     }
     return true;
 }
@@ -76,7 +76,7 @@ void Read_Tip_Shear() {
     int n = 0;
     if (!Read_Record({n})) return;
     if (!Check_Count("points of the tip shear curve", n, 0, Max_Tip_Shear_Points)) return;
-    i_Tip_Shear_Points = n;
+    other_blocks_values.i_Tip_Shear_Points = n;
     if (n < 1) return;
     Msg.Line("Reading tip shear data");
     for (int p = 1; p <= n; ++p) {
@@ -101,17 +101,18 @@ void Read_Batter_And_Slope() {
                             "Correct the angles of the PILE BATTER AND SLOPE block.");
         return;
     }
-    Ground_Slope_Angle = slope_degrees * Pi / 180.0;
-    Pile_Batter_Angle = batter_degrees * Pi / 180.0;
-    Slope_Minus_Batter = Ground_Slope_Angle - Pile_Batter_Angle;
+    other_blocks_values.Ground_Slope_Angle = slope_degrees * Pi / 180.0;
+    other_blocks_values.Pile_Batter_Angle = batter_degrees * Pi / 180.0;
+    other_blocks_values.Slope_Minus_Batter =
+        other_blocks_values.Ground_Slope_Angle - other_blocks_values.Pile_Batter_Angle;
 }
 
 void Read_Group_Effect_Factors() {
     int n = 0;
     if (!Read_Record({n})) return;
     if (!Check_Count("p-y modifier rows", n, 0, Max_PY_Modifiers)) return;
-    i_Num_PY_Modifiers = n;  // stored whatever the option
-    if (!b_UsePYModifiers) return;
+    options_values.i_Num_PY_Modifiers = n;  // stored whatever the option
+    if (!options_values.b_UsePYModifiers) return;
     Msg.Line("Reading p-y multiplier data");
     for (int k = 1; k <= n; ++k) {
         int row = 0;
@@ -120,13 +121,13 @@ void Read_Group_Effect_Factors() {
 }
 
 void Read_Soil_Movements() {
-    if (b_UseSoilMovement_ONE) {
+    if (options_values.b_UseSoilMovement_ONE) {
         Msg.Line("Reading soil movement data");
         if (!Read_Soil_Move_Profile(0)) return;
     }
-    if (b_UseSoilMovement_ALL) {
+    if (options_values.b_UseSoilMovement_ALL) {
         Msg.Line("Reading multiple soil movement profile data");
-        const int cases = i_Number_of_Input_Load_Cases;
+        const int cases = loading_values.i_Number_of_Input_Load_Cases;
         if (!Check_Count("load cases with a soil-movement profile", cases, 0, Max_Soil_Move_Profiles))
             return;
         for (int k = 1; k <= cases; ++k)
@@ -141,12 +142,12 @@ void Read_Printed_PY_Depths() {
         rec.i_Num_Y_Values = 0;
         rec.i_Spare = 0;
     }
-    if (ib_PrintPYCurves > 0) {
+    if (options_values.ib_PrintPYCurves > 0) {
         Msg.Line("Reading p-y output depths and optional y-values data");
         int n = 0;
         if (!Read_Record({n})) return;
         if (!Check_Count("depths of printed p-y curves", n, 0, Max_PY_Output_Depths)) return;
-        i_Num_PY_Output_Depths = n;
+        other_blocks_values.i_Num_PY_Output_Depths = n;
         for (int d = 1; d <= n; ++d) {
             int row = 0;
             if (!Read_Record({row, PY_Output_Rec(d).Depth})) return;
@@ -154,7 +155,7 @@ void Read_Printed_PY_Depths() {
     }
 
     // Ascending by depth, each depth once (also for a list left by an earlier block).
-    int n = i_Num_PY_Output_Depths;
+    int n = other_blocks_values.i_Num_PY_Output_Depths;
     if (n < 0 || n > Max_PY_Output_Depths) n = 0;
     for (int i = 1; i <= n - 1; ++i)
         for (int j = i + 1; j <= n; ++j)
@@ -171,78 +172,77 @@ void Read_Printed_PY_Depths() {
             }
         }
     }
-    i_Num_PY_Output_Depths = n;
+    other_blocks_values.i_Num_PY_Output_Depths = n;
 }
 
 void Read_Foundation_Stiffness() {
     int points = 0;
-    if (!Read_Record({i_Kmatrix_Method})) return;
+    if (!Read_Record({other_blocks_values.i_Kmatrix_Method})) return;
     if (!Read_Record({points})) return;
-    if (!Read_Record({i_Kmatrix_Distribution})) return;
+    if (!Read_Record({other_blocks_values.i_Kmatrix_Distribution})) return;
     if (points > Max_Analysis_Points)
         Write_Too_Many_Points("Problem:  The number of point for K matrix  = ", points);
-    if (Fits_Analysis_Tables(points)) i_Kmatrix_Points = points;
+    if (Fits_Analysis_Tables(points)) other_blocks_values.i_Kmatrix_Points = points;
     // The block is read whatever the option; its values matter only when the matrix is computed.
-    if (b_ComputeKmatrix) {
+    if (options_values.b_ComputeKmatrix) {
         if (!Check_Count("points of the pile-head stiffness matrix", points, 0, Max_Analysis_Points))
             return;
-        if (!Check_Code("method of the pile-head stiffness matrix", i_Kmatrix_Method, 0, 2)) return;
-        if (!Check_Code("distribution of the pile-head stiffness points", i_Kmatrix_Distribution, 0, 1))
+        if (!Check_Code("method of the pile-head stiffness matrix", other_blocks_values.i_Kmatrix_Method, 0, 2)) return;
+        if (!Check_Code("distribution of the pile-head stiffness points", other_blocks_values.i_Kmatrix_Distribution, 0,
+                        1))
             return;
     }
-    if (i_Kmatrix_Method == 2) {
-        if (!Read_Record({Kmatrix_Max_Deflection})) return;
-        if (!Read_Record({Kmatrix_Max_Rotation})) return;
+    if (other_blocks_values.i_Kmatrix_Method == 2) {
+        if (!Read_Record({other_blocks_values.Kmatrix_Max_Deflection})) return;
+        if (!Read_Record({other_blocks_values.Kmatrix_Max_Rotation})) return;
     }
 }
 
 void Read_Pushover_Data() {
-    if (!b_ComputePushover) return;
+    if (!options_values.b_ComputePushover) return;
     int u = 0;
-    if (!Read_Record({i_Pushover_Fixity})) return;
-    if (!Read_Record({i_Pushover_Distribution})) return;
+    if (!Read_Record({other_blocks_values.i_Pushover_Fixity})) return;
+    if (!Read_Record({other_blocks_values.i_Pushover_Distribution})) return;
     if (!Read_Record({u})) return;
     if (u > Max_Analysis_Points) Write_Too_Many_Points("Problem:  The number of pushover steps = ", u);
     if (!Check_Count("push-over steps", u, 0, Max_Analysis_Points)) return;
-    i_Pushover_Points = u;
-    if (!Check_Code("pile-head fixity of the push-over analysis", i_Pushover_Fixity, 0, 2)) return;
-    if (!Check_Code("distribution of the push-over deflections", i_Pushover_Distribution, 0, 2)) return;
+    other_blocks_values.i_Pushover_Points = u;
+    if (!Check_Code("pile-head fixity of the push-over analysis", other_blocks_values.i_Pushover_Fixity, 0, 2)) return;
+    if (!Check_Code("distribution of the push-over deflections", other_blocks_values.i_Pushover_Distribution, 0, 2))
+        return;
 
-    if (i_Pushover_Distribution == 2) {
+    if (other_blocks_values.i_Pushover_Distribution == 2) {
         for (int k = 1; k <= u; ++k)
             if (!Read_Record({Pushover_User_Deflection(k)})) return;
     } else {
         // Largest first.
-        if (!Read_Record({Pushover_Max_Deflection})) return;
-        if (!Read_Record({Pushover_Min_Deflection})) return;
+        if (!Read_Record({other_blocks_values.Pushover_Max_Deflection})) return;
+        if (!Read_Record({other_blocks_values.Pushover_Min_Deflection})) return;
     }
-    Read_Record({Pushover_Axial_Load});
+    Read_Record({other_blocks_values.Pushover_Axial_Load});
 }
 
 void Read_Buckling_Data() {
-    if (!b_ComputePileBuckling) return;
+    if (!options_values.b_ComputePileBuckling) return;
     int n = 0;
-    if (!Read_Record({i_Buckling_Head_Condition})) return;
+    if (!Read_Record({other_blocks_values.i_Buckling_Head_Condition})) return;
     if (!Read_Record({n})) return;
     if (n > Max_Analysis_Points) Write_Too_Many_Points("Problem:  The number of pile buckling steps = ", n);
     if (!Check_Count("pile buckling loads", n, 0, Max_Analysis_Points)) return;
-    i_Buckling_Points = n;
-    if (!Check_Code("pile-head condition of the buckling analysis", i_Buckling_Head_Condition, 0, 2))
+    other_blocks_values.i_Buckling_Points = n;
+    if (!Check_Code("pile-head condition of the buckling analysis", other_blocks_values.i_Buckling_Head_Condition, 0,
+                    2))
         return;
     // All five values are present whichever condition is chosen.
-    if (!Read_Record({Buckling_Shear})) return;
-    if (!Read_Record({Buckling_Moment})) return;
-    if (!Read_Record({Buckling_Slope})) return;
-    if (!Read_Record({Buckling_Rot_Stiffness})) return;
-    Read_Record({Buckling_Max_Axial});
+    if (!Read_Record({other_blocks_values.Buckling_Shear})) return;
+    if (!Read_Record({other_blocks_values.Buckling_Moment})) return;
+    if (!Read_Record({other_blocks_values.Buckling_Slope})) return;
+    if (!Read_Record({other_blocks_values.Buckling_Rot_Stiffness})) return;
+    Read_Record({other_blocks_values.Buckling_Max_Axial});
 }
 
 // The starting values of input/other_blocks.hpp, put back at the start of every call.
-const Run_Values other_blocks_run_values{i_Tip_Shear_Points, Ground_Slope_Angle, Pile_Batter_Angle,
-    Slope_Minus_Batter, i_Num_PY_Output_Depths, i_Kmatrix_Method, i_Kmatrix_Points, i_Kmatrix_Distribution,
-    Kmatrix_Max_Deflection, Kmatrix_Max_Rotation, i_Pushover_Fixity, i_Pushover_Distribution,
-    i_Pushover_Points, Pushover_Max_Deflection, Pushover_Min_Deflection, Pushover_Axial_Load,
-    i_Buckling_Head_Condition, i_Buckling_Points, Buckling_Shear, Buckling_Moment, Buckling_Slope,
-    Buckling_Rot_Stiffness, Buckling_Max_Axial};
+Other_Blocks_Values other_blocks_values;
+static const Run_State_Entry other_blocks_entry{[] { other_blocks_values = Other_Blocks_Values{}; }};
 
 }  // namespace varek

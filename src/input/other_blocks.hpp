@@ -24,15 +24,8 @@ inline constexpr int Max_Analysis_Points = 101;     // stiffness points, push-ov
 // --- "TITLE" -----------------------------------------------------------------------
 inline Table<std::string, 5> Title_Line{Static_Storage};  // lines as read, at most 256 characters
 
-// --- "TIP SHEAR": shear-resistance curve at the pile tip (inches, lbs; m, kN) -------
-inline int i_Tip_Shear_Points = 0;
 inline Table<double, Max_Tip_Shear_Points> Y_Tip_Shear{Static_Storage};  // displacement
 inline Table<double, Max_Tip_Shear_Points> V_Tip_Shear{Static_Storage};  // shear force
-
-// --- "PILE BATTER AND SLOPE" (radians) ---------------------------------------------
-inline double Ground_Slope_Angle = 0.0;
-inline double Pile_Batter_Angle = 0.0;
-inline double Slope_Minus_Batter = 0.0;  // Ground_Slope_Angle - Pile_Batter_Angle
 
 // --- "GROUPEFF" / "GROUP EFFECT FACTORS": p-y modifiers by depth ------------------
 inline Table<double, Max_PY_Modifiers> X_PY_Modifier{Static_Storage};  // depth: ft -> inches; m
@@ -54,42 +47,55 @@ struct PY_Output_Record {
     int i_Num_Y_Values = 0;                           // number of user deflections
     int i_Spare = 0;
 };
-inline int i_Num_PY_Output_Depths = 0;
 inline Table<PY_Output_Record, Max_PY_Output_Depths> PY_Output_Rec{Static_Storage};  // ascending by depth
 
-// --- "FOUNDATION STIFFNESS": pile-head stiffness matrix --------------------------------
-inline int i_Kmatrix_Method = 0;        // 0 loads of case 1, 1 displacements of case 1, 2 the values below
-inline int i_Kmatrix_Points = 0;        // points per matrix column, at most 101
-inline int i_Kmatrix_Distribution = 0;  // 0 logarithmic, 1 arithmetic
-inline double Kmatrix_Max_Deflection = 0.0;  // method 2 (inches; m)
-inline double Kmatrix_Max_Rotation = 0.0;    // method 2 (radians)
-
-// --- "PILE PUSHOVER ANALYSIS DATA" -------------------------------------------------
-inline int i_Pushover_Fixity = 0;        // 0 free head, 1 fixed head, 2 both
-inline int i_Pushover_Distribution = 0;  // 0 logarithmic, 1 arithmetic, 2 the list below
-inline int i_Pushover_Points = 0;        // pile-head deflections u, at most 101
-inline double Pushover_Max_Deflection = 0.0;
-inline double Pushover_Min_Deflection = 0.0;
 inline Table<double, Max_Analysis_Points> Pushover_User_Deflection{Static_Storage};  // distribution 2
-inline double Pushover_Axial_Load = 0.0;
 
-// --- "PILE BUCKLING ANALYSIS DATA" --------------------------------------------------
-inline int i_Buckling_Head_Condition = 0;  // 0 shear and moment, 1 shear and slope, 2 shear and rotational stiffness
-inline int i_Buckling_Points = 0;          // trials, at most 101
-inline double Buckling_Shear = 0.0;
-inline double Buckling_Moment = 0.0;
-inline double Buckling_Slope = 0.0;
-inline double Buckling_Rot_Stiffness = 0.0;
-inline double Buckling_Max_Axial = 0.0;
+struct Other_Blocks_Values {
+    // --- "TIP SHEAR": shear-resistance curve at the pile tip (inches, lbs; m, kN) -------
+    int i_Tip_Shear_Points = 0;
+
+    // --- "PILE BATTER AND SLOPE" (radians) ---------------------------------------------
+    double Ground_Slope_Angle = 0.0;
+    double Pile_Batter_Angle = 0.0;
+    double Slope_Minus_Batter = 0.0;  // Ground_Slope_Angle - Pile_Batter_Angle
+
+    int i_Num_PY_Output_Depths = 0;
+
+    // --- "FOUNDATION STIFFNESS": pile-head stiffness matrix --------------------------------
+    int i_Kmatrix_Method = 0;        // 0 loads of case 1, 1 displacements of case 1, 2 the values below
+    int i_Kmatrix_Points = 0;        // points per matrix column, at most 101
+    int i_Kmatrix_Distribution = 0;  // 0 logarithmic, 1 arithmetic
+    double Kmatrix_Max_Deflection = 0.0;  // method 2 (inches; m)
+    double Kmatrix_Max_Rotation = 0.0;    // method 2 (radians)
+
+    // --- "PILE PUSHOVER ANALYSIS DATA" -------------------------------------------------
+    int i_Pushover_Fixity = 0;        // 0 free head, 1 fixed head, 2 both
+    int i_Pushover_Distribution = 0;  // 0 logarithmic, 1 arithmetic, 2 the list below
+    int i_Pushover_Points = 0;        // pile-head deflections u, at most 101
+    double Pushover_Max_Deflection = 0.0;
+    double Pushover_Min_Deflection = 0.0;
+    double Pushover_Axial_Load = 0.0;
+
+    // --- "PILE BUCKLING ANALYSIS DATA" --------------------------------------------------
+    int i_Buckling_Head_Condition = 0;  // 0 shear and moment, 1 shear and slope, 2 shear and rotational stiffness
+    int i_Buckling_Points = 0;          // trials, at most 101
+    double Buckling_Shear = 0.0;
+    double Buckling_Moment = 0.0;
+    double Buckling_Slope = 0.0;
+    double Buckling_Rot_Stiffness = 0.0;
+    double Buckling_Max_Axial = 0.0;
+};
+extern Other_Blocks_Values other_blocks_values;
 
 // The report Parts call some of these controls by other names.
-inline int& i_Pushover_Head_Fixity = i_Pushover_Fixity;
-inline int& i_Pushover_Mode = i_Pushover_Distribution;
-inline int& i_Buckling_Loads = i_Buckling_Points;
-inline double& Buckling_Head_Shear = Buckling_Shear;
-inline double& Buckling_Head_Moment = Buckling_Moment;
-inline double& Buckling_Head_Slope = Buckling_Slope;
-inline double& Buckling_Head_Stiffness = Buckling_Rot_Stiffness;
-inline double& Buckling_Max_Load = Buckling_Max_Axial;
+inline int& i_Pushover_Head_Fixity = other_blocks_values.i_Pushover_Fixity;
+inline int& i_Pushover_Mode = other_blocks_values.i_Pushover_Distribution;
+inline int& i_Buckling_Loads = other_blocks_values.i_Buckling_Points;
+inline double& Buckling_Head_Shear = other_blocks_values.Buckling_Shear;
+inline double& Buckling_Head_Moment = other_blocks_values.Buckling_Moment;
+inline double& Buckling_Head_Slope = other_blocks_values.Buckling_Slope;
+inline double& Buckling_Head_Stiffness = other_blocks_values.Buckling_Rot_Stiffness;
+inline double& Buckling_Max_Load = other_blocks_values.Buckling_Max_Axial;
 
 }  // namespace varek

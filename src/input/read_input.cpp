@@ -44,8 +44,8 @@ constexpr Keyword_Block Keyword_Blocks[] = {
 // cases or the LRFD combinations, unless the interaction option keeps the list as
 // read or there is no section to compute.
 void Build_Thrust_List() {
-    if (b_ComputeInteraction || i_Number_of_Sections < 1) return;
-    if (b_UseLRFD) {
+    if (options_values.b_ComputeInteraction || sections_values.i_Number_of_Sections < 1) return;
+    if (options_values.b_UseLRFD) {
         Set_Thrust_List_LRFD();
     } else {
         Set_Thrust_List_From_Load_Cases();
@@ -63,30 +63,31 @@ bool Is_Keyword_Line(std::string_view line) {
 void Read_Input_Data() {
     Msg.Line("Input of data begun");
     Msg.Blank_Lines(1);
-    Input_Line.assign(256, ' ');
-    while (Input_Line != "END") {
-        if (!Read_Input_Line(Input_Line)) return;
+    read_input_values.Input_Line.assign(256, ' ');
+    while (read_input_values.Input_Line != "END") {
+        if (!Read_Input_Line(read_input_values.Input_Line)) return;
         bool matched = false;
         for (const Keyword_Block& block : Keyword_Blocks) {
-            if (Input_Line == block.keyword) {
+            if (read_input_values.Input_Line == block.keyword) {
                 block.read();
                 matched = true;
                 break;
             }
         }
-        if (!matched && Input_Line != "END") {
-            Write_Input_Error_99(Input_Line);
+        if (!matched && read_input_values.Input_Line != "END") {
+            Write_Input_Error_99(read_input_values.Input_Line);
             return;
         }
-        if (i_Error_Number > 0) return;
+        if (errors_values.i_Error_Number > 0) return;
     }
     // A fresh process would otherwise run with zero increments or no unit system.
     Check_Options_Were_Set();
-    if (i_Error_Number > 0) return;
+    if (errors_values.i_Error_Number > 0) return;
     Build_Thrust_List();
 }
 
 // The starting values of input/read_input.hpp, put back at the start of every call.
-const Run_Values read_input_run_values{Input_Line};
+Read_Input_Values read_input_values;
+static const Run_State_Entry read_input_entry{[] { read_input_values = Read_Input_Values{}; }};
 
 }  // namespace varek

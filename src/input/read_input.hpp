@@ -6,8 +6,11 @@
 
 namespace varek {
 
-// The keyword line last read, trailing blanks removed (at most 256 characters).
-inline std::string Input_Line;
+struct Read_Input_Values {
+    // The keyword line last read, trailing blanks removed (at most 256 characters).
+    std::string Input_Line;
+};
+extern Read_Input_Values read_input_values;
 
 // Reads the input blocks into the shared tables, dispatching each keyword line to
 // its block reader, and builds the thrust list after "END". Returns with

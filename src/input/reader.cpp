@@ -23,20 +23,24 @@ namespace {
 constexpr std::size_t kLineWidth = 256;
 
 std::FILE* input_file = nullptr;
-std::string input_name;  // as opened, for the block of a failed read
-long long input_size = -1;
-int line_number = 0;
-std::string last_line;  // the physical line last read, line end stripped
 
 // What the last failed record read met, for the failure block.
 enum class Fault { None, End_Of_File, Not_Integer, Int_Range, Not_Number, Not_Finite };
-Fault last_fault = Fault::None;
-int fault_item = 0;
-int fault_line = 0;
-std::string fault_text;
-std::string fault_line_text;
-const Run_Values reader_run_values{input_name, input_size, line_number, last_line, last_fault, fault_item,
-    fault_line, fault_text, fault_line_text};
+
+struct Reader_Values {
+    std::string input_name;  // as opened, for the block of a failed read
+    long long input_size = -1;
+    int line_number = 0;
+    std::string last_line;  // the physical line last read, line end stripped
+
+    Fault last_fault = Fault::None;
+    int fault_item = 0;
+    int fault_line = 0;
+    std::string fault_text;
+    std::string fault_line_text;
+};
+Reader_Values reader_values;
+const Run_State_Entry reader_entry{[] { reader_values = Reader_Values{}; }};
 
 // A line that could not be read (a read error of the device, or no memory for a very long
 // line) is no end of the input: runtime error 17 names the file and the system's reason.
@@ -45,7 +49,7 @@ void Report_Input_File_Fault(int line, int error) {
         "**** Runtime Error No. 17 ****",
         "",
         "Problem:  The input data file could not be read at line " + fmt::Int(0, line) + ":",
-        "          \"" + input_name + "\"",
+        "          \"" + reader_values.input_name + "\"",
         "          " + std::string(std::strerror(error)) + ".",
         "Solution: Check that the file can be read (a line of the input holds a few hundred",
         "          characters at most), then repeat the analysis.",
@@ -66,7 +70,7 @@ bool Next_Physical_Line(std::string& out) {
     if (n < 0) {
         const int error = errno != 0 ? errno : EIO;
         std::free(buffer);
-        if (!std::feof(input_file)) Report_Input_File_Fault(line_number + 1, error);
+        if (!std::feof(input_file)) Report_Input_File_Fault(reader_values.line_number + 1, error);
         return false;
     }
     try {
@@ -75,14 +79,14 @@ bool Next_Physical_Line(std::string& out) {
         buffer = nullptr;
         if (!out.empty() && out.back() == '\n') out.pop_back();
         if (!out.empty() && out.back() == '\r') out.pop_back();
-        last_line = out;
+        reader_values.last_line = out;
     } catch (const std::bad_alloc&) {
         std::free(buffer);
         out.clear();
-        Report_Input_File_Fault(line_number + 1, ENOMEM);
+        Report_Input_File_Fault(reader_values.line_number + 1, ENOMEM);
         return false;
     }
-    ++line_number;
+    ++reader_values.line_number;
     return true;
 }
 
@@ -197,28 +201,28 @@ bool Open_Input_File(const std::string& path) {
     Close_Input_File();
     input_file = std::fopen(path.c_str(), "rb");
     if (input_file == nullptr) return false;
-    input_name = path;
+    reader_values.input_name = path;
     if (std::fseek(input_file, 0, SEEK_END) == 0) {
-        input_size = std::ftell(input_file);
+        reader_values.input_size = std::ftell(input_file);
         std::rewind(input_file);
     }
-    line_number = 0;
-    last_line.clear();
-    last_fault = Fault::None;
+    reader_values.line_number = 0;
+    reader_values.last_line.clear();
+    reader_values.last_fault = Fault::None;
     return true;
 }
 
 void Close_Input_File() {
     if (input_file != nullptr) std::fclose(input_file);
     input_file = nullptr;
-    input_size = -1;
+    reader_values.input_size = -1;
 }
 
 bool Input_File_Is_Open() { return input_file != nullptr; }
 
-long long Input_File_Size() { return input_file != nullptr ? input_size : -1; }
+long long Input_File_Size() { return input_file != nullptr ? reader_values.input_size : -1; }
 
-int Input_Line_Number() { return line_number; }
+int Input_Line_Number() { return reader_values.line_number; }
 
 bool Read_Whole_Line(std::string& line) {
     if (!Next_Physical_Line(line)) {
@@ -232,14 +236,14 @@ bool Read_Whole_Line(std::string& line) {
 
 bool Read_Input_Line(std::string& line) {
     if (Read_Whole_Line(line)) return true;
-    if (i_Error_Number > 0) return false;  // the file could not be read
-    last_fault = Fault::End_Of_File;
+    if (errors_values.i_Error_Number > 0) return false;  // the file could not be read
+    reader_values.last_fault = Fault::End_Of_File;
     Report_Read_Failure(Read_Status::End_Of_File);
     return false;
 }
 
 Read_Status Read_Record_Status(std::initializer_list<Item> items) {
-    last_fault = Fault::None;
+    reader_values.last_fault = Fault::None;
     std::string line;
     std::size_t pos = 0;
     bool have_line = false;
@@ -253,8 +257,8 @@ Read_Status Read_Record_Status(std::initializer_list<Item> items) {
                 if (!token.empty()) break;
             }
             if (!Next_Physical_Line(line)) {
-                if (i_Error_Number > 0) return Read_Status::File_Fault;
-                last_fault = Fault::End_Of_File;
+                if (errors_values.i_Error_Number > 0) return Read_Status::File_Fault;
+                reader_values.last_fault = Fault::End_Of_File;
                 return Read_Status::End_Of_File;
             }
             have_line = true;
@@ -271,11 +275,11 @@ Read_Status Read_Record_Status(std::initializer_list<Item> items) {
             }
         }
         if (fault != Fault::None) {
-            last_fault = fault;
-            fault_item = k;
-            fault_line = line_number;
-            fault_text = Shown_Item(token);
-            fault_line_text = line;
+            reader_values.last_fault = fault;
+            reader_values.fault_item = k;
+            reader_values.fault_line = reader_values.line_number;
+            reader_values.fault_text = Shown_Item(token);
+            reader_values.fault_line_text = line;
             return Read_Status::Bad_Item;
         }
     }
@@ -292,20 +296,21 @@ bool Read_Record(std::initializer_list<Item> items) {
 void Report_Read_Failure(Read_Status status) {
     if (status == Read_Status::Ok || status == Read_Status::File_Fault) return;
     std::string problem = "Problem:  ";
-    std::string shown = last_line;
-    if (status == Read_Status::End_Of_File || last_fault == Fault::End_Of_File || last_fault == Fault::None) {
+    std::string shown = reader_values.last_line;
+    if (status == Read_Status::End_Of_File || reader_values.last_fault == Fault::End_Of_File ||
+        reader_values.last_fault == Fault::None) {
         problem += "The input data file ended before the line END was read.";
     } else {
-        problem += "Item " + fmt::Int(0, fault_item) + " of the data record on line " + fmt::Int(0, fault_line) +
-                   " is ";
-        switch (last_fault) {
+        problem += "Item " + fmt::Int(0, reader_values.fault_item) + " of the data record on line " +
+                   fmt::Int(0, reader_values.fault_line) + " is ";
+        switch (reader_values.last_fault) {
             case Fault::Not_Integer: problem += "not a valid integer"; break;
             case Fault::Int_Range: problem += "an integer out of range"; break;
             case Fault::Not_Finite: problem += "not a finite number"; break;
             default: problem += "not a valid number"; break;
         }
-        problem += ": \"" + fault_text + "\"";
-        shown = fault_line_text;
+        problem += ": \"" + reader_values.fault_text + "\"";
+        shown = reader_values.fault_line_text;
     }
     Write_Block(Rep, problem, shown);
     Write_Block(Msg, problem, shown);

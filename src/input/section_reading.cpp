@@ -11,11 +11,11 @@ bool Read_Section_Value(double& v) { return Read_Record({v}); }
 
 bool Read_Section_Scaled(double& v, double si_divisor) {
     if (!Read_Record({v})) return false;
-    if (IUNITS == i_Units_SI) v /= si_divisor;
+    if (options_values.IUNITS == i_Units_SI) v /= si_divisor;
     return true;
 }
 
-std::string Of_Current_Section() { return " of section " + fmt::Int(0, i_Current_Section); }
+std::string Of_Current_Section() { return " of section " + fmt::Int(0, run_call_values.i_Current_Section); }
 
 bool Section_Count_Fits(long long n, int lo, int hi, const std::string& what, const std::string& detail,
                         const std::string& remedy) {

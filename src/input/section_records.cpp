@@ -115,7 +115,7 @@ bool Areas_Are_Not_Negative(int k) {
 // The shape records of types 11 and 12 (plastic moments after the modulus for 12),
 // the taper flag, the section depths and the two pile points of section k.
 void Read_Elastic_Shape(bool plastic) {
-    const int k = i_Current_Section;
+    const int k = run_call_values.i_Current_Section;
     Pile_Section_Type& s = Pile_Sections(k);
     int shape = 0;
     if (!Read_Record({shape})) return;
@@ -154,9 +154,9 @@ void Read_Elastic_Shape(bool plastic) {
 
     if (!Stiffness_Values_Are_Positive(k, plastic) || !Widths_Are_Positive(k) || !Areas_Are_Not_Negative(k)) return;
 
-    Pile_Length = Pile_Length + s.Section_Length;
-    X_Pile_Point(2 * k) = s.X_Section_Bottom = Pile_Length;
-    X_Pile_Point(2 * k - 1) = s.X_Section_Top = Pile_Length - s.Section_Length;
+    sections_values.Pile_Length = sections_values.Pile_Length + s.Section_Length;
+    X_Pile_Point(2 * k) = s.X_Section_Bottom = sections_values.Pile_Length;
+    X_Pile_Point(2 * k - 1) = s.X_Section_Top = sections_values.Pile_Length - s.Section_Length;
 
     const int top = 2 * k - 1, bottom = 2 * k;
     Pile_Point_Props(top, i_Prop_I) = s.EP_Inertia_Top;
@@ -192,19 +192,19 @@ void Read_Elastic_Shape(bool plastic) {
 }  // namespace
 
 void Read_Elastic_Section() {
-    Msg << "Reading elastic section properties for Section " << fmt::I0(i_Current_Section);
+    Msg << "Reading elastic section properties for Section " << fmt::I0(run_call_values.i_Current_Section);
     Msg.End_Line();
     Read_Elastic_Shape(false);
 }
 
 void Read_Elastic_Plastic_Section() {
-    Msg << "Reading elastic-plastic section properties for Section " << fmt::I0(i_Current_Section);
+    Msg << "Reading elastic-plastic section properties for Section " << fmt::I0(run_call_values.i_Current_Section);
     Msg.End_Line();
     Read_Elastic_Shape(true);
 }
 
 void Read_User_MEI_Curves() {
-    const int k = i_Current_Section;
+    const int k = run_call_values.i_Current_Section;
     Pile_Section_Type& s = Pile_Sections(k);
     const std::string of_section = " of section " + fmt::Int(0, k);
     if (!Read_Count(s.i_Number_of_MEI_Thrusts, 0, i_Max_MEI_Thrusts, "user-defined bending curves" + of_section))

@@ -22,7 +22,7 @@ bool Read_Value(double& v) { return Read_Record({v}); }
 // A section dimension: millimetres in SI input, stored in metres.
 bool Read_Dimension(double& v) {
     if (!Read_Record({v})) return false;
-    if (IUNITS == i_Units_SI) v /= 1000.0;
+    if (options_values.IUNITS == i_Units_SI) v /= 1000.0;
     return true;
 }
 
@@ -175,12 +175,12 @@ bool Steel_Wall_Is_Sound(int k, const Pile_Section_Type& s, int code) {
 
 // Adds section k (types 0 to 10 and 13) to the pile length and fills its two points.
 void Add_Section_Points(int k, Pile_Section_Type& s) {
-    Pile_Length = Pile_Length + s.Section_Length;
-    X_Pile_Point(2 * k) = Pile_Length;
-    X_Pile_Point(2 * k - 1) = Pile_Length - s.Section_Length;
+    sections_values.Pile_Length = sections_values.Pile_Length + s.Section_Length;
+    X_Pile_Point(2 * k) = sections_values.Pile_Length;
+    X_Pile_Point(2 * k - 1) = sections_values.Pile_Length - s.Section_Length;
     if (s.i_Section_Type == 0) {
-        s.X_Section_Bottom = Pile_Length;
-        s.X_Section_Top = Pile_Length - s.Section_Length;
+        s.X_Section_Bottom = sections_values.Pile_Length;
+        s.X_Section_Top = sections_values.Pile_Length - s.Section_Length;
     }
     const double b = s.i_Section_Type == 0 ? s.Section_Width : s.Section_Diameter;
     // Only the width belongs to these types (the pipe adds I, E and A below). The other
@@ -232,7 +232,7 @@ bool Read_One_Section(int k) {
 
     if (code == 11) {
         Read_Elastic_Section();
-        return i_Error_Number == 0;
+        return errors_values.i_Error_Number == 0;
     }
     if (!Read_Value(s.Shear_Capacity_Top)) return false;
     if (code == 12 && !Read_Value(s.Shear_Capacity_Bottom)) return false;
@@ -248,22 +248,22 @@ bool Read_One_Section(int k) {
     const int type = s.i_Section_Type;
     if (type <= 3) {
         Read_Concrete_Properties();
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         Read_Rebar_Data();
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
     } else if (type >= 5 && type <= 10) {
         Read_Concrete_Properties();
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         Read_Strand_Data();
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
     } else if (type == 12) {
         Read_Elastic_Plastic_Section();
-        return i_Error_Number == 0;
+        return errors_values.i_Error_Number == 0;
     }
     Add_Section_Points(k, s);
     if (type == 13) {
         Read_User_MEI_Curves();
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
     }
     return true;
 }
@@ -281,16 +281,18 @@ void Read_Sections() {
                             "Correct the number of sections of the SECTIONS block.");
         return;
     }
-    i_Number_of_Sections = n;
-    Pile_Length = 0.0;
+    sections_values.i_Number_of_Sections = n;
+    sections_values.Pile_Length = 0.0;
     X_Pile_Point(1) = 0.0;
-    i_Number_of_Pile_Points = 2 * n;
-    for (i_Current_Section = 1; i_Current_Section <= n; ++i_Current_Section) {
-        if (!Read_One_Section(i_Current_Section)) return;
+    sections_values.i_Number_of_Pile_Points = 2 * n;
+    for (run_call_values.i_Current_Section = 1; run_call_values.i_Current_Section <= n;
+         ++run_call_values.i_Current_Section) {
+        if (!Read_One_Section(run_call_values.i_Current_Section)) return;
     }
 }
 
 // The starting values of input/sections.hpp, put back at the start of every call.
-const Run_Values sections_run_values{i_Number_of_Sections, Pile_Length, i_Number_of_Pile_Points};
+Sections_Values sections_values;
+static const Run_State_Entry sections_entry{[] { sections_values = Sections_Values{}; }};
 
 }  // namespace varek

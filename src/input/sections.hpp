@@ -143,13 +143,18 @@ struct Pile_Section_Type : Pile_Section_Values {
 };
 
 inline Table<Pile_Section_Type, i_Max_Sections> Pile_Sections{Static_Storage};
-inline int i_Number_of_Sections = 0;
 
-// Sum of the lengths of the sections read (a type-14 section adds nothing).
-inline double Pile_Length = 0.0;
+struct Sections_Values {
+    int i_Number_of_Sections = 0;
 
-// Pile-property points: 2k - 1 the top and 2k the bottom of section k.
-inline int i_Number_of_Pile_Points = 0;
+    // Sum of the lengths of the sections read (a type-14 section adds nothing).
+    double Pile_Length = 0.0;
+
+    // Pile-property points: 2k - 1 the top and 2k the bottom of section k.
+    int i_Number_of_Pile_Points = 0;
+};
+extern Sections_Values sections_values;
+
 inline Table<double, i_Max_Pile_Points> X_Pile_Point{Static_Storage};
 // Columns of Pile_Point_Props(point, column).
 inline constexpr int i_Prop_b = 1;  // width that meets the soil

@@ -180,7 +180,7 @@ void Read_Soil_Layers() {
     int n = 0;
     if (!Read_Record({n})) return;
     if (!Check_Count("soil layers", n, 0, Max_Soil_Layers)) return;
-    i_Number_of_Layers = n;
+    soil_layers_values.i_Number_of_Layers = n;
 
     int p = 0;  // property points read so far
     for (int a = 1; a <= n; ++a) {
@@ -192,7 +192,7 @@ void Read_Soil_Layers() {
         if (a == 1 && XLayerTop(1) < 0.0 && XLayerBottom(1) <= 0.0) {
             Write_Error_61(Rep);
             Write_Error_61(Msg);
-            i_Error_Number = 161;
+            errors_values.i_Error_Number = 161;
             Error_Stop("INP00061", 161);
             return;
         }
@@ -210,14 +210,14 @@ void Read_Soil_Layers() {
         X_Soil_Point(p - 1) = X_Gamma_Point(p - 1) = XLayerTop(a);
         X_Soil_Point(p) = X_Gamma_Point(p) = XLayerBottom(a);
     }
-    i_Number_of_Depth_Points = p;
-    i_Number_of_Gamma_Points = p;
-    i_Number_of_Layers = p / 2;
-    X_Ground_Surface = XLayerTop(1);
+    soil_layers_values.i_Number_of_Depth_Points = p;
+    soil_layers_values.i_Number_of_Gamma_Points = p;
+    soil_layers_values.i_Number_of_Layers = p / 2;
+    soil_layers_values.X_Ground_Surface = XLayerTop(1);
 }
 
 // The starting values of input/soil_layers.hpp, put back at the start of every call.
-const Run_Values soil_layers_run_values{i_Number_of_Layers, X_Ground_Surface, i_Number_of_Depth_Points,
-    i_Number_of_Gamma_Points};
+Soil_Layers_Values soil_layers_values;
+static const Run_State_Entry soil_layers_entry{[] { soil_layers_values = Soil_Layers_Values{}; }};
 
 }  // namespace varek

@@ -37,14 +37,21 @@ inline constexpr int Soil_Model_Elast_SG = 16;
 inline constexpr int Soil_Model_User_py = 17;
 inline constexpr int Soil_Model_Frz_Soil = 18;
 
-// --- Per layer -------------------------------------------------------------------
-inline int i_Number_of_Layers = 0;
+struct Soil_Layers_Values {
+    // --- Per layer -------------------------------------------------------------------
+    int i_Number_of_Layers = 0;
+    double X_Ground_Surface = 0.0;                    // top of layer 1
+
+    // --- Property points ---------------------------------------------------------------
+    int i_Number_of_Depth_Points = 0;  // twice the number of layers read
+    int i_Number_of_Gamma_Points = 0;
+};
+extern Soil_Layers_Values soil_layers_values;
 inline Table<int, Max_Soil_Layers> i_SoilLayer_py_Type{Static_Storage};  // soil-model code 1..18
 // Depth of the top and of the bottom of layer a. Room for 80: the run chains the
 // tops with XLayerTop(a+1) := XLayerBottom(a) also for the last layer.
 inline Table<double, Max_Soil_Points> XLayerTop{Static_Storage};
 inline Table<double, Max_Soil_Points> XLayerBottom{Static_Storage};
-inline double X_Ground_Surface = 0.0;                    // top of layer 1
 
 // Subgrade modulus k at the top and bottom of the layer (pci, kN/m3; for "WeakRock"
 // the initial modulus of the rock, psi or kPa). Never converted.
@@ -56,9 +63,6 @@ inline Table<double, Max_Soil_Layers> K_Soil_Bottom{Static_Storage};
 inline Table<int, Max_Soil_Points> i_TopNodeInLayer{Static_Storage};
 inline Table<int, Max_Soil_Points> i_BottomNodeInLayer{Static_Storage};
 
-// --- Property points ---------------------------------------------------------------
-inline int i_Number_of_Depth_Points = 0;  // twice the number of layers read
-inline int i_Number_of_Gamma_Points = 0;
 inline Table<double, Max_Soil_Points> X_Soil_Point{Static_Storage};   // 2k-1 top, 2k bottom of layer k
 inline Table<double, Max_Soil_Points> X_Gamma_Point{Static_Storage};  // the same depths, for the unit weights
 

@@ -131,7 +131,7 @@ void Read_Autoposition_Strands(Pile_Section_Type& s) {
     s.i_Number_of_Strands = n;
     s.Prestress_Force = force;
     s.Prestress_Loss_Fraction = loss;
-    s.Strand_Cover = IUNITS == i_Units_SI ? cover / 1000.0 : cover;
+    s.Strand_Cover = options_values.IUNITS == i_Units_SI ? cover / 1000.0 : cover;
     s.i_Strand_Pattern = pattern;
     for (int i = 1; i <= n; ++i) {
         s.i_Strand_Size_List(i) = size;
@@ -155,7 +155,7 @@ void Read_Autoposition_Strands(Pile_Section_Type& s) {
         Autoposition_Strands_Square_B(s.Bar_X, s.Bar_Y, s.Section_Diameter, s.Strand_Cover, s.Strand_Diameter,
                                       s.i_Number_of_Strands, b_Done);
     }
-    if (b_Done && i_Error_Number == 0) Strands_Lie_In_Square(s);
+    if (b_Done && errors_values.i_Error_Number == 0) Strands_Lie_In_Square(s);
 }
 
 void Read_Manual_Strands(Pile_Section_Type& s) {
@@ -169,7 +169,7 @@ void Read_Manual_Strands(Pile_Section_Type& s) {
     s.i_Number_of_Strands = n;
     s.Prestress_Force = force;
     s.Prestress_Loss_Fraction = loss;
-    const bool b_SI = IUNITS == i_Units_SI;
+    const bool b_SI = options_values.IUNITS == i_Units_SI;
     for (int i = 1; i <= n; ++i) {
         int number = 0, size = 0;
         double x = 0.0, y = 0.0;
@@ -202,8 +202,8 @@ double fn_Deformed_Bar_fpu(int size) {
 }
 
 void Read_Strand_Data() {
-    Pile_Section_Type& s = Pile_Sections(i_Current_Section);
-    Msg << "Reading prestressing strand data for Section " << fmt::I0(i_Current_Section);
+    Pile_Section_Type& s = Pile_Sections(run_call_values.i_Current_Section);
+    Msg << "Reading prestressing strand data for Section " << fmt::I0(run_call_values.i_Current_Section);
     Msg.End_Line();
 
     std::string line;
@@ -224,8 +224,8 @@ void Read_Strand_Data() {
 }
 
 void Set_Strand_Properties(int& i, int& t, int& s) {
-    Pile_Section_Type& sec = Pile_Sections(i_Current_Section);
-    const bool b_US = IUNITS == i_Units_USCS;
+    Pile_Section_Type& sec = Pile_Sections(run_call_values.i_Current_Section);
+    const bool b_US = options_values.IUNITS == i_Units_USCS;
     switch (t) {
         case 0: sec.Strand_fpu = 250000.0; break;
         case 1: sec.Strand_fpu = 270000.0; break;

@@ -6,7 +6,6 @@
 // (The case number itself, i_Current_Load_Case, is a run-level value.)
 #pragma once
 
-
 namespace varek {
 
 // Pile-head condition types.
@@ -16,34 +15,37 @@ inline constexpr int i_BC_Shear_Rotational_Stiffness = 3;
 inline constexpr int i_BC_Deflection_Moment = 4;
 inline constexpr int i_BC_Deflection_Slope = 5;
 
-inline int i_Type_BC = 0;   // 1 to 5, above
-inline double Pt_BC = 0.0;  // head shear (computed head shear written back for types 4 and 5)
-inline double Mt_BC = 0.0;  // head moment (computed head moment written back for types 2, 3 and 5)
-inline double Yt_BC = 0.0;  // head deflection
-inline double St_BC = 0.0;  // head slope
-inline double Kt_BC = 0.0;  // rotational restraint, moment per radian of slope
+struct Case_State_Values {
+    int i_Type_BC = 0;   // 1 to 5, above
+    double Pt_BC = 0.0;  // head shear (computed head shear written back for types 4 and 5)
+    double Mt_BC = 0.0;  // head moment (computed head moment written back for types 2, 3 and 5)
+    double Yt_BC = 0.0;  // head deflection
+    double St_BC = 0.0;  // head slope
+    double Kt_BC = 0.0;  // rotational restraint, moment per radian of slope
 
-inline double Axial_Load = 0.0;  // compression positive
-inline double V_Tip = 0.0;       // tip shear of the last solution; 0 at the start of every case
+    double Axial_Load = 0.0;  // compression positive
+    double V_Tip = 0.0;       // tip shear of the last solution; 0 at the start of every case
 
-// Distributed-load profile of the case: the case number with "UseDistributedLoading ALL",
-// else 0 (the common profile).
-inline int i_DistLoad_Case = 0;
+    // Distributed-load profile of the case: the case number with "UseDistributedLoading ALL",
+    // else 0 (the common profile).
+    int i_DistLoad_Case = 0;
 
-// Convergence measures of the last solution.
-inline double dYmax = 0.0;           // largest absolute change of nodal deflection
-inline int i_Node_dYmax = 0;         // its node
-inline double Delta_dYmax = 0.0;     // |dYmax - dYmax of the previous iteration|
-inline double dYmax_Previous = 0.0;  // dYmax of the previous iteration
-inline double dYmax_Min = 0.0;       // smallest dYmax met in the iterations of the case
+    // Convergence measures of the last solution.
+    double dYmax = 0.0;           // largest absolute change of nodal deflection
+    int i_Node_dYmax = 0;         // its node
+    double Delta_dYmax = 0.0;     // |dYmax - dYmax of the previous iteration|
+    double dYmax_Previous = 0.0;  // dYmax of the previous iteration
+    double dYmax_Min = 0.0;       // smallest dYmax met in the iterations of the case
 
-// The pile-head stiffness cases: the case being solved and whether they are running
-// (the nodal results then take a specified head slope from that case's slot).
-inline int i_Kmatrix_Case = 0;
-inline bool b_Kmatrix_Active = false;
+    // The pile-head stiffness cases: the case being solved and whether they are running
+    // (the nodal results then take a specified head slope from that case's slot).
+    int i_Kmatrix_Case = 0;
+    bool b_Kmatrix_Active = false;
 
-// Largest combined stress along the pile; cleared before every solution. (The largest
-// moment and shear, M_Max_Abs and V_Max_Abs, live with the case results of the report.)
-inline double Stress_Max = 0.0;
+    // Largest combined stress along the pile; cleared before every solution. (The largest
+    // moment and shear, M_Max_Abs and V_Max_Abs, live with the case results of the report.)
+    double Stress_Max = 0.0;
+};
+extern Case_State_Values case_state_values;
 
 }  // namespace varek

@@ -17,8 +17,8 @@ namespace {
 template <class Depth, class Load>
 double fn_Profile_Integral(int n, Depth X, Load W, double x) {
     if (n <= 0) return 0.0;
-    const double h = Increment_Length;
-    const double L = Pile_Length;
+    const double h = nodes_values.Increment_Length;
+    const double L = sections_values.Pile_Length;
     const double a = std::max(0.0, x - h / 2.0);
     const double b = std::min(L, x + h / 2.0);
     if (X(1) >= b || X(n) < a) return 0.0;
@@ -68,8 +68,8 @@ double fn_Profile_Integral(int n, Depth X, Load W, double x) {
 
 // The tributary length is half an increment at the head and at the tip.
 double Tributary_Length(double x) {
-    const double h = Increment_Length;
-    return (x == 0.0 || x == Pile_Length) ? h / 2.0 : h;
+    const double h = nodes_values.Increment_Length;
+    return (x == 0.0 || x == sections_values.Pile_Length) ? h / 2.0 : h;
 }
 
 const char* const LRFD_Type_Name_Text[i_Num_LRFD_Load_Types] = {
@@ -78,7 +78,7 @@ const char* const LRFD_Type_Name_Text[i_Num_LRFD_Load_Types] = {
     "Rain Loads",       "Snow Loads",        "Temperature Loads", "Special Loads"};
 
 void Write_LRFD_Type_Echo(int t) {
-    const int N = i_Number_of_Nodes;
+    const int N = nodes_values.i_Number_of_Nodes;
     Rep.Blank_Lines(2);
     Rep.Line("Distributed Lateral Loads for LRFD:");
     Rep.Line("-----------------------------------");
@@ -88,7 +88,7 @@ void Write_LRFD_Type_Echo(int t) {
     Rep.End_Line();
     Rep.Line();
     Rep.Line("   Depth     Distributed Load");
-    Rep << fmt::T(5) << Unit_Deflection << fmt::T(19) << fmt::Trim_Right(Unit_Line_Load);
+    Rep << fmt::T(5) << writers_values.Unit_Deflection << fmt::T(19) << fmt::Trim_Right(writers_values.Unit_Line_Load);
     Rep.End_Line();
     Rep.Line("----------   ----------------");
     for (int i = 1; i <= N; ++i) {
@@ -115,8 +115,8 @@ void Compute_LRFD_Distributed_Loads() {
     for (int t = 1; t <= i_Num_LRFD_Load_Types; ++t) LRFD_Load_Type_Names(t) = LRFD_Type_Name_Text[t - 1];
     LRFD_Dist_Load_Node.fill(0.0);
 
-    const int N = i_Number_of_Nodes;
-    const int loads = std::min(i_Num_LRFD_Loads, Max_LRFD_Loads);
+    const int N = nodes_values.i_Number_of_Nodes;
+    const int loads = std::min(loading_values.i_Num_LRFD_Loads, Max_LRFD_Loads);
     for (int t = 1; t <= i_Num_LRFD_Load_Types; ++t) {
         for (int j = 1; j <= loads; ++j) {
             if (i_LRFD_Load_Type(j) != t) continue;
@@ -128,7 +128,7 @@ void Compute_LRFD_Distributed_Loads() {
             }
         }
     }
-    const double h = Increment_Length;
+    const double h = nodes_values.Increment_Length;
     for (int t = 1; t <= i_Num_LRFD_Load_Types; ++t) {
         for (int i = 1; i <= N; ++i) {
             const double length = (i == 1 || i == N) ? h / 2.0 : h;

@@ -15,20 +15,17 @@
 
 namespace varek {
 
-namespace {
+Equilibrium_Values equilibrium_values;
+static const Run_State_Entry equilibrium_entry{[] { equilibrium_values = Equilibrium_Values{}; }};
 
-// Running state from one evaluation point to the next: moment of the node before the
-// previous one (the later one is M_Head), and the shear of the previous evaluation point.
-double M_Before_Previous = 0.0;
-double V_Previous = 0.0;
-const Run_Values equilibrium_run_values{Moment_Imbalance_Max, Force_Imbalance_Max,
-    i_Node_Max_Moment_Imbalance, i_Node_Max_Force_Imbalance, M_Head, M_Before_Previous, V_Previous};
+namespace {
 
 // Lateral force per length at node j: applied load less soil reaction.
 double Lateral_Force(int j) { return Q_Node_Load(j) - Es_Node(j) * Y_Node(j); }
 
 std::string Moment_Unit() {
-    return std::string(fmt::Trim_Right(Unit_Deflection)) + Unit_Dash + std::string(fmt::Trim_Right(Unit_Force));
+    return std::string(fmt::Trim_Right(writers_values.Unit_Deflection)) + writers_values.Unit_Dash +
+           std::string(fmt::Trim_Right(writers_values.Unit_Force));
 }
 
 void Keep_Largest(double value, double& largest, int& node, int i) {
@@ -53,11 +50,13 @@ void Write_Message_Warning(std::string_view heading) {
     Msg.Line("If the shear force shows large changes, increase the number of nodal points");
     Msg.Line("(pile increments) and repeat the analysis.");
     Msg.Line();
-    Msg << "Maximum internal moment imbalance for pile solution         = " << fmt::ES(12, 5, Moment_Imbalance_Max)
-        << fmt::X(1) << Moment_Unit() << " at node " << fmt::I0(i_Node_Max_Moment_Imbalance);
+    Msg << "Maximum internal moment imbalance for pile solution         = "
+        << fmt::ES(12, 5, equilibrium_values.Moment_Imbalance_Max) << fmt::X(1) << Moment_Unit() << " at node "
+        << fmt::I0(equilibrium_values.i_Node_Max_Moment_Imbalance);
     Msg.End_Line();
-    Msg << "Maximum internal lateral force imbalance for pile  solution = " << fmt::ES(12, 5, Force_Imbalance_Max)
-        << fmt::X(1) << Unit_Force << " at node " << fmt::I0(i_Node_Max_Force_Imbalance);
+    Msg << "Maximum internal lateral force imbalance for pile  solution = "
+        << fmt::ES(12, 5, equilibrium_values.Force_Imbalance_Max) << fmt::X(1) << writers_values.Unit_Force
+        << " at node " << fmt::I0(equilibrium_values.i_Node_Max_Force_Imbalance);
     Msg.End_Line();
 }
 
@@ -77,12 +76,12 @@ void Write_Report_Warning_USCS() {
     Rep.Line("pile increments and repeat the analysis.");
     Rep.Line();
     Rep << "Maximum internal moment imbalance for pile        = ";
-    Write_Real_Value(Moment_Imbalance_Max, 12);
+    Write_Real_Value(equilibrium_values.Moment_Imbalance_Max, 12);
     Rep << fmt::X(1) << Moment_Unit();
     Rep.End_Line();
     Rep << "Maximum internal lateral force imbalance for pile = ";
-    Write_Real_Value(Force_Imbalance_Max, 12);
-    Rep << fmt::X(1) << Unit_Force;
+    Write_Real_Value(equilibrium_values.Force_Imbalance_Max, 12);
+    Rep << fmt::X(1) << writers_values.Unit_Force;
     Rep.End_Line();
 }
 
@@ -102,23 +101,23 @@ void Write_Report_Warning_SI() {
     Rep.Line("(pile increments) and repeat the analysis.");
     Rep.Line();
     Rep << "Maximum internal moment imbalance for pile        = ";
-    Write_Real_Value(Moment_Imbalance_Max, 12);
+    Write_Real_Value(equilibrium_values.Moment_Imbalance_Max, 12);
     Rep << fmt::X(1) << Moment_Unit();
     Rep.End_Line();
     Rep.Line();
     Rep << "Maximum internal lateral force imbalance for pile = ";
-    Write_Real_Value(Force_Imbalance_Max, 12);
-    Rep << fmt::X(1) << Unit_Force;
+    Write_Real_Value(equilibrium_values.Force_Imbalance_Max, 12);
+    Rep << fmt::X(1) << writers_values.Unit_Force;
     Rep.End_Line();
     Rep.Line();
 }
 
 void Write_Outcome(int report) {
-    const bool si = IUNITS == i_Units_SI;
+    const bool si = options_values.IUNITS == i_Units_SI;
     const double limit = si ? 0.00011298 : 1.0;
-    const bool within = std::fabs(Moment_Imbalance_Max) <= limit;
+    const bool within = std::fabs(equilibrium_values.Moment_Imbalance_Max) <= limit;
     if (within) {
-        if (!b_PrintSummaryOnly && !b_ComputeKmatrix) {
+        if (!options_values.b_PrintSummaryOnly && !options_values.b_ComputeKmatrix) {
             Rep.Line();
             Rep.Line("Output Verification: Computed forces and moments are within specified convergence limits.");
             Rep.Line();
@@ -138,41 +137,43 @@ void Write_Outcome(int report) {
 }  // namespace
 
 void Verify_Pile_Equilibrium(int& i, int report) {
-    const int N = i_Number_of_Nodes;
-    const double h = Increment_Length;
-    const double P = Axial_Load;
+    const int N = nodes_values.i_Number_of_Nodes;
+    const double h = nodes_values.Increment_Length;
+    const double P = case_state_values.Axial_Load;
     auto y = [](int m) { return Y_Node(m); };
 
     if (i <= 3) {
         // The check starts at the head: its slope, its shear and its moment.
         const double R1 = EI_Node(1);
-        const double S1 = (y(2) - Y_Head_Imag_1) / (2.0 * h);
-        const double V1 = R1 * (y(3) - 2.0 * y(2) + 2.0 * Y_Head_Imag_1 - Y_Head_Imag_2) / (2.0 * h * h * h) + P * S1;
-        V_Previous = V1;
-        M_Before_Previous = Mt_BC;
+        const double S1 = (y(2) - nodes_values.Y_Head_Imag_1) / (2.0 * h);
+        const double V1 = R1 * (y(3) - 2.0 * y(2) + 2.0 * nodes_values.Y_Head_Imag_1 - nodes_values.Y_Head_Imag_2) /
+                              (2.0 * h * h * h) +
+                          P * S1;
+        equilibrium_values.V_Previous = V1;
+        equilibrium_values.M_Before_Previous = case_state_values.Mt_BC;
     }
 
     // Shear and moment of the evaluation point i - 1; at the tip both are zero.
     double V = 0.0, M = 0.0, M_Next = 0.0;
     if (i <= N) {
-        const double dMdx = (M_Cur_Node - M_Before_Previous) / (2.0 * h);
+        const double dMdx = (nodal_results_values.M_Cur_Node - equilibrium_values.M_Before_Previous) / (2.0 * h);
         const double S = (y(i) - y(i - 2)) / (2.0 * h);
         V = dMdx + P * S;
-        M = M_Head;
-        M_Next = M_Cur_Node;
+        M = equilibrium_values.M_Head;
+        M_Next = nodal_results_values.M_Cur_Node;
     }
 
-    double force = V_Previous - V + (Lateral_Force(i - 2) + Lateral_Force(i - 1)) * h / 2.0;
-    if (i == N + 1) force -= V_Tip;
-    const double moment =
-        (V_Previous + Lateral_Force(i - 2) * h / 2.0) * h + P * (y(i - 2) - y(i - 1)) + M_Before_Previous - M;
+    double force = equilibrium_values.V_Previous - V + (Lateral_Force(i - 2) + Lateral_Force(i - 1)) * h / 2.0;
+    if (i == N + 1) force -= case_state_values.V_Tip;
+    const double moment = (equilibrium_values.V_Previous + Lateral_Force(i - 2) * h / 2.0) * h +
+                          P * (y(i - 2) - y(i - 1)) + equilibrium_values.M_Before_Previous - M;
 
-    Keep_Largest(moment, Moment_Imbalance_Max, i_Node_Max_Moment_Imbalance, i);
-    Keep_Largest(force, Force_Imbalance_Max, i_Node_Max_Force_Imbalance, i);
+    Keep_Largest(moment, equilibrium_values.Moment_Imbalance_Max, equilibrium_values.i_Node_Max_Moment_Imbalance, i);
+    Keep_Largest(force, equilibrium_values.Force_Imbalance_Max, equilibrium_values.i_Node_Max_Force_Imbalance, i);
 
-    M_Before_Previous = M;
-    M_Head = M_Next;
-    V_Previous = V;
+    equilibrium_values.M_Before_Previous = M;
+    equilibrium_values.M_Head = M_Next;
+    equilibrium_values.V_Previous = V;
 
     if (i == N + 1) Write_Outcome(report);
 }

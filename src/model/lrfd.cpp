@@ -34,17 +34,17 @@ const char* const Total_Label[Num_LRFD_Load_Types] = {
 const char* const Term_Label[Num_LRFD_Load_Types] = {"*DL", "*LL", "*EQ", "*IM", "*W ", "*HW", "*Ice",
                                                      "*Hs", "*Lr", "*Rn", "*Sn", "*Tm", "*Sp"};
 
-bool US() { return IUNITS == i_Units_USCS; }
+bool US() { return options_values.IUNITS == i_Units_USCS; }
 
-int Load_Count() { return std::clamp(i_Num_LRFD_Loads, 0, Max_LRFD_Loads); }
-int Combination_Count() { return std::clamp(i_Num_LRFD_Combinations, 0, Max_LRFD_Combinations); }
+int Load_Count() { return std::clamp(loading_values.i_Num_LRFD_Loads, 0, Max_LRFD_Loads); }
+int Combination_Count() { return std::clamp(loading_values.i_Num_LRFD_Combinations, 0, Max_LRFD_Combinations); }
 
 std::string Name(int k) { return fmt::Pad_Right(LRFD_Combination_Name(k), 256); }
 
 void Write_Loading_Groups() {
     const int n = Load_Count();
     Write_Centered("Unfactored Loading Groups for LRFD Analysis");
-    Rep << "Number of Loading Groups = " << fmt::I0(i_Num_LRFD_Loads);
+    Rep << "Number of Loading Groups = " << fmt::I0(loading_values.i_Num_LRFD_Loads);
     Rep.End_Line();
     Rep.Line();
     Rep.Line("Load           Load        Horiz. Force    Moment      Axial Force   Number of  ");
@@ -96,7 +96,7 @@ void Write_Type_Totals() {
     Rep.Line("Totals of Unfactored Loads by Load Type for LRFD Analyses:");
     Rep.Line("----------------------------------------------------------");
     Rep.Line();
-    Rep << "Number of Defined Unfactored Load Cases = " << fmt::I0(i_Num_LRFD_Loads);
+    Rep << "Number of Defined Unfactored Load Cases = " << fmt::I0(loading_values.i_Num_LRFD_Loads);
     Rep.End_Line();
     Rep.Line();
     Rep.Line("This table presents the sum of unfactored pile-head loads for each load type.");
@@ -121,10 +121,10 @@ void Write_Factor_Summary() {
     Rep.Line("     Load and Resistance Factors by Load Combinations for LRFD Analyses      ");
     Rep.Line(dashes);
     Rep.Line();
-    Rep << "Number of Factored Load Combinations = " << fmt::I0(i_Num_LRFD_Combinations);
+    Rep << "Number of Factored Load Combinations = " << fmt::I0(loading_values.i_Num_LRFD_Combinations);
     Rep.End_Line();
     Rep.Line();
-    if (b_PrintNarrowReport) return;
+    if (options_values.b_PrintNarrowReport) return;
     Rep.Line("Summary of Load and Resistance Factors:");
     Rep.Line("---------------------------------------");
     Rep.Line();
@@ -221,7 +221,7 @@ void Write_Factored_Totals() {
     Rep.Line("Totals of Factored Loads by Load Combination:");
     Rep.Line("---------------------------------------------");
     Rep.Blank_Lines(2);
-    if (!b_PrintNarrowReport) {
+    if (!options_values.b_PrintNarrowReport) {
         Rep.Line("      Load             Factored           Factored           Factored      ");
         Rep.Line("   Combination       Horiz. Force          Moment           Vert. Force     Load Combination Name  ");
         Rep.Line(us ? "     Number               lbs              in-lbs               lbs        "
@@ -238,7 +238,7 @@ void Write_Factored_Totals() {
     for (int k = 1; k <= n; ++k) {
         Rep << fmt::I(9, k) << fmt::X(7) << fmt::F(19, 2, Factored_Shear(k)) << fmt::F(19, 2, Factored_Moment(k))
             << fmt::F(19, 2, Factored_Axial(k));
-        if (!b_PrintNarrowReport) Rep << fmt::X(3) << Name(k);
+        if (!options_values.b_PrintNarrowReport) Rep << fmt::X(3) << Name(k);
         Rep.End_Line();
     }
 }
@@ -246,11 +246,11 @@ void Write_Factored_Totals() {
 // Horizontal and vertical head loads turned into shear across and force along a
 // battered pile; the moment is the same in both axes.
 void Transform_For_Batter() {
-    if (!(std::fabs(Pile_Batter_Angle) > 1e-6)) return;
+    if (!(std::fabs(other_blocks_values.Pile_Batter_Angle) > 1e-6)) return;
     const int n = Combination_Count();
-    const double c_b = std::cos(Pile_Batter_Angle);
-    const double s_b = std::sin(Pile_Batter_Angle);
-    const double degrees = Pile_Batter_Angle * 180.0 / 3.14159265358979323846;
+    const double c_b = std::cos(other_blocks_values.Pile_Batter_Angle);
+    const double s_b = std::sin(other_blocks_values.Pile_Batter_Angle);
+    const double degrees = other_blocks_values.Pile_Batter_Angle * 180.0 / 3.14159265358979323846;
     Rep.Blank_Lines(2);
     Rep.Line("Factored Loads Transformed for Pile Batter by Load Combination:");
     Rep.Line("---------------------------------------------------------------");
@@ -349,8 +349,8 @@ void Build_LRFD_Thrust_List() {
         LRFD_Thrust_List(t) = work(t) * scale;
         Thrust_List(t) = LRFD_Thrust_List(t);
     }
-    i_Number_of_LRFD_Thrusts = count;
-    i_Number_of_Thrusts = count;
+    lrfd_values.i_Number_of_LRFD_Thrusts = count;
+    loading_values.i_Number_of_Thrusts = count;
 }
 
 }  // namespace
@@ -361,7 +361,7 @@ void Compute_LRFD_Factored_Loads() {
     Factored_Axial.fill(0.0);
     LRFD_Type_Total.fill(0.0);
     i_LRFD_Thrust_Index.fill(0);
-    i_Number_of_LRFD_Thrusts = 0;
+    lrfd_values.i_Number_of_LRFD_Thrusts = 0;
 
     Write_Loading_Groups();
     Write_Distributed_Points();
@@ -382,6 +382,7 @@ double fn_Factored_Load(int& i, int& k) {
 }
 
 // The starting values of model/lrfd.hpp, put back at the start of every call.
-const Run_Values lrfd_run_values{i_Number_of_LRFD_Thrusts};
+LRFD_Values lrfd_values;
+static const Run_State_Entry lrfd_entry{[] { lrfd_values = LRFD_Values{}; }};
 
 }  // namespace varek

@@ -24,7 +24,11 @@ inline Table<double, 100> Factored_Axial{Static_Storage};
 // in US customary runs, kN in SI runs); the factoring copies them into Thrust_List.
 // In LRFD runs every section takes its thrust rows from them.
 inline Table<double, Max_LRFD_Thrusts> LRFD_Thrust_List{Static_Storage};
-inline int i_Number_of_LRFD_Thrusts = 0;
+
+struct LRFD_Values {
+    int i_Number_of_LRFD_Thrusts = 0;
+};
+extern LRFD_Values lrfd_values;
 
 // The position of combination k's factored axial force in LRFD_Thrust_List: the row of
 // the moment-curvature results (and nominal moment capacity) of the combination.

@@ -20,55 +20,59 @@ double Stress_Fibre_Distance(int i) {
     const int k = i_Section_of_Node(i);
     if (k >= 1 && k <= i_Max_Node_Sections) {
         const int type = Pile_Sections(k).i_Section_Type;
-        if ((type == 11 || type == 12) && Pile_Sections(k).i_Elastic_Shape == 6) return D_at_Depth / 2.0;
+        if ((type == 11 || type == 12) && Pile_Sections(k).i_Elastic_Shape == 6) return nodes_values.D_at_Depth / 2.0;
     }
-    return B_at_Depth / 2.0;
+    return nodes_values.B_at_Depth / 2.0;
 }
 
 }  // namespace
 
 void Compute_Node_Moment_Shear(int& i) {
-    const int N = i_Number_of_Nodes;
-    const double h = Increment_Length;
+    const int N = nodes_values.i_Number_of_Nodes;
+    const double h = nodes_values.Increment_Length;
     const double h2 = h * h;
-    const double P = Axial_Load;
+    const double P = case_state_values.Axial_Load;
     auto y = [](int m) { return Y_Node(m); };
 
-    V_Cur_Node = V_Tip;
+    nodal_results_values.V_Cur_Node = case_state_values.V_Tip;
     if (i == 1 || i == 2) EI_Node(2) = EI_Node(1);
 
     double S = 0.0, M = 0.0, V = 0.0;
     if (i == 1) {
-        const double y0 = Y_Head_Imag_1;
-        const double ym1 = Y_Head_Imag_2;
+        const double y0 = nodes_values.Y_Head_Imag_1;
+        const double ym1 = nodes_values.Y_Head_Imag_2;
         const double R1 = EI_Node(1);
         S = (y(2) - y0) / (2.0 * h);
         M = R1 * (y(2) - 2.0 * y(1) + y0) / h2;
         V = R1 * (y(3) - 2.0 * y(2) + 2.0 * y0 - ym1) / (2.0 * h2 * h) + P * S;
-        if (i_Type_BC == i_BC_Deflection_Slope) {
+        if (case_state_values.i_Type_BC == i_BC_Deflection_Slope) {
             // The slope given for the case being solved; a slot outside the case table
             // (the case loop may have run past its last case) falls back on the head
             // condition's own slope rather than reading outside the table.
-            const int slot = b_Kmatrix_Active ? i_Kmatrix_Case : i_Current_Load_Case;
-            S = Load_Value2.in_range(slot) ? Load_Value2(slot) : St_BC;
+            const int slot = case_state_values.b_Kmatrix_Active ? case_state_values.i_Kmatrix_Case
+                                                                : run_call_values.i_Current_Load_Case;
+            S = Load_Value2.in_range(slot) ? Load_Value2(slot) : case_state_values.St_BC;
             // The head shear of a given slope from the one-sided gradient of the moment.
             const double M2 = EI_Node(2) * (y(1) - 2.0 * y(2) + y(3)) / h2;
             const double M3 = EI_Node(3) * (y(2) - 2.0 * y(3) + y(4)) / h2;
             V = P * S + (4.0 * M2 - 3.0 * M - M3) / (2.0 * h);
         }
-        if (i_Type_BC == i_BC_Deflection_Moment || i_Type_BC == i_BC_Deflection_Slope) Pt_BC = V;
-        if (i_Type_BC == i_BC_Shear_Slope || i_Type_BC == i_BC_Shear_Rotational_Stiffness ||
-            i_Type_BC == i_BC_Deflection_Slope) {
-            Mt_BC = M;
+        if (case_state_values.i_Type_BC == i_BC_Deflection_Moment ||
+            case_state_values.i_Type_BC == i_BC_Deflection_Slope)
+            case_state_values.Pt_BC = V;
+        if (case_state_values.i_Type_BC == i_BC_Shear_Slope ||
+            case_state_values.i_Type_BC == i_BC_Shear_Rotational_Stiffness ||
+            case_state_values.i_Type_BC == i_BC_Deflection_Slope) {
+            case_state_values.Mt_BC = M;
         }
         M_Node(1) = M;
         M_Node_Out(1) = M;
         V_Node(1) = V;
         S_Node(1) = S;
-        S_Head = S;
+        nodal_results_values.S_Head = S;
     } else if (i == N) {
         M = 0.0;
-        V = V_Tip;
+        V = case_state_values.V_Tip;
         S = (y(N) - y(N - 1)) / h;
         M_Node(N) = 0.0;
         M_Node_Out(N) = 0.0;
@@ -84,21 +88,24 @@ void Compute_Node_Moment_Shear(int& i) {
         V = P * S + (M_Below - M_Node(i - 1)) / (2.0 * h);
         V_Node(i) = V;
     }
-    M_Cur_Node = M;
-    V_Cur_Node = V;
-    S_Cur_Node = S;
+    nodal_results_values.M_Cur_Node = M;
+    nodal_results_values.V_Cur_Node = V;
+    nodal_results_values.S_Cur_Node = S;
 
     double x = X_Node(i);
     Pile_Props_at_Depth_X(x);
-    Stress_Cur_Node = 0.0;
-    if (I_at_Depth != 0.0 && A_at_Depth != 0.0) {
+    nodal_results_values.Stress_Cur_Node = 0.0;
+    if (nodes_values.I_at_Depth != 0.0 && nodes_values.A_at_Depth != 0.0) {
         const double c = Stress_Fibre_Distance(i);
-        Stress_Cur_Node = std::fabs(P) / A_at_Depth + std::fabs(M) * c / I_at_Depth;
+        nodal_results_values.Stress_Cur_Node =
+            std::fabs(P) / nodes_values.A_at_Depth + std::fabs(M) * c / nodes_values.I_at_Depth;
     }
-    if (std::fabs(Stress_Max) < std::fabs(Stress_Cur_Node)) Stress_Max = Stress_Cur_Node;
+    if (std::fabs(case_state_values.Stress_Max) < std::fabs(nodal_results_values.Stress_Cur_Node))
+        case_state_values.Stress_Max = nodal_results_values.Stress_Cur_Node;
 }
 
 // The starting values of model/nodal_results.hpp, put back at the start of every call.
-const Run_Values nodal_results_run_values{M_Cur_Node, V_Cur_Node, S_Cur_Node, Stress_Cur_Node, S_Head};
+Nodal_Results_Values nodal_results_values;
+static const Run_State_Entry nodal_results_entry{[] { nodal_results_values = Nodal_Results_Values{}; }};
 
 }  // namespace varek

@@ -1,15 +1,17 @@
 // Slope, bending moment, shear and combined stress at the nodes of a solved pile.
 #pragma once
 
-
 namespace varek {
 
-// Results of the node just computed.
-inline double M_Cur_Node = 0.0;
-inline double V_Cur_Node = 0.0;
-inline double S_Cur_Node = 0.0;
-inline double Stress_Cur_Node = 0.0;
-inline double S_Head = 0.0;  // slope at the head, set at node 1
+struct Nodal_Results_Values {
+    // Results of the node just computed.
+    double M_Cur_Node = 0.0;
+    double V_Cur_Node = 0.0;
+    double S_Cur_Node = 0.0;
+    double Stress_Cur_Node = 0.0;
+    double S_Head = 0.0;  // slope at the head, set at node 1
+};
+extern Nodal_Results_Values nodal_results_values;
 
 // Slope, moment, shear and combined stress at node i from the deflections of the last
 // solution. Call it for i = 1, 2, ..., N in ascending order: the shear at node i uses

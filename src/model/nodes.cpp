@@ -24,14 +24,14 @@ constexpr double Pi_Over_64 = 0.04908738521234052;
 // placement that would still break those bounds stops the run instead of writing
 // outside the node arrays.
 bool Placement_Is_Sound() {
-    const int n = i_NumberPileIncrements;
-    if (n >= 40 && n <= 500 && Pile_Length > 0.0) return true;
+    const int n = options_values.i_NumberPileIncrements;
+    if (n >= 40 && n <= 500 && sections_values.Pile_Length > 0.0) return true;
     for (Channel* ch : {&Rep, &Msg}) {
         ch->Blank_Lines(2);
         ch->Line("**** Runtime Error No. 12 ****");
         ch->Line();
         *ch << "Problem:  The pile cannot be divided into " << fmt::I0(n) << " increments over a length of "
-            << fmt::ES(12, 4, Pile_Length) << ".";
+            << fmt::ES(12, 4, sections_values.Pile_Length) << ".";
         ch->End_Line();
         ch->Line("Solution: The pile must be longer than 0 and divided into 40 to 500 increments.");
         ch->Line();
@@ -42,13 +42,13 @@ bool Placement_Is_Sound() {
 
 void Place_Nodes(bool with_vertical_depths) {
     if (!Placement_Is_Sound()) return;
-    const int n = i_NumberPileIncrements;
-    const double L = Pile_Length;
+    const int n = options_values.i_NumberPileIncrements;
+    const double L = sections_values.Pile_Length;
     const int N = n + 1;
     const double h = L / n;
-    i_Number_of_Nodes = N;
-    Increment_Length = h;
-    const double cos_batter = std::cos(Pile_Batter_Angle);
+    nodes_values.i_Number_of_Nodes = N;
+    nodes_values.Increment_Length = h;
+    const double cos_batter = std::cos(other_blocks_values.Pile_Batter_Angle);
     for (int i = 1; i <= N; ++i) {
         X_Node(i) = (i - 1) * h;
         if (with_vertical_depths) X_Node_Vertical(i) = cos_batter * X_Node(i);
@@ -86,10 +86,10 @@ void Apply_Elastic_Shape(const Pile_Section_Type& s, int i, double x) {
     switch (s.i_Elastic_Shape) {
         case 1: {  // rectangular
             if (ei_flat && depth_flat && width_flat) {
-                B_at_Depth = Point_Value(i - 1, i_Prop_b);
-                I_at_Depth = Point_Value(i - 1, i_Prop_I);
-                A_at_Depth = Point_Value(i - 1, i_Prop_A);
-                EI_at_Depth = E * Point_Value(i - 1, i_Prop_I);
+                nodes_values.B_at_Depth = Point_Value(i - 1, i_Prop_b);
+                nodes_values.I_at_Depth = Point_Value(i - 1, i_Prop_I);
+                nodes_values.A_at_Depth = Point_Value(i - 1, i_Prop_A);
+                nodes_values.EI_at_Depth = E * Point_Value(i - 1, i_Prop_I);
                 return;
             }
             const double b = width_at_x;
@@ -98,36 +98,36 @@ void Apply_Elastic_Shape(const Pile_Section_Type& s, int i, double x) {
             const double hI_top = b > 0.0 ? std::cbrt(12.0 * s.EP_Inertia_Top / b) : 0.0;
             const double hI_bottom = b > 0.0 ? std::cbrt(12.0 * s.EP_Inertia_Bottom / b) : 0.0;
             const double hI = Line_Value(x1, x2, hI_top, hI_bottom, x);
-            B_at_Depth = b;
-            A_at_Depth = Line_Value(x1, x2, hA_top, hA_bottom, x) * b;
-            I_at_Depth = b * hI * hI * hI / 12.0;
-            EI_at_Depth = E * I_at_Depth;
+            nodes_values.B_at_Depth = b;
+            nodes_values.A_at_Depth = Line_Value(x1, x2, hA_top, hA_bottom, x) * b;
+            nodes_values.I_at_Depth = b * hI * hI * hI / 12.0;
+            nodes_values.EI_at_Depth = E * nodes_values.I_at_Depth;
             return;
         }
         case 2: {  // circular
             if (ei_flat && width_flat) {
-                B_at_Depth = s.EP_Width_Top;
-                I_at_Depth = Point_Value(i - 1, i_Prop_I);
-                A_at_Depth = Point_Value(i - 1, i_Prop_A);
-                EI_at_Depth = E * Point_Value(i - 1, i_Prop_I);
+                nodes_values.B_at_Depth = s.EP_Width_Top;
+                nodes_values.I_at_Depth = Point_Value(i - 1, i_Prop_I);
+                nodes_values.A_at_Depth = Point_Value(i - 1, i_Prop_A);
+                nodes_values.EI_at_Depth = E * Point_Value(i - 1, i_Prop_I);
                 return;
             }
             const double dA = Line_Value(x1, x2, std::sqrt(4.0 * s.EP_Area_Top / Pi),
                                          std::sqrt(4.0 * s.EP_Area_Bottom / Pi), x);
             const double dI = Line_Value(x1, x2, std::pow(64.0 * s.EP_Inertia_Top / Pi, 0.25),
                                          std::pow(64.0 * s.EP_Inertia_Bottom / Pi, 0.25), x);
-            B_at_Depth = width_at_x;
-            A_at_Depth = Pi_Over_4 * dA * dA;
-            I_at_Depth = Pi_Over_64 * dI * dI * dI * dI;
-            EI_at_Depth = E * I_at_Depth;
+            nodes_values.B_at_Depth = width_at_x;
+            nodes_values.A_at_Depth = Pi_Over_4 * dA * dA;
+            nodes_values.I_at_Depth = Pi_Over_64 * dI * dI * dI * dI;
+            nodes_values.EI_at_Depth = E * nodes_values.I_at_Depth;
             return;
         }
         case 3: {  // circular pipe
             if (ei_flat && width_flat && depth_flat) {
-                B_at_Depth = s.EP_Width_Top;
-                I_at_Depth = Point_Value(i - 1, i_Prop_I);
-                A_at_Depth = Point_Value(i - 1, i_Prop_A);
-                EI_at_Depth = E * Point_Value(i - 1, i_Prop_I);
+                nodes_values.B_at_Depth = s.EP_Width_Top;
+                nodes_values.I_at_Depth = Point_Value(i - 1, i_Prop_I);
+                nodes_values.A_at_Depth = Point_Value(i - 1, i_Prop_A);
+                nodes_values.EI_at_Depth = E * Point_Value(i - 1, i_Prop_I);
                 return;
             }
             // Wall ratio r = wall / diameter at both ends; c = 1 - 2r is the bore ratio.
@@ -153,33 +153,33 @@ void Apply_Elastic_Shape(const Pile_Section_Type& s, int i, double x) {
             const double tI = r * dI;
             const double boreA = dA - 2.0 * tA;
             const double boreI = dI - 2.0 * tI;
-            B_at_Depth = width_at_x;
-            A_at_Depth = Pi_Over_4 * (dA * dA - boreA * boreA);
-            I_at_Depth = Pi_Over_64 * (dI * dI * dI * dI - boreI * boreI * boreI * boreI);
-            EI_at_Depth = E * I_at_Depth;
+            nodes_values.B_at_Depth = width_at_x;
+            nodes_values.A_at_Depth = Pi_Over_4 * (dA * dA - boreA * boreA);
+            nodes_values.I_at_Depth = Pi_Over_64 * (dI * dI * dI * dI - boreI * boreI * boreI * boreI);
+            nodes_values.EI_at_Depth = E * nodes_values.I_at_Depth;
             return;
         }
         case 4:  // H-pile bent about its strong axis
-            B_at_Depth = s.EP_Width_Top;
-            I_at_Depth = s.EP_Inertia_Top;
-            A_at_Depth = s.EP_Area_Top;
-            EI_at_Depth = E * s.EP_Inertia_Top;
+            nodes_values.B_at_Depth = s.EP_Width_Top;
+            nodes_values.I_at_Depth = s.EP_Inertia_Top;
+            nodes_values.A_at_Depth = s.EP_Area_Top;
+            nodes_values.EI_at_Depth = E * s.EP_Inertia_Top;
             return;
         case 5:  // H-pile bent about its weak axis: the section depth faces the soil
-            B_at_Depth = s.EP_Depth_Top;
-            I_at_Depth = s.EP_Inertia_Top;
-            A_at_Depth = s.EP_Area_Top;
-            EI_at_Depth = E * s.EP_Inertia_Top;
+            nodes_values.B_at_Depth = s.EP_Depth_Top;
+            nodes_values.I_at_Depth = s.EP_Inertia_Top;
+            nodes_values.A_at_Depth = s.EP_Area_Top;
+            nodes_values.EI_at_Depth = E * s.EP_Inertia_Top;
             return;
         case 6:  // embedded pole: the drilled hole meets the soil, the pole bends
-            D_at_Depth = s.EP_Width_Top;
-            B_at_Depth = s.Section_Diameter;
+            nodes_values.D_at_Depth = s.EP_Width_Top;
+            nodes_values.B_at_Depth = s.Section_Diameter;
             if (ei_flat && width_flat) {
-                I_at_Depth = Point_Value(i - 1, i_Prop_I);
-                A_at_Depth = Point_Value(i - 1, i_Prop_A);
-                EI_at_Depth = E * Point_Value(i - 1, i_Prop_I);
+                nodes_values.I_at_Depth = Point_Value(i - 1, i_Prop_I);
+                nodes_values.A_at_Depth = Point_Value(i - 1, i_Prop_A);
+                nodes_values.EI_at_Depth = E * Point_Value(i - 1, i_Prop_I);
             } else {
-                EI_at_Depth = E * I_at_Depth;
+                nodes_values.EI_at_Depth = E * nodes_values.I_at_Depth;
             }
             return;
         default:  // no shape: the straight line between the points stands
@@ -188,11 +188,11 @@ void Apply_Elastic_Shape(const Pile_Section_Type& s, int i, double x) {
 }
 
 void Take_Point(int p) {
-    B_at_Depth = Point_Value(p, i_Prop_b);
-    D_at_Depth = Point_Value(p, i_Prop_D);
-    I_at_Depth = Point_Value(p, i_Prop_I);
-    A_at_Depth = Point_Value(p, i_Prop_A);
-    EI_at_Depth = Point_Value(p, i_Prop_E) * Point_Value(p, i_Prop_I);
+    nodes_values.B_at_Depth = Point_Value(p, i_Prop_b);
+    nodes_values.D_at_Depth = Point_Value(p, i_Prop_D);
+    nodes_values.I_at_Depth = Point_Value(p, i_Prop_I);
+    nodes_values.A_at_Depth = Point_Value(p, i_Prop_A);
+    nodes_values.EI_at_Depth = Point_Value(p, i_Prop_E) * Point_Value(p, i_Prop_I);
 }
 
 }  // namespace
@@ -214,7 +214,7 @@ void Line_Coefficients(double x1, double x2, double y1, double y2, double& slope
 void Pile_Props_at_Depth_X(double& x) {
     // Read only, at every node of every iteration: the tables are read without touching them.
     const auto& X_Point = std::as_const(X_Pile_Point);
-    const int P = std::clamp(i_Number_of_Pile_Points, 2, i_Max_Pile_Points);
+    const int P = std::clamp(sections_values.i_Number_of_Pile_Points, 2, i_Max_Pile_Points);
     int i = 0;
     for (int p = 2; p <= P; ++p) {
         if (X_Point(p) >= x) {
@@ -240,12 +240,12 @@ void Pile_Props_at_Depth_X(double& x) {
         if (v1 == v2 && v1 != 0.0 && std::isfinite(v1)) return v1;
         return v1 + (v2 - v1) / (x2 - x1) * (x - x1);
     };
-    B_at_Depth = Interpolate(Point_Value(i - 1, i_Prop_b), Point_Value(i, i_Prop_b));
-    D_at_Depth = Interpolate(Point_Value(i - 1, i_Prop_D), Point_Value(i, i_Prop_D));
-    I_at_Depth = Interpolate(Point_Value(i - 1, i_Prop_I), Point_Value(i, i_Prop_I));
-    A_at_Depth = Interpolate(Point_Value(i - 1, i_Prop_A), Point_Value(i, i_Prop_A));
+    nodes_values.B_at_Depth = Interpolate(Point_Value(i - 1, i_Prop_b), Point_Value(i, i_Prop_b));
+    nodes_values.D_at_Depth = Interpolate(Point_Value(i - 1, i_Prop_D), Point_Value(i, i_Prop_D));
+    nodes_values.I_at_Depth = Interpolate(Point_Value(i - 1, i_Prop_I), Point_Value(i, i_Prop_I));
+    nodes_values.A_at_Depth = Interpolate(Point_Value(i - 1, i_Prop_A), Point_Value(i, i_Prop_A));
     // The stiffness varies as the product E I between the points, not as E(x) I(x).
-    EI_at_Depth = Interpolate(Point_Value(i - 1, i_Prop_E) * Point_Value(i - 1, i_Prop_I),
+    nodes_values.EI_at_Depth = Interpolate(Point_Value(i - 1, i_Prop_E) * Point_Value(i - 1, i_Prop_I),
                               Point_Value(i, i_Prop_E) * Point_Value(i, i_Prop_I));
 
     const int k = i / 2;
@@ -256,7 +256,7 @@ void Pile_Props_at_Depth_X(double& x) {
 
 void Assign_Nodes_To_Sections(int& n) {
     const int N = std::clamp(n, 1, i_Max_Nodes);
-    const int K = std::clamp(i_Number_of_Sections, 1, i_Max_Sections);
+    const int K = std::clamp(sections_values.i_Number_of_Sections, 1, i_Max_Sections);
     if (K == 1) {
         i_Section_of_Node.fill(1);
         i_First_Node_of_Section(1) = 1;
@@ -303,7 +303,7 @@ void Assign_Nodes_To_Sections(int& n) {
 }
 
 // The starting values of model/nodes.hpp, put back at the start of every call.
-const Run_Values nodes_run_values{i_Number_of_Nodes, Increment_Length, Y_Head_Imag_1, Y_Head_Imag_2,
-    B_at_Depth, D_at_Depth, I_at_Depth, A_at_Depth, EI_at_Depth};
+Nodes_Values nodes_values;
+static const Run_State_Entry nodes_entry{[] { nodes_values = Nodes_Values{}; }};
 
 }  // namespace varek

@@ -17,9 +17,23 @@ inline constexpr int i_Max_Node_Sections = 20;
 
 using Node_Array = Table<double, i_Max_Node_Slots>;
 
-// Node geometry (pile length, increments and batter live with the input tables).
-inline int i_Number_of_Nodes = 0;     // N = n + 1
-inline double Increment_Length = 0.0; // h = L / n
+struct Nodes_Values {
+    // Node geometry (pile length, increments and batter live with the input tables).
+    int i_Number_of_Nodes = 0;     // N = n + 1
+    double Increment_Length = 0.0; // h = L / n
+
+    // Deflections of the imaginary nodes one and two increments above the head.
+    double Y_Head_Imag_1 = 0.0;
+    double Y_Head_Imag_2 = 0.0;
+
+    // Results of Pile_Props_at_Depth_X, overwritten by every call: read them right after it.
+    double B_at_Depth = 0.0;   // width facing the soil
+    double D_at_Depth = 0.0;   // second dimension (in the bending direction)
+    double I_at_Depth = 0.0;   // moment of inertia
+    double A_at_Depth = 0.0;   // area
+    double EI_at_Depth = 0.0;  // bending stiffness
+};
+extern Nodes_Values nodes_values;
 
 inline Node_Array X_Node{Static_Storage};             // depth along the pile
 inline Node_Array X_Node_Vertical{Static_Storage};    // vertical depth: X_Node times the cosine of the batter
@@ -36,17 +50,6 @@ inline Node_Array Mp_Node{Static_Storage};            // plastic moment of an el
 inline Node_Array EI_Node_Elastic{Static_Storage};    // elastic bending stiffness at the node
 inline Node_Array EI_Node_Table{Static_Storage};      // bending stiffness from the moment-curvature table
 inline Node_Array EP_Value_Node{Static_Storage};      // third depth-interpolated property of elastic-plastic sections
-
-// Deflections of the imaginary nodes one and two increments above the head.
-inline double Y_Head_Imag_1 = 0.0;
-inline double Y_Head_Imag_2 = 0.0;
-
-// Results of Pile_Props_at_Depth_X, overwritten by every call: read them right after it.
-inline double B_at_Depth = 0.0;   // width facing the soil
-inline double D_at_Depth = 0.0;   // second dimension (in the bending direction)
-inline double I_at_Depth = 0.0;   // moment of inertia
-inline double A_at_Depth = 0.0;   // area
-inline double EI_at_Depth = 0.0;  // bending stiffness
 
 // Node-to-section map of the current placement.
 inline Table<int, i_Max_Node_Slots> i_Section_of_Node{Static_Storage};

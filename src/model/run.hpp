@@ -8,33 +8,37 @@
 
 namespace varek {
 
-// "POINT", or "COMMA" when LGO's second argument is 2.
-inline std::string Decimal_Mode = "POINT";
-// Printed in the report header; set at every call.
-inline std::string Version_String = "2016-09.009";
+struct Run_Call_Values {
+    // "POINT", or "COMMA" when LGO's second argument is 2.
+    std::string Decimal_Mode = "POINT";
+    // Printed in the report header; set at every call.
+    std::string Version_String = "2016-09.009";
 
-// Lines 1 to 4 of "NAMES.DAT" (trailing blanks removed).
-inline std::string Input_File_Name;
-inline std::string Report_File_Name;
-inline std::string Plot_File_Name;
-inline std::string Message_File_Name;
+    // Lines 1 to 4 of "NAMES.DAT" (trailing blanks removed).
+    std::string Input_File_Name;
+    std::string Report_File_Name;
+    std::string Plot_File_Name;
+    std::string Message_File_Name;
+
+    int i_Number_of_M_vs_EI_Names = 0;
+
+    // First item of the input file (7 characters).
+    std::string Magic_Token;
+
+    int i_Number_of_Load_Cases = 0;  // load cases of this run
+    int i_Current_Load_Case = 0;     // loop variable of the case loop
+    int i_Current_Section = 0;       // loop variable of the section loops
+
+    // The p-y printing switch as the input asked for it: the run sequence keeps it here
+    // and sets ib_PrintPYCurves to 0 for the solutions; the first load case puts it back.
+    int ib_PrintPYCurves_Input = 0;
+};
+extern Run_Call_Values run_call_values;
 
 // Names of the moment-curvature files: entry (s - 1) x (number of thrusts) + t
 // names the file of section s and thrust t.
 inline constexpr int k_Max_M_vs_EI_Names = 100;
 inline Table<std::string, k_Max_M_vs_EI_Names> M_vs_EI_Report_Names{Static_Storage};
-inline int i_Number_of_M_vs_EI_Names = 0;
-
-// First item of the input file (7 characters).
-inline std::string Magic_Token;
-
-inline int i_Number_of_Load_Cases = 0;  // load cases of this run
-inline int i_Current_Load_Case = 0;     // loop variable of the case loop
-inline int i_Current_Section = 0;       // loop variable of the section loops
-
-// The p-y printing switch as the input asked for it: the run sequence keeps it here
-// and sets ib_PrintPYCurves to 0 for the solutions; the first load case puts it back.
-inline int ib_PrintPYCurves_Input = 0;
 
 // Named integer codes, stored again at every call and compared by name. The codes
 // of IUNITS and i_Analysis_Type are constants beside the option set (input/options.hpp).

@@ -6,8 +6,10 @@
 
 namespace varek {
 
+Run_Files_Values run_files_values;
+static const Run_State_Entry run_files_entry{[] { run_files_values = Run_Files_Values{}; }};
+
 namespace {
-const Run_Values run_files_run_values{i_Number_of_Run_Files};
 }  // namespace
 
 bool fn_File_Id(const std::string& path, Run_File_Id& id) {
@@ -18,18 +20,19 @@ bool fn_File_Id(const std::string& path, Run_File_Id& id) {
 }
 
 void Note_Run_File(const Run_File_Id& id) {
-    if (i_Number_of_Run_Files < k_Max_Run_Files) Run_File_Ids(++i_Number_of_Run_Files) = id;
+    if (run_files_values.i_Number_of_Run_Files < k_Max_Run_Files)
+        Run_File_Ids(++run_files_values.i_Number_of_Run_Files) = id;
 }
 
 bool fn_Is_Run_File(const Run_File_Id& id) {
-    for (int k = 1; k <= i_Number_of_Run_Files; ++k)
+    for (int k = 1; k <= run_files_values.i_Number_of_Run_Files; ++k)
         if (Run_File_Ids(k).device == id.device && Run_File_Ids(k).inode == id.inode) return true;
     return false;
 }
 
 bool fn_Is_Run_File(const std::string& path) {
     Run_File_Id id;
-    return i_Number_of_Run_Files > 0 && fn_File_Id(path, id) && fn_Is_Run_File(id);
+    return run_files_values.i_Number_of_Run_Files > 0 && fn_File_Id(path, id) && fn_Is_Run_File(id);
 }
 
 }  // namespace varek

@@ -18,7 +18,11 @@ struct Run_File_Id {
 // The input and the three output files of this run, once they are open.
 inline constexpr int k_Max_Run_Files = 4;
 inline Table<Run_File_Id, k_Max_Run_Files> Run_File_Ids{Static_Storage};
-inline int i_Number_of_Run_Files = 0;
+
+struct Run_Files_Values {
+    int i_Number_of_Run_Files = 0;
+};
+extern Run_Files_Values run_files_values;
 
 // The identity of the file a name leads to; false when it leads to none.
 bool fn_File_Id(const std::string& path, Run_File_Id& id);

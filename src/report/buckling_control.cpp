@@ -9,7 +9,7 @@ namespace varek {
 
 void Print_Buckling_Control() {
     Write_Centered("Control Data for Pile Buckling Analysis");
-    const int condition = i_Buckling_Head_Condition;
+    const int condition = other_blocks_values.i_Buckling_Head_Condition;
     if (condition >= 0 && condition <= 2) {
         static const char* const fixity[3] = {
             "Pile-head fixity condition for pile buckling analysis  = shear and moment",
@@ -20,13 +20,13 @@ void Print_Buckling_Control() {
         Rep.End_Line();
         Rep << "Pile-head shear force for buckling analysis            = ";
         Write_Real_Value(Buckling_Head_Shear, 12);
-        Rep << " " << fmt::Trim_Right(Unit_Force);
+        Rep << " " << fmt::Trim_Right(writers_values.Unit_Force);
         Write_Blank_Line();
         switch (condition) {
             case 0:
                 Rep << "Pile-head moment for buckling analysis                 = ";
                 Write_Real_Value(Buckling_Head_Moment, 12);
-                Rep << " " << fmt::Trim_Right(Unit_Moment);
+                Rep << " " << fmt::Trim_Right(writers_values.Unit_Moment);
                 break;
             case 1:
                 Rep << "Pile-head slope for buckling analysis                  = ";
@@ -36,13 +36,13 @@ void Print_Buckling_Control() {
             default:
                 Rep << "Pile-head rotational stiffness for buckling analysis   = ";
                 Write_Real_Value(Buckling_Head_Stiffness, 12);
-                Rep << " " << fmt::Trim_Right(Unit_Moment) << "/radian";
+                Rep << " " << fmt::Trim_Right(writers_values.Unit_Moment) << "/radian";
                 break;
         }
         Write_Blank_Line();
         Rep << "Maximum compression load for buckling analysis         = ";
         Write_Real_Value(Buckling_Max_Load, 12);
-        Rep << " " << fmt::Trim_Right(Unit_Force);
+        Rep << " " << fmt::Trim_Right(writers_values.Unit_Force);
         Write_Blank_Line();
     }
     Rep.Blank_Lines(3);

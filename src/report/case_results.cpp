@@ -44,15 +44,15 @@ constexpr Result_Column_Text Result_Columns[10] = {
 constexpr int No_Column = 11;
 
 void Set_Result_Columns() {
-    if (b_PrintNarrowReport) {
+    if (options_values.b_PrintNarrowReport) {
         const int codes[10] = {1, 2, 3, 4, 8, 7, 11, 11, 11, 11};
         for (int i = 1; i <= 10; ++i) i_Result_Column(i) = codes[i - 1];
-        i_Result_Cell_Width = 11;
-        i_Result_Column_Gap = 2;
+        case_results_values.i_Result_Cell_Width = 11;
+        case_results_values.i_Result_Column_Gap = 2;
     } else {
         for (int i = 1; i <= 10; ++i) i_Result_Column(i) = i;
-        i_Result_Cell_Width = 10;
-        i_Result_Column_Gap = 1;
+        case_results_values.i_Result_Cell_Width = 10;
+        case_results_values.i_Result_Column_Gap = 1;
     }
 }
 
@@ -63,19 +63,27 @@ void Heading_Row(Cell cell) {
         const int code = i_Result_Column(i);
         if (code < 1 || code >= No_Column) continue;
         cell(code);
-        if (i <= 9) Write_Spaces(i_Result_Column_Gap);
+        if (i <= 9) Write_Spaces(case_results_values.i_Result_Column_Gap);
     }
     Write_Blank_Line();
 }
 
 void Print_Table_Heading() {
-    Heading_Row([](int code) { Write_Centered_Cell(Result_Columns[code - 1].name, i_Result_Cell_Width); });
-    Heading_Row([](int code) { Write_Centered_Cell(Result_Columns[code - 1].symbol, i_Result_Cell_Width); });
-    if (IUNITS == i_Units_USCS)
-        Heading_Row([](int code) { Write_Centered_Cell(Result_Columns[code - 1].unit_us, i_Result_Cell_Width); });
-    else if (IUNITS == i_Units_SI)
-        Heading_Row([](int code) { Write_Centered_Cell(Result_Columns[code - 1].unit_si, i_Result_Cell_Width); });
-    Heading_Row([](int) { Rep << std::string(static_cast<std::size_t>(i_Result_Cell_Width), '-'); });
+    Heading_Row(
+        [](int code) { Write_Centered_Cell(Result_Columns[code - 1].name, case_results_values.i_Result_Cell_Width); });
+    Heading_Row([](int code) {
+        Write_Centered_Cell(Result_Columns[code - 1].symbol, case_results_values.i_Result_Cell_Width);
+    });
+    if (options_values.IUNITS == i_Units_USCS)
+        Heading_Row([](int code) {
+            Write_Centered_Cell(Result_Columns[code - 1].unit_us, case_results_values.i_Result_Cell_Width);
+        });
+    else if (options_values.IUNITS == i_Units_SI)
+        Heading_Row([](int code) {
+            Write_Centered_Cell(Result_Columns[code - 1].unit_si, case_results_values.i_Result_Cell_Width);
+        });
+    Heading_Row(
+        [](int) { Rep << std::string(static_cast<std::size_t>(case_results_values.i_Result_Cell_Width), '-'); });
 }
 
 void Print_Title(int k) {
@@ -83,14 +91,14 @@ void Print_Title(int k) {
     Rep.Line(std::string(80, '-'));
     Rep << fmt::X(17) << "Computed Values of Pile Loading and Deflection";
     Rep.End_Line();
-    if (b_UseLRFD)
+    if (options_values.b_UseLRFD)
         Rep << fmt::X(17) << "for Lateral Loading for LRFD Load Case Number " << fmt::I0(k);
     else
         Rep << fmt::X(19) << "for Lateral Loading for Load Case Number " << fmt::I0(k);
     Rep.End_Line();
     Rep.Line(std::string(80, '-'));
     Rep.Line();
-    if (b_UseLRFD) {
+    if (options_values.b_UseLRFD) {
         Rep.Line();
         const std::string name = Max_LRFD_Combinations >= k && k >= 1 ? LRFD_Combination_Name(k) : std::string();
         Rep << "Load Case No. " << fmt::I0(k) << ":  " << fmt::Pad_Right(name, 256);
@@ -109,8 +117,8 @@ void Head_Line(const char* label, const fmt::Field& field, const char* unit) {
 void Print_Pile_Head_Conditions(int k) {
     const int type = i_Load_Type(k);
     const double v1 = Load_Value1(k), v2 = Load_Value2(k), axial = Axial_Load_Case(k);
-    const bool us = IUNITS == i_Units_USCS;
-    const bool si = IUNITS == i_Units_SI;
+    const bool us = options_values.IUNITS == i_Units_USCS;
+    const bool si = options_values.IUNITS == i_Units_SI;
     if (!us && !si) return;
     switch (type) {
         case 1:
@@ -167,7 +175,7 @@ void Print_Pile_Head_Conditions(int k) {
 
 // True when every section is elastic (type 11), or there is none.
 bool All_Sections_Elastic() {
-    for (int s = 1; s <= i_Number_of_Sections && s <= 20; ++s)
+    for (int s = 1; s <= sections_values.i_Number_of_Sections && s <= 20; ++s)
         if (Pile_Sections(s).i_Section_Type != 11) return false;
     return true;
 }
@@ -189,7 +197,7 @@ void Print_Note() {
 
 int Count_Zero_Deflection_Points() {
     int count = 0;
-    for (int i = 1; i <= i_Number_of_Nodes - 1; ++i) {
+    for (int i = 1; i <= nodes_values.i_Number_of_Nodes - 1; ++i) {
         const double a = Y_Node(i), b = Y_Node(i + 1);
         if ((a > 0.0 && b < 0.0) || (a < 0.0 && b > 0.0)) ++count;
     }
@@ -210,7 +218,7 @@ void Summary_Int(const char* label, int value) {
 }
 
 void Print_Output_Summary(int k, int iterations, int zero_points) {
-    const bool us = IUNITS == i_Units_USCS;
+    const bool us = options_values.IUNITS == i_Units_USCS;
     const double depth_scale = us ? 12.0 : 1.0;
     const char* depth_unit = us ? " feet below pile head" : " meters below pile head";
     Rep.Line();
@@ -218,11 +226,11 @@ void Print_Output_Summary(int k, int iterations, int zero_points) {
     Rep.End_Line();
     Rep.Line();
     Summary_Real("Pile-head deflection             = ", Y_Node(1), us ? " inches" : " meters");
-    Summary_Real("Computed slope at pile head      = ", S_Head, " radians");
-    Summary_Real("Maximum bending moment           = ", M_Max_Abs, us ? " inch-lbs" : " kN-m");
-    Summary_Real("Maximum shear force              = ", V_Max_Abs, us ? " lbs" : " kN");
-    Summary_Real("Depth of maximum bending moment  = ", X_M_Max / depth_scale, depth_unit);
-    Summary_Real("Depth of maximum shear force     = ", X_V_Max / depth_scale, depth_unit);
+    Summary_Real("Computed slope at pile head      = ", nodal_results_values.S_Head, " radians");
+    Summary_Real("Maximum bending moment           = ", case_results_values.M_Max_Abs, us ? " inch-lbs" : " kN-m");
+    Summary_Real("Maximum shear force              = ", case_results_values.V_Max_Abs, us ? " lbs" : " kN");
+    Summary_Real("Depth of maximum bending moment  = ", case_results_values.X_M_Max / depth_scale, depth_unit);
+    Summary_Real("Depth of maximum shear force     = ", case_results_values.X_V_Max / depth_scale, depth_unit);
     Summary_Int("Number of iterations             = ", iterations);
     Summary_Int("Number of zero deflection points = ", zero_points);
     Rep.Line();
@@ -233,10 +241,10 @@ double Below_Tiny_As_Zero(double v) { return std::fabs(v) < 1e-20 ? 0.0 : v; }
 }  // namespace
 
 void Print_Load_Case_Results(int& k, int& iterations) {
-    const int n = i_Number_of_Nodes;
-    const bool us = IUNITS == i_Units_USCS;
-    const bool report = !b_PrintSummaryOnly;
-    const bool table = report && i_Analysis_Type >= i_Analysis_Type_Pile;
+    const int n = nodes_values.i_Number_of_Nodes;
+    const bool us = options_values.IUNITS == i_Units_USCS;
+    const bool report = !options_values.b_PrintSummaryOnly;
+    const bool table = report && options_values.i_Analysis_Type >= i_Analysis_Type_Pile;
     // The per-case tables hold Max_Result_Cases cases and the pile-head values
     // Max_Head_Cases; a case beyond them is reported but not stored.
     const bool store_nodes = k >= 1 && k <= Max_Result_Cases;
@@ -245,56 +253,58 @@ void Print_Load_Case_Results(int& k, int& iterations) {
     if (report) Print_Title(k);
 
     if (k == 1) {
-        Plt << fmt::I(5, i_Number_of_Input_Load_Cases) << fmt::I(5, n) << fmt::I(5, IUNITS) << fmt::T(105)
+        Plt << fmt::I(5, loading_values.i_Number_of_Input_Load_Cases) << fmt::I(5, n)
+            << fmt::I(5, options_values.IUNITS) << fmt::T(105)
             << "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI";
         Plt.End_Line();
     }
 
     if (report && store_head) Print_Pile_Head_Conditions(k);
 
-    M_Max_Abs = 0.0;
-    V_Max_Abs = 0.0;
-    Stress_Max = 0.0;
-    Force_Imbalance_Max = 0.0;
-    Moment_Imbalance_Max = 0.0;
-    i_Node_Max_Moment_Imbalance = 0;
-    i_Node_Max_Force_Imbalance = 0;
+    case_results_values.M_Max_Abs = 0.0;
+    case_results_values.V_Max_Abs = 0.0;
+    case_state_values.Stress_Max = 0.0;
+    equilibrium_values.Force_Imbalance_Max = 0.0;
+    equilibrium_values.Moment_Imbalance_Max = 0.0;
+    equilibrium_values.i_Node_Max_Moment_Imbalance = 0;
+    equilibrium_values.i_Node_Max_Force_Imbalance = 0;
     // A case whose moments (or shears) are all zero finds no larger one: its extreme
     // then lies at the head, not at the depth of an earlier case.
-    X_M_Max = 0.0;
-    X_V_Max = 0.0;
+    case_results_values.X_M_Max = 0.0;
+    case_results_values.X_V_Max = 0.0;
 
     Set_Result_Columns();
     if (table) Print_Table_Heading();
 
-    const bool soil_movement = b_UseSoilMovement_ONE || b_UseSoilMovement_ALL;
+    const bool soil_movement = options_values.b_UseSoilMovement_ONE || options_values.b_UseSoilMovement_ALL;
     const int report_flag = 1;  // the check reports its outcome past the tip
     // An increment never set (or below 1) would print the head only: print every node.
-    const int print_step = i_PrintIncrement >= 1 ? i_PrintIncrement : 1;
+    const int print_step = options_values.i_PrintIncrement >= 1 ? options_values.i_PrintIncrement : 1;
     long long next_printed = 1;  // wide enough for any increment
     for (int b = 1; b <= n; ++b) {
         Compute_Node_Moment_Shear(b);
 
         const int s = i_Section_of_Node(b);
         const bool section_known = store_nodes && s >= 1 && s <= 20;
-        if (std::fabs(M_Cur_Node) > std::fabs(M_Max_Abs)) {
-            M_Max_Abs = M_Cur_Node;
-            X_M_Max = X_Node(b);
+        if (std::fabs(nodal_results_values.M_Cur_Node) > std::fabs(case_results_values.M_Max_Abs)) {
+            case_results_values.M_Max_Abs = nodal_results_values.M_Cur_Node;
+            case_results_values.X_M_Max = X_Node(b);
         }
-        if (section_known && std::fabs(M_Cur_Node) > std::fabs(M_Max_Section(s, k))) {
-            M_Max_Section(s, k) = M_Cur_Node;
+        if (section_known && std::fabs(nodal_results_values.M_Cur_Node) > std::fabs(M_Max_Section(s, k))) {
+            M_Max_Section(s, k) = nodal_results_values.M_Cur_Node;
             i_Node_M_Max_Section(s, k) = b;
         }
-        if (std::fabs(V_Cur_Node) > std::fabs(V_Max_Abs)) {
-            V_Max_Abs = V_Cur_Node;
-            X_V_Max = X_Node(b);
+        if (std::fabs(nodal_results_values.V_Cur_Node) > std::fabs(case_results_values.V_Max_Abs)) {
+            case_results_values.V_Max_Abs = nodal_results_values.V_Cur_Node;
+            case_results_values.X_V_Max = X_Node(b);
         }
-        if (section_known && std::fabs(V_Cur_Node) > std::fabs(V_Max_Section(s, k))) V_Max_Section(s, k) = V_Cur_Node;
+        if (section_known && std::fabs(nodal_results_values.V_Cur_Node) > std::fabs(V_Max_Section(s, k)))
+            V_Max_Section(s, k) = nodal_results_values.V_Cur_Node;
 
         double p;
         if (soil_movement) {
             double x = X_Node(b);
-            const double q = fn_Distributed_Load_At_Node(x, i_DistLoad_Case);
+            const double q = fn_Distributed_Load_At_Node(x, case_state_values.i_DistLoad_Case);
             p = -Es_Node(b) * (Y_Node(b) - Y_Soil_Node(b)) - q;
         } else {
             p = -Es_Node(b) * Y_Node(b);
@@ -303,29 +313,29 @@ void Print_Load_Case_Results(int& k, int& iterations) {
         P_Node(b) = p;
 
         if (b <= 2)
-            M_Head = M_Cur_Node;
+            equilibrium_values.M_Head = nodal_results_values.M_Cur_Node;
         else
             Verify_Pile_Equilibrium(b, report_flag);
 
         if (store_nodes) {
-            M_Node_Case(b, k) = M_Cur_Node;
-            V_Node_Case(b, k) = V_Cur_Node;
+            M_Node_Case(b, k) = nodal_results_values.M_Cur_Node;
+            V_Node_Case(b, k) = nodal_results_values.V_Cur_Node;
             Y_Node_Case(b, k) = Y_Node(b);
             P_Node_Case(b, k) = p;
             EI_Node_Case(b, k) = EI_Node(b);
         }
 
         const double y = Below_Tiny_As_Zero(Y_Node(b));
-        const double m = Below_Tiny_As_Zero(M_Cur_Node);
-        const double v = Below_Tiny_As_Zero(V_Cur_Node);
+        const double m = Below_Tiny_As_Zero(nodal_results_values.M_Cur_Node);
+        const double v = Below_Tiny_As_Zero(nodal_results_values.V_Cur_Node);
         const double p_out = Below_Tiny_As_Zero(p);
 
         if (b == 1 && store_head) {
-            V_Top_Case(k) = V_Cur_Node;
+            V_Top_Case(k) = nodal_results_values.V_Cur_Node;
             Yt_Case(k) = Y_Node(1);
-            St_Case(k) = S_Head;
-            Mt_Case(k) = M_Cur_Node;
-            Vt_Case(k) = V_Cur_Node;
+            St_Case(k) = nodal_results_values.S_Head;
+            Mt_Case(k) = nodal_results_values.M_Cur_Node;
+            Vt_Case(k) = nodal_results_values.V_Cur_Node;
         }
 
         Plt << fmt::ES(15, 7, X_Node(b)) << fmt::ES(15, 7, y) << fmt::ES(15, 7, m) << fmt::ES(15, 7, v)
@@ -336,15 +346,16 @@ void Print_Load_Case_Results(int& k, int& iterations) {
 
         if (b == next_printed) {
             if (table) {
-                double spring = Es_Node(b) * Increment_Length;
+                double spring = Es_Node(b) * nodes_values.Increment_Length;
                 if (b == 1 || b == n) spring *= 0.5;
-                const double values[10] = {us ? X_Node(b) / 12.0 : X_Node(b), y, m, v, S_Cur_Node,
-                                           Stress_Cur_Node, EI_Node(b), p_out, spring, Q_Node_Load(b)};
+                const double values[10] = {
+                    us ? X_Node(b) / 12.0 : X_Node(b),    y,          m,     v,      nodal_results_values.S_Cur_Node,
+                    nodal_results_values.Stress_Cur_Node, EI_Node(b), p_out, spring, Q_Node_Load(b)};
                 for (int i = 1; i <= 10; ++i) {
                     const int code = i_Result_Column(i);
                     if (code < 1 || code > 10) continue;
-                    Write_Real_Value(values[code - 1], i_Result_Cell_Width);
-                    if (code != 10) Write_Spaces(i_Result_Column_Gap);
+                    Write_Real_Value(values[code - 1], case_results_values.i_Result_Cell_Width);
+                    if (code != 10) Write_Spaces(case_results_values.i_Result_Column_Gap);
                 }
                 Write_Blank_Line();
             }
@@ -355,13 +366,14 @@ void Print_Load_Case_Results(int& k, int& iterations) {
     int beyond_tip = n + 1;
     Verify_Pile_Equilibrium(beyond_tip, report_flag);
 
-    if (table && i_Analysis_Type == i_Analysis_Type_Pile && !b_PrintNarrowReport) Print_Note();
+    if (table && options_values.i_Analysis_Type == i_Analysis_Type_Pile && !options_values.b_PrintNarrowReport)
+        Print_Note();
 
     if (store_head) {
         Y_Top_Case(k) = Y_Node(1);
         S_Top_Case(k) = St_Case(k);
-        M_Max_Case(k) = M_Max_Abs;
-        V_Max_Case(k) = V_Max_Abs;
+        M_Max_Case(k) = case_results_values.M_Max_Abs;
+        V_Max_Case(k) = case_results_values.V_Max_Abs;
     }
 
     const int zero_points = Count_Zero_Deflection_Points();
@@ -369,7 +381,7 @@ void Print_Load_Case_Results(int& k, int& iterations) {
 }
 
 // The starting values of report/case_results.hpp, put back at the start of every call.
-const Run_Values case_results_run_values{M_Max_Abs, V_Max_Abs, X_M_Max, X_V_Max, i_Result_Cell_Width,
-    i_Result_Column_Gap};
+Case_Results_Values case_results_values;
+static const Run_State_Entry case_results_entry{[] { case_results_values = Case_Results_Values{}; }};
 
 }  // namespace varek

@@ -38,16 +38,20 @@ inline Table<double, Max_Head_Cases> V_Top_Case{Static_Storage};
 inline Table<double, Max_Head_Cases> M_Max_Case{Static_Storage};  // largest-magnitude moment, with sign
 inline Table<double, Max_Head_Cases> V_Max_Case{Static_Storage};  // largest-magnitude shear, with sign
 
-// Working values of the case being reported.
-inline double M_Max_Abs = 0.0;  // largest-magnitude moment so far, with sign
-inline double V_Max_Abs = 0.0;
-inline double X_M_Max = 0.0;    // depth of the node where it was found
-inline double X_V_Max = 0.0;
+struct Case_Results_Values {
+    // Working values of the case being reported.
+    double M_Max_Abs = 0.0;  // largest-magnitude moment so far, with sign
+    double V_Max_Abs = 0.0;
+    double X_M_Max = 0.0;    // depth of the node where it was found
+    double X_V_Max = 0.0;
+
+    int i_Result_Cell_Width = 10;
+    int i_Result_Column_Gap = 1;
+};
+extern Case_Results_Values case_results_values;
 
 // Layout of the nodal table: column codes (11: no column), cell width and gap.
 inline Table<int, 10> i_Result_Column{Static_Storage};
-inline int i_Result_Cell_Width = 10;
-inline int i_Result_Column_Gap = 1;
 
 // Reports load case k, which converged in the given number of iterations.
 void Print_Load_Case_Results(int& k, int& iterations);

@@ -36,7 +36,7 @@ int Rows(int count, int capacity) { return std::clamp(count, 0, capacity); }
 
 void Print_Kmatrix_Control() {
     Write_Centered("Control Data for Pile-head Stiffness Computations");
-    switch (i_Kmatrix_Method) {
+    switch (other_blocks_values.i_Kmatrix_Method) {
         case 0:
             Rep.Line("  Computation Method 0 - Use loads from Load Case 1");
             Rep.Line();
@@ -49,11 +49,11 @@ void Print_Kmatrix_Control() {
             Rep.Line("  Computation Method 2 - Use user-specified maximum pile-head displacements");
             Rep.Line();
             Write_Label("  - Maximum pile-head displacement");
-            Write_Real_Value(Kmatrix_Max_Deflection, 12);
-            Rep << " " << fmt::Trim_Right(Unit_Deflection);
+            Write_Real_Value(other_blocks_values.Kmatrix_Max_Deflection, 12);
+            Rep << " " << fmt::Trim_Right(writers_values.Unit_Deflection);
             Write_Blank_Line();
             Write_Label("  - Maximum pile-head rotation    ");
-            Write_Real_Value(Kmatrix_Max_Rotation, 12);
+            Write_Real_Value(other_blocks_values.Kmatrix_Max_Rotation, 12);
             Rep << " radians";
             Write_Blank_Line();
             break;
@@ -61,12 +61,12 @@ void Print_Kmatrix_Control() {
             break;
     }
     Write_Label("  Number of K-matrix points to generate");
-    Rep << fmt::I(12, i_Kmatrix_Points);
+    Rep << fmt::I(12, other_blocks_values.i_Kmatrix_Points);
     Rep.End_Line();
-    if (i_Kmatrix_Distribution == 0) {
+    if (other_blocks_values.i_Kmatrix_Distribution == 0) {
         Rep << "  Point distribution method" << fmt::T(56) << "= logarithmic distribution";
         Rep.End_Line();
-    } else if (i_Kmatrix_Distribution == 1) {
+    } else if (other_blocks_values.i_Kmatrix_Distribution == 1) {
         Rep << "  Point distribution method" << fmt::T(56) << "= arithmetic distribution";
         Rep.End_Line();
     }
@@ -88,14 +88,15 @@ void Print_Pushover_Control() {
     }
     if (i_Pushover_Mode >= 2) {
         Rep.Line();
-        Rep << "  Number of user-defined pushover displacement values = " << fmt::I0(i_Pushover_Points);
+        Rep << "  Number of user-defined pushover displacement values = "
+            << fmt::I0(other_blocks_values.i_Pushover_Points);
         Rep.End_Line();
         Rep.Line();
         Rep.Line("     Point          Displacement");
-        Rep << "      No." << fmt::T(26) << fmt::Trim_Right(Unit_Deflection);
+        Rep << "      No." << fmt::T(26) << fmt::Trim_Right(writers_values.Unit_Deflection);
         Rep.End_Line();
         Rep.Line("  ------------      ------------");
-        const int n = Rows(i_Pushover_Points, Max_Analysis_Points);
+        const int n = Rows(other_blocks_values.i_Pushover_Points, Max_Analysis_Points);
         for (int i = 1; i <= n; ++i) {
             Rep << fmt::I(9, i) << fmt::X(11);
             Write_Real_Value(Pushover_User_Deflection(i), 12);
@@ -103,7 +104,7 @@ void Print_Pushover_Control() {
         }
     } else {
         Write_Label("Number of pushover points to generate");
-        Rep << fmt::I(12, i_Pushover_Points);
+        Rep << fmt::I(12, other_blocks_values.i_Pushover_Points);
         Rep.End_Line();
         if (i_Pushover_Mode == 0 || i_Pushover_Mode == 1) {
             Rep << "Pushover point distribution method" << fmt::T(56)
@@ -112,12 +113,12 @@ void Print_Pushover_Control() {
             Rep.Line();
         }
         Write_Label("Minimum pushover pile-head deflection");
-        Write_Real_Value(Pushover_Min_Deflection, 12);
-        Rep << " " << Unit_Deflection;
+        Write_Real_Value(other_blocks_values.Pushover_Min_Deflection, 12);
+        Rep << " " << writers_values.Unit_Deflection;
         Write_Blank_Line();
         Write_Label("Maximum pushover pile-head deflection");
-        Write_Real_Value(Pushover_Max_Deflection, 12);
-        Rep << " " << Unit_Deflection;
+        Write_Real_Value(other_blocks_values.Pushover_Max_Deflection, 12);
+        Rep << " " << writers_values.Unit_Deflection;
         Write_Blank_Line();
     }
     Rep.Blank_Lines(3);
@@ -129,7 +130,8 @@ void Print_Slope_And_Batter() {
         const char* label;
         double angle;
         int blanks_after;
-    } angles[2] = {{"Ground Slope Angle", Ground_Slope_Angle, 1}, {"Pile Batter Angle", Pile_Batter_Angle, 2}};
+    } angles[2] = {{"Ground Slope Angle", other_blocks_values.Ground_Slope_Angle, 1},
+                   {"Pile Batter Angle", other_blocks_values.Pile_Batter_Angle, 2}};
     for (const auto& a : angles) {
         Write_Label(a.label);
         Rep << fmt::F(12, 3, 180.0 * a.angle / Echo_Pi) << " degrees";
@@ -143,14 +145,14 @@ void Print_Slope_And_Batter() {
 
 void Print_PY_Modifiers() {
     Write_Centered("p-y Modification Factors for Group Action");
-    Rep << "Distribution of p-y modifiers with depth defined using " << fmt::I0(i_Num_PY_Modifiers)
+    Rep << "Distribution of p-y modifiers with depth defined using " << fmt::I0(options_values.i_Num_PY_Modifiers)
         << " points";
     Rep.End_Line();
     Rep.Line();
     Rep.Line("Point      Depth X         p-mult         y-mult");
-    Rep.Line(" No.          " + Trimmed(Unit_Depth));
+    Rep.Line(" No.          " + Trimmed(writers_values.Unit_Depth));
     Rep.Line("-----     ----------     ----------     ----------");
-    const int n = Rows(i_Num_PY_Modifiers, Max_PY_Modifiers);
+    const int n = Rows(options_values.i_Num_PY_Modifiers, Max_PY_Modifiers);
     for (int i = 1; i <= n; ++i) {
         Rep << fmt::I(3, i) << fmt::F(17, 3, X_PY_Modifier(i)) << fmt::F(15, 4, P_Multiplier(i))
             << fmt::F(15, 4, Y_Multiplier(i));
@@ -161,7 +163,7 @@ void Print_PY_Modifiers() {
 
 void Soil_Movement_Rows(int profile) {
     Rep.Line("Point       Depth X     Soil Movement");
-    Rep << " No." << fmt::T(16) << Unit_Depth << fmt::T(31) << Unit_Deflection;
+    Rep << " No." << fmt::T(16) << writers_values.Unit_Depth << fmt::T(31) << writers_values.Unit_Deflection;
     Rep.End_Line();
     Rep.Line("-----     ----------    -------------");
     const int n = Rows(i_Soil_Move_Points(profile), Max_Soil_Move_Rows);
@@ -173,7 +175,7 @@ void Soil_Movement_Rows(int profile) {
 }
 
 void Print_Soil_Movements() {
-    if (b_UseSoilMovement_ONE) {
+    if (options_values.b_UseSoilMovement_ONE) {
         Write_Centered("Lateral Soil Movements Applied to All Load Cases");
         Rep << "Profile of soil movement with depth defined using " << fmt::I0(i_Soil_Move_Points(0))
             << " points";
@@ -182,9 +184,9 @@ void Print_Soil_Movements() {
         Soil_Movement_Rows(0);
         Rep.Blank_Lines(3);
     }
-    if (b_UseSoilMovement_ALL) {
+    if (options_values.b_UseSoilMovement_ALL) {
         Write_Centered("Lateral Soil Movements Applied to Individual Load Cases");
-        const int cases = Rows(i_Number_of_Input_Load_Cases, Max_Soil_Move_Profiles);
+        const int cases = Rows(loading_values.i_Number_of_Input_Load_Cases, Max_Soil_Move_Profiles);
         for (int k = 1; k <= cases; ++k) {
             Rep << "Profile of soil movement with depth for load case " << fmt::I0(k) << " defined using "
                 << fmt::I0(i_Soil_Move_Points(k)) << " points";
@@ -200,7 +202,7 @@ void Print_Soil_Movements() {
 // INP00028: cycles outside 2 to 5000 under cyclic loading. A count that is not a
 // number is outside the range too.
 void Check_Cycles_Range() {
-    const double cycles = rd_Number_of_Cycles;
+    const double cycles = options_values.rd_Number_of_Cycles;
     if (cycles >= 2.0 && cycles <= 5000.0) return;
     auto block = [&](Channel& c) {
         c.Blank_Lines(2);
@@ -221,11 +223,11 @@ void Check_Cycles_Range() {
 }
 
 void Print_Loading_Type() {
-    if (b_Loading_CYCLIC) {
+    if (options_values.b_Loading_CYCLIC) {
         Write_Centered("Cyclic Loading Type");
         Rep.Line("Cyclic loading criteria were used for computation of p-y curves for all analyses.");
         Rep.Line();
-        Rep << "Number of cycles of loading = " << fmt::I0(Whole_Cycles(rd_Number_of_Cycles));
+        Rep << "Number of cycles of loading = " << fmt::I0(Whole_Cycles(options_values.rd_Number_of_Cycles));
         Rep.End_Line();
         Rep.Line();
         Check_Cycles_Range();
@@ -238,8 +240,8 @@ void Print_Loading_Type() {
 
 void Distributed_Load_Rows(int profile) {
     Rep.Line("Point           Depth X            Dist. Load");
-    Rep << " No." << fmt::T(20) << fmt::Trim_Right(Unit_Deflection) << fmt::T(38)
-        << fmt::Trim_Right(Unit_Line_Load);
+    Rep << " No." << fmt::T(20) << fmt::Trim_Right(writers_values.Unit_Deflection) << fmt::T(38)
+        << fmt::Trim_Right(writers_values.Unit_Line_Load);
     Rep.End_Line();
     Rep.Line("-----          ----------          ----------");
     const int n = Rows(i_Dist_Load_Points(profile), Max_Dist_Load_Points);
@@ -250,7 +252,7 @@ void Distributed_Load_Rows(int profile) {
 }
 
 void Print_Distributed_Loads() {
-    if (b_UseDistributedLoading_ONE) {
+    if (options_values.b_UseDistributedLoading_ONE) {
         Write_Centered("Distributed Lateral Loading Used For All Load Cases");
         Rep << "Distributed lateral load intensity defined using " << fmt::I0(i_Dist_Load_Points(0))
             << " points";
@@ -259,9 +261,9 @@ void Print_Distributed_Loads() {
         Distributed_Load_Rows(0);
         Rep.Blank_Lines(3);
     }
-    if (b_UseDistributedLoading_ALL) {
+    if (options_values.b_UseDistributedLoading_ALL) {
         Write_Centered("Distributed Lateral Loading for Individual Load Cases");
-        const int cases = Rows(i_Number_of_Input_Load_Cases, Max_Input_Load_Cases);
+        const int cases = Rows(loading_values.i_Number_of_Input_Load_Cases, Max_Input_Load_Cases);
         for (int k = 1; k <= cases; ++k) {
             const int n = i_Dist_Load_Points(k);
             Rep << "Distributed lateral load intensity for Load Case " << fmt::I0(k) << " defined using "
@@ -280,7 +282,7 @@ void Print_Distributed_Loads() {
 // The checks that need the whole input; the first that fails writes its block on the
 // run-message file and the report, stops the run and returns false.
 bool Check_Pile_Points() {
-    const int count = i_Number_of_Pile_Points;
+    const int count = sections_values.i_Number_of_Pile_Points;
     if (count >= 2 && count <= 40) return true;
     auto block = [&](Channel& c) {
         c.Blank_Lines(2);
@@ -304,16 +306,18 @@ bool Check_Pile_Points() {
 
 bool Check_Soil_Profile_Reaches_Tip() {
     // Without any layer the profile ends at the pile head.
-    const double bottom = i_Number_of_Layers >= 1 && i_Number_of_Layers <= Max_Soil_Layers
-                              ? XLayerBottom(i_Number_of_Layers)
-                              : 0.0;
-    if (!(Pile_Length > bottom) && i_Number_of_Layers >= 1) return true;
+    const double bottom =
+        soil_layers_values.i_Number_of_Layers >= 1 && soil_layers_values.i_Number_of_Layers <= Max_Soil_Layers
+            ? XLayerBottom(soil_layers_values.i_Number_of_Layers)
+            : 0.0;
+    if (!(sections_values.Pile_Length > bottom) && soil_layers_values.i_Number_of_Layers >= 1) return true;
     auto block = [&](Channel& c) {
         c.Line("**** Input Data Error No. 18 ****");
         c.Line();
         c << "Problem: The depth at the bottom of the lowermost soil layer is " << fmt::ES(12, 4, bottom);
         c.End_Line();
-        c << "         This depth is higher than the tip of the pile at " << fmt::ES(12, 4, Pile_Length) << ".";
+        c << "         This depth is higher than the tip of the pile at " << fmt::ES(12, 4, sections_values.Pile_Length)
+          << ".";
         c.End_Line();
         c.Line("Solution: Increase the depth of the soil profile or shorten the pile length.");
         c.Line();
@@ -326,14 +330,14 @@ bool Check_Soil_Profile_Reaches_Tip() {
 
 bool Check_Unit_Weight_Starts_At_Ground() {
     const double first = X_Gamma_Point(1);
-    if (first > X_Ground_Surface) {
+    if (first > soil_layers_values.X_Ground_Surface) {
         auto block = [&](Channel& c) {
             c.Line("**** Input Data Error No. 19 ****");
             c.Line();
             c.Line("The depth of the first point of the data for effective unit");
             c << "is located at " << fmt::F(12, 4, first) << " below the top of the pile.";
             c.End_Line();
-            c << "The ground surface is located at " << fmt::F(12, 4, X_Ground_Surface) << ".";
+            c << "The ground surface is located at " << fmt::F(12, 4, soil_layers_values.X_Ground_Surface) << ".";
             c.End_Line();
             c.Line("The first point for the effective unit weight should be located");
             c.Line("at the same elevation as the ground surface.");
@@ -344,14 +348,15 @@ bool Check_Unit_Weight_Starts_At_Ground() {
         Error_Stop("INP00019", 119);
         return false;
     }
-    if (first != X_Ground_Surface) {  // smaller, or not comparable
+    if (first != soil_layers_values.X_Ground_Surface) {  // smaller, or not comparable
         auto block = [&](Channel& c) {
             c.Line("**** Input Data Error No. 20 ****");
             c.Line();
             c << "Problem:  The first depth of the soil profile is located at " << fmt::F0(4, first);
             c.End_Line();
             c.Line("          below the top of the pile.");
-            c << "          The ground surface is elevation is located at " << fmt::F0(4, X_Ground_Surface) << ".";
+            c << "          The ground surface is elevation is located at "
+              << fmt::F0(4, soil_layers_values.X_Ground_Surface) << ".";
             c.End_Line();
             c.Line("Solution: Correct the input data so that the first depth of the soil profile ");
             c.Line("          data is be located at the same elevation as the ground surface.");
@@ -366,14 +371,15 @@ bool Check_Unit_Weight_Starts_At_Ground() {
 }
 
 bool Check_PY_Modifiers_Start_At_Ground() {
-    if (!b_UsePYModifiers || !(X_Ground_Surface > X_PY_Modifier(1))) return true;
+    if (!options_values.b_UsePYModifiers || !(soil_layers_values.X_Ground_Surface > X_PY_Modifier(1))) return true;
     auto block = [&](Channel& c) {
         c.Line("**** Input Data Error No. 21 ****");
         c.Line();
         c.Line("Problem:  The depth for the first data for p-multipliers is ");
         c << "          located at " << fmt::ES(12, 4, X_PY_Modifier(1)) << " below the top of the pile.";
         c.End_Line();
-        c << "          The ground surface is located at " << fmt::ES(12, 4, X_Ground_Surface) << ".";
+        c << "          The ground surface is located at " << fmt::ES(12, 4, soil_layers_values.X_Ground_Surface)
+          << ".";
         c.End_Line();
         c.Line("Solution: Correct the input data so that the first depth for ");
         c.Line("          the p-multiplier data is the same as the elevation as the ");
@@ -388,12 +394,12 @@ bool Check_PY_Modifiers_Start_At_Ground() {
 
 bool Check_Cycles_At_Least_Two() {
     // A count that is not a number is no valid count either.
-    if (!b_Loading_CYCLIC || rd_Number_of_Cycles >= 2.0) return true;
+    if (!options_values.b_Loading_CYCLIC || options_values.rd_Number_of_Cycles >= 2.0) return true;
     auto block = [&](Channel& c) {
         c.Line("**** Input Data Error No. 22 ****");
         c.Line();
         c.Line("Loading was specified as cyclic, but the number of cycles of ");
-        c << "loading was specified as " << fmt::I(12, Whole_Cycles(rd_Number_of_Cycles))
+        c << "loading was specified as " << fmt::I(12, Whole_Cycles(options_values.rd_Number_of_Cycles))
           << " (must range from 2 to 5000).";
         c.End_Line();
         c.Line();
@@ -421,23 +427,23 @@ void Print_Input_Data() {
     Print_Program_Options();
     Print_Pile_Properties();
 
-    const bool ei_only = i_Analysis_Type == i_Analysis_Type_EIOnly;
+    const bool ei_only = options_values.i_Analysis_Type == i_Analysis_Type_EIOnly;
     if (!ei_only) {
-        if (b_ComputeKmatrix) Print_Kmatrix_Control();
-        if (b_ComputePushover) Print_Pushover_Control();
-        if (b_ComputePileBuckling) Print_Buckling_Control();
+        if (options_values.b_ComputeKmatrix) Print_Kmatrix_Control();
+        if (options_values.b_ComputePushover) Print_Pushover_Control();
+        if (options_values.b_ComputePileBuckling) Print_Buckling_Control();
         Print_Slope_And_Batter();
         Print_Soil_Layers();
-        if (b_UsePYModifiers) Print_PY_Modifiers();
+        if (options_values.b_UsePYModifiers) Print_PY_Modifiers();
         Print_Soil_Movements();
         Print_Loading_Type();
         Print_Distributed_Loads();
-        if (b_UseLRFD)
+        if (options_values.b_UseLRFD)
             Compute_LRFD_Factored_Loads();
         else
             Print_Pile_Head_Loading();
-        if (b_UseTipShear) Print_Tip_Shear_Curve();
-        if (ib_PrintPYCurves == 1) Print_PY_Output_Depths();
+        if (options_values.b_UseTipShear) Print_Tip_Shear_Curve();
+        if (options_values.ib_PrintPYCurves == 1) Print_PY_Output_Depths();
     }
 
     if (!Check_Pile_Points()) return;

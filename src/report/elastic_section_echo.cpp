@@ -28,17 +28,17 @@ struct Units {
 };
 
 Units Section_Units() {
-    const std::string depth(fmt::Trim_Right(Unit_Depth));
-    const std::string dim(fmt::Trim_Right(Unit_Deflection));
-    const std::string force(fmt::Trim_Right(Unit_Force));
+    const std::string depth(fmt::Trim_Right(writers_values.Unit_Depth));
+    const std::string dim(fmt::Trim_Right(writers_values.Unit_Deflection));
+    const std::string force(fmt::Trim_Right(writers_values.Unit_Force));
     return Units{depth,
                  dim,
                  "sq. " + dim,
                  dim + "^4",
-                 std::string(fmt::Trim_Right(Unit_Stress)),
-                 force + std::string(fmt::Trim_Right(Unit_Slash)) + dim + "^2",
+                 std::string(fmt::Trim_Right(writers_values.Unit_Stress)),
+                 force + std::string(fmt::Trim_Right(writers_values.Unit_Slash)) + dim + "^2",
                  force + "-" + dim + "^2",
-                 std::string(fmt::Trim_Right(Unit_Moment)),
+                 std::string(fmt::Trim_Right(writers_values.Unit_Moment)),
                  force};
 }
 

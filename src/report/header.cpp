@@ -21,9 +21,9 @@ std::string Name_Of(std::string_view path) {
 }
 
 void Wide_File_Names() {
-    const File_Path_Parts input = Split_File_Path(fmt::Trim_Right(Input_File_Name));
-    const std::string names[4] = {Name_Of(Input_File_Name), Name_Of(Report_File_Name),
-                                  Name_Of(Plot_File_Name), Name_Of(Message_File_Name)};
+    const File_Path_Parts input = Split_File_Path(fmt::Trim_Right(run_call_values.Input_File_Name));
+    const std::string names[4] = {Name_Of(run_call_values.Input_File_Name), Name_Of(run_call_values.Report_File_Name),
+                                  Name_Of(run_call_values.Plot_File_Name), Name_Of(run_call_values.Message_File_Name)};
 
     Rep.Line("Path to file locations:");
     Rep.Line(fmt::Trim_Right(input.directory));
@@ -53,9 +53,9 @@ void Wide_File_Names() {
 }
 
 void Narrow_File_Names() {
-    const File_Path_Parts input = Split_File_Path(fmt::Trim_Right(Input_File_Name));
-    const std::string names[4] = {Name_Of(Input_File_Name), Name_Of(Report_File_Name),
-                                  Name_Of(Plot_File_Name), Name_Of(Message_File_Name)};
+    const File_Path_Parts input = Split_File_Path(fmt::Trim_Right(run_call_values.Input_File_Name));
+    const std::string names[4] = {Name_Of(run_call_values.Input_File_Name), Name_Of(run_call_values.Report_File_Name),
+                                  Name_Of(run_call_values.Plot_File_Name), Name_Of(run_call_values.Message_File_Name)};
 
     Msg.Line("File Path and Names Used for Analysis:");
     Rep.Line("Path to file locations on this computer:");
@@ -128,7 +128,7 @@ void Write_Long_Name(std::string_view name) {
 }
 
 void Print_Report_Header() {
-    const std::string_view version = fmt::Trim_Right(Version_String);
+    const std::string_view version = fmt::Trim_Right(run_call_values.Version_String);
     const int length = static_cast<int>(version.size());
 
     Rep.Line(std::string(80, '='));
@@ -144,7 +144,7 @@ void Print_Report_Header() {
     Rep.Line();
 
     Write_Centered("Files Used for Analysis");
-    if (b_PrintNarrowReport)
+    if (options_values.b_PrintNarrowReport)
         Narrow_File_Names();
     else
         Wide_File_Names();
@@ -176,21 +176,22 @@ void Print_Date_And_Time() {
 }
 
 void Print_Program_Options() {
-    const bool ei_only = i_Analysis_Type == i_Analysis_Type_EIOnly;
-    const std::string_view deflection = fmt::Trim_Right(Unit_Deflection);
+    const bool ei_only = options_values.i_Analysis_Type == i_Analysis_Type_EIOnly;
+    const std::string_view deflection = fmt::Trim_Right(writers_values.Unit_Deflection);
 
     Write_Centered("Program Options and Settings");
 
     Rep.Line("Computational Options:");
-    if (!b_UseLRFD && !ei_only) Rep.Line(" - Use unfactored loads in computations (conventional analysis)");
-    if (b_UseLRFD) Rep.Line(" - Use Load and Resistance Factors (LRFD) in computations");
+    if (!options_values.b_UseLRFD && !ei_only)
+        Rep.Line(" - Use unfactored loads in computations (conventional analysis)");
+    if (options_values.b_UseLRFD) Rep.Line(" - Use Load and Resistance Factors (LRFD) in computations");
     if (ei_only) Rep.Line(" - Compute nonlinear bending properties of pile only");
 
     Rep.Line("Engineering Units Used for Data Input and Computations:");
-    if (IUNITS == 1) {
+    if (options_values.IUNITS == 1) {
         Rep.Line(" - US Customary System Units (pounds, feet, inches)");
         Rep.Line();
-    } else if (IUNITS == 2) {
+    } else if (options_values.IUNITS == 2) {
         Rep.Line(" - International System Units (kilonewtons, meters, millimeters)");
         Rep.Line();
     }
@@ -198,77 +199,77 @@ void Print_Program_Options() {
     if (!ei_only) {
         Rep.Line("Analysis Control Options:");
         Write_Label(" - Maximum number of iterations allowed");
-        Rep << fmt::I(12, i_IterationsLimit);
+        Rep << fmt::I(12, options_values.i_IterationsLimit);
         Rep.End_Line();
         Write_Label(" - Deflection tolerance for convergence");
-        Rep << fmt::ES(12, 4, rd_ConvergenceTolerance) << " " << deflection;
+        Rep << fmt::ES(12, 4, options_values.rd_ConvergenceTolerance) << " " << deflection;
         Rep.End_Line();
         Write_Label(" - Maximum allowable deflection");
-        Rep << fmt::F(12, 4, rd_MaxDeflectionLimit) << " " << deflection;
+        Rep << fmt::F(12, 4, options_values.rd_MaxDeflectionLimit) << " " << deflection;
         Rep.End_Line();
         Write_Label(" - Number of pile increments");
-        Rep << fmt::I(12, i_NumberPileIncrements);
+        Rep << fmt::I(12, options_values.i_NumberPileIncrements);
         Rep.End_Line();
         Rep.Line();
 
         Rep.Line("Loading Type and Number of Cycles of Loading:");
-        if (b_Loading_CYCLIC) {
+        if (options_values.b_Loading_CYCLIC) {
             Rep.Line(" - Cyclic loading specified");
             Write_Label(" - Number of cycles of loading");
-            Rep << fmt::I(12, Whole_Cycles(rd_Number_of_Cycles)) << " cycles ";
+            Rep << fmt::I(12, Whole_Cycles(options_values.rd_Number_of_Cycles)) << " cycles ";
             Rep.End_Line();
         } else {
             Rep.Line(" - Static loading specified");
             Rep.Line();
         }
 
-        Rep.Line(b_UsePYModifiers ? " - Analysis uses p-y modification factors for p-y curves"
+        Rep.Line(options_values.b_UsePYModifiers ? " - Analysis uses p-y modification factors for p-y curves"
                                   : " - Use of p-y modification factors for p-y curves not selected");
-        if (b_UseDistributedLoading_ONE)
+        if (options_values.b_UseDistributedLoading_ONE)
             Rep.Line(" - Analysis includes loading by one distributed lateral load acting on pile");
-        if (b_UseDistributedLoading_ALL)
+        if (options_values.b_UseDistributedLoading_ALL)
             Rep.Line(" - Analysis includes loading by multiple distributed lateral loads acting on pile");
-        if (!b_UseDistributedLoading_ONE && !b_UseDistributedLoading_ALL)
+        if (!options_values.b_UseDistributedLoading_ONE && !options_values.b_UseDistributedLoading_ALL)
             Rep.Line(" - No distributed lateral loads are entered");
-        if (b_UseSoilMovement_ONE)
+        if (options_values.b_UseSoilMovement_ONE)
             Rep.Line(" - Analysis includes loading by one lateral soil movement profile acting on pile");
-        if (b_UseSoilMovement_ALL)
+        if (options_values.b_UseSoilMovement_ALL)
             Rep.Line(" - Analysis includes loading by multiple lateral soil movement profiles acting on pile");
-        if (!b_UseSoilMovement_ONE && !b_UseSoilMovement_ALL)
+        if (!options_values.b_UseSoilMovement_ONE && !options_values.b_UseSoilMovement_ALL)
             Rep.Line(" - Loading by lateral soil movements acting on pile not selected");
-        Rep.Line(b_UseTipShear ? " - Analysis includes tip shear resistance for short pile or shaft"
+        Rep.Line(options_values.b_UseTipShear ? " - Analysis includes tip shear resistance for short pile or shaft"
                                : " - Input of shear resistance at the pile tip not selected");
-        Rep.Line(b_ComputeKmatrix ? " - Compute pile-head foundation stiffness matrix  "
+        Rep.Line(options_values.b_ComputeKmatrix ? " - Compute pile-head foundation stiffness matrix  "
                                   : " - Computation of pile-head foundation stiffness matrix not selected");
-        Rep.Line(b_ComputePushover ? " - Compute push-over analysis of pile for specified deflections"
+        Rep.Line(options_values.b_ComputePushover ? " - Compute push-over analysis of pile for specified deflections"
                                    : " - Push-over analysis of pile not selected");
-        Rep.Line(b_ComputePileBuckling ? " - Compute buckling analysis of pile for specified loading"
+        Rep.Line(options_values.b_ComputePileBuckling ? " - Compute buckling analysis of pile for specified loading"
                                        : " - Buckling analysis of pile not selected");
         Rep.Line();
     }
 
     Rep.Line("Output Options:");
-    Rep.Line(fmt::Same_Text(Decimal_Mode, "COMMA")
+    Rep.Line(fmt::Same_Text(run_call_values.Decimal_Mode, "COMMA")
                  ? " - Output files use decimal commas to denote decimal symbols."
                  : " - Output files use decimal points to denote decimal symbols.");
 
     if (!ei_only) {
-        if (b_PrintSummaryOnly) {
+        if (options_values.b_PrintSummaryOnly) {
             Rep.Line(" - Report only summary tables of pile-head deflection, maximum bending moment,");
             Rep.Line("   and maximum shear force in output report file.");
         } else {
             Rep.Line(" - Values of pile-head deflection, bending moment, shear force, and ");
             Rep.Line("   soil reaction are printed for full length of pile.");
             Write_Label(" - Printing Increment (nodal spacing of output points)");
-            Rep << fmt::I0(i_PrintIncrement);
+            Rep << fmt::I0(options_values.i_PrintIncrement);
             Rep.End_Line();
         }
-        Rep.Line(ib_PrintPYCurves != 0
+        Rep.Line(options_values.ib_PrintPYCurves != 0
                      ? " - p-y curves computed and reported at user-specified depths"
                      : " - No p-y curves to be computed and reported for user-specified depths");
     }
 
-    if (b_PrintNarrowReport) {
+    if (options_values.b_PrintNarrowReport) {
         Rep.Line(" - Print using narrow report formats");
         Rep.Line("   (Note: Some output information is omitted from the narrow report formats)");
     } else {
@@ -276,12 +277,12 @@ void Print_Program_Options() {
     }
 
     // A tolerance that is not positive (or not a number) could never be met.
-    if (!(rd_ConvergenceTolerance > 0.0)) {
-        if (IUNITS == 2) {
-            rd_ConvergenceTolerance = 2.54e-8;  // the metric value of 1e-6 inches
+    if (!(options_values.rd_ConvergenceTolerance > 0.0)) {
+        if (options_values.IUNITS == 2) {
+            options_values.rd_ConvergenceTolerance = 2.54e-8;  // the metric value of 1e-6 inches
             Rep.Line("(Specified convergence tolerance of 0 reset by program to 0.0000000254 meters)");
         } else {
-            rd_ConvergenceTolerance = 1.0e-6;
+            options_values.rd_ConvergenceTolerance = 1.0e-6;
             Rep.Line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
         }
         Rep.Line();

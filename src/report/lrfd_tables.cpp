@@ -27,8 +27,8 @@ namespace {
 constexpr int i_Type_Elastic = 11;
 constexpr int i_Type_Elastic_Plastic = 12;
 
-int Combination_Count() { return std::clamp(i_Number_of_Input_Load_Cases, 0, Max_LRFD_Cases); }
-int Section_Count() { return std::clamp(i_Number_of_Sections, 0, Max_LRFD_Sections); }
+int Combination_Count() { return std::clamp(loading_values.i_Number_of_Input_Load_Cases, 0, Max_LRFD_Cases); }
+int Section_Count() { return std::clamp(sections_values.i_Number_of_Sections, 0, Max_LRFD_Sections); }
 
 bool Is_Elastic(int k) { return Pile_Sections(k).i_Section_Type == i_Type_Elastic; }
 bool Is_Tapered_EP(int k) {
@@ -38,7 +38,7 @@ bool Is_Tapered_EP(int k) {
 // The nodes of section k that exist; an empty range when the section holds none.
 void Section_Nodes(int k, int& first, int& last) {
     first = std::max(i_First_Node_of_Section(k), 1);
-    last = std::min({i_Last_Node_of_Section(k), i_Number_of_Nodes, i_Max_Nodes});
+    last = std::min({i_Last_Node_of_Section(k), nodes_values.i_Number_of_Nodes, i_Max_Nodes});
 }
 
 // The nominal moment capacity of section k at the thrust row of combination j (pile
@@ -161,7 +161,8 @@ void Compute_LRFD_Results() {
     i_LRFD_Node_Max_Moment.fill(0);
     for (int j = 1; j <= n; ++j)
         for (int k = 1; k <= K; ++k) Compare_Moments(j, k);
-    Find_Greatest(LRFD_Moment_Fraction, i_LRFD_Max_Moment_Case, i_LRFD_Max_Moment_Section);
+    Find_Greatest(LRFD_Moment_Fraction, lrfd_tables_values.i_LRFD_Max_Moment_Case,
+                  lrfd_tables_values.i_LRFD_Max_Moment_Section);
 
     LRFD_Max_Shear.fill(0.0);
     LRFD_Factored_Shear_Cap.fill(0.0);
@@ -169,7 +170,8 @@ void Compute_LRFD_Results() {
     i_LRFD_Node_Max_Shear.fill(1);
     for (int j = 1; j <= n; ++j)
         for (int k = 1; k <= K; ++k) Compare_Shears(j, k);
-    Find_Greatest(LRFD_Shear_Fraction, i_LRFD_Max_Shear_Case, i_LRFD_Max_Shear_Section);
+    Find_Greatest(LRFD_Shear_Fraction, lrfd_tables_values.i_LRFD_Max_Shear_Case,
+                  lrfd_tables_values.i_LRFD_Max_Shear_Section);
 }
 
 // --- The table ------------------------------------------------------------------
@@ -215,14 +217,14 @@ void LRFD_Row(Cell cell) {
     for (int i = 1; i <= 15; ++i) {
         const int code = i_LRFD_Column(i);
         if (code < 1 || code > 15) continue;
-        if (i > 1) Write_Spaces(i_LRFD_Column_Gap);
+        if (i > 1) Write_Spaces(lrfd_tables_values.i_LRFD_Column_Gap);
         cell(code);
     }
     Write_Blank_Line();
 }
 
 void Write_Heading() {
-    const int W = i_LRFD_Cell_Width;
+    const int W = lrfd_tables_values.i_LRFD_Cell_Width;
     for (int r = 0; r < 4; ++r) {
         LRFD_Row([&](int code) {
             const char* text = Headings[code - 1].row[r];
@@ -232,8 +234,8 @@ void Write_Heading() {
                 Rep << text;
         });
     }
-    const bool us = IUNITS == i_Units_USCS;
-    const bool si = IUNITS == i_Units_SI;
+    const bool us = options_values.IUNITS == i_Units_USCS;
+    const bool si = options_values.IUNITS == i_Units_SI;
     LRFD_Row([&](int code) {
         const LRFD_Heading& h = Headings[code - 1];
         if (!Is_Cell_Code(code))
@@ -254,14 +256,14 @@ void Write_Heading() {
 void Factor_Cell(double phi) {
     const std::string text = fmt::Fixed(7, 2, phi);
     if (text.size() <= 7)
-        Write_Centered_Cell(text + "   ", i_LRFD_Cell_Width);
+        Write_Centered_Cell(text + "   ", lrfd_tables_values.i_LRFD_Cell_Width);
     else
-        Write_Real_Value(phi, i_LRFD_Cell_Width);
+        Write_Real_Value(phi, lrfd_tables_values.i_LRFD_Cell_Width);
 }
 
 // "Pass" below a fraction magnitude of 1; 1 itself, more, and not-a-number fail.
 void Verdict_Cell(int k, double fraction) {
-    const int W = i_LRFD_Cell_Width;
+    const int W = lrfd_tables_values.i_LRFD_Cell_Width;
     if (Is_Elastic(k)) {
         Write_Centered_Cell("    N/A   ", W);
     } else if (std::fabs(fraction) < 1.0) {
@@ -269,12 +271,12 @@ void Verdict_Cell(int k, double fraction) {
     } else {
         Write_Centered_Cell("   FAIL   ", W);
         Add_Warning(-400);
-        ++i_LRFD_Fail_Count;
+        ++lrfd_tables_values.i_LRFD_Fail_Count;
     }
 }
 
 void Write_Row(int j, int k) {
-    const int W = i_LRFD_Cell_Width;
+    const int W = lrfd_tables_values.i_LRFD_Cell_Width;
     const bool elastic = Is_Elastic(k);
     LRFD_Row([&](int code) {
         switch (code) {
@@ -327,7 +329,7 @@ void Write_Row(int j, int k) {
 
 double Depth_Of_Node(int node) {
     const double x = node >= 1 && node <= i_Max_Node_Slots ? X_Node(node) : 0.0;
-    return IUNITS == i_Units_USCS ? x / 12.0 : x;
+    return options_values.IUNITS == i_Units_USCS ? x / 12.0 : x;
 }
 
 void Write_Section_Line(int k) {
@@ -340,24 +342,24 @@ void Write_Section_Line(int k) {
 
 void Write_LRFD_Performance_Table() {
     Write_Heading();
-    i_LRFD_Fail_Count = 0;
+    lrfd_tables_values.i_LRFD_Fail_Count = 0;
     Compute_LRFD_Results();
     const int n = Combination_Count();
     const int K = Section_Count();
     for (int j = 1; j <= n; ++j)
         for (int k = 1; k <= K; ++k) Write_Row(j, k);
     Rep.Line();
-    if (i_LRFD_Fail_Count == 0) {
+    if (lrfd_tables_values.i_LRFD_Fail_Count == 0) {
         Rep.Line("All LRFD load combinations have passed for all pile sections.");
     } else {
-        Rep << fmt::I0(i_LRFD_Fail_Count) << " LRFD load combinations have failed.";
+        Rep << fmt::I0(lrfd_tables_values.i_LRFD_Fail_Count) << " LRFD load combinations have failed.";
         Rep.End_Line();
     }
 }
 
 void Write_Max_LRFD_Moment_And_Shear() {
-    const bool us = IUNITS == i_Units_USCS;
-    const int cM = i_LRFD_Max_Moment_Case, kM = i_LRFD_Max_Moment_Section;
+    const bool us = options_values.IUNITS == i_Units_USCS;
+    const int cM = lrfd_tables_values.i_LRFD_Max_Moment_Case, kM = lrfd_tables_values.i_LRFD_Max_Moment_Section;
     Rep.Blank_Lines(2);
     Rep.Line("The load case and pile section with the greatest level of developed moment ");
     Rep.Line("capacity:");
@@ -382,8 +384,8 @@ void Write_Max_LRFD_Moment_And_Shear() {
         Rep.End_Line();
     }
 
-    if (!(i_Number_of_Sections >= 1 && Pile_Sections(1).b_Shear_Capacity_Given)) return;
-    const int cV = i_LRFD_Max_Shear_Case, kV = i_LRFD_Max_Shear_Section;
+    if (!(sections_values.i_Number_of_Sections >= 1 && Pile_Sections(1).b_Shear_Capacity_Given)) return;
+    const int cV = lrfd_tables_values.i_LRFD_Max_Shear_Case, kV = lrfd_tables_values.i_LRFD_Max_Shear_Section;
     Rep.Blank_Lines(2);
     Rep.Line("The load case and pile section with the greatest level of developed shear ");
     Rep.Line("capacity:");
@@ -409,7 +411,7 @@ void Write_Max_LRFD_Moment_And_Shear() {
 }
 
 // The starting values of report/lrfd_tables.hpp, put back at the start of every call.
-const Run_Values lrfd_tables_run_values{i_LRFD_Max_Moment_Case, i_LRFD_Max_Moment_Section,
-    i_LRFD_Max_Shear_Case, i_LRFD_Max_Shear_Section, i_LRFD_Fail_Count, i_LRFD_Cell_Width, i_LRFD_Column_Gap};
+LRFD_Tables_Values lrfd_tables_values;
+static const Run_State_Entry lrfd_tables_entry{[] { lrfd_tables_values = LRFD_Tables_Values{}; }};
 
 }  // namespace varek

@@ -23,19 +23,23 @@ inline Table2<double, Max_LRFD_Sections, Max_LRFD_Cases> LRFD_Factored_Shear_Cap
 inline Table2<double, Max_LRFD_Sections, Max_LRFD_Cases> LRFD_Shear_Fraction{Static_Storage};
 inline Table2<int, Max_LRFD_Sections, Max_LRFD_Cases> i_LRFD_Node_Max_Shear{Static_Storage};  // 1 unless tapered
 
-// The combination and section of the greatest moment and shear fractions (the first
-// in combination, then section order), and the "FAIL" verdicts of the last table.
-inline int i_LRFD_Max_Moment_Case = 1;
-inline int i_LRFD_Max_Moment_Section = 1;
-inline int i_LRFD_Max_Shear_Case = 1;
-inline int i_LRFD_Max_Shear_Section = 1;
-inline int i_LRFD_Fail_Count = 0;
+struct LRFD_Tables_Values {
+    // The combination and section of the greatest moment and shear fractions (the first
+    // in combination, then section order), and the "FAIL" verdicts of the last table.
+    int i_LRFD_Max_Moment_Case = 1;
+    int i_LRFD_Max_Moment_Section = 1;
+    int i_LRFD_Max_Shear_Case = 1;
+    int i_LRFD_Max_Shear_Section = 1;
+    int i_LRFD_Fail_Count = 0;
+
+    int i_LRFD_Cell_Width = 12;
+    int i_LRFD_Column_Gap = 1;
+};
+extern LRFD_Tables_Values lrfd_tables_values;
 
 // Layout of the table, set by the pile-head summary: fifteen column codes (16, 17:
 // no column), the cell width and the blanks before every column but the first.
 inline Table<int, 15> i_LRFD_Column{Static_Storage};
-inline int i_LRFD_Cell_Width = 12;
-inline int i_LRFD_Column_Gap = 1;
 
 // Fills the result tables and the governing entries from the solved combinations and
 // writes the table with the columns of i_LRFD_Column; each "FAIL" shown raises

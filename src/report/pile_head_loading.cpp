@@ -15,8 +15,8 @@ namespace {
 std::string Trimmed(std::string_view s) { return std::string(fmt::Trim_Right(s)); }
 
 void Write_Loading_Headings() {
-    const bool us = IUNITS != i_Units_SI;
-    if (!b_PrintNarrowReport) {
+    const bool us = options_values.IUNITS != i_Units_SI;
+    if (!options_values.b_PrintNarrowReport) {
         Rep.Line("Load    Load         Condition               Condition            Axial Thrust      Compute Top y ");
         Rep.Line(us ? " No.    Type             1                       2                 Force, lbs      vs. Pile Length"
                     : " No.    Type             1                       2                 Force, kN       vs. Pile Length");
@@ -34,10 +34,10 @@ void Write_Load_Case_Row(int k) {
     const int type = i_Load_Type(k);
     if (type < 1 || type > 5) return;
     const bool shear_given = type <= 3;  // condition 1 is a shear force, else a deflection
-    const std::string force = Trimmed(Unit_Force);
-    const std::string deflection = Trimmed(Unit_Deflection);
-    const std::string moment = deflection + Unit_Dash + force;
-    const std::string slope = deflection + Unit_Slash + deflection;
+    const std::string force = Trimmed(writers_values.Unit_Force);
+    const std::string deflection = Trimmed(writers_values.Unit_Deflection);
+    const std::string moment = deflection + writers_values.Unit_Dash + force;
+    const std::string slope = deflection + writers_values.Unit_Slash + deflection;
 
     const char* symbol2 = type == 3 ? "R = " : (type == 2 || type == 5) ? "S = " : "M = ";
     const std::string& unit2 = (type == 2 || type == 5) ? slope : moment;
@@ -49,7 +49,7 @@ void Write_Load_Case_Row(int k) {
     Write_Real_Value(Load_Value2(k), 12);
     Rep << fmt::A(" " + unit2, 9) << ' ';
     Write_Real_Value(Axial_Load_Case(k), 15);
-    if (!b_PrintNarrowReport) {
+    if (!options_values.b_PrintNarrowReport) {
         Write_Spaces(9);
         if (!shear_given)
             Rep << " N.A.";
@@ -63,11 +63,11 @@ void Write_Load_Case_Row(int k) {
 
 void Print_Pile_Head_Loading() {
     Write_Centered("Pile-head Loading and Pile-head Fixity Conditions");
-    Rep << "Number of loads specified = " << fmt::I0(i_Number_of_Input_Load_Cases);
+    Rep << "Number of loads specified = " << fmt::I0(loading_values.i_Number_of_Input_Load_Cases);
     Rep.End_Line();
     Rep.Line();
     Write_Loading_Headings();
-    const int cases = std::clamp(i_Number_of_Input_Load_Cases, 0, Max_Input_Load_Cases);
+    const int cases = std::clamp(loading_values.i_Number_of_Input_Load_Cases, 0, Max_Input_Load_Cases);
     for (int k = 1; k <= cases; ++k) Write_Load_Case_Row(k);
     Rep.Line();
     Rep.Line("V = shear force applied normal to pile axis");

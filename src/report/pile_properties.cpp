@@ -27,7 +27,7 @@ void Value_Line(std::string_view label, double value, std::string_view unit) {
 }
 
 void Write_Diameter_Table() {
-    const int n = i_Number_of_Pile_Points;
+    const int n = sections_values.i_Number_of_Pile_Points;
     Rep << "Pile diameters used for p-y curve computations are defined using " << fmt::I0(n) << " points.";
     Rep.End_Line();
     Rep.Line();
@@ -36,7 +36,7 @@ void Write_Diameter_Table() {
     Rep.Line();
     Rep.Line("            Depth Below           Pile    ");
     Rep.Line("Point        Pile Head          Diameter  ");
-    Rep.Line(IUNITS == i_Units_SI ? "               meters         millimeters "
+    Rep.Line(options_values.IUNITS == i_Units_SI ? "               meters         millimeters "
                                   : " No.            feet             inches   ");
     Rep.Line("-----      -------------     -------------");
     const int rows = std::clamp(n, 0, i_Max_Pile_Points);
@@ -46,7 +46,7 @@ void Write_Diameter_Table() {
         Rep << fmt::F(10, 3, X_Pile_Point(i));
         Write_Spaces(5);
         const double b = Pile_Point_Props(i, i_Prop_b);
-        if (IUNITS == i_Units_SI)
+        if (options_values.IUNITS == i_Units_SI)
             Rep << fmt::F(13, 2, b * 1000.0);  // metres to millimetres
         else
             Rep << fmt::F(13, 4, b);
@@ -78,42 +78,43 @@ void Write_Concrete_Or_Steel_Section(int k, const Pile_Section_Type& s) {
     const int type = s.i_Section_Type;
     Rep << "   Section " << fmt::I0(k) << Section_Kind(s);
     Rep.End_Line();
-    Value_Line("   Length of section", s.Section_Length, Unit_Depth);
+    Value_Line("   Length of section", s.Section_Length, writers_values.Unit_Depth);
     switch (type) {
-        case 1: Value_Line("   Shaft Diameter", s.Section_Diameter, Unit_Deflection); break;
-        case 2: Value_Line("   Casing outside diameter", s.Section_Diameter, Unit_Deflection); break;
-        case 3: Value_Line("   Section Diameter", s.Section_Diameter, Unit_Deflection); break;
-        case 4: Value_Line("   Pile diameter", s.Section_Diameter, Unit_Deflection); break;
-        case 5: Value_Line("   Pile Diameter", s.Section_Diameter, Unit_Deflection); break;
+        case 1: Value_Line("   Shaft Diameter", s.Section_Diameter, writers_values.Unit_Deflection); break;
+        case 2: Value_Line("   Casing outside diameter", s.Section_Diameter, writers_values.Unit_Deflection); break;
+        case 3: Value_Line("   Section Diameter", s.Section_Diameter, writers_values.Unit_Deflection); break;
+        case 4: Value_Line("   Pile diameter", s.Section_Diameter, writers_values.Unit_Deflection); break;
+        case 5: Value_Line("   Pile Diameter", s.Section_Diameter, writers_values.Unit_Deflection); break;
         case 6:
-            Value_Line("   Pile Diameter", s.Section_Diameter, Unit_Deflection);
-            Value_Line("   Void Diameter", s.Void_Diameter, Unit_Deflection);
+            Value_Line("   Pile Diameter", s.Section_Diameter, writers_values.Unit_Deflection);
+            Value_Line("   Void Diameter", s.Void_Diameter, writers_values.Unit_Deflection);
             break;
         case 7:
-            Value_Line("   Pile Width", s.Section_Diameter, Unit_Deflection);
-            Value_Line("   Corner Chamfer", s.Corner_Chamfer, Unit_Deflection);
+            Value_Line("   Pile Width", s.Section_Diameter, writers_values.Unit_Deflection);
+            Value_Line("   Corner Chamfer", s.Corner_Chamfer, writers_values.Unit_Deflection);
             break;
         case 8:
-            Value_Line("   Pile Width", s.Section_Diameter, Unit_Deflection);
-            Value_Line("   Void Diameter", s.Void_Diameter, Unit_Deflection);
-            Value_Line("   Corner Chamfer", s.Corner_Chamfer, Unit_Deflection);
+            Value_Line("   Pile Width", s.Section_Diameter, writers_values.Unit_Deflection);
+            Value_Line("   Void Diameter", s.Void_Diameter, writers_values.Unit_Deflection);
+            Value_Line("   Corner Chamfer", s.Corner_Chamfer, writers_values.Unit_Deflection);
             break;
-        case 9: Value_Line("   Pile Width", s.Section_Diameter, Unit_Deflection); break;
+        case 9: Value_Line("   Pile Width", s.Section_Diameter, writers_values.Unit_Deflection); break;
         case 10:
-            Value_Line("   Pile Width", s.Section_Diameter, Unit_Deflection);
-            Value_Line("   Void Diameter", s.Void_Diameter, Unit_Deflection);
+            Value_Line("   Pile Width", s.Section_Diameter, writers_values.Unit_Deflection);
+            Value_Line("   Void Diameter", s.Void_Diameter, writers_values.Unit_Deflection);
             break;
         default: break;
     }
     // Zero, negative or not-a-number: no capacity was given.
-    Value_Line("   Shear capacity of section", s.Shear_Capacity_Top > 0.0 ? s.Shear_Capacity_Top : 0.0, Unit_Force);
+    Value_Line("   Shear capacity of section", s.Shear_Capacity_Top > 0.0 ? s.Shear_Capacity_Top : 0.0,
+               writers_values.Unit_Force);
 }
 
 void Write_Micropile_Section(const Pile_Section_Type& s) {
     Rep << "   Section type" << fmt::T(56) << "= Micropile";
     Rep.End_Line();
-    Value_Line("   Length of section", s.Section_Length, Unit_Depth);
-    Value_Line("   Section Width", s.Section_Diameter, Unit_Deflection);
+    Value_Line("   Length of section", s.Section_Length, writers_values.Unit_Depth);
+    Value_Line("   Section Width", s.Section_Diameter, writers_values.Unit_Deflection);
 }
 
 void Write_Section_Block(int k) {
@@ -132,7 +133,7 @@ void Write_Section_Block(int k) {
 // Input error 27: a diameter of the table that is zero or negative (not-a-number
 // values pass). The message is written on the report first.
 bool Check_Pile_Diameters() {
-    const int rows = std::clamp(i_Number_of_Pile_Points, 0, i_Max_Pile_Points);
+    const int rows = std::clamp(sections_values.i_Number_of_Pile_Points, 0, i_Max_Pile_Points);
     bool bad = false;
     for (int i = 1; i <= rows; ++i) bad = bad || Pile_Point_Props(i, i_Prop_b) <= 0.0;
     if (!bad) return true;
@@ -158,14 +159,14 @@ bool Check_Pile_Diameters() {
 void Print_Pile_Properties() {
     Write_Centered("Pile Structural Properties and Geometry");
     Write_Label("Number of pile sections defined");
-    Rep << fmt::I(12, i_Number_of_Sections);
+    Rep << fmt::I(12, sections_values.i_Number_of_Sections);
     Rep.End_Line();
     Write_Label("Total length of pile");
-    Rep << fmt::F(12, 3, Pile_Length) << " " << Unit_Depth;
+    Rep << fmt::F(12, 3, sections_values.Pile_Length) << " " << writers_values.Unit_Depth;
     Rep.End_Line();
     Write_Label("Depth of ground surface below top of pile");
-    Rep << fmt::F(12, 4, X_Ground_Surface)
-        << " " << fmt::Trim_Right(Unit_Depth);
+    Rep << fmt::F(12, 4, soil_layers_values.X_Ground_Surface)
+        << " " << fmt::Trim_Right(writers_values.Unit_Depth);
     Rep.End_Line();
     Rep.Line();
 
@@ -174,9 +175,10 @@ void Print_Pile_Properties() {
     Rep.Line("Input Structural Properties for Pile Sections:");
     Rep.Line(std::string(46, '-'));
 
-    const int sections = std::clamp(i_Number_of_Sections, 0, i_Max_Sections);
-    for (i_Current_Section = 1; i_Current_Section <= sections; ++i_Current_Section) {
-        const int k = i_Current_Section;
+    const int sections = std::clamp(sections_values.i_Number_of_Sections, 0, i_Max_Sections);
+    for (run_call_values.i_Current_Section = 1; run_call_values.i_Current_Section <= sections;
+         ++run_call_values.i_Current_Section) {
+        const int k = run_call_values.i_Current_Section;
         Rep.Line();
         Rep << "Pile Section No. " << fmt::I0(k) << ":";
         Rep.End_Line();

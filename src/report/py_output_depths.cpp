@@ -23,7 +23,7 @@ void Stop_Depth_Below_Tip(int i, double depth) {
         c.Blank_Lines(2);
         c.Line("Solution:  Specify printing depths only for depths above the pile tip.");
         c.Blank_Lines(2);
-        c << "Input Point " << fmt::I0(i) << " at " << fmt::F0(2, depth) << " " << Unit_Deflection
+        c << "Input Point " << fmt::I0(i) << " at " << fmt::F0(2, depth) << " " << writers_values.Unit_Deflection
           << " was not printed because it is below the pile tip.";
         c.End_Line();
     };
@@ -55,7 +55,7 @@ void Write_User_Y_Values(int depths) {
     bool any = false;
     for (int i = 1; i <= depths; ++i) any = any || PY_Output_Rec(i).i_Num_Y_Values > 0;
     if (!any) return;
-    const std::string depth_unit(fmt::Trim_Right(Unit_Depth));
+    const std::string depth_unit(fmt::Trim_Right(writers_values.Unit_Depth));
     for (int i = 1; i <= depths; ++i) {
         const PY_Output_Record& rec = PY_Output_Rec(i);
         const int n = std::min(rec.i_Num_Y_Values, Max_PY_Output_Y_Values);
@@ -65,7 +65,7 @@ void Write_User_Y_Values(int depths) {
         Rep.End_Line();
         Rep.Line();
         Rep.Line("Point          y-value    ");
-        Rep << " No.              " << fmt::Trim_Right(Unit_Deflection);
+        Rep << " No.              " << fmt::Trim_Right(writers_values.Unit_Deflection);
         Rep.End_Line();
         Rep.Line("-----     ----------------");
         for (int j = 1; j <= n; ++j) {
@@ -81,16 +81,16 @@ void Write_User_Y_Values(int depths) {
 
 void Print_PY_Output_Depths() {
     Write_Centered("Specified Depths for Output of p-y Curves");
-    const int listed = std::clamp(i_Num_PY_Output_Depths, 0, Max_PY_Output_Depths);
-    ib_PrintPYCurves = 0;
-    i_Num_PY_Output_Depths = 0;
+    const int listed = std::clamp(other_blocks_values.i_Num_PY_Output_Depths, 0, Max_PY_Output_Depths);
+    options_values.ib_PrintPYCurves = 0;
+    other_blocks_values.i_Num_PY_Output_Depths = 0;
     for (int i = 1; i <= listed; ++i) {
         const double d = PY_Output_Rec(i).Depth;
-        if (X_Ground_Surface <= d && 0.0 <= d && d <= Pile_Length) {
-            i_Num_PY_Output_Depths = i_Num_PY_Output_Depths + 1;
-            PY_Output_Rec(i_Num_PY_Output_Depths).Depth = d;
-            ib_PrintPYCurves = 1;
-        } else if (d > Pile_Length) {
+        if (soil_layers_values.X_Ground_Surface <= d && 0.0 <= d && d <= sections_values.Pile_Length) {
+            other_blocks_values.i_Num_PY_Output_Depths = other_blocks_values.i_Num_PY_Output_Depths + 1;
+            PY_Output_Rec(other_blocks_values.i_Num_PY_Output_Depths).Depth = d;
+            options_values.ib_PrintPYCurves = 1;
+        } else if (d > sections_values.Pile_Length) {
             Stop_Depth_Below_Tip(i, d);
             return;
         } else {  // above the ground surface, negative, or not a number
@@ -98,7 +98,7 @@ void Print_PY_Output_Depths() {
             return;
         }
     }
-    const int n = i_Num_PY_Output_Depths;
+    const int n = other_blocks_values.i_Num_PY_Output_Depths;
 
     Rep << "Lateral load-transfer (p-y) curves are computed and output at " << fmt::I0(n) << " depths.";
     Rep.End_Line();
@@ -106,18 +106,20 @@ void Print_PY_Output_Depths() {
     Rep.Line("may differ from values computed at nodal points )");
     Rep.Blank_Lines(2);
     Rep.Line("Depth      Depth Below Pile Head      Depth Below Ground Surface");
-    Rep << " No." << fmt::T(22) << fmt::Trim_Right(Unit_Depth) << fmt::T(49) << fmt::Trim_Right(Unit_Depth);
+    Rep << " No." << fmt::T(22) << fmt::Trim_Right(writers_values.Unit_Depth) << fmt::T(49)
+        << fmt::Trim_Right(writers_values.Unit_Depth);
     Rep.End_Line();
     Rep.Line("-----      ---------------------      --------------------------");
     for (int i = 1; i <= n; ++i) {
         const double d = PY_Output_Rec(i).Depth;
-        Rep << fmt::I(3, i) << fmt::F(22, 3, d) << fmt::F(27, 3, d - X_Ground_Surface);
+        Rep << fmt::I(3, i) << fmt::F(22, 3, d) << fmt::F(27, 3, d - soil_layers_values.X_Ground_Surface);
         Rep.End_Line();
     }
     Rep.Line();
     // Formatted first into a text, so always with a decimal point.
-    Rep << "Depth of ground surface below top of pile = " << fmt::Trimmed_Fixed(15, 4, X_Ground_Surface) << " "
-        << fmt::Trim_Right(Unit_Depth);
+    Rep << "Depth of ground surface below top of pile = "
+        << fmt::Trimmed_Fixed(15, 4, soil_layers_values.X_Ground_Surface) << " "
+        << fmt::Trim_Right(writers_values.Unit_Depth);
     Rep.End_Line();
     Write_User_Y_Values(n);
     Rep.Blank_Lines(3);

@@ -69,15 +69,15 @@ std::string Trimmed_Number(int w, int d, double x) { return fmt::Trimmed_Fixed(w
 
 // Deeper than 6 m below the ground the liquefied-sand curves are outside their data.
 bool Liquefied_Layer_Too_Deep(int a) {
-    const double depth = XLayerBottom(a) - X_Ground_Surface;
-    if (IUNITS == i_Units_USCS) return depth > 19.68503937007874;
-    if (IUNITS == i_Units_SI) return depth > 6.0;
+    const double depth = XLayerBottom(a) - soil_layers_values.X_Ground_Surface;
+    if (options_values.IUNITS == i_Units_USCS) return depth > 19.68503937007874;
+    if (options_values.IUNITS == i_Units_SI) return depth > 6.0;
     return false;
 }
 
 void Liquefied_Sand_Warning(int a) {
     if (!Liquefied_Layer_Too_Deep(a)) return;
-    if (IUNITS == i_Units_USCS) {
+    if (options_values.IUNITS == i_Units_USCS) {
         Rep.Line("   Warning : The depth of this layer is deeper than the recommended depth limit ");
         Rep.Line("             for using the p-y criteria for liquefied sand.");
         Rep.Line();
@@ -97,9 +97,9 @@ void Liquefied_Sand_Warning(int a) {
 }
 
 void Hybrid_Liquefied_Sand_Block(int a) {
-    const std::string blows = IUNITS == i_Units_USCS ? " blows/ft" : " blows/0.3 m";
+    const std::string blows = options_values.IUNITS == i_Units_USCS ? " blows/ft" : " blows/0.3 m";
     if (Sur_Soil(2 * a - 1) != 0.0 || Sur_Soil(2 * a) != 0.0)
-        Pair("Residual Strength", Sur_Soil(2 * a - 1), Sur_Soil(2 * a), Word(Unit_Soil_Stress));
+        Pair("Residual Strength", Sur_Soil(2 * a - 1), Sur_Soil(2 * a), Word(writers_values.Unit_Soil_Stress));
     else
         Pair("SPT (N1)60-cs", SPT_Soil(2 * a - 1), SPT_Soil(2 * a), blows);
     Column_Pair("Epsilon-50", E50_Soil, a, "");
@@ -137,7 +137,7 @@ void Hybrid_Liquefied_Sand_Block(int a) {
 }
 
 void Piedmont_Block(int a) {
-    const std::string blows = IUNITS == i_Units_USCS ? " blows/ft" : " blows/0.3 m";
+    const std::string blows = options_values.IUNITS == i_Units_USCS ? " blows/ft" : " blows/0.3 m";
     switch (i_Piedmont_Test(2 * a - 1)) {
         case 1:
             Rep.Line("   The type of field test is the Standard Penetration Test (SPT)");
@@ -145,15 +145,15 @@ void Piedmont_Block(int a) {
             break;
         case 2:
             Rep.Line("   The type of field test is the Cone Penetration Test (CPT)");
-            Column_Pair("Cone tip resistance", Qc_Soil, a, Word(Unit_Stress));
+            Column_Pair("Cone tip resistance", Qc_Soil, a, Word(writers_values.Unit_Stress));
             break;
         case 3:
             Rep.Line("   The type of field test is the Dilatometer Test (DMT)");
-            Column_Pair("Dilatometer modulus", DMT_Soil, a, Word(Unit_Stress));
+            Column_Pair("Dilatometer modulus", DMT_Soil, a, Word(writers_values.Unit_Stress));
             break;
         case 4:
             Rep.Line("   The type of field test is the Pressuremeter Test (PMT)");
-            Column_Pair("Pressuremeter modulus", PMT_Soil, a, Word(Unit_Stress));
+            Column_Pair("Pressuremeter modulus", PMT_Soil, a, Word(writers_values.Unit_Stress));
             break;
         default:
             break;
@@ -161,7 +161,7 @@ void Piedmont_Block(int a) {
 }
 
 void Massive_Rock_Block(int a) {
-    const std::string stress = Word(Unit_Stress);
+    const std::string stress = Word(writers_values.Unit_Stress);
     Column_Pair("Uniaxial compressive strength", Qu_Rock_Soil, a, stress);
     Column_Pair("Poisson's ratio", Poisson_Soil, a, "");
     Label_Line("Option 1: Intact rock modulus at top of layer", Ei_Rock_Soil(2 * a - 1), stress);
@@ -179,9 +179,9 @@ void Massive_Rock_Block(int a) {
 
 void User_Curve_Table(int column) {
     Rep.Line("Point                y                     p     ");
-    if (IUNITS == i_Units_USCS)
+    if (options_values.IUNITS == i_Units_USCS)
         Rep.Line(" No.              inches                lb/inch  ");
-    else if (IUNITS == i_Units_SI)
+    else if (options_values.IUNITS == i_Units_SI)
         Rep.Line(" No.              meters                  kN/m   ");
     Rep.Line("-----          ------------          ------------");
     for (int k = 1; k <= i_User_Curve_Points(column); ++k) {
@@ -195,7 +195,7 @@ void User_Curve_Table(int column) {
 }
 
 void User_Curves_Block(int a) {
-    const std::string depth_unit(fmt::Trim_Right(Unit_Depth));
+    const std::string depth_unit(fmt::Trim_Right(writers_values.Unit_Depth));
     Rep.Blank_Lines(2);
     Rep << "User-specified p-y curve at top of layer " << fmt::I0(a) << " at depth = "
         << Trimmed_Number(15, 4, P_User(0, 2 * a - 1)) << " " << depth_unit;
@@ -238,14 +238,14 @@ void Layer_Block(int a, int model) {
     Rep << "Layer " << fmt::I0(a) << " is " << Block_Heading(model);
     Rep.End_Line();
     Rep.Line();
-    const std::string depth = Word(Unit_Depth), weight = Word(Unit_Unit_Weight);
+    const std::string depth = Word(writers_values.Unit_Depth), weight = Word(writers_values.Unit_Unit_Weight);
     Label_Line("Distance from top of pile to top of layer", XLayerTop(a), depth);
     Label_Line("Distance from top of pile to bottom of layer", XLayerBottom(a), depth);
     Label_Line("Effective unit weight at top of layer", Gamma_Soil(2 * a - 1), weight);
     Label_Line("Effective unit weight at bottom of layer", Gamma_Soil(2 * a), weight);
 
-    const std::string soil_stress = Word(Unit_Soil_Stress), stress = Word(Unit_Stress);
-    const std::string k_unit = Word(Unit_Subgrade_Modulus);
+    const std::string soil_stress = Word(writers_values.Unit_Soil_Stress), stress = Word(writers_values.Unit_Stress);
+    const std::string k_unit = Word(writers_values.Unit_Subgrade_Modulus);
     const auto cohesion = [&] { Column_Pair("Undrained cohesion", Cohesion_Soil, a, soil_stress); };
     const auto e50 = [&] { Column_Pair("Epsilon-50", E50_Soil, a, ""); };
     const auto k = [&] { Pair("Subgrade k", K_Soil_Top(a), K_Soil_Bottom(a), k_unit); };
@@ -319,7 +319,8 @@ void Layer_Block(int a, int model) {
 }  // namespace
 
 void Print_Soil_Layers() {
-    const int n = i_Number_of_Layers < Max_Soil_Layers ? i_Number_of_Layers : Max_Soil_Layers;
+    const int n = soil_layers_values.i_Number_of_Layers < Max_Soil_Layers ? soil_layers_values.i_Number_of_Layers
+                                                                          : Max_Soil_Layers;
     Rep.Line(std::string(80, '-'));
     Rep.Line(std::string(23, ' ') + "Soil and Rock Layering Information");
     Rep.Line(std::string(80, '-'));
@@ -336,14 +337,15 @@ void Print_Soil_Layers() {
 
     // Without layers there is no lowest layer to measure.
     if (n >= 1) {
-        Rep << " (Depth of the lowest soil layer extends " << Trimmed_Number(15, 3, XLayerBottom(n) - Pile_Length)
-            << " " << fmt::Trim_Right(Unit_Depth) << " below the pile tip)";
+        Rep << " (Depth of the lowest soil layer extends "
+            << Trimmed_Number(15, 3, XLayerBottom(n) - sections_values.Pile_Length) << " "
+            << fmt::Trim_Right(writers_values.Unit_Depth) << " below the pile tip)";
         Rep.End_Line();
         Rep.Line();
     }
 
     Check_Soil_Unit_Weights();
-    if (b_PrintNarrowReport) {
+    if (options_values.b_PrintNarrowReport) {
         Rep.Line();
         return;
     }

@@ -233,7 +233,7 @@ void Row_Cells(int a, bool top) {
 
 void Heading_Line(const char* fixed, int line) {
     Rep << fixed;
-    const bool si = IUNITS == i_Units_SI;
+    const bool si = options_values.IUNITS == i_Units_SI;
     for (int col = 0; col < Column_Count; ++col) {
         if (b_Column_On(col + 1) == 0) continue;
         const Column_Heading& h = Headings[col];
@@ -255,7 +255,8 @@ void Write_Soil_Type_Heading2(int& code) {
 }
 
 void Print_Soil_Property_Summary() {
-    const int n = i_Number_of_Layers < Max_Soil_Layers ? i_Number_of_Layers : Max_Soil_Layers;
+    const int n = soil_layers_values.i_Number_of_Layers < Max_Soil_Layers ? soil_layers_values.i_Number_of_Layers
+                                                                          : Max_Soil_Layers;
     b_Column_On.fill(0);
     for (int a = 1; a <= n; ++a) {
         const std::string m = Layer_Model_Name(a);
@@ -263,12 +264,12 @@ void Print_Soil_Property_Summary() {
             if (Column_Used_By(col, m)) b_Column_On(col + 1) = -1;
     }
 
-    if (IUNITS == i_Units_USCS || IUNITS == i_Units_SI) {
+    if (options_values.IUNITS == i_Units_USCS || options_values.IUNITS == i_Units_SI) {
         Rep.Line();
         Write_Centered("Summary of Input Soil Properties");
         Heading_Line("Layer         Soil Type          Layer      Effective   ", 1);
         Heading_Line("Layer           Name             Depth       Unit Wt.   ", 2);
-        Heading_Line(IUNITS == i_Units_USCS ? " Num.     (p-y Curve Type)        ft           pcf      "
+        Heading_Line(options_values.IUNITS == i_Units_USCS ? " Num.     (p-y Curve Type)        ft           pcf      "
                                             : " Num.     (p-y Curve Type)         m          kN/m3     ",
                      3);
         Heading_Line("-----   -------------------   ----------   ----------   ", 4);

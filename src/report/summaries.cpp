@@ -49,16 +49,16 @@ constexpr const char* Load2_Label_US[5] = {" M, in-lb ", "  S, rad  ", "R, in-lb
 constexpr const char* Load2_Label_SI[5] = {"  M, kN-m ", "  S, rad  ", " R, kN-m/r", "  M, kN-m ", "  S, rad  "};
 
 void Set_Summary_Columns() {
-    if (b_PrintNarrowReport) {
+    if (options_values.b_PrintNarrowReport) {
         const int codes[10] = {1, 11, 7, 10, 9, 8, 0, 0, 0, 0};
         for (int i = 1; i <= 10; ++i) i_Summary_Column(i) = codes[i - 1];
-        i_Summary_Cell_Width = 12;
-        i_Summary_Column_Gap = 3;
+        summaries_values.i_Summary_Cell_Width = 12;
+        summaries_values.i_Summary_Column_Gap = 3;
     } else {
         const int codes[10] = {1, 2, 3, 4, 5, 6, 7, 10, 9, 8};
         for (int i = 1; i <= 10; ++i) i_Summary_Column(i) = codes[i - 1];
-        i_Summary_Cell_Width = 10;
-        i_Summary_Column_Gap = 1;
+        summaries_values.i_Summary_Cell_Width = 10;
+        summaries_values.i_Summary_Column_Gap = 1;
     }
 }
 
@@ -69,7 +69,7 @@ void Summary_Row(Piece piece) {
     for (int i = 1; i <= 10; ++i) {
         const int code = i_Summary_Column(i);
         if (code < 1 || code > 11) continue;
-        if (i > 1) Write_Spaces(i_Summary_Column_Gap);
+        if (i > 1) Write_Spaces(summaries_values.i_Summary_Column_Gap);
         piece(code);
     }
     Write_Blank_Line();
@@ -77,7 +77,7 @@ void Summary_Row(Piece piece) {
 
 void Heading_Cell(const Summary_Column_Text& c, const char* text) {
     if (c.centred)
-        Write_Centered_Cell(text, i_Summary_Cell_Width);
+        Write_Centered_Cell(text, summaries_values.i_Summary_Cell_Width);
     else
         Rep << text;
 }
@@ -85,13 +85,13 @@ void Heading_Cell(const Summary_Column_Text& c, const char* text) {
 void Print_Load_Type_Definitions() {
     Rep.Line("Definitions of Pile-head Loading Conditions:");
     Rep.Line();
-    if (IUNITS == i_Units_USCS) {
+    if (options_values.IUNITS == i_Units_USCS) {
         Rep.Line("Load Type 1: Load 1 = Shear, V, lbs, and Load 2 = Moment, M, in-lbs");
         Rep.Line("Load Type 2: Load 1 = Shear, V, lbs, and Load 2 = Slope, S, radians");
         Rep.Line("Load Type 3: Load 1 = Shear, V, lbs, and Load 2 = Rot. Stiffness, R, in-lbs/rad.");
         Rep.Line("Load Type 4: Load 1 = Top Deflection, y, inches, and Load 2 = Moment, M, in-lbs");
         Rep.Line("Load Type 5: Load 1 = Top Deflection, y, inches, and Load 2 = Slope, S, radians");
-    } else if (IUNITS == i_Units_SI) {
+    } else if (options_values.IUNITS == i_Units_SI) {
         Rep.Line("Load Type 1: Load 1 = Shear, V, kN, and Load 2 = Moment, M, kN-m ");
         Rep.Line("Load Type 2: Load 1 = Shear, V, kN, and Load 2 = Slope, S, radians");
         Rep.Line("Load Type 3: Load 1 = Shear, V, kN, and Load 2 = Rot. Stiffness, R, kN-m/rad.");
@@ -104,23 +104,23 @@ void Print_Load_Type_Definitions() {
 void Print_Conventional_Heading() {
     Summary_Row([](int code) { Heading_Cell(Summary_Columns[code - 1], Summary_Columns[code - 1].row1); });
     Summary_Row([](int code) { Heading_Cell(Summary_Columns[code - 1], Summary_Columns[code - 1].row2); });
-    if (IUNITS == i_Units_USCS)
+    if (options_values.IUNITS == i_Units_USCS)
         Summary_Row([](int code) { Heading_Cell(Summary_Columns[code - 1], Summary_Columns[code - 1].unit_us); });
-    else if (IUNITS == i_Units_SI)
+    else if (options_values.IUNITS == i_Units_SI)
         Summary_Row([](int code) { Heading_Cell(Summary_Columns[code - 1], Summary_Columns[code - 1].unit_si); });
     Summary_Row([](int code) {
         const Summary_Column_Text& c = Summary_Columns[code - 1];
         if (c.centred)
-            Rep << std::string(static_cast<std::size_t>(i_Summary_Cell_Width), '-');
+            Rep << std::string(static_cast<std::size_t>(summaries_values.i_Summary_Cell_Width), '-');
         else
             Rep << c.underline;
     });
 }
 
 void Print_LRFD_Heading() {
-    const bool us = IUNITS == i_Units_USCS;
-    if (!us && IUNITS != i_Units_SI) return;
-    if (b_PrintNarrowReport) {
+    const bool us = options_values.IUNITS == i_Units_USCS;
+    if (!us && options_values.IUNITS != i_Units_SI) return;
+    if (options_values.b_PrintNarrowReport) {
         Rep.Line("                         Maximum        Maximum                 ");
         Rep.Line("Load     Pile-head       Moment          Shear        Pile-Head ");
         Rep.Line("Case    Deflection       in Pile        in Pile       Rotation  ");
@@ -143,11 +143,11 @@ void Print_LRFD_Heading() {
 }
 
 void Print_Conventional_Row(int k) {
-    const int t = i_Type_BC;
-    const bool us = IUNITS == i_Units_USCS;
-    const bool labelled = t >= 1 && t <= 5 && (us || IUNITS == i_Units_SI);
+    const int t = case_state_values.i_Type_BC;
+    const bool us = options_values.IUNITS == i_Units_USCS;
+    const bool labelled = t >= 1 && t <= 5 && (us || options_values.IUNITS == i_Units_SI);
     Summary_Row([&](int code) {
-        const int w = i_Summary_Cell_Width;
+        const int w = summaries_values.i_Summary_Cell_Width;
         switch (code) {
             case 1: Rep << fmt::I(3, k) << " "; break;
             // A load type without a label (outside 1 to 5) shows blanks.
@@ -167,27 +167,27 @@ void Print_Conventional_Row(int k) {
 }
 
 void Print_LRFD_Row(int k) {
-    if (b_PrintNarrowReport) {
-        i_Summary_Cell_Width = 13;
-        i_Summary_Column_Gap = 2;
+    if (options_values.b_PrintNarrowReport) {
+        summaries_values.i_Summary_Cell_Width = 13;
+        summaries_values.i_Summary_Column_Gap = 2;
     } else {
-        i_Summary_Cell_Width = 14;
-        i_Summary_Column_Gap = 2;
+        summaries_values.i_Summary_Cell_Width = 14;
+        summaries_values.i_Summary_Column_Gap = 2;
     }
-    const int w = i_Summary_Cell_Width;
+    const int w = summaries_values.i_Summary_Cell_Width;
     Rep << fmt::I(3, k) << " ";
     const bool factored = k >= 1 && k <= Max_LRFD_Combinations;
-    if (!b_PrintNarrowReport) {
+    if (!options_values.b_PrintNarrowReport) {
         const double loads[3] = {factored ? Factored_Shear(k) : 0.0, factored ? Factored_Moment(k) : 0.0,
                                  factored ? Factored_Axial(k) : 0.0};
         for (double value : loads) {
-            Write_Spaces(i_Summary_Column_Gap);
+            Write_Spaces(summaries_values.i_Summary_Column_Gap);
             Write_Real_Value(value, w);
         }
     }
     const double results[4] = {Y_Top_Case(k), M_Max_Case(k), V_Max_Case(k), S_Top_Case(k)};
     for (double value : results) {
-        Write_Spaces(i_Summary_Column_Gap);
+        Write_Spaces(summaries_values.i_Summary_Column_Gap);
         Write_Real_Value(value, w);
     }
     Write_Blank_Line();
@@ -196,15 +196,17 @@ void Print_LRFD_Row(int k) {
 }  // namespace
 
 void Write_Pile_Head_Summary() {
-    Max_Top_Deflection = 0.0;
-    Max_Top_Rotation = 0.0;
-    const bool us = IUNITS == i_Units_USCS;
+    summaries_values.Max_Top_Deflection = 0.0;
+    summaries_values.Max_Top_Rotation = 0.0;
+    const bool us = options_values.IUNITS == i_Units_USCS;
     // The per-case tables hold Max_Head_Cases cases.
-    const int n = i_Number_of_Input_Load_Cases < Max_Head_Cases ? i_Number_of_Input_Load_Cases : Max_Head_Cases;
+    const int n = loading_values.i_Number_of_Input_Load_Cases < Max_Head_Cases
+                      ? loading_values.i_Number_of_Input_Load_Cases
+                      : Max_Head_Cases;
 
-    Write_Centered(b_UseLRFD ? "Summary of Pile Responses for LRFD Analyses"
+    Write_Centered(options_values.b_UseLRFD ? "Summary of Pile Responses for LRFD Analyses"
                              : "Summary of Pile-head Responses for Conventional Analyses");
-    if (!b_UseLRFD) {
+    if (!options_values.b_UseLRFD) {
         Print_Load_Type_Definitions();
         Set_Summary_Columns();
         Print_Conventional_Heading();
@@ -213,13 +215,15 @@ void Write_Pile_Head_Summary() {
     }
 
     for (int k = 1; k <= n; ++k) {
-        i_Type_BC = b_UseLRFD ? 1 : i_Load_Type(k);
-        if (b_UseLRFD)
+        case_state_values.i_Type_BC = options_values.b_UseLRFD ? 1 : i_Load_Type(k);
+        if (options_values.b_UseLRFD)
             Print_LRFD_Row(k);
         else
             Print_Conventional_Row(k);
-        if (std::fabs(Y_Top_Case(k)) > std::fabs(Max_Top_Deflection)) Max_Top_Deflection = Y_Top_Case(k);
-        if (std::fabs(S_Top_Case(k)) > std::fabs(Max_Top_Rotation)) Max_Top_Rotation = S_Top_Case(k);
+        if (std::fabs(Y_Top_Case(k)) > std::fabs(summaries_values.Max_Top_Deflection))
+            summaries_values.Max_Top_Deflection = Y_Top_Case(k);
+        if (std::fabs(S_Top_Case(k)) > std::fabs(summaries_values.Max_Top_Rotation))
+            summaries_values.Max_Top_Rotation = S_Top_Case(k);
     }
 
     for (int k = 1; k <= n; ++k) {
@@ -231,32 +235,33 @@ void Write_Pile_Head_Summary() {
     }
 
     Rep.Blank_Lines(2);
-    Rep << "Maximum pile-head deflection = " << fmt::Trimmed_Fixed(15, 10, Max_Top_Deflection)
-        << (us ? " inches" : IUNITS == i_Units_SI ? " meters" : "");
+    Rep << "Maximum pile-head deflection = " << fmt::Trimmed_Fixed(15, 10, summaries_values.Max_Top_Deflection)
+        << (us ? " inches" : options_values.IUNITS == i_Units_SI ? " meters" : "");
     Rep.End_Line();
-    Rep << "Maximum pile-head rotation   = " << fmt::Trimmed_Fixed(15, 10, Max_Top_Rotation) << " radians = "
-        << fmt::Trimmed_Fixed(15, 6, 180.0 * Max_Top_Rotation / 3.141592654) << " deg. ";
+    Rep << "Maximum pile-head rotation   = " << fmt::Trimmed_Fixed(15, 10, summaries_values.Max_Top_Rotation)
+        << " radians = " << fmt::Trimmed_Fixed(15, 6, 180.0 * summaries_values.Max_Top_Rotation / 3.141592654)
+        << " deg. ";
     Rep.End_Line();
 
-    if (b_UseLRFD) {
+    if (options_values.b_UseLRFD) {
         Write_Centered("LRFD Performance by Load Case Combination");
         const int moment_only[15] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 17, 17, 17};
         for (int i = 1; i <= 15; ++i) i_LRFD_Column(i) = moment_only[i - 1];
-        const bool shear_given = i_Number_of_Sections >= 1 && Pile_Sections(1).b_Shear_Capacity_Given;
+        const bool shear_given = sections_values.i_Number_of_Sections >= 1 && Pile_Sections(1).b_Shear_Capacity_Given;
         if (shear_given) {
             const int with_shear[8] = {12, 13, 8, 14, 15, 9, 10, 11};
             for (int i = 8; i <= 15; ++i) i_LRFD_Column(i) = with_shear[i - 8];
         }
-        if (!b_PrintNarrowReport) {
-            i_LRFD_Column_Gap = 1;
-            i_LRFD_Cell_Width = 12;
+        if (!options_values.b_PrintNarrowReport) {
+            lrfd_tables_values.i_LRFD_Column_Gap = 1;
+            lrfd_tables_values.i_LRFD_Cell_Width = 12;
             Write_LRFD_Performance_Table();
             Write_Max_LRFD_Moment_And_Shear();
         } else {
             const int narrow[15] = {1, 2, 3, 4, 5, 7, 17, 17, 17, 17, 17, 17, 17, 17, 17};
             for (int i = 1; i <= 15; ++i) i_LRFD_Column(i) = narrow[i - 1];
-            i_LRFD_Column_Gap = 4;
-            i_LRFD_Cell_Width = 12;
+            lrfd_tables_values.i_LRFD_Column_Gap = 4;
+            lrfd_tables_values.i_LRFD_Cell_Width = 12;
             Write_LRFD_Performance_Table();
             Write_Blank_Line();
             if (shear_given) {
@@ -270,7 +275,7 @@ void Write_Pile_Head_Summary() {
 }
 
 // The starting values of report/summaries.hpp, put back at the start of every call.
-const Run_Values summaries_run_values{Max_Top_Deflection, Max_Top_Rotation, i_Summary_Cell_Width,
-    i_Summary_Column_Gap};
+Summaries_Values summaries_values;
+static const Run_State_Entry summaries_entry{[] { summaries_values = Summaries_Values{}; }};
 
 }  // namespace varek

@@ -6,14 +6,18 @@
 
 namespace varek {
 
-// Pile-head deflection and slope of largest magnitude over the cases, with sign.
-inline double Max_Top_Deflection = 0.0;
-inline double Max_Top_Rotation = 0.0;
+struct Summaries_Values {
+    // Pile-head deflection and slope of largest magnitude over the cases, with sign.
+    double Max_Top_Deflection = 0.0;
+    double Max_Top_Rotation = 0.0;
+
+    int i_Summary_Cell_Width = 10;
+    int i_Summary_Column_Gap = 1;
+};
+extern Summaries_Values summaries_values;
 
 // Layout of the conventional summary table: column codes (0: none), cell width, gap.
 inline Table<int, 10> i_Summary_Column{Static_Storage};
-inline int i_Summary_Cell_Width = 10;
-inline int i_Summary_Column_Gap = 1;
 
 void Write_Pile_Head_Summary();
 

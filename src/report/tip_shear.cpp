@@ -37,10 +37,11 @@ void Stop_Tip_Shear_Point(int p) {
 void Print_Tip_Shear_Curve() {
     Write_Centered("Shear Resistance Curve at Pile Tip");
     Rep.Line("Point     Displacement     Tip Shear Force");
-    Rep << " No." << fmt::T(16) << fmt::Trim_Right(Unit_Deflection) << fmt::T(36) << fmt::Trim_Right(Unit_Force);
+    Rep << " No." << fmt::T(16) << fmt::Trim_Right(writers_values.Unit_Deflection) << fmt::T(36)
+        << fmt::Trim_Right(writers_values.Unit_Force);
     Rep.End_Line();
     Rep.Line("-----     ------------     ---------------");
-    const int n = std::clamp(i_Tip_Shear_Points, 0, Max_Tip_Shear_Points);
+    const int n = std::clamp(other_blocks_values.i_Tip_Shear_Points, 0, Max_Tip_Shear_Points);
     for (int p = 1; p <= n; ++p) {
         Rep << fmt::I(4, p) << fmt::X(5) << fmt::F(10, 3, Y_Tip_Shear(p)) << fmt::X(10)
             << fmt::F(10, 3, V_Tip_Shear(p));

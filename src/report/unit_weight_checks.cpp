@@ -55,7 +55,7 @@ void Warning_Head(Channel& c) {
 void Check_Group(int n, bool rock) {
     const Extremes e = Find_Extremes(n, rock);
     if (!e.any) return;
-    const bool us = IUNITS == i_Units_USCS;
+    const bool us = options_values.IUNITS == i_Units_USCS;
     const double low = us ? (rock ? 50.0 : 20.0) : (rock ? 7.9 : 3.15);
     const double high = us ? (rock ? 150.0 : 140.0) : (rock ? 23.6 : 22.0);
     const bool below = e.min <= low, above = e.max >= high;
@@ -104,8 +104,9 @@ void Check_Group(int n, bool rock) {
 }  // namespace
 
 void Check_Soil_Unit_Weights() {
-    if (IUNITS != i_Units_USCS && IUNITS != i_Units_SI) return;
-    const int n = i_Number_of_Layers < Max_Soil_Layers ? i_Number_of_Layers : Max_Soil_Layers;
+    if (options_values.IUNITS != i_Units_USCS && options_values.IUNITS != i_Units_SI) return;
+    const int n = soil_layers_values.i_Number_of_Layers < Max_Soil_Layers ? soil_layers_values.i_Number_of_Layers
+                                                                          : Max_Soil_Layers;
     Check_Group(n, false);
     Check_Group(n, true);
 }

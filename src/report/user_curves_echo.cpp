@@ -40,7 +40,7 @@ void Write_Point_Count(const char* label, int t, int n) {
 // a plain quotient (an EI of 0 gives a non-finite curvature, which the section
 // set-up refuses later).
 void Write_Moment_EI_Curve(Pile_Section_Type& s, int t, int n) {
-    const bool si = IUNITS == i_Units_SI;
+    const bool si = options_values.IUNITS == i_Units_SI;
     Write_Point_Count("   Number of Moment-vs.-EI Points on Curve ", t, s.i_MEI_Points(t));
     Rep.Line("   Point         Bending Moment         Bending Stiffness        Computed Curvature ");
     Rep.Line(si ? "    No.            kN-meters                 kN-m2                  radians/meter   "
@@ -56,7 +56,7 @@ void Write_Moment_EI_Curve(Pile_Section_Type& s, int t, int n) {
 // printed. A curve that starts at zero curvature gets its second point's stiffness,
 // so that it starts with a finite stiffness.
 void Write_Moment_Curvature_Curve(Pile_Section_Type& s, int t, int n) {
-    const bool si = IUNITS == i_Units_SI;
+    const bool si = options_values.IUNITS == i_Units_SI;
     Write_Point_Count("   Number of Moment-vs.-Curvature Points on Curve ", t, s.i_MEI_Points(t));
     Rep.Line("   Point         Bending Moment            Computed EI            Bending Curvature ");
     Rep.Line(si ? "    No.            kN-meters                  kN-m2                 radians/meter   "
@@ -77,9 +77,10 @@ void Print_User_MEI_Properties(int k) {
     Pile_Section_Type& s = Pile_Sections(k);
     Rep << "   Section " << fmt::I0(k) << " is a pile with user-defined nonlinear bending properties";
     Rep.End_Line();
-    Value_Line("   Length of section", s.Section_Length, Unit_Depth);
-    Value_Line("   Section diameter", s.Section_Diameter, Unit_Deflection);
-    Value_Line("   Shear capacity of section", s.Shear_Capacity_Top > 0.0 ? s.Shear_Capacity_Top : 0.0, Unit_Force);
+    Value_Line("   Length of section", s.Section_Length, writers_values.Unit_Depth);
+    Value_Line("   Section diameter", s.Section_Diameter, writers_values.Unit_Deflection);
+    Value_Line("   Shear capacity of section", s.Shear_Capacity_Top > 0.0 ? s.Shear_Capacity_Top : 0.0,
+               writers_values.Unit_Force);
     Write_Label("   Number of axial thrust force values");
     Rep << fmt::I(12, s.i_Number_of_MEI_Thrusts);
     Rep.End_Line();
@@ -89,7 +90,7 @@ void Print_User_MEI_Properties(int k) {
         Rep.Line();
         Rep << "   Axial Thrust Force No. (" << fmt::I0(t) << ")" << fmt::T(56) << "= ";
         Write_Real_Value(s.Input_MEI_Thrust(t), 12);
-        Rep << " " << fmt::Trim_Right(Unit_Force);
+        Rep << " " << fmt::Trim_Right(writers_values.Unit_Force);
         Write_Blank_Line();
         const int n = std::clamp(s.i_MEI_Points(t), 0, i_Max_MEI_Points);
         if (s.b_Input_Moment_EI) Write_Moment_EI_Curve(s, t, n);

@@ -17,7 +17,7 @@ void Ring_Error(std::string_view heading, std::string_view problem, std::string_
     Rep.Line(problem);
     Rep.Line(solution);
     Rep.Blank_Lines(1);
-    i_Error_Number = 200 + n;
+    errors_values.i_Error_Number = 200 + n;
 }
 
 void Place(Table<double, i_Max_Ring_Bars>& X, Table<double, i_Max_Ring_Bars>& Y, int i, double r, double angle) {

@@ -54,7 +54,7 @@ void Write_Coordinate(double v) {
 
 void Set_Up_Section_Bars(bool& b_Placed) {
     b_Placed = true;
-    Pile_Section_Type& sec = Pile_Sections(i_Current_Section);
+    Pile_Section_Type& sec = Pile_Sections(run_call_values.i_Current_Section);
     const int type = sec.i_Section_Type;
     const int n = sec.i_Number_of_Bars;
     working_set_values.NumBars = n;

@@ -88,7 +88,7 @@ void Compute_Axial_Structural_Capacity() {
 
 void Compute_Axial_Tensile_Capacity() {
     const double fc = working_set_values.Cur_fc;
-    if (IUNITS == i_Units_USCS) {
+    if (options_values.IUNITS == i_Units_USCS) {
         const double r = std::sqrt(1000.0 * fc);
         working_set_values.fr_Concrete = -0.0075 * r;
         working_set_values.Ec_Concrete = 57.0 * r;

@@ -29,7 +29,7 @@ constexpr int i_Type_Micropile = 14;
 
 // The nominal axial capacities go to the record in pile force units.
 void Store_Nominal_Axial_Capacities(Pile_Section_Type& sec) {
-    const double f = IUNITS == i_Units_USCS ? 1000.0 : 1.0;  // kips to pounds
+    const double f = options_values.IUNITS == i_Units_USCS ? 1000.0 : 1.0;  // kips to pounds
     sec.Nominal_Axial_Compression = f * working_set_values.Pn_Compression;
     sec.Nominal_Axial_Tension = f * working_set_values.Pn_Tension;
 }
@@ -74,7 +74,7 @@ bool fn_Section_Writes_MC_Files(int section_type) {
 }
 
 void Compute_Section_Moment_Capacity_and_EI() {
-    int k = i_Current_Section;
+    int k = run_call_values.i_Current_Section;
     Pile_Section_Type& sec = Pile_Sections(k);
     const int type = sec.i_Section_Type;
 

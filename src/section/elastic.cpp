@@ -15,7 +15,7 @@ namespace {
 void Write_Elastic_Plot_Records(int k, int n) {
     const bool b_US = working_set_values.i_Section_Units == i_Section_Units_US;
     if (k == 1) {
-        Plt << fmt::I(5, i_Number_of_Thrusts) << fmt::T(105)
+        Plt << fmt::I(5, loading_values.i_Number_of_Thrusts) << fmt::T(105)
             << "Line 3e : Number of axial thrusts for elastic section";
         Plt.End_Line();
     }

@@ -96,7 +96,7 @@ void Set_Node_Capacities(int k, const Pile_Section_Type& sec) {
 
     // Only nodes that exist: a run of bending properties only has placed none.
     const int first = std::max(i_First_Node_of_Section(k), 1);
-    const int last = std::min(i_Last_Node_of_Section(k), std::min(i_Number_of_Nodes, i_Max_Nodes));
+    const int last = std::min(i_Last_Node_of_Section(k), std::min(nodes_values.i_Number_of_Nodes, i_Max_Nodes));
     for (int i = first; i <= last; ++i) {
         if (i == 1) {
             Mp_Node(1) = Mp_top;
@@ -149,7 +149,7 @@ void Set_Bilinear_Curves(int k, const Pile_Section_Type& sec, int n) {
 void Write_Elastic_Plastic_Plot_Records(int k, int n) {
     const bool b_US = working_set_values.i_Section_Units == i_Section_Units_US;
     if (k == 1) {
-        Plt << fmt::I(5, i_Number_of_Thrusts) << fmt::T(105)
+        Plt << fmt::I(5, loading_values.i_Number_of_Thrusts) << fmt::T(105)
             << "Line 3f : Number of axial thrusts for elastic-plastic section";
         Plt.End_Line();
     }

@@ -51,7 +51,7 @@ double fn_Strand_Stress_Ksi(int code, double eps) {
         case 9: {
             // Yield stress of deformed high-strength bars by the size code of the first
             // strand, as the size table gives their strength.
-            const int size = Pile_Sections(i_Current_Section).i_Strand_Size_List(1);
+            const int size = Pile_Sections(run_call_values.i_Current_Section).i_Strand_Size_List(1);
             const double fpy = fn_Deformed_Bar_fpu(size) / 1000.0;
             const double eps_y = fpy / 29000.0;
             return e > eps_y ? sign * fpy : 29000.0 * eps;
@@ -74,7 +74,7 @@ double fn_Strand_Tangent_Ksi(int code, double eps) {
         case 7: return e > 0.005 ? 0.0 : 29000.0;
         case 8: return e > 160.0 / 29000.0 ? 0.0 : 29000.0;
         case 9: {
-            const int size = Pile_Sections(i_Current_Section).i_Strand_Size_List(1);
+            const int size = Pile_Sections(run_call_values.i_Current_Section).i_Strand_Size_List(1);
             return e > fn_Deformed_Bar_fpu(size) / 1000.0 / 29000.0 ? 0.0 : 29000.0;
         }
         default:

@@ -29,7 +29,7 @@ void Write_Stress(const char* label, double value) {
     Write_Label(label);
     if (working_set_values.i_Section_Units == i_Section_Units_US) {
         Write_Real_Value(1000.0 * value, 12);
-        Write_Trimmed_Line(Unit_Stress);
+        Write_Trimmed_Line(writers_values.Unit_Stress);
     } else {
         Write_Real_Value(value, 12);
         Write_Trimmed_Line(working_set_values.Sect_Unit_Stress);
@@ -56,7 +56,7 @@ void Set_Heading_Texts() {
 void Set_Columns(std::initializer_list<int> codes) {
     for (int j = 1; j <= 12; ++j) i_MC_Column(j) = 0;
     int j = 0;
-    if (b_PrintNarrowReport) {
+    if (options_values.b_PrintNarrowReport) {
         for (int n : {1, 2, 3, 4, i_Marks_Code}) i_MC_Column(++j) = n;
         mc_report_values.i_MC_Column_Width = 16;
         mc_report_values.i_MC_Column_Gap = 3;
@@ -95,7 +95,7 @@ void Write_Concrete_Properties() {
 }
 
 void Write_Run_Message_Definitions(int& mode) {
-    if (mode != 1 || b_PrintSummaryOnly) return;
+    if (mode != 1 || options_values.b_PrintSummaryOnly) return;
     if (working_set_values.i_Shape_Code == i_Shape_Pipe) {
         Rep.Line();
         Rep.Line("Definition of Run Messages:");
@@ -123,7 +123,7 @@ void Write_Run_Message_Definitions(int& mode) {
 }
 
 void Set_MC_Table_Columns(int& mode) {
-    if (b_PrintSummaryOnly) return;
+    if (options_values.b_PrintSummaryOnly) return;
     if (mode == 0 || mode == 1) {
         Rep.Blank_Lines(2);
         Rep << "Axial Thrust Force = " << fmt::F(10, 3, MC_Row_Thrust(mc_working_values.i_MC_Row)) << " "
@@ -153,8 +153,8 @@ void Set_MC_Table_Columns(int& mode) {
 }
 
 void Write_MC_Column_Headings() {
-    const bool b_US = IUNITS == i_Units_USCS;
-    const bool b_SI = IUNITS == i_Units_SI;
+    const bool b_US = options_values.IUNITS == i_Units_USCS;
+    const bool b_SI = options_values.IUNITS == i_Units_SI;
     for (int line = 1; line <= 4; ++line) {
         for (int j = 1; j <= 12; ++j) {
             const int n = i_MC_Column(j);

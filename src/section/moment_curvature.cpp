@@ -56,7 +56,7 @@ Pipe_Constants fn_Pipe_Constants() {
     Pipe_Constants p;
     p.E = working_set_values.Cur_Pipe_E;
     p.Fy = working_set_values.Cur_Pipe_Fy;
-    if (IUNITS == i_Units_USCS) {
+    if (options_values.IUNITS == i_Units_USCS) {
         p.E /= 1000.0;
         p.Fy /= 1000.0;
     }
@@ -69,7 +69,7 @@ Pipe_Constants fn_Pipe_Constants() {
 // Rectangles store their depth as their diameter, which sets the step as well.
 double fn_Initial_Increment(const Pile_Section_Type& sec) {
     const double D = sec.Section_Diameter;
-    if (IUNITS == i_Units_USCS) return 1.25e-6 / std::max(1L, std::lround(D / 24.0));
+    if (options_values.IUNITS == i_Units_USCS) return 1.25e-6 / std::max(1L, std::lround(D / 24.0));
     return 4.9212598425196856e-5 / std::max(1L, std::lround(D / 0.0254 / 24.0));
 }
 
@@ -95,7 +95,7 @@ void Write_Thrust_Error(const char* code, int number, const char* heading, const
 bool Check_Row_Thrusts() {
     for (int r = 1; r <= working_set_values.i_MC_Row_Count; ++r) {
         const double P = MC_Row_Thrust(r);
-        if (b_UseLRFD) {
+        if (options_values.b_UseLRFD) {
             if (working_set_values.Pn_Compression < P) {
                 Write_Thrust_Error(
                     "RUN00026", 226, "**** Runtime Error No. 26 ****",
@@ -140,7 +140,7 @@ bool Check_Row_Thrusts() {
 void Keep_Valid_Thrusts() {
     Table<double, i_Max_MC_Rows> kept;
     int n = 0;
-    const int count = std::clamp(i_Number_of_Thrusts, 0, i_Max_MC_Rows);
+    const int count = std::clamp(loading_values.i_Number_of_Thrusts, 0, i_Max_MC_Rows);
     for (int r = 1; r <= count; ++r) {
         const double P = MC_Row_Thrust(r);
         if (working_set_values.Pn_Tension < P && P < working_set_values.Pn_Compression) kept(++n) = P;
@@ -150,7 +150,7 @@ void Keep_Valid_Thrusts() {
         Rep.Line("The following computations were performed only for the axial thrust values in the valid range.");
     }
     working_set_values.i_MC_Row_Count = n;
-    i_Number_of_Thrusts = n;
+    loading_values.i_Number_of_Thrusts = n;
     MC_Row_Thrust.fill(0.0);
     for (int r = 1; r <= n; ++r) MC_Row_Thrust(r) = kept(r);
     Rep.Blank_Lines(2);
@@ -160,7 +160,7 @@ void Keep_Valid_Thrusts() {
     Rep << "Number of Axial Thrust Force Values Determined from Input Data = " << fmt::I0(n);
     Rep.End_Line();
     Rep.Line();
-    if (i_Current_Section == 1) {
+    if (run_call_values.i_Current_Section == 1) {
         Plt << fmt::I(5, n) << fmt::T(105) << "Line 3d : Number of axial thrusts for EI-only computations";
         Plt.End_Line();
     }
@@ -168,13 +168,13 @@ void Keep_Valid_Thrusts() {
 
 void Write_Thrust_Count() {
     Rep.Blank_Lines(2);
-    if (b_UseLRFD) {
+    if (options_values.b_UseLRFD) {
         Rep << "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = "
             << fmt::I0(working_set_values.i_MC_Row_Count);
         Rep.End_Line();
         Rep.Line();
-        if (i_Current_Section == 1) {
-            Plt << fmt::I(5, i_Number_of_LRFD_Thrusts) << fmt::T(105)
+        if (run_call_values.i_Current_Section == 1) {
+            Plt << fmt::I(5, lrfd_values.i_Number_of_LRFD_Thrusts) << fmt::T(105)
                 << "Line 3c : Number of axial thrusts for LRFD analyses";
             Plt.End_Line();
         }
@@ -183,8 +183,8 @@ void Write_Thrust_Count() {
             << fmt::I0(working_set_values.i_MC_Row_Count);
         Rep.End_Line();
         Rep.Line();
-        if (i_Current_Section == 1) {
-            Plt << fmt::I(5, i_Number_of_Thrusts) << fmt::T(105)
+        if (run_call_values.i_Current_Section == 1) {
+            Plt << fmt::I(5, loading_values.i_Number_of_Thrusts) << fmt::T(105)
                 << "Line 3a : Number of axial thrusts for conventional analysis";
             Plt.End_Line();
         }
@@ -398,7 +398,7 @@ bool Compute_Row(int r, double inc0, const Pipe_Constants& pipe) {
             MC_Curvature(r, k) = MC_Curvature(r, k - 1) + inc;
         }
         Find_Neutral_Axis(r);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         Record_Extremes(r, k);
         Compute_Section_Moment(r);
         Set_Marks(r, k);
@@ -407,7 +407,7 @@ bool Compute_Row(int r, double inc0, const Pipe_Constants& pipe) {
     i_MC_Row_Points(r) = k;
 
     Set_Row_Capacity(r);
-    if (!b_PrintSummaryOnly) Write_Row_Table(r);
+    if (!options_values.b_PrintSummaryOnly) Write_Row_Table(r);
     return true;
 }
 
@@ -416,7 +416,8 @@ bool Compute_Row(int r, double inc0, const Pipe_Constants& pipe) {
 // file. A named file that cannot be created or written ends the run (runtime error 18).
 void Write_MC_File(int k, int t) {
     const int entry = mc_tables_values.i_MC_Name_Entries_Taken + t;
-    const bool b_Listed = entry >= 1 && entry <= std::min(i_Number_of_M_vs_EI_Names, k_Max_M_vs_EI_Names);
+    const bool b_Listed =
+        entry >= 1 && entry <= std::min(run_call_values.i_Number_of_M_vs_EI_Names, k_Max_M_vs_EI_Names);
     const std::string name = b_Listed ? std::string(fmt::Trim_Right(M_vs_EI_Report_Names(entry))) : std::string();
     if (name.empty()) {
         Msg << "No moment-curvature file was written for Section " << fmt::I0(k) << ", Thrust " << fmt::I0(t)
@@ -445,7 +446,7 @@ void Write_MC_File(int k, int t) {
 }
 
 void Store_Curves() {
-    const int k = i_Current_Section;
+    const int k = run_call_values.i_Current_Section;
     const bool b_US = fn_US();
     for (int t = 1; t <= working_set_values.i_MC_Row_Count; ++t) {
         const int n = std::min(i_MC_Row_Points(t), i_Max_MC_Table_Points);
@@ -472,14 +473,15 @@ void Store_Curves() {
             Plt.End_Line();
         }
         Write_MC_File(k, t);
-        if (i_Error_Number > 0) return;
+        if (errors_values.i_Error_Number > 0) return;
     }
 }
 
 void Write_Summary_Title() {
     Rep.Blank_Lines(2);
     Rep.Line(std::string(80, '-'));
-    Rep << "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section " << fmt::I0(i_Current_Section);
+    Rep << "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section "
+        << fmt::I0(run_call_values.i_Current_Section);
     Rep.End_Line();
     Rep.Line(std::string(80, '-'));
     Rep.Line();
@@ -489,7 +491,7 @@ void Write_Pipe_Summary() {
     Rep.Line("                                            Nominal    ");
     Rep.Line("Load               Axial                    Moment     ");
     Rep.Line(" No.              Thrust                   Capacity    ");
-    Rep.Line(IUNITS == i_Units_USCS ? "                   kips                     in-kips    "
+    Rep.Line(options_values.IUNITS == i_Units_USCS ? "                   kips                     in-kips    "
                                     : "                    kN                       kN-m      ");
     Rep.Line("----         ----------------          ----------------");
     for (int r = 1; r <= working_set_values.i_MC_Row_Count; ++r) {
@@ -510,13 +512,13 @@ void Write_Pipe_Summary() {
 }
 
 void Write_Concrete_Summary() {
-    const int k = i_Current_Section;
+    const int k = run_call_values.i_Current_Section;
     Rep.Line("Moment values interpolated at maximum compressive strain = 0.003");
     Rep.Line("or maximum developed moment if pile fails at smaller strains.");
     Rep.Line();
     Rep.Line(" Load           Axial Thrust        Nominal Mom. Cap.      Max. Comp.");
     Rep << "  No." << fmt::T(20) << fmt::Trim_Right(working_set_values.Sect_Unit_Force) << fmt::T(41)
-        << fmt::Trim_Right(Unit_Moment_Section) << fmt::T(62) << "Strain";
+        << fmt::Trim_Right(writers_values.Unit_Moment_Section) << fmt::T(62) << "Strain";
     Rep.End_Line();
     Rep.Line(" ----         ----------------     ------------------     ------------");
     for (int r = 1; r <= working_set_values.i_MC_Row_Count; ++r) {
@@ -538,8 +540,9 @@ void Write_Concrete_Summary() {
           "Axial     Resist.       Nominal     Ult. (Fac)    Ult. (Fac)   Bend. Stiff.",
           "Load      Factor      Moment Cap    Ax. Thrust    Moment Cap    at Ult Mom "})
         Rep.Line(line);
-    Rep.Line(IUNITS == i_Units_USCS ? " No.    for Moment      in-kips        kips         in-kips      kip-in^2  "
-                                    : " No.    for Moment       kN-m           kN            kN-m        kN-m^2   ");
+    Rep.Line(options_values.IUNITS == i_Units_USCS
+                 ? " No.    for Moment      in-kips        kips         in-kips      kip-in^2  "
+                 : " No.    for Moment       kN-m           kN            kN-m        kN-m^2   ");
     Rep.Line("-----  ------------  ------------  ------------  ------------  ------------");
     const double phis[3] = {0.65, 0.70, 0.75};
     for (int g = 0; g < 3; ++g) {
@@ -589,7 +592,7 @@ void Interpolate_MC_Table(int& row, double& x, double& y, MC_Row_Table& X, MC_Ro
 }
 
 void Compute_Moment_Curvature_All() {
-    Pile_Section_Type& sec = Pile_Sections(i_Current_Section);
+    Pile_Section_Type& sec = Pile_Sections(run_call_values.i_Current_Section);
     // Only the concrete, pipe and prestressed types have a slice model; the reader refuses
     // a micropile and the other types take their stiffness elsewhere.
     if (sec.i_Section_Type > 10) return;
@@ -601,16 +604,16 @@ void Compute_Moment_Curvature_All() {
     bool b_Tapered = false;
     Initialize_EI_Vars(depth, theta, b_Tapered, working_set_values.i_Concrete_Model,
                        working_set_values.i_Core_Concrete_Model);
-    if (i_Error_Number > 0) return;
+    if (errors_values.i_Error_Number > 0) return;
 
     if (fn_Is_Prestressed()) {  // the estimates of the prestressing step, in pile units
-        const double f = IUNITS == i_Units_USCS ? 1000.0 : 1.0;
+        const double f = options_values.IUNITS == i_Units_USCS ? 1000.0 : 1.0;
         sec.Nominal_Axial_Compression = working_set_values.Pn_Compression * f;
         sec.Nominal_Axial_Tension = working_set_values.Pn_Tension * f;
     }
     if (!fn_Is_Pipe()) Write_Concrete_Properties();
 
-    if (i_Analysis_Type == i_Analysis_Type_EIOnly) {
+    if (options_values.i_Analysis_Type == i_Analysis_Type_EIOnly) {
         Keep_Valid_Thrusts();
     } else {
         if (!Check_Row_Thrusts()) return;
@@ -622,14 +625,14 @@ void Compute_Moment_Curvature_All() {
     Write_Run_Message_Definitions(mode);
     MC_Max_Steel_Stress.fill(0.0);
 
-    for (int r = 1; r <= working_set_values.i_MC_Row_Count && i_Error_Number == 0; ++r) {
+    for (int r = 1; r <= working_set_values.i_MC_Row_Count && errors_values.i_Error_Number == 0; ++r) {
         const double P = MC_Row_Thrust(r);
         const double inc0 =
             fn_Is_Pipe() ? ((1.7 * pipe.Fy / pipe.E - pipe.axial_strain(P)) / pipe.R) / 80.0 : inc0_concrete;
         if (r > 1 && P != MC_Row_Thrust(r - 1)) {
             Initialize_EI_Vars(depth, theta, b_Tapered, working_set_values.i_Concrete_Model,
                                working_set_values.i_Core_Concrete_Model);
-            if (i_Error_Number > 0) return;
+            if (errors_values.i_Error_Number > 0) return;
         }
         mc_working_values.b_MC_Stop = false;
         materials_values.b_Rebar_Stress_Over_06Fy = false;
@@ -651,10 +654,10 @@ void Compute_Moment_Curvature_All() {
         }
         if (!Compute_Row(r, inc0, pipe)) return;
     }
-    if (i_Error_Number > 0) return;
+    if (errors_values.i_Error_Number > 0) return;
 
     Store_Curves();
-    if (i_Error_Number > 0) return;
+    if (errors_values.i_Error_Number > 0) return;
     Write_Summary_Title();
     if (fn_Is_Pipe())
         Write_Pipe_Summary();

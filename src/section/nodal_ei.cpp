@@ -22,15 +22,15 @@ constexpr int i_Type_Elastic = 11;
 constexpr int i_Type_Elastic_Plastic = 12;
 
 // Table moments and stiffnesses are in kips in US customary runs, the node arrays in pounds.
-double fn_Pile_Unit_Factor() { return IUNITS == i_Units_USCS ? 1000.0 : 1.0; }
+double fn_Pile_Unit_Factor() { return options_values.IUNITS == i_Units_USCS ? 1000.0 : 1.0; }
 
 // Curvature of node b from the deflections of the last solution (second central
 // difference; the head uses the imaginary node above it, the tip has none).
 double fn_Node_Curvature(int b) {
-    const int N = i_Number_of_Nodes;
-    const double h2 = Increment_Length * Increment_Length;
+    const int N = nodes_values.i_Number_of_Nodes;
+    const double h2 = nodes_values.Increment_Length * nodes_values.Increment_Length;
     if (b >= N) return 0.0;
-    if (b == 1) return std::fabs(Y_Node(2) - 2.0 * Y_Node(1) + Y_Head_Imag_1) / h2;
+    if (b == 1) return std::fabs(Y_Node(2) - 2.0 * Y_Node(1) + nodes_values.Y_Head_Imag_1) / h2;
     return std::fabs(Y_Node(b + 1) - 2.0 * Y_Node(b) + Y_Node(b - 1)) / h2;
 }
 
@@ -39,7 +39,7 @@ bool fn_Is_Thrust_Index(int t) { return t >= 1 && t <= i_Max_MC_Thrusts; }
 // Curve section of a node: the first section whose bottom is not above the node;
 // a node below every section bottom keeps the section of the node before it.
 int fn_Curve_Section(int b, int k_previous) {
-    const int sections = std::min(i_Number_of_Pile_Points / 2, i_Max_MC_Sections);
+    const int sections = std::min(sections_values.i_Number_of_Pile_Points / 2, i_Max_MC_Sections);
     for (int k = 1; k <= sections; ++k) {
         if (X_Node(b) <= X_Pile_Point(2 * k)) return k;
     }
@@ -58,14 +58,14 @@ void Set_Elastic_Plastic_Node_EI(int b, int k, int t, double M) {
     double m = std::fabs(M);
     if (fn_Is_Thrust_Index(t) && i_MC_Table_Points(k, t) >= 1) m = std::max(MC_Table_Moment(k, t, 1), m);
     if (Mp > std::fabs(m)) {
-        EI_Node(b) = EI_at_Depth;
-        EI_Node_Table(b) = EI_at_Depth;
+        EI_Node(b) = nodes_values.EI_at_Depth;
+        EI_Node_Table(b) = nodes_values.EI_at_Depth;
         return;
     }
     const double c = fn_Node_Curvature(b);
     if (c == 0.0) {
-        EI_Node(b) = EI_at_Depth;
-        EI_Node_Table(b) = EI_at_Depth;
+        EI_Node(b) = nodes_values.EI_at_Depth;
+        EI_Node_Table(b) = nodes_values.EI_at_Depth;
         return;
     }
     EI_Node(b) = std::fabs(Mp / c) * f;
@@ -155,12 +155,12 @@ double fn_EI_from_Moment_Curvature(int& b, int& k, int& t) {
 
 void Compute_Nodal_EI(int& t, double& P) {
     const double f = fn_Pile_Unit_Factor();
-    const int N = std::min(i_Number_of_Nodes, i_Max_Nodes);
-    int k = std::max(1, std::min(i_Number_of_Pile_Points / 2, i_Max_MC_Sections));
+    const int N = std::min(nodes_values.i_Number_of_Nodes, i_Max_Nodes);
+    int k = std::max(1, std::min(sections_values.i_Number_of_Pile_Points / 2, i_Max_MC_Sections));
     Curve_Rising.fill(0);
     nodal_ei_values.b_In_Nodal_Pass = true;
-    const bool b_Next_Curve =
-        fn_Is_Thrust_Index(t) && t < std::min(i_Number_of_Thrusts, i_Max_MC_Thrusts) && P > Thrust_List(1);
+    const bool b_Next_Curve = fn_Is_Thrust_Index(t) &&
+                              t < std::min(loading_values.i_Number_of_Thrusts, i_Max_MC_Thrusts) && P > Thrust_List(1);
 
     // The node's moment (left in kip-in in US runs, for the table look-ups).
     const auto Moment = [f](int b) {
@@ -184,7 +184,7 @@ void Compute_Nodal_EI(int& t, double& P) {
     // which then run independent of one another. An elastic-plastic node reads the pile
     // properties its moment set: where the pile has one, node after node as they stand.
     bool b_Elastic_Plastic = false;
-    for (int j = 1; j <= std::min(i_Number_of_Pile_Points / 2, i_Max_MC_Sections); ++j)
+    for (int j = 1; j <= std::min(sections_values.i_Number_of_Pile_Points / 2, i_Max_MC_Sections); ++j)
         b_Elastic_Plastic |= fn_Is_Section_Type(j, i_Type_Elastic_Plastic);
     std::array<int, i_Max_Nodes + 1> section_of{};  // 0: an elastic node, passed over
     const int split = b_Elastic_Plastic ? N + 1 : 3;

@@ -43,7 +43,7 @@ void Value_Line(std::string_view label, const fmt::Field& value, std::string_vie
 
 // Coefficient and label of the estimate Mn = c D As fpu by the section type.
 double fn_Moment_Coefficient(std::string& label) {
-    const int type = Pile_Sections(i_Current_Section).i_Section_Type;
+    const int type = Pile_Sections(run_call_values.i_Current_Section).i_Section_Type;
     double c = 0.0;
     if (working_set_values.i_Section_Kind == 6) c = 0.32;
     if (working_set_values.i_Section_Kind == 7) c = 0.34;
@@ -71,7 +71,7 @@ void Write_Prestress_Block(const Prestress_Values& v, double Es, double fc, doub
     Rep.Line();
     Value_Line("Initial Prestressing Force", fmt::F(12, 3, v.P0 / to_kips), force_unit);
     Value_Line("Fraction of Loss of Prestress",
-               fmt::F(12, 3, Pile_Sections(i_Current_Section).Prestress_Loss_Fraction), "");
+               fmt::F(12, 3, Pile_Sections(run_call_values.i_Current_Section).Prestress_Loss_Fraction), "");
     Value_Line("Effective Prestressing Force After Losses", fmt::F(12, 3, v.P / to_kips), force_unit);
     Value_Line("Area of Concrete, Ac      ", fmt::F(12, area_digits, v.Ac), "sq." + length_unit);
     Value_Line("Area of Steel, As         ", fmt::F(12, area_digits, v.As), "sq." + length_unit);
@@ -90,7 +90,7 @@ void Write_Prestress_Block(const Prestress_Values& v, double Es, double fc, doub
     Value_Line("Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag",
                fmt::F(12, 3, (0.33 * fc - 0.27 * v.fpc) * v.Ag), force_unit);
     Value_Line("Axial Capacity in Tension, Nt = As fpu", fmt::F(12, 3, working_set_values.Pn_Tension), force_unit);
-    Value_Line("Nom. Moment Capacity, " + label, fmt::F(12, 3, Mn), fn_Trimmed(Unit_Moment_Section));
+    Value_Line("Nom. Moment Capacity, " + label, fmt::F(12, 3, Mn), fn_Trimmed(writers_values.Unit_Moment_Section));
     Rep.Line();
     Rep.Line("Note:  The estimate of nominal moment capacity is based on equations that    ");
     Rep.Line("assume compressive strength of concrete is 6,000 psi (41.4 MPa), the value   ");

@@ -27,7 +27,7 @@ void Write_Heading(std::string_view text) {
 
 
 void Write_Length_Line(const Pile_Section_Type& sec, int w) {
-    const bool b_US = IUNITS == i_Units_USCS;
+    const bool b_US = options_values.IUNITS == i_Units_USCS;
     Write_Label("Length of Section");
     Write_Real_Value(b_US ? sec.Section_Length / 12.0 : sec.Section_Length, w);
     Rep << (b_US ? " ft" : " m");
@@ -43,7 +43,7 @@ void Write_Value_Line(std::string_view label, double value, std::string_view uni
 // Stresses print in psi in US customary runs, in kPa in SI runs.
 void Write_Stress_Line(std::string_view label, double value) {
     if (working_set_values.i_Section_Units == i_Section_Units_US)
-        Write_Value_Line(label, 1000.0 * value, Unit_Stress);
+        Write_Value_Line(label, 1000.0 * value, writers_values.Unit_Stress);
     else
         Write_Value_Line(label, value, working_set_values.Sect_Unit_Stress);
 }
@@ -56,7 +56,7 @@ void Write_Count_Line(std::string_view label) {
 
 void Write_Fixed_Line(std::string_view label, double value) {
     Write_Label(label);
-    Rep << fmt::F(10, 3, value) << " " << fn_Trimmed(Unit_Deflection);
+    Rep << fmt::F(10, 3, value) << " " << fn_Trimmed(writers_values.Unit_Deflection);
     Rep.End_Line();
 }
 
@@ -220,7 +220,7 @@ void Report_Pipe(const Pile_Section_Type& sec) {
     Rep.End_Line();
     Write_Label("Plastic Moment Capacity = Fy Z");
     Write_Real_Value(working_set_values.Cur_Casing_Fy * Z, 12);
-    Rep << fn_Trimmed(Unit_Moment_Section);
+    Rep << fn_Trimmed(writers_values.Unit_Moment_Section);
     Rep.End_Line();
 }
 
@@ -232,7 +232,7 @@ void Report_Prestressed(const Pile_Section_Type& sec, int type) {
             Write_Length_Line(sec, 12);
             Write_Label("Diameter");
             Write_Real_Value(D, 12);
-            Rep << " " << fn_Trimmed(Unit_Deflection);
+            Rep << " " << fn_Trimmed(writers_values.Unit_Deflection);
             Rep.End_Line();
             break;
         case 6:
@@ -276,7 +276,7 @@ void Report_Prestressed(const Pile_Section_Type& sec, int type) {
 }  // namespace
 
 void Report_Section_Dimensions() {
-    const Pile_Section_Type& sec = Pile_Sections(i_Current_Section);
+    const Pile_Section_Type& sec = Pile_Sections(run_call_values.i_Current_Section);
     const int type = sec.i_Section_Type;
     switch (type) {
         case 0: Report_Rectangle(sec); break;
@@ -291,7 +291,7 @@ void Report_Section_Dimensions() {
 }
 
 void Write_Bar_Details_Table() {
-    const Pile_Section_Type& sec = Pile_Sections(i_Current_Section);
+    const Pile_Section_Type& sec = Pile_Sections(run_call_values.i_Current_Section);
     Rep.Line("Reinforcing Bar Details:");
     Rep.Line();
     Rep.Line("   Bar              Bar           Bar Diam.        Bar Area          Bar X            Bar Y");

@@ -46,7 +46,7 @@ void Write_Geometry_Heading() {
     Rep.Line(std::string(29, '-'));
     Rep.Line();
     Rep.Line("Strand     Diameter       Area            X             Y");
-    const std::string unit = fn_Trimmed(Unit_Deflection);
+    const std::string unit = fn_Trimmed(writers_values.Unit_Deflection);
     Rep << "  No." << fmt::T(12) << unit << fmt::T(29) << "sq. " << unit << fmt::T(43) << unit << fmt::T(57) << unit;
     Rep.End_Line();
     Rep.Line("------    ---------    ----------    ----------    ----------");
@@ -55,8 +55,8 @@ void Write_Geometry_Heading() {
 }  // namespace
 
 void Report_Prestressing_Strands() {
-    const Pile_Section_Type& sec = Pile_Sections(i_Current_Section);
-    const bool b_US = IUNITS == i_Units_USCS;
+    const Pile_Section_Type& sec = Pile_Sections(run_call_values.i_Current_Section);
+    const bool b_US = options_values.IUNITS == i_Units_USCS;
     working_set_values.Cur_Prestress_Force = sec.Prestress_Force;
     working_set_values.Cur_Prestress_Loss = sec.Prestress_Loss_Fraction;
     working_set_values.Cur_Cover = sec.Strand_Cover;
@@ -65,7 +65,7 @@ void Report_Prestressing_Strands() {
 
     // fpu is held in psi: ksi in US customary runs, kPa in SI runs.
     double fpu = sec.Strand_fpu;
-    if (IUNITS == i_Units_SI) fpu = Kpa_Per_Psi * fpu;
+    if (options_values.IUNITS == i_Units_SI) fpu = Kpa_Per_Psi * fpu;
     if (b_US) fpu = fpu / 1000.0;
     working_set_values.Cur_Rebar_Fy = fpu;
 

@@ -70,14 +70,14 @@ bool Curve_Points_Are_Usable(const Pile_Section_Type& sec, int s, bool b_Stiffne
 bool Curves_Are_Usable(const Pile_Section_Type& sec, int s, double f) {
     const int n = sec.i_Number_of_MEI_Thrusts;
     if (!Curve_Points_Are_Usable(sec, s, true)) return false;
-    if (b_UseLRFD) return true;
+    if (options_values.b_UseLRFD) return true;
     bool b_Tabulated_Before = false;
     for (int k = 1; k < s; ++k) {
         const int type = Pile_Sections(k).i_Section_Type;
         if ((type >= 0 && type <= i_Type_Last_Prestressed) || type == i_Type_User_Curves) b_Tabulated_Before = true;
     }
     if (!b_Tabulated_Before) return true;
-    bool b_Same = n == i_Number_of_Thrusts;
+    bool b_Same = n == loading_values.i_Number_of_Thrusts;
     for (int v = 1; b_Same && v <= n; ++v) b_Same = fn_Same_Thrust(f * sec.Input_MEI_Thrust(v), Thrust_List(v));
     if (!b_Same) {
         Refuse("The axial thrusts of the bending curves of section " + fmt::Int(0, s) +
@@ -131,7 +131,7 @@ void Store_Curve(const Pile_Section_Type& sec, int s, int v, double f) {
 }  // namespace
 
 void Check_User_Defined_Curves() {
-    for (int s = 1; s <= i_Number_of_Sections; ++s) {
+    for (int s = 1; s <= sections_values.i_Number_of_Sections; ++s) {
         const Pile_Section_Type& sec = Pile_Sections(s);
         if (sec.i_Section_Type == i_Type_User_Curves && !Curve_Points_Are_Usable(sec, s, sec.b_Input_Moment_EI))
             return;
@@ -149,7 +149,7 @@ void Write_Report_Note(int s) {
 }
 
 void Write_Plot_Records(int s, int n) {
-    const bool b_US = IUNITS == i_Units_USCS;
+    const bool b_US = options_values.IUNITS == i_Units_USCS;
     for (int v = 1; v <= n; ++v) {
         const double f_pile = b_US ? 1000.0 : 1.0;
         Plt << fmt::I(5, i_MC_Table_Points(s, v)) << fmt::X(10) << fmt::ES(15, 7, Thrust_List(v))
@@ -174,17 +174,17 @@ void Write_Plot_Records(int s, int n) {
 }  // namespace
 
 void Store_User_Defined_Section_EI() {
-    const int s = i_Current_Section;
+    const int s = run_call_values.i_Current_Section;
     const Pile_Section_Type& sec = Pile_Sections(s);
     const int n = std::min(sec.i_Number_of_MEI_Thrusts, i_Max_MC_Thrusts);
-    const double f = IUNITS == i_Units_USCS ? 1.0 / 1000.0 : 1.0;  // pounds to kips
+    const double f = options_values.IUNITS == i_Units_USCS ? 1.0 / 1000.0 : 1.0;  // pounds to kips
     if (!Curves_Are_Usable(sec, s, f)) return;
 
     if (s == 1) {
         Plt << fmt::I(5, n) << fmt::T(105) << "Line 3b : Number of axial thrusts for input M-EI section";
         Plt.End_Line();
     }
-    i_Number_of_Thrusts = n;
+    loading_values.i_Number_of_Thrusts = n;
     if (n < 1) return;
     for (int v = 1; v <= n; ++v) {
         Thrust_List(v) = f * sec.Input_MEI_Thrust(v);
@@ -193,7 +193,7 @@ void Store_User_Defined_Section_EI() {
         double peak = MC_Table_Moment(s, v, 1);
         for (int p = 2; p <= i_MC_Table_Points(s, v); ++p) peak = std::max(peak, MC_Table_Moment(s, v, p));
         // Stored in pile units like the capacities of computed sections.
-        Nominal_Moment_Capacity(s, v) = (IUNITS == i_Units_USCS ? 1000.0 : 1.0) * peak;
+        Nominal_Moment_Capacity(s, v) = (options_values.IUNITS == i_Units_USCS ? 1000.0 : 1.0) * peak;
     }
     Write_Plot_Records(s, n);
 }

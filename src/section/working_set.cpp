@@ -158,8 +158,8 @@ void Set_Section_Codes(const Pile_Section_Type& sec) {
 }
 
 void Set_Section_Units_And_Labels() {
-    if (IUNITS == i_Units_USCS) working_set_values.i_Section_Units = i_Section_Units_US;
-    if (IUNITS == i_Units_SI) working_set_values.i_Section_Units = i_Section_Units_SI;
+    if (options_values.IUNITS == i_Units_USCS) working_set_values.i_Section_Units = i_Section_Units_US;
+    if (options_values.IUNITS == i_Units_SI) working_set_values.i_Section_Units = i_Section_Units_SI;
     const bool b_US = working_set_values.i_Section_Units == i_Section_Units_US;
     if (!b_US && working_set_values.i_Section_Units != i_Section_Units_SI) return;  // no system in force: labels stay
     working_set_values.Sect_Unit_Length = fmt::Pad_Right(b_US ? "in" : "m", 8);
@@ -168,15 +168,15 @@ void Set_Section_Units_And_Labels() {
     working_set_values.Sect_Unit_Area = fmt::Pad_Right(b_US ? "sq. in." : "sq. m", 8);
     working_set_values.Sect_Unit_Inertia = fmt::Pad_Right(b_US ? "in^4" : "m^4", 8);
     working_set_values.Unit_EI_Section = fmt::Pad_Right(b_US ? "kip-in^2" : "kN-m^2", 8);
-    Unit_Moment_Section = fmt::Pad_Right(b_US ? "in-kip" : "kN-m", 8);
-    Unit_Force = fmt::Pad_Right(b_US ? "lbs" : "kN", 3);
-    Unit_Stress = fmt::Pad_Right(b_US ? "psi" : "kPa", 4);
+    writers_values.Unit_Moment_Section = fmt::Pad_Right(b_US ? "in-kip" : "kN-m", 8);
+    writers_values.Unit_Force = fmt::Pad_Right(b_US ? "lbs" : "kN", 3);
+    writers_values.Unit_Stress = fmt::Pad_Right(b_US ? "psi" : "kPa", 4);
 }
 
 void Set_Section_Type_Values(const Pile_Section_Type& sec) {
     const int type = sec.i_Section_Type;
     // The record holds US customary stresses in psi; the section routines work in ksi.
-    const double f = IUNITS == i_Units_USCS ? 1.0 / 1000.0 : 1.0;
+    const double f = options_values.IUNITS == i_Units_USCS ? 1.0 / 1000.0 : 1.0;
 
     if (type >= i_Type_Prestressed_Circle && type <= i_Type_Prestressed_Hollow_Octagon) {
         Set_Prestressed_Values(sec, type, f);
@@ -227,12 +227,13 @@ void Set_Section_Type_Values(const Pile_Section_Type& sec) {
 }
 
 int fn_Curve_Thrust_Count() {
-    const int n = b_UseLRFD ? i_Number_of_LRFD_Thrusts : i_Number_of_Thrusts;
+    const int n = options_values.b_UseLRFD ? lrfd_values.i_Number_of_LRFD_Thrusts : loading_values.i_Number_of_Thrusts;
     return std::clamp(n, 0, Max_Thrusts);
 }
 
 void Set_MC_Thrust_Rows() {
-    for (int r = 1; r <= i_Max_MC_Rows; ++r) MC_Row_Thrust(r) = b_UseLRFD ? LRFD_Thrust_List(r) : Thrust_List(r);
+    for (int r = 1; r <= i_Max_MC_Rows; ++r)
+        MC_Row_Thrust(r) = options_values.b_UseLRFD ? LRFD_Thrust_List(r) : Thrust_List(r);
     working_set_values.i_MC_Row_Count = fn_Curve_Thrust_Count();
     working_set_values.i_MC_Mode = 1;
 }

@@ -57,7 +57,7 @@ void Report_Slope_Too_Steep(int a, double phi) {
         c->Line("          be less than the angle of friction.");
         c->Line();
     }
-    const double slope = Ground_Slope_Angle * Degrees_Per_Radian;
+    const double slope = other_blocks_values.Ground_Slope_Angle * Degrees_Per_Radian;
     if (slope > phi) {
         for (Channel* c : {&Rep, &Msg}) {
             *c << "In this case, for layer " << fmt::I0(a) << " the ground slope angle is " << fmt::F0(2, slope)
@@ -86,48 +86,56 @@ struct API_Sand_Print {
 };
 
 void Print_API_Sand_Curve(const API_Sand_Print& s) {
-    const bool us = IUNITS == i_Units_USCS;
+    const bool us = options_values.IUNITS == i_Units_USCS;
     Rep.Blank_Lines(2);
-    Rep.Line(b_Loading_CYCLIC ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
+    Rep.Line(options_values.b_Loading_CYCLIC ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                               : "p-y Curve Computed Using API Sand Criteria for Static Loading");
     Rep.Line();
     Write_PY_Label("Soil Layer Number        ", fmt::I(12, s.layer));
     Write_PY_Label("Depth of top of Layer " + fmt::Int(0, s.layer) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), Unit_Depth);
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), writers_values.Unit_Depth);
     if (us) {
-        Write_PY_Label("Depth of p-y curve below pile head       ", fmt::F(12, 3, PY_Report_Depth(s.x_head)), Unit_Depth);
-        Write_PY_Label("Depth of p-y curve below ground surface  ", fmt::F(12, 3, PY_Report_Depth(s.z)), Unit_Depth);
+        Write_PY_Label("Depth of p-y curve below pile head       ", fmt::F(12, 3, PY_Report_Depth(s.x_head)),
+                       writers_values.Unit_Depth);
+        Write_PY_Label("Depth of p-y curve below ground surface  ", fmt::F(12, 3, PY_Report_Depth(s.z)),
+                       writers_values.Unit_Depth);
         Write_PY_Label("Equiv. depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(s.xe)),
-                       Unit_Depth);
-        Write_PY_Label("Pile diameter              ", fmt::F(12, 3, s.b), Unit_Deflection);
-        Write_PY_Label("Average effective unit weight", fmt::F(12, 3, s.gamma * 1728.0), Unit_Unit_Weight);
+                       writers_values.Unit_Depth);
+        Write_PY_Label("Pile diameter              ", fmt::F(12, 3, s.b), writers_values.Unit_Deflection);
+        Write_PY_Label("Average effective unit weight", fmt::F(12, 3, s.gamma * 1728.0),
+                       writers_values.Unit_Unit_Weight);
     } else {
-        Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, s.x_head), Unit_Deflection);
-        Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, s.z), Unit_Deflection);
-        Write_PY_Label("Equivalent depth of p-y curve below ground surface", fmt::F(12, 3, s.xe), Unit_Deflection);
-        Write_PY_Label("Pile diameter              ", fmt::F(12, 3, s.b * 1000.0), Unit_Dimension);
-        Write_PY_Label("Average effective unit weight", fmt::F(12, 5, s.gamma), Unit_Subgrade_Modulus);
+        Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, s.x_head),
+                       writers_values.Unit_Deflection);
+        Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, s.z), writers_values.Unit_Deflection);
+        Write_PY_Label("Equivalent depth of p-y curve below ground surface", fmt::F(12, 3, s.xe),
+                       writers_values.Unit_Deflection);
+        Write_PY_Label("Pile diameter              ", fmt::F(12, 3, s.b * 1000.0), writers_values.Unit_Dimension);
+        Write_PY_Label("Average effective unit weight", fmt::F(12, 5, s.gamma), writers_values.Unit_Subgrade_Modulus);
     }
-    Write_PY_Label("Ground slope angle         ", fmt::F(12, 3, Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Pile batter angle          ", fmt::F(12, 3, Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Effective slope angle      ", fmt::F(12, 3, Slope_Minus_Batter * Degrees_Per_Radian), "degrees");
+    Write_PY_Label("Ground slope angle         ",
+                   fmt::F(12, 3, other_blocks_values.Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
+    Write_PY_Label("Pile batter angle          ",
+                   fmt::F(12, 3, other_blocks_values.Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
+    Write_PY_Label("Effective slope angle      ",
+                   fmt::F(12, 3, other_blocks_values.Slope_Minus_Batter * Degrees_Per_Radian), "degrees");
     if (s.direction == 1 || s.direction == 2) {
         Rep << "Direction of movement      " << fmt::T(56) << (s.direction == 1 ? "=     Positive" : "=     Negative");
         Rep.End_Line();
     }
     Write_PY_Label("Angle of friction          ", fmt::F(12, 3, s.phi), "degrees");
     Write_PY_Label("A                          ", fmt::F(12, 5, s.A));
-    Write_PY_Label("k_py                       ", fmt::F(12, 3, s.k), Unit_Subgrade_Modulus);
+    Write_PY_Label("k_py                       ", fmt::F(12, 3, s.k), writers_values.Unit_Subgrade_Modulus);
     Write_PY_Label("C1                         ", fmt::F(12, 5, s.C1));
     Write_PY_Label("C2                         ", fmt::F(12, 5, s.C2));
     Write_PY_Label("C3                         ", fmt::F(12, 5, s.C3));
-    Write_PY_Label("Pus                        ", fmt::F(12, 3, s.pus), Unit_Line_Load);
-    Write_PY_Label("Pud                        ", fmt::F(12, 3, s.pud), Unit_Line_Load);
-    Write_PY_Label("Pu                         ", fmt::F(12, 3, s.pu), Unit_Line_Load);
+    Write_PY_Label("Pus                        ", fmt::F(12, 3, s.pus), writers_values.Unit_Line_Load);
+    Write_PY_Label("Pud                        ", fmt::F(12, 3, s.pud), writers_values.Unit_Line_Load);
+    Write_PY_Label("Pu                         ", fmt::F(12, 3, s.pu), writers_values.Unit_Line_Load);
     Write_PY_Label("p-multiplier               ", fmt::F(12, 5, s.pm));
     Write_PY_Label("y-multiplier               ", fmt::F(12, 5, s.ym));
     Rep.Line();
-    if (i_Rock_Layer_Count != 0) {
+    if (dispatch_values.i_Rock_Layer_Count != 0) {
         Rep.Line("This layer is below one or more layers of rock. In this case, the ");
         Rep.Line("layering correction is not used and the true depth below the ground ");
         Rep.Line("surface is used when computing the p-y curve. ");
@@ -135,7 +143,7 @@ void Print_API_Sand_Curve(const API_Sand_Print& s) {
         Rep.Line("This p-y curve is computed using the equivalent depth.");
     }
 
-    int units = IUNITS;
+    int units = options_values.IUNITS;
     Write_PY_Table_Header(units);
     const int points = 17;
     const bool si = PY_Units_SI();
@@ -183,12 +191,12 @@ struct API_Sand_Criterion : PY_Criterion_Defaults {
         double xp = pt.xp;
         const int a = pt.layer;
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        const double b = d.b = B_at_Depth;
+        if (errors_values.i_Error_Number > 0) return false;
+        const double b = d.b = nodes_values.B_at_Depth;
         const double gamma = d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x_head);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         const double phi = d.phi = fn_Phi_at_Depth_X(x_head);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         const double phi_r = phi * Pi / 180.0;
         d.pm = fn_pMult_at_Depth_X(x_head);
         d.ym = fn_yMult_at_Depth_X(x_head);
@@ -217,12 +225,12 @@ struct API_Sand_Criterion : PY_Criterion_Defaults {
         Set_Sand_Angles(phi_r);
         const double z = d.z = pt.x;
         const double xe = d.xe = fn_Sand_Equivalent_Depth(a, x_head, z);
-        const double theta = std::fabs(Slope_Minus_Batter);
-        const double tb = std::tan(Beta_Py);
+        const double theta = std::fabs(other_blocks_values.Slope_Minus_Batter);
+        const double tb = std::tan(sand_values.Beta_Py);
 
         // 6-7. Active coefficient in use and the coefficients C1, C2, C3; on sloping
         // ground the effective slope must be flatter than the friction angle.
-        double Ka_a = Ka_Py;
+        double Ka_a = sand_values.Ka_Py;
         if (theta > 1e-10) {
             const double c1 = std::cos(theta) * std::cos(theta) - std::cos(phi_r) * std::cos(phi_r);
             if (c1 < 1e-10) {
@@ -231,10 +239,12 @@ struct API_Sand_Criterion : PY_Criterion_Defaults {
             }
             Ka_a = fn_Sand_Sloping_Ka(theta, phi_r);
         }
-        d.C1 = tb * (Kp_Py * std::tan(Alpha_Py) +
-                     K0_Py * (std::tan(phi_r) * std::sin(Beta_Py) * (1.0 / std::cos(Alpha_Py) + 1.0) - std::tan(Alpha_Py)));
-        d.C2 = Kp_Py - Ka_a;
-        d.C3 = Kp_Py * Kp_Py * (Kp_Py + K0_Py * std::tan(phi_r)) - Ka_a;
+        d.C1 = tb * (sand_values.Kp_Py * std::tan(sand_values.Alpha_Py) +
+                     sand_values.K0_Py * (std::tan(phi_r) * std::sin(sand_values.Beta_Py) *
+                                              (1.0 / std::cos(sand_values.Alpha_Py) + 1.0) -
+                                          std::tan(sand_values.Alpha_Py)));
+        d.C2 = sand_values.Kp_Py - Ka_a;
+        d.C3 = sand_values.Kp_Py * sand_values.Kp_Py * (sand_values.Kp_Py + sand_values.K0_Py * std::tan(phi_r)) - Ka_a;
 
         // Shallow and deep resistance: on sloping ground the Reese wedge for either
         // direction of movement, and the flow with the flat Ka.
@@ -252,18 +262,18 @@ struct API_Sand_Criterion : PY_Criterion_Defaults {
         }
 
         // 8. Default k and the factor A.
-        if (k == 0.0) k = fn_k_API_Sand(phi_r, gamma, IUNITS);
+        if (k == 0.0) k = fn_k_API_Sand(phi_r, gamma, options_values.IUNITS);
         d.k = k;
         d.kz = k * z;
-        d.A = b_Loading_CYCLIC ? 0.9 : std::max(0.9, 3.0 - 0.8 * z / b);
+        d.A = options_values.b_Loading_CYCLIC ? 0.9 : std::max(0.9, 3.0 - 0.8 * z / b);
         return true;
     }
 
     static bool Curve_At(const PY_Point& pt, const Depth& d, Curve& c, Pass&) {
         c.pus = d.pus_flat;
-        if (std::fabs(Slope_Minus_Batter) > 1e-10) {
+        if (std::fabs(other_blocks_values.Slope_Minus_Batter) > 1e-10) {
             const double s_move = pt.print ? fn_Sand_Printed_Movement(pt.x_head) : pt.y_sign;
-            const double D = fn_Sand_Slope_D(s_move, Slope_Minus_Batter, d.T);
+            const double D = fn_Sand_Slope_D(s_move, other_blocks_values.Slope_Minus_Batter, d.T);
             if (D > 1e-20) c.pus = D == d.D_plus ? d.pus_plus : d.pus_minus;
             if (D <= 1e-10) c.pus = d.pud;
         }

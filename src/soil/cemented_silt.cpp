@@ -28,7 +28,7 @@ constexpr double Degrees_Per_Radian = 180.0 / Pi;
 // Default subgrade modulus: a cohesive part by strength class and loading plus a
 // frictional part by unit weight and friction angle (degrees).
 double Default_Subgrade_Modulus(double c, double gamma, double phi, bool cyclic) {
-    if (IUNITS == i_Units_USCS) {
+    if (options_values.IUNITS == i_Units_USCS) {
         double kc = 2000.0, kc_cyclic = 800.0;
         if (c < 6.944444444444445)
             kc = 250.0, kc_cyclic = 100.0;
@@ -42,7 +42,7 @@ double Default_Subgrade_Modulus(double c, double gamma, double phi, bool cyclic)
                                           : (heavy ? 225.0 : 125.0);
         return (cyclic ? kc_cyclic : kc) + kphi;
     }
-    if (IUNITS == i_Units_SI) {
+    if (options_values.IUNITS == i_Units_SI) {
         double kc = 542894.4, kc_cyclic = 217157.7;
         if (c < 47.8803)
             kc = 67861.8, kc_cyclic = 27144.71;
@@ -62,7 +62,7 @@ double Default_Subgrade_Modulus(double c, double gamma, double phi, bool cyclic)
 // k of layer a at x: the input (a bottom of exactly 0 takes the top, also in the table),
 // or the default when the top is not positive.
 double Subgrade_Modulus(int a, double x, double c, double gamma, double phi) {
-    if (K_Soil_Top(a) <= 0.0) return Default_Subgrade_Modulus(c, gamma, phi, b_Loading_CYCLIC);
+    if (K_Soil_Top(a) <= 0.0) return Default_Subgrade_Modulus(c, gamma, phi, options_values.b_Loading_CYCLIC);
     if (K_Soil_Bottom(a) == 0.0) K_Soil_Bottom(a) = K_Soil_Top(a);
     if (K_Soil_Bottom(a) == K_Soil_Top(a)) return K_Soil_Top(a);
     const double x1 = XLayerTop(a), x2 = XLayerBottom(a);
@@ -75,9 +75,9 @@ double Equivalent_Depth(int a, double x, double xg) {
     if (a == 1) return xg;
     double xeq = xg;
     // A layer the correction has not reached keeps its true depth, not the mark.
-    if (i_Rock_Layer_Count == 0 && X_Equivalent(a) != X_Equivalent_Not_Computed)
+    if (dispatch_values.i_Rock_Layer_Count == 0 && X_Equivalent(a) != X_Equivalent_Not_Computed)
         xeq = X_Equivalent(a) + x - XLayerTop(a);
-    const bool second_above = i_Number_of_Layers >= 2 && XLayerBottom(2) < -1e-8;
+    const bool second_above = soil_layers_values.i_Number_of_Layers >= 2 && XLayerBottom(2) < -1e-8;
     if (XLayerBottom(1) < -1e-8 || second_above) xeq = x - XLayerTop(1);
     return xeq;
 }
@@ -146,7 +146,7 @@ void Build_Curve(Cem_Silt_Curve& s, double xg, double theta_s, double sd) {
 
     // Cohesive resistance, as for soft clay; none without cohesion (not 0 x infinity).
     if (c > 0.0) {
-        double Np = 3.0 + gamma * xg / c + J_Soft_Clay * xeq / b;
+        double Np = 3.0 + gamma * xg / c + dispatch_values.J_Soft_Clay * xeq / b;
         if (theta > 1e-20) {
             const bool same = (sd > 1e-20) == (theta_s > 1e-20);
             Np *= same ? 1.0 / (1.0 + std::tan(theta))
@@ -227,7 +227,8 @@ void Report_Zero_Cohesion(int a, double x, double c) {
         ch->Line("          a soil defined as cemented silt.");
         ch->Line();
         *ch << "          Layer = " << fmt::I0(a) << ", Depth = " << fmt::F0(3, x) << ' '
-            << fmt::Trim_Right(Unit_Deflection) << ", c = " << fmt::F0(4, c) << ' ' << fmt::Trim_Right(Unit_Stress);
+            << fmt::Trim_Right(writers_values.Unit_Deflection) << ", c = " << fmt::F0(4, c) << ' '
+            << fmt::Trim_Right(writers_values.Unit_Stress);
         ch->End_Line();
         ch->Line();
         ch->Line("Solution: Please revise and correct the input data. ");
@@ -293,8 +294,8 @@ struct Cem_Silt_Place {
 // leaves out the equivalent depths of the layer top, the slope and direction lines,
 // and labels the pile diameter and the cohesion its own way.
 void Write_Curve_Labels(const Cem_Silt_Place& w, const Cem_Silt_Curve& s, bool error_block) {
-    const bool us = IUNITS == i_Units_USCS;
-    const std::string depth_unit(fmt::Trim_Right(us ? Unit_Depth : Unit_Deflection));
+    const bool us = options_values.IUNITS == i_Units_USCS;
+    const std::string depth_unit(fmt::Trim_Right(us ? writers_values.Unit_Depth : writers_values.Unit_Deflection));
     const std::string a = fmt::Int(0, w.layer);
     Write_PY_Label("Soil Layer Number       ", fmt::I(12, w.layer));
     Write_PY_Label("Depth of top of Layer " + a + " below pile head  ",
@@ -303,7 +304,8 @@ void Write_Curve_Labels(const Cem_Silt_Place& w, const Cem_Silt_Curve& s, bool e
     Write_PY_Label("Depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(w.xg)), depth_unit);
     if (!error_block) {
         Write_PY_Label("Equiv. depth of top of Layer " + a + " below pile head",
-                       fmt::F(12, 3, PY_Report_Depth(X_Ground_Surface + X_Equivalent(w.layer))), depth_unit);
+                       fmt::F(12, 3, PY_Report_Depth(soil_layers_values.X_Ground_Surface + X_Equivalent(w.layer))),
+                       depth_unit);
         Write_PY_Label("Equiv. depth of top of Layer " + a + " below ground surface",
                        fmt::F(12, 3, PY_Report_Depth(X_Equivalent(w.layer))), depth_unit);
     }
@@ -320,9 +322,12 @@ void Write_Curve_Labels(const Cem_Silt_Place& w, const Cem_Silt_Curve& s, bool e
     Write_PY_Label("Angle of friction, phi         ", fmt::F(12, 3, s.phi), "deg.");
     Write_PY_Label("k (interp. from input)         ", fmt::F(12, 3, s.k), us ? "pci" : "kN/m3");
     if (!error_block) {
-        Write_PY_Label("Ground slope angle        ", fmt::F(12, 3, Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
-        Write_PY_Label("Pile batter angle         ", fmt::F(12, 3, Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
-        Write_PY_Label("Effective slope angle     ", fmt::F(12, 3, Slope_Minus_Batter * Degrees_Per_Radian), "degrees");
+        Write_PY_Label("Ground slope angle        ",
+                       fmt::F(12, 3, other_blocks_values.Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
+        Write_PY_Label("Pile batter angle         ",
+                       fmt::F(12, 3, other_blocks_values.Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
+        Write_PY_Label("Effective slope angle     ",
+                       fmt::F(12, 3, other_blocks_values.Slope_Minus_Batter * Degrees_Per_Radian), "degrees");
         if (w.direction == 1 || w.direction == 2) {
             Rep << "Direction of movement      " << fmt::T(56)
                 << (w.direction == 1 ? "=     Positive" : "=     Negative");
@@ -356,11 +361,11 @@ void Report_No_Curve_Shape(const Cem_Silt_Place& w, const Cem_Silt_Curve& s) {
 }
 
 void Print_Cem_Silt_Curve(const Cem_Silt_Place& w, const Cem_Silt_Curve& s) {
-    const bool us = IUNITS == i_Units_USCS;
+    const bool us = options_values.IUNITS == i_Units_USCS;
     const char* len = us ? "in" : "m";
     const char* load = us ? "lb/in" : "kN/m";
     Rep.Blank_Lines(2);
-    Rep.Line(b_Loading_CYCLIC ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
+    Rep.Line(options_values.b_Loading_CYCLIC ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
                               : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
     Rep.Line();
     Write_Curve_Labels(w, s, false);
@@ -387,7 +392,7 @@ void Print_Cem_Silt_Curve(const Cem_Silt_Place& w, const Cem_Silt_Curve& s) {
     Write_PY_Label("p-multiplier                   ", fmt::F(12, 5, w.pmult));
     Write_PY_Label("y-multiplier                   ", fmt::F(12, 5, w.ymult));
 
-    int units = IUNITS;
+    int units = options_values.IUNITS;
     Write_PY_Table_Header(units);
     const int points = 17;
     const int curve_no = w.direction == 0 ? w.index : 2 * (w.index - 1) + w.direction;
@@ -427,18 +432,18 @@ struct Cem_Silt_Criterion : PY_Criterion_Defaults {
         double xp = pt.xp;
         // 2. Width, multipliers, unit weight and cohesion.
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         Cem_Silt_Curve& s = d.s;
         s = Cem_Silt_Curve{};
-        s.b = B_Py = B_at_Depth;
+        s.b = dispatch_values.B_Py = nodes_values.B_at_Depth;
         d.pmult = fn_pMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         d.ymult = fn_yMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
-        s.gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
-        if (i_Error_Number > 0) return false;
-        s.c = C_Py = fn_c(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
+        s.gamma = dispatch_values.Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
+        if (errors_values.i_Error_Number > 0) return false;
+        s.c = dispatch_values.C_Py = fn_c(x);
+        if (errors_values.i_Error_Number > 0) return false;
 
         // 3. No cohesion is accepted only at the top of the layer.
         if (s.c < 1e-10 && x > XLayerTop(a)) {
@@ -447,7 +452,7 @@ struct Cem_Silt_Criterion : PY_Criterion_Defaults {
         }
         // 4. Friction angle.
         s.phi = fn_Phi_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         const double phi_r = s.phi / Degrees_Per_Radian;
         if (phi_r < 1e-10) {
             Report_Zero_Friction();
@@ -458,7 +463,7 @@ struct Cem_Silt_Criterion : PY_Criterion_Defaults {
 
         // 7. The slope may not be steeper than the friction angle (nor equal to it
         // without cohesion).
-        const double theta = std::fabs(Slope_Minus_Batter);
+        const double theta = std::fabs(other_blocks_values.Slope_Minus_Batter);
         const double D = std::pow(std::cos(theta), 2) - std::pow(std::cos(phi_r), 2);
         if (theta > phi_r) {
             Report_Slope_Steeper_Than_Friction(a);
@@ -471,8 +476,10 @@ struct Cem_Silt_Criterion : PY_Criterion_Defaults {
 
         // 8. A and B at the equivalent depth.
         s.xeq = Equivalent_Depth(a, x, pt.x);
-        s.A = fn_Interp_Normalized_Curve(s.xeq, s.b, b_Loading_CYCLIC ? Sand_A_Cyclic : Sand_A_Static, Sand_Curve_R);
-        s.B = fn_Interp_Normalized_Curve(s.xeq, s.b, b_Loading_CYCLIC ? Sand_B_Cyclic : Sand_B_Static, Sand_Curve_R);
+        s.A = fn_Interp_Normalized_Curve(s.xeq, s.b, options_values.b_Loading_CYCLIC ? Sand_A_Cyclic : Sand_A_Static,
+                                         Sand_Curve_R);
+        s.B = fn_Interp_Normalized_Curve(s.xeq, s.b, options_values.b_Loading_CYCLIC ? Sand_B_Cyclic : Sand_B_Static,
+                                         Sand_Curve_R);
         return true;
     }
 
@@ -480,7 +487,7 @@ struct Cem_Silt_Criterion : PY_Criterion_Defaults {
     static bool Curve_At(const PY_Point& pt, const Depth& d, Curve& s, Pass&) {
         s = d.s;
         s.kx = s.k * s.xeq;
-        Build_Curve(s, pt.x, Slope_Minus_Batter, pt.y_sign);
+        Build_Curve(s, pt.x, other_blocks_values.Slope_Minus_Batter, pt.y_sign);
         if (s.type == 0) {
             Report_No_Curve_Shape(Place(pt, d), s);
             return false;

@@ -14,7 +14,7 @@ namespace {
 // The report block carries trailing blanks on its first line and a period after the
 // unit; the run-message copy has neither.
 void Report_Below_Friction_Angle_Data(double x) {
-    const bool us = IUNITS == i_Units_USCS;
+    const bool us = options_values.IUNITS == i_Units_USCS;
     const double shown = us ? x / 12.0 : x;
     for (Channel* c : {&Rep, &Msg}) {
         const bool report = c == &Rep;
@@ -43,7 +43,9 @@ void Report_Below_Friction_Angle_Data(double x) {
 }  // namespace
 
 double fn_Phi_at_Depth_X(double& x) {
-    const int n = i_Number_of_Depth_Points < Max_Soil_Points ? i_Number_of_Depth_Points : Max_Soil_Points;
+    const int n = soil_layers_values.i_Number_of_Depth_Points < Max_Soil_Points
+                      ? soil_layers_values.i_Number_of_Depth_Points
+                      : Max_Soil_Points;
     int i = 0;
     for (int p = 2; p <= n; ++p) {
         if (X_Soil_Point(p) >= x) {
@@ -65,7 +67,7 @@ double fn_Phi_at_Depth_X(double& x) {
 
     // On an interface: the bottom of the layer above and the top of the layer below.
     const double above = Phi_Soil(i), below = Phi_Soil(i + 1);
-    if (x == Pile_Length) return above;
+    if (x == sections_values.Pile_Length) return above;
     double phi = (above + below) * 0.5;
     if (above < 1e-20) phi = below;
     if (below < 1e-20) phi = above;

@@ -18,10 +18,11 @@ namespace varek {
 namespace {
 
 int Depth_Points() {
-    return i_Number_of_Depth_Points < Max_Soil_Points ? i_Number_of_Depth_Points : Max_Soil_Points;
+    return soil_layers_values.i_Number_of_Depth_Points < Max_Soil_Points ? soil_layers_values.i_Number_of_Depth_Points
+                                                                         : Max_Soil_Points;
 }
 
-std::string Unit_Word() { return std::string(fmt::Trim_Right(Unit_Deflection)); }
+std::string Unit_Word() { return std::string(fmt::Trim_Right(writers_values.Unit_Deflection)); }
 
 const char* Logical(bool b) { return b ? "T" : "F"; }
 
@@ -146,8 +147,8 @@ double fn_c(double& x) {
     bool at_interface = false;
     for (int k = 2; k <= n - 1; ++k)
         if (std::fabs(x - X_Soil_Point(k)) <= 1e-6) at_interface = true;
-    b_AtNode = at_interface ? -1 : 0;
-    const bool at_tip = x == Pile_Length;
+    cohesive_values.b_AtNode = at_interface ? -1 : 0;
+    const bool at_tip = x == sections_values.Pile_Length;
 
     int k = 0;
     for (int j = 2; j <= n; ++j) {
@@ -163,7 +164,8 @@ double fn_c(double& x) {
     if (std::fabs(x - X_Soil_Point(n)) <= 1e-6) return Cohesion_Soil(n);
 
     // On an interior point: find the interface between layers a and a + 1 that it is.
-    const int layers = i_Number_of_Layers < Max_Soil_Layers ? i_Number_of_Layers : Max_Soil_Layers;
+    const int layers = soil_layers_values.i_Number_of_Layers < Max_Soil_Layers ? soil_layers_values.i_Number_of_Layers
+                                                                               : Max_Soil_Layers;
     int a = 1;
     bool found = false;
     if (at_interface) {
@@ -176,7 +178,7 @@ double fn_c(double& x) {
         // Layers entered with a gap or an overlap are made contiguous before the analysis,
         // but their property points stay where they were entered: such a point is no
         // interface, and the strength there is read along the profile like any other depth.
-        if (!found) b_AtNode = 0;
+        if (!found) cohesive_values.b_AtNode = 0;
     }
 
     if (!found) {
@@ -205,8 +207,8 @@ double fn_c(double& x) {
 }
 
 double fn_Avg_Cohesion_to_Depth_X(double& x) {
-    if (x < X_Ground_Surface) return 0.0;
-    const double d = x - X_Ground_Surface;
+    if (x < soil_layers_values.X_Ground_Surface) return 0.0;
+    const double d = x - soil_layers_values.X_Ground_Surface;
     const int n = Depth_Points();
     if (n >= 2 && d < 1e-6) return fn_c(x);
 
@@ -226,8 +228,8 @@ double fn_Avg_Cohesion_to_Depth_X(double& x) {
     }
 
     // Every point lies at or above x.
-    const double deepest = n >= 1 ? X_Soil_Point(n) : X_Ground_Surface;
-    if (n >= 1 && (deepest >= x || std::fabs(x - deepest) < 1e-6 * Increment_Length)) return sum;
+    const double deepest = n >= 1 ? X_Soil_Point(n) : soil_layers_values.X_Ground_Surface;
+    if (n >= 1 && (deepest >= x || std::fabs(x - deepest) < 1e-6 * nodes_values.Increment_Length)) return sum;
 
     for (Channel* c : {&Rep, &Msg}) {
         c->Line("**** Input Data Error No. 3 ****");
@@ -281,7 +283,7 @@ double fn_e50_at_Depth(double& x) {
     if (X_Soil_Point(k + 1) != X_Soil_Point(k)) return E50_Soil(k);
 
     const double ea = E50_Soil(k), eb = E50_Soil(k + 1);
-    if (x == Pile_Length) return ea;
+    if (x == sections_values.Pile_Length) return ea;
     if (ea >= 1e-20) return (ea + eb) * 0.5;
     return eb >= 1e-20 ? eb : ea;
 }
@@ -296,20 +298,21 @@ double fn_J_at_Depth_X(double& x) {
     if (X_Soil_Point(k + 1) != X_Soil_Point(k)) return J_Soil(k);
 
     const double ja = J_Soil(k), jb = J_Soil(k + 1);
-    if (x == Pile_Length) return ja;
+    if (x == sections_values.Pile_Length) return ja;
     double v = ja < 1e-20 ? jb : (ja + jb) * 0.5;
     if (jb < 1e-20) v = ja;
     return v;
 }
 
 double fn_Layer_Value_at_Depth_X(int& a, int& /*units*/, double& x) {
-    i_Layer_Point_Top = 2 * a - 1;
-    i_Layer_Point_Bottom = 2 * a;
-    const double x1 = X_Soil_Point(i_Layer_Point_Top), x2 = X_Soil_Point(i_Layer_Point_Bottom);
-    const double q1 = Qc_Soil(i_Layer_Point_Top), q2 = Qc_Soil(i_Layer_Point_Bottom);
+    cohesive_values.i_Layer_Point_Top = 2 * a - 1;
+    cohesive_values.i_Layer_Point_Bottom = 2 * a;
+    const double x1 = X_Soil_Point(cohesive_values.i_Layer_Point_Top),
+                 x2 = X_Soil_Point(cohesive_values.i_Layer_Point_Bottom);
+    const double q1 = Qc_Soil(cohesive_values.i_Layer_Point_Top), q2 = Qc_Soil(cohesive_values.i_Layer_Point_Bottom);
     // A layer of no thickness has no slope: its top value stands.
-    Layer_Value_Last = x2 == x1 ? q1 : q1 + (x - x1) / (x2 - x1) * (q2 - q1);
-    return Layer_Value_Last;
+    cohesive_values.Layer_Value_Last = x2 == x1 ? q1 : q1 + (x - x1) / (x2 - x1) * (q2 - q1);
+    return cohesive_values.Layer_Value_Last;
 }
 
 double fn_As_Stiff_Clay(double& r) {
@@ -325,7 +328,7 @@ double fn_Ac_Stiff_Clay(double& r) {
 }
 
 double fn_Default_e50_Soft_Clay(double c) {
-    if (IUNITS == i_Units_SI) {
+    if (options_values.IUNITS == i_Units_SI) {
         if (c < 23.94012949016667) return 0.02;
         if (c < 47.88025898033334) return 0.01;
         if (c < 95.76051796066668) return 0.005;
@@ -340,7 +343,7 @@ double fn_Default_e50_Soft_Clay(double c) {
 }
 
 double fn_Default_e50_Stiff_Clay(double c, bool with_free_water) {
-    if (IUNITS == i_Units_SI) {
+    if (options_values.IUNITS == i_Units_SI) {
         if (with_free_water) {
             if (c < 47.88025898033334) return 0.011;
             if (c < 95.76051796066668) return 0.007;
@@ -359,6 +362,7 @@ double fn_Default_e50_Stiff_Clay(double c, bool with_free_water) {
 }
 
 // The starting values of soil/cohesive.hpp, put back at the start of every call.
-const Run_Values cohesive_run_values{b_AtNode, i_Layer_Point_Top, i_Layer_Point_Bottom, Layer_Value_Last};
+Cohesive_Values cohesive_values;
+static const Run_State_Entry cohesive_entry{[] { cohesive_values = Cohesive_Values{}; }};
 
 }  // namespace varek

@@ -6,12 +6,18 @@
 // i_Error_Number after every call and return at once when it is positive.
 #pragma once
 
-
 namespace varek {
 
-// True (-1) when the depth of the last fn_c call lay within 1e-6 of a layer interface;
-// the clay and weak-rock criteria read it to skip their strength-range warnings there.
-inline int b_AtNode = 0;
+struct Cohesive_Values {
+    // True (-1) when the depth of the last fn_c call lay within 1e-6 of a layer interface;
+    // the clay and weak-rock criteria read it to skip their strength-range warnings there.
+    int b_AtNode = 0;
+
+    int i_Layer_Point_Top = 0;
+    int i_Layer_Point_Bottom = 0;
+    double Layer_Value_Last = 0.0;
+};
+extern Cohesive_Values cohesive_values;
 
 // Soil classes of the interface rule.
 inline constexpr int Soil_Class_None = 0;
@@ -43,9 +49,6 @@ double fn_J_at_Depth_X(double& x);
 // Cone resistance within layer a at x (linear over the layer, extrapolated outside).
 // units is not used. Leaves the layer's two point indices and the result below.
 double fn_Layer_Value_at_Depth_X(int& a, int& units, double& x);
-inline int i_Layer_Point_Top = 0;
-inline int i_Layer_Point_Bottom = 0;
-inline double Layer_Value_Last = 0.0;
 
 // Stiff clay with free water: static A_s and cyclic A_c against r = depth / width.
 double fn_As_Stiff_Clay(double& r);

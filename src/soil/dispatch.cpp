@@ -39,14 +39,14 @@ std::string Padded_Name(const char* name) { return fmt::Pad_Right(name, Soil_Mod
 
 // Runtime error 29: a layer above the tip too thin to hold a node.
 void Report_Layer_Without_Node(int a) {
-    const int increments = i_Number_of_Nodes - 1;
+    const int increments = nodes_values.i_Number_of_Nodes - 1;
     const double thickness = XLayerBottom(a) - XLayerTop(a);
-    const double h = increments > 0 ? Pile_Length / increments : 0.0;
+    const double h = increments > 0 ? sections_values.Pile_Length / increments : 0.0;
     // The estimate is unbounded for a layer of no thickness; keep it printable.
-    const double estimate = thickness > 0.0 ? Pile_Length / thickness : 0.0;
+    const double estimate = thickness > 0.0 ? sections_values.Pile_Length / thickness : 0.0;
     const long long needed =
         std::isfinite(estimate) && estimate < 1e15 && estimate > -1e15 ? static_cast<long long>(estimate) : 0;
-    const std::string unit(fmt::Trim_Right(Unit_Deflection));
+    const std::string unit(fmt::Trim_Right(writers_values.Unit_Deflection));
 
     for (Channel* c : {&Rep, &Msg}) {
         c->Blank_Lines(2);
@@ -72,7 +72,7 @@ void Report_Layer_Without_Node(int a) {
         c->Line("          soil layer with an adjacent layer.");
         c->Blank_Lines(2);
     }
-    i_Error_Number = 229;
+    errors_values.i_Error_Number = 229;
 }
 
 bool Named(const std::string& name, const char* model) { return fmt::Same_Text(name, model); }
@@ -87,7 +87,7 @@ void Fill_Soil_Model_Names() {
     for (int code = 1; code <= Max_Soil_Model_Codes; ++code) Soil_Model_Name(code) = Padded_Name(names[code - 1]);
 }
 
-void Begin_PY_Generation() { ++PY_Generation; }
+void Begin_PY_Generation() { ++dispatch_values.PY_Generation; }
 
 std::string Layer_Model_Name(int a) {
     if (a < 1 || a > Max_Soil_Layers) return std::string(Soil_Model_Name_Length, ' ');
@@ -98,7 +98,7 @@ std::string Layer_Model_Name(int a) {
 
 int Call_PY_Criterion_By_Name(int& a) {
     for (const Criterion_Entry& entry : Criteria_In_Dispatch_Order) {
-        if (Named(Cur_Model_Name, entry.name)) {
+        if (Named(dispatch_values.Cur_Model_Name, entry.name)) {
             entry.routine(a);
             return entry.code;
         }
@@ -109,31 +109,32 @@ int Call_PY_Criterion_By_Name(int& a) {
 void Generate_PY_Curves_For_Layers(int& mode) {
     // The pass at the start of a case computes again what depth decides.
     if (mode == 1) Begin_PY_Generation();
-    i_Rock_Layer_Count = 0;
-    const int layers = i_Number_of_Layers < Max_Soil_Layers ? i_Number_of_Layers : Max_Soil_Layers;
-    const int tip = i_Number_of_Nodes;
+    dispatch_values.i_Rock_Layer_Count = 0;
+    const int layers = soil_layers_values.i_Number_of_Layers < Max_Soil_Layers ? soil_layers_values.i_Number_of_Layers
+                                                                               : Max_Soil_Layers;
+    const int tip = nodes_values.i_Number_of_Nodes;
 
     for (int a = 1; a <= layers; ++a) {
         if (i_TopNodeInLayer(a) != 0) {
-            i_First_Node_Cur_Layer = i_TopNodeInLayer(a);
-            i_Last_Node_Cur_Layer = i_BottomNodeInLayer(a);
-            Cur_Model_Name = Layer_Model_Name(a);
-            i_PY_Direction = 0;
-            i_Num_PY_Directions = 1;
+            dispatch_values.i_First_Node_Cur_Layer = i_TopNodeInLayer(a);
+            dispatch_values.i_Last_Node_Cur_Layer = i_BottomNodeInLayer(a);
+            dispatch_values.Cur_Model_Name = Layer_Model_Name(a);
+            dispatch_values.i_PY_Direction = 0;
+            dispatch_values.i_Num_PY_Directions = 1;
 
             const int code = Call_PY_Criterion_By_Name(a);
             // Every criterion's error ends the pass at once ("User p-y" included).
-            if (i_Error_Number > 0) return;
+            if (errors_values.i_Error_Number > 0) return;
 
             if (code == Soil_Model_WeakRock) {
-                ++i_Rock_Layer_Count;
+                ++dispatch_values.i_Rock_Layer_Count;
                 ib_Rock_Or_Below(a) = -1;
             } else if (code == Soil_Model_Vuggy_LS || code == Soil_Model_MassRock ||
                        code == Soil_Model_Piedmont || code == Soil_Model_Elast_SG) {
-                if (i_Rock_Layer_Count > 0) ib_Rock_Or_Below(a) = -1;
-                ++i_Rock_Layer_Count;
+                if (dispatch_values.i_Rock_Layer_Count > 0) ib_Rock_Or_Below(a) = -1;
+                ++dispatch_values.i_Rock_Layer_Count;
             } else if (code != 0 && code != Soil_Model_User_py) {
-                if (i_Rock_Layer_Count > 0) ib_Rock_Or_Below(a) = -1;
+                if (dispatch_values.i_Rock_Layer_Count > 0) ib_Rock_Or_Below(a) = -1;
             }
         }
 
@@ -153,19 +154,19 @@ void Generate_PY_Curves_For_Layers(int& mode) {
     }
 }
 
-bool PY_Print_Mode() { return ib_PrintPYCurves != 0; }
+bool PY_Print_Mode() { return options_values.ib_PrintPYCurves != 0; }
 
-bool PY_Units_SI() { return IUNITS == i_Units_SI; }
+bool PY_Units_SI() { return options_values.IUNITS == i_Units_SI; }
 
 double PY_Soil_Depth(int i) { return PY_Print_Mode() ? X_PY_Output(i) : X_Node_Vertical(i); }
 
 void Set_Soil_Movement_Load(int i, double xp) {
-    if (!b_UseSoilMovement_ONE && !b_UseSoilMovement_ALL) return;
-    int profile = i_DistLoad_Case;
+    if (!options_values.b_UseSoilMovement_ONE && !options_values.b_UseSoilMovement_ALL) return;
+    int profile = case_state_values.i_DistLoad_Case;
     Q_Node_Load(i) = Y_Soil_Node(i) * Es_Node(i) + fn_Distributed_Load_At_Node(xp, profile);
 }
 
-double PY_Report_Depth(double x) { return IUNITS == i_Units_USCS ? x / 12.0 : x; }
+double PY_Report_Depth(double x) { return options_values.IUNITS == i_Units_USCS ? x / 12.0 : x; }
 
 void Write_PY_Label(std::string_view label, const fmt::Field& value, std::string_view unit) {
     Write_Label(label);
@@ -221,7 +222,7 @@ void Write_PY_Line8(double y, double p, int k, std::string_view closing) {
 }
 
 // The starting values of soil/dispatch.hpp, put back at the start of every call.
-const Run_Values dispatch_run_values{i_First_Node_Cur_Layer, i_Last_Node_Cur_Layer, Cur_Model_Name,
-    i_Rock_Layer_Count, i_Num_PY_Directions, i_PY_Direction, B_Py, C_Py, Gamma_Avg_Py, J_Soft_Clay, PY_Generation};
+Dispatch_Values dispatch_values;
+static const Run_State_Entry dispatch_entry{[] { dispatch_values = Dispatch_Values{}; }};
 
 }  // namespace varek

@@ -31,30 +31,39 @@ void Fill_Soil_Model_Names();
 // The model name of layer a (blank-padded); ten blanks for a code outside 1..20.
 std::string Layer_Model_Name(int a);
 
-// --- Dispatch state ----------------------------------------------------------------
-inline int i_First_Node_Cur_Layer = 0;  // first node (print mode: printed curve) of the layer
-inline int i_Last_Node_Cur_Layer = 0;   // last node (print mode: printed curve)
-inline std::string Cur_Model_Name = std::string(Soil_Model_Name_Length, ' ');
+struct Dispatch_Values {
+    // --- Dispatch state ----------------------------------------------------------------
+    int i_First_Node_Cur_Layer = 0;  // first node (print mode: printed curve) of the layer
+    int i_Last_Node_Cur_Layer = 0;   // last node (print mode: printed curve)
+    std::string Cur_Model_Name = std::string(Soil_Model_Name_Length, ' ');
 
-// Rock-type layers met so far in the current pass; a positive count tells the clay,
-// sand and cemented-silt criteria that the layer lies below rock.
-inline int i_Rock_Layer_Count = 0;
+    // Rock-type layers met so far in the current pass; a positive count tells the clay,
+    // sand and cemented-silt criteria that the layer lies below rock.
+    int i_Rock_Layer_Count = 0;
+
+    // Printed curves on sloping ground are written for both directions of movement.
+    int i_Num_PY_Directions = 1;  // 1, or 2 on sloping ground in print mode
+    int i_PY_Direction = 0;       // 1 (+) or 2 (-) while printing two directions, else 0
+
+    // Values of the node last evaluated, kept after the call: pile width (from B_at_Depth),
+    // undrained strength and average effective unit weight.
+    double B_Py = 0.0;
+    double C_Py = 0.0;
+    double Gamma_Avg_Py = 0.0;
+
+    // J of "SoftClay"; every call starts from 0.5.
+    double J_Soft_Clay = 0.5;
+
+    // The criteria keep what depth decides at a node (soil/py_frame.hpp) for one generation:
+    // the pass at the start of a load case, the rock pre-pass of a case and each call of LGO
+    // begin a new one, in which it is computed again.
+    unsigned PY_Generation = 1;
+};
+extern Dispatch_Values dispatch_values;
+
 // -1 for a layer dispatched below rock (or a rock layer below rock); every call starts
 // from 0 for all layers.
 inline Table<int, Max_Soil_Layers> ib_Rock_Or_Below{Static_Storage};
-
-// Printed curves on sloping ground are written for both directions of movement.
-inline int i_Num_PY_Directions = 1;  // 1, or 2 on sloping ground in print mode
-inline int i_PY_Direction = 0;       // 1 (+) or 2 (-) while printing two directions, else 0
-
-// Values of the node last evaluated, kept after the call: pile width (from B_at_Depth),
-// undrained strength and average effective unit weight.
-inline double B_Py = 0.0;
-inline double C_Py = 0.0;
-inline double Gamma_Avg_Py = 0.0;
-
-// J of "SoftClay"; every call starts from 0.5.
-inline double J_Soft_Clay = 0.5;
 
 // Equivalent depth below the ground surface of the top of each layer, from the layering
 // correction. Every call starts from -10000 (none computed) for layers 2..40; the top
@@ -113,10 +122,6 @@ void Write_PY_Line7(double depth, int points, int direction, std::string_view te
 // the criterion's closing words.
 void Write_PY_Line8(double y, double p, int k, std::string_view closing);
 
-// The criteria keep what depth decides at a node (soil/py_frame.hpp) for one generation:
-// the pass at the start of a load case, the rock pre-pass of a case and each call of LGO
-// begin a new one, in which it is computed again.
-inline unsigned PY_Generation = 1;
 void Begin_PY_Generation();
 
 }  // namespace varek

@@ -31,17 +31,17 @@ void Print_Elastic_Subgrade_Curve(int a, int index, double x, double z, double b
     Rep.Line();
     Write_PY_Label("Soil Layer Number            ", fmt::I(10, a));
     Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + (si ? " below pile head" : " below pile head  "),
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), Unit_Depth);
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), writers_values.Unit_Depth);
     Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)),
-                   si ? Unit_Deflection : Unit_Depth);
+                   si ? writers_values.Unit_Deflection : writers_values.Unit_Depth);
     Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(z)),
-                   si ? Unit_Deflection : Unit_Depth);
-    Write_PY_Label("Pile diameter              ", fmt::F(12, 3, b), Unit_Deflection);
-    Write_PY_Label("Elastic subgrade modulus   ", fmt::F(12, 3, k), Unit_Subgrade_Modulus);
+                   si ? writers_values.Unit_Deflection : writers_values.Unit_Depth);
+    Write_PY_Label("Pile diameter              ", fmt::F(12, 3, b), writers_values.Unit_Deflection);
+    Write_PY_Label("Elastic subgrade modulus   ", fmt::F(12, 3, k), writers_values.Unit_Subgrade_Modulus);
     Write_PY_Label("p-multiplier               ", fmt::F(12, 5, pm));
     Write_PY_Label("y-multiplier               ", fmt::F(12, 5, ym));
 
-    int units = IUNITS;
+    int units = options_values.IUNITS;
     Write_PY_Table_Header(units);
     const int points = 17;
     Write_PY_Line7(X_PY_Output(index), points, 0,
@@ -68,8 +68,8 @@ struct Elastic_Subgrade_Criterion : PY_Criterion_Defaults {
         d.pm = fn_pMult_at_Depth_X(x);
         d.ym = fn_yMult_at_Depth_X(x);
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        d.b = B_at_Depth;
+        if (errors_values.i_Error_Number > 0) return false;
+        d.b = nodes_values.B_at_Depth;
         d.k = Subgrade_Modulus_at_Depth(pt.layer, x);
         return true;
     }

@@ -172,9 +172,11 @@ void Print_Hybrid_Curve(const Hybrid_Print& s, const Hybrid_Curve& c) {
     Rep.Line(std::string(60, '-'));
     Rep.Line();
     Write_PY_Label("Depth of top of Layer " + fmt::Int(0, s.layer) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(s.x)), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(s.z)), Unit_Depth);
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(s.x)),
+                   writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(s.z)),
+                   writers_values.Unit_Depth);
     Write_PY_Label("Normalized depth below ground surface in meters", fmt::F(12, 3, c.zn), "m");
     Write_PY_Label("Pile Diameter", fmt::F(12, 3, s.b), len_unit);
     Write_PY_Label("Pile Diameter in meters ", fmt::F(12, 3, si ? s.b : s.b * Metres_per_Inch), "m");
@@ -231,7 +233,7 @@ void Print_Hybrid_Curve(const Hybrid_Print& s, const Hybrid_Curve& c) {
         Rep.Line();
     }
 
-    int units = IUNITS;
+    int units = options_values.IUNITS;
     Write_PY_Table_Header(units);
     const int points = 17;
     Write_PY_Line7(X_PY_Output(s.index), points, 0,
@@ -266,16 +268,16 @@ struct Hybrid_Criterion : PY_Criterion_Defaults {
         double xp = pt.xp;
         const double z = pt.x;
         d.pm = fn_pMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         d.ym = fn_yMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        const double b = d.b = B_at_Depth;
+        if (errors_values.i_Error_Number > 0) return false;
+        const double b = d.b = nodes_values.B_at_Depth;
         const double gamma = d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         const double e50_input = fn_e50_at_Depth(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
 
         // Everything below in metres, kN/m and kPa.
         const double Xm = si ? x : x * Metres_per_Inch;

@@ -26,12 +26,15 @@ double Cos(double degrees) { return std::cos(degrees * Deg); }
 
 constexpr double K0_Sand = 0.4;
 
-int Layers() { return i_Number_of_Layers < Max_Soil_Layers ? i_Number_of_Layers : Max_Soil_Layers; }
+int Layers() {
+    return soil_layers_values.i_Number_of_Layers < Max_Soil_Layers ? soil_layers_values.i_Number_of_Layers
+                                                                   : Max_Soil_Layers;
+}
 
 bool Model_Is(int a, const char* name) { return fmt::Same_Text(Layer_Model_Name(a), name); }
 
 // True depth of the top of layer a below the ground surface.
-double True_Top_Depth(int a) { return XLayerTop(a) - X_Ground_Surface; }
+double True_Top_Depth(int a) { return XLayerTop(a) - soil_layers_values.X_Ground_Surface; }
 
 // Properties of layer a taken once at its top for its search.
 struct Top_Properties {
@@ -46,7 +49,7 @@ Top_Properties Properties_At_Top(int a) {
     double top = XLayerTop(a);
     t.gamma = fn_Avg_Unit_Weight_to_Depth_X(top);
     Pile_Props_at_Depth_X(top);
-    t.b = B_at_Depth;
+    t.b = nodes_values.B_at_Depth;
     return t;
 }
 
@@ -59,9 +62,9 @@ double Finite_Or_Zero(double v) { return std::isfinite(v) ? v : 0.0; }
 // depth the layer keeps its true depth.
 template <class Resistance>
 void March_To_F0(int a, double x0, const Resistance& pu) {
-    const double h = IUNITS == i_Units_SI ? 0.01 : 0.39370078740157477;
+    const double h = options_values.IUNITS == i_Units_SI ? 0.01 : 0.39370078740157477;
     const double F0 = F0_Layer(a);
-    const double limit = Pile_Length + x0;
+    const double limit = sections_values.Pile_Length + x0;
     double x_prev = 0.0;
     double G_prev = -F0;
     double p_prev = Finite_Or_Zero(pu(0.0));
@@ -130,7 +133,7 @@ void Compute_API_Sand_C(double phi, double& C1, double& C2, double& C3) {
 void Equiv_Depth_Soft_Clay_J(int& a) {
     const Top_Properties t = Properties_At_Top(a);
     if (Nothing_Above(a)) return;
-    double J = J_Soft_Clay;
+    double J = dispatch_values.J_Soft_Clay;
     if (Model_Is(a, "SoftClyJ")) {
         double top = XLayerTop(a);
         J = fn_J_at_Depth_X(top);
@@ -139,7 +142,7 @@ void Equiv_Depth_Soft_Clay_J(int& a) {
     const double c = t.c, b = t.b, gamma = t.gamma;
     const double xr = 6.0 * c * b / (gamma * b + J * c);  // transition to flow around the pile
     if (t.x0 > xr) return;
-    const bool cyclic = b_Loading_CYCLIC;
+    const bool cyclic = options_values.b_Loading_CYCLIC;
     March_To_F0(a, t.x0, [&](double x) {
         if (c <= 0.0) return 0.0;
         const double wedge = c * b * (3.0 + gamma * x / c + J * x / b);
@@ -159,7 +162,7 @@ void Equiv_Depth_Stiff_Clay_Below_Water(int& a) {
     const auto pct = [&](double x) { return 2.0 * ca * b + gamma * b * x + 2.83 * ca * x; };
     const double pcd = 11.0 * c * b;
     if (pct(t.x0) > pcd) return;
-    const bool cyclic = b_Loading_CYCLIC;
+    const bool cyclic = options_values.b_Loading_CYCLIC;
     March_To_F0(a, t.x0, [&](double x) {
         const double pc = pct(x) < pcd ? pct(x) : pcd;
         double r = x / b;
@@ -185,7 +188,7 @@ void Equiv_Depth_Sand(int& a) {
     if (Nothing_Above(a)) return;
     const double phi = t.phi, b = t.b, gamma = t.gamma;
     if (fn_Reese_Sand_Flow(phi, gamma, b, t.x0) < fn_Reese_Sand_Wedge(phi, gamma, b, t.x0, t.x0)) return;
-    const bool cyclic = b_Loading_CYCLIC;
+    const bool cyclic = options_values.b_Loading_CYCLIC;
     March_To_F0(a, t.x0, [&](double x) {
         double A = 0.0, B = 0.0;
         Compute_Sand_A_and_B(x, b, cyclic, A, B);
@@ -225,7 +228,7 @@ void Equiv_Depth_Cem_Silt(int& a) {
     const auto pst = [&](double x) { return (C1 * x + C2 * b) * gamma * x; };
     const auto psd = [&](double x) { return C3 * b * gamma * x; };
     if (pst(t.x0) > psd(t.x0)) return;
-    const bool cyclic = b_Loading_CYCLIC;
+    const bool cyclic = options_values.b_Loading_CYCLIC;
     March_To_F0(a, t.x0, [&](double x) {
         const double A = fn_Interp_Normalized_Curve(x, b, cyclic ? Sand_A_Cyclic : Sand_A_Static, Sand_Curve_R);
         return A * (pst(x) < psd(x) ? pst(x) : psd(x));
@@ -250,7 +253,7 @@ void Search_Equivalent_Depth(int a) {
     // Every other model keeps its true depth.
 }
 
-double Report_Depth(double x) { return IUNITS == i_Units_USCS ? x / 12.0 : x; }
+double Report_Depth(double x) { return options_values.IUNITS == i_Units_USCS ? x / 12.0 : x; }
 
 void Write_Layering_Table(int n) {
     Write_Centered("Layering Correction Equivalent Depths of Soil & Rock Layers");
@@ -258,7 +261,7 @@ void Write_Layering_Table(int n) {
     Rep.Line("          Layer     Top Depth  Same Layer  Layer is        F0          F1    ");
     Rep.Line("Layer     Below       Below      Type As    Rock or     Integral    Integral ");
     Rep.Line(" No.    Pile Head   Grnd Surf     Layer     is Below    for Layer   for Layer");
-    if (IUNITS == i_Units_SI)
+    if (options_values.IUNITS == i_Units_SI)
         Rep.Line("         meters      meters       Above    Rock Layer      kN          kN    ");
     else
         Rep.Line("           ft          ft         Above    Rock Layer      lbs         lbs   ");
@@ -329,7 +332,7 @@ void Compute_Layering_Corrections() {
 
     for (int a = 2; a <= n; ++a) {
         if (b_Layering_Below_Rock(a) != 0) continue;
-        if (XLayerTop(a) >= Pile_Length) continue;
+        if (XLayerTop(a) >= sections_values.Pile_Length) continue;
         if (i_SoilLayer_py_Type(a) == i_SoilLayer_py_Type(a - 1)) {
             // One soil continued through the interface: its equivalent depth runs on.
             b_Same_Type_As_Above(a) = -1;

@@ -9,7 +9,7 @@
 
 namespace varek {
 
-double fn_Boundary_Tolerance() { return 1e-9 * std::fabs(Pile_Length); }
+double fn_Boundary_Tolerance() { return 1e-9 * std::fabs(sections_values.Pile_Length); }
 
 namespace {
 
@@ -21,7 +21,8 @@ void Assign_Indices_To_Layers(int n, Depth depth) {
     if (n < 1) return;
     if (n > Node_Array::capacity) n = Node_Array::capacity;
 
-    const int layers = i_Number_of_Layers < Max_Soil_Layers ? i_Number_of_Layers : Max_Soil_Layers;
+    const int layers = soil_layers_values.i_Number_of_Layers < Max_Soil_Layers ? soil_layers_values.i_Number_of_Layers
+                                                                               : Max_Soil_Layers;
     const double tol = fn_Boundary_Tolerance();
     int last_with_node = 0;
     for (int a = 1; a <= layers; ++a) {
@@ -51,12 +52,12 @@ void Assign_Indices_To_Layers(int n, Depth depth) {
 
 // Rows in use of the modifier table, within its room.
 int Modifier_Rows() {
-    return i_Num_PY_Modifiers < Max_PY_Modifiers ? i_Num_PY_Modifiers : Max_PY_Modifiers;
+    return options_values.i_Num_PY_Modifiers < Max_PY_Modifiers ? options_values.i_Num_PY_Modifiers : Max_PY_Modifiers;
 }
 
 double Multiplier_at_Depth(double x, const Table<double, Max_PY_Modifiers>& value) {
     const int rows = Modifier_Rows();
-    if (!b_UsePYModifiers || rows < 2) return 1.0;
+    if (!options_values.b_UsePYModifiers || rows < 2) return 1.0;
     if (x < X_PY_Modifier(1) || x > X_PY_Modifier(rows)) return 1.0;
 
     int i = rows;

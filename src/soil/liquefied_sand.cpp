@@ -57,27 +57,28 @@ void Print_Liquefied_Sand_Curve(int a, int index, double x, double z, double b, 
     Rep.Line("p-y Curve Computed Using Liquefied Sand Criteria");
     Rep.Blank_Lines(2);
     Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), Unit_Depth);
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), writers_values.Unit_Depth);
     Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)),
-                   si ? Unit_Deflection : Unit_Depth);
+                   si ? writers_values.Unit_Deflection : writers_values.Unit_Depth);
     Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(z)),
-                   si ? Unit_Deflection : Unit_Depth);
+                   si ? writers_values.Unit_Deflection : writers_values.Unit_Depth);
     if (a > 1) Write_PY_Label("Normalized depth below ground surface in meters*", fmt::F(12, 3, c.zn), "m");
     if (si)
-        Write_PY_Label("Pile diameter", fmt::F(12, 3, b * 1000.0), Unit_Dimension);
+        Write_PY_Label("Pile diameter", fmt::F(12, 3, b * 1000.0), writers_values.Unit_Dimension);
     else
-        Write_PY_Label("Pile diameter", fmt::F(12, 3, b), Unit_Deflection);
+        Write_PY_Label("Pile diameter", fmt::F(12, 3, b), writers_values.Unit_Deflection);
     Write_PY_Label("Pile diameter in meters ", fmt::F(12, 3, c.bm), "m");
     if (si)
-        Write_PY_Label("Average effective unit weight", fmt::F(12, 5, gamma), Unit_Subgrade_Modulus);
+        Write_PY_Label("Average effective unit weight", fmt::F(12, 5, gamma), writers_values.Unit_Subgrade_Modulus);
     else
-        Write_PY_Label("Average effective unit weight ", fmt::F(12, 3, gamma * 1728.0), Unit_Unit_Weight);
+        Write_PY_Label("Average effective unit weight ", fmt::F(12, 3, gamma * 1728.0),
+                       writers_values.Unit_Unit_Weight);
     Write_PY_Label("A ", fmt::F(12, 5, c.A));
     Write_PY_Label("B ", fmt::F(12, 5, c.B));
     Write_PY_Label("C ", fmt::F(12, 5, c.C));
     Write_PY_Label("Pd", fmt::F(12, 5, c.Pd));
-    Write_PY_Label("Upper limit on P", fmt::F(12, 3, c.Pmax), Unit_Line_Load);
-    Write_PY_Label("Yu ", fmt::F(12, 5, c.yu), Unit_Deflection);
+    Write_PY_Label("Upper limit on P", fmt::F(12, 3, c.Pmax), writers_values.Unit_Line_Load);
+    Write_PY_Label("Yu ", fmt::F(12, 5, c.yu), writers_values.Unit_Deflection);
     Write_PY_Label("p-multiplier", fmt::F(12, 5, pm));
     Write_PY_Label("y-multiplier", fmt::F(12, 5, ym));
     Rep.Line();
@@ -90,7 +91,7 @@ void Print_Liquefied_Sand_Curve(int a, int index, double x, double z, double b, 
         Rep.Line("6.0 meters recommended by Rollins, et al. (2005)");
     }
 
-    int units = IUNITS;
+    int units = options_values.IUNITS;
     Write_PY_Table_Header(units);
     const int points = 17;
     Write_PY_Line7(X_PY_Output(index), points, 0, "p-y curve depth in liquefied sand, no. p-y points on curve no. ",
@@ -120,14 +121,14 @@ struct Liquefied_Sand_Criterion : PY_Criterion_Defaults {
         double xp = pt.xp;
         const double z = pt.x;
         d.pm = fn_pMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         d.ym = fn_yMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        const double b = d.b = B_at_Depth;
+        if (errors_values.i_Error_Number > 0) return false;
+        const double b = d.b = nodes_values.B_at_Depth;
         const double gamma = d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
 
         Liquefied_Sand_Curve& c = d.c;
         c.us = !PY_Units_SI();
@@ -162,7 +163,7 @@ struct Liquefied_Sand_Criterion : PY_Criterion_Defaults {
 }  // namespace
 
 void Compute_py_LiqSand(int& a) {
-    if (rd_Number_of_Cycles <= 0.0) rd_Number_of_Cycles = 1.0;
+    if (options_values.rd_Number_of_Cycles <= 0.0) options_values.rd_Number_of_Cycles = 1.0;
     Run_PY_Criterion<Liquefied_Sand_Criterion>(a);
 }
 

@@ -56,25 +56,25 @@ void Print_Loess_Curve(int a, int index, double x, double z, double b, bool near
     Rep.Line();
     Write_PY_Label("Soil Layer Number               ", fmt::I(10, a));
     Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), Unit_Depth);
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), writers_values.Unit_Depth);
     Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)),
-                   si ? Unit_Deflection : Unit_Depth);
+                   si ? writers_values.Unit_Deflection : writers_values.Unit_Depth);
     Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(z)),
-                   si ? Unit_Deflection : Unit_Depth);
+                   si ? writers_values.Unit_Deflection : writers_values.Unit_Depth);
     if (si)
-        Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, b * 1000.0), Unit_Dimension);
+        Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, b * 1000.0), writers_values.Unit_Dimension);
     else
-        Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, b), Unit_Deflection);
+        Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, b), writers_values.Unit_Deflection);
     Write_PY_Label(near_head ? "Depth Adj. Cone tip resistance  " : "Cone tip resistance             ",
-                   fmt::F(12, 3, c.qc_adj), Unit_Stress);
-    Write_PY_Label("Initial Modulus, Ei             ", fmt::F(12, 3, c.Ei), Unit_Stress);
-    Write_PY_Label("p_u0                            ", fmt::F(12, 3, c.p_u0), Unit_Stress);
-    Write_PY_Label("p_u                             ", fmt::F(12, 3, c.p_u), Unit_Line_Load);
+                   fmt::F(12, 3, c.qc_adj), writers_values.Unit_Stress);
+    Write_PY_Label("Initial Modulus, Ei             ", fmt::F(12, 3, c.Ei), writers_values.Unit_Stress);
+    Write_PY_Label("p_u0                            ", fmt::F(12, 3, c.p_u0), writers_values.Unit_Stress);
+    Write_PY_Label("p_u                             ", fmt::F(12, 3, c.p_u), writers_values.Unit_Line_Load);
     Write_PY_Label("Number of Cycles of Loading     ", fmt::F(12, 0, std::trunc(cycles)), "cycles");
     Write_PY_Label("p-multiplier                    ", fmt::F(12, 5, pm));
     Write_PY_Label("y-multiplier                    ", fmt::F(12, 5, ym));
 
-    int units = IUNITS;
+    int units = options_values.IUNITS;
     Write_PY_Table_Header(units);
     const int points = 17;
     Write_PY_Line7(X_PY_Output(index), points, 0,
@@ -103,20 +103,20 @@ struct Loess_Criterion : PY_Criterion_Defaults {
         double xp = pt.xp;
         int a = pt.layer;
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         d.pm = fn_pMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         d.ym = fn_yMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
-        const double b = d.b = B_at_Depth;
+        if (errors_values.i_Error_Number > 0) return false;
+        const double b = d.b = nodes_values.B_at_Depth;
 
-        int units = IUNITS;
+        int units = options_values.IUNITS;
         const double qc = fn_Layer_Value_at_Depth_X(a, units, x);
         // The cone resistance builds up over two widths; a node at 2b (within the boundary
         // tolerance, so alike in both unit systems) lies below the build-up.
         d.near_head = xp < 2.0 * b - fn_Boundary_Tolerance();
         // Fewer than one cycle would raise the resistance (or divide by a vanishing factor).
-        const double n_cycles = std::fmax(1.0, std::fabs(rd_Number_of_Cycles));
+        const double n_cycles = std::fmax(1.0, std::fabs(options_values.rd_Number_of_Cycles));
         Loess_Curve& c = d.c;
         c.y_ref = PY_Units_SI() ? 0.0029718 : 0.117;
         c.qc_adj = d.near_head ? qc * (xp / (2.0 * b) + 0.5) : qc;
@@ -132,14 +132,15 @@ struct Loess_Criterion : PY_Criterion_Defaults {
     }
 
     static void Print(const PY_Point& pt, const Depth& d, const Curve&) {
-        Print_Loess_Curve(pt.layer, pt.i, pt.x_head, pt.x, d.b, d.near_head, d.c, rd_Number_of_Cycles, d.pm, d.ym);
+        Print_Loess_Curve(pt.layer, pt.i, pt.x_head, pt.x, d.b, d.near_head, d.c, options_values.rd_Number_of_Cycles,
+                          d.pm, d.ym);
     }
 };
 
 }  // namespace
 
 void Compute_py_KSLoess(int& a) {
-    const double cycles = rd_Number_of_Cycles;
+    const double cycles = options_values.rd_Number_of_Cycles;
     if (std::fabs(cycles) > 10.1) {
         Report_Too_Many_Cycles(a, cycles);
         return;

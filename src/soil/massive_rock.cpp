@@ -89,13 +89,13 @@ void Report_No_Rock_Modulus() {
         c->Line("Solution: Correct the input data so that the input data for either Option ");
         c->Line("          1 or 2 input is valid.");
     }
-    i_Error_Number = 182;
+    errors_values.i_Error_Number = 182;
 }
 
 // Bending stiffness of a printed curve: that of the first node of the section holding
 // the depth; a depth below every section takes the last section's.
 double Printed_Curve_EI(double x) {
-    const int K = std::clamp(i_Number_of_Sections, 1, i_Max_Node_Sections);
+    const int K = std::clamp(sections_values.i_Number_of_Sections, 1, i_Max_Node_Sections);
     int section = K;
     for (int k = 1; k <= K; ++k) {
         if (X_Pile_Point(2 * k) >= x) {
@@ -103,7 +103,7 @@ double Printed_Curve_EI(double x) {
             break;
         }
     }
-    const int N = std::clamp(i_Number_of_Nodes, 1, i_Max_Nodes);
+    const int N = std::clamp(nodes_values.i_Number_of_Nodes, 1, i_Max_Nodes);
     const int node = std::clamp(i_First_Node_of_Section(section), 1, N);
     return EI_Node_Table(node);
 }
@@ -142,22 +142,23 @@ struct Massive_Rock_Stiffness {
 
 void Print_Massive_Rock_Header(const PY_Point& pt, const Massive_Rock_Depth& s, const Massive_Rock_Stiffness& k) {
     const bool si = PY_Units_SI();
-    const std::string stress(fmt::Trim_Right(Unit_Stress)), line_load(fmt::Trim_Right(Unit_Line_Load));
+    const std::string stress(fmt::Trim_Right(writers_values.Unit_Stress)),
+        line_load(fmt::Trim_Right(writers_values.Unit_Line_Load));
     Rep.Blank_Lines(2);
     Rep.Line("p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
     Rep.Line();
     Write_PY_Label("Soil Layer Number             ", fmt::I(10, pt.layer));
     Label_F("Depth of top of Layer " + fmt::Int(0, pt.layer) + " below pile head  ", PY_Report_Depth(XLayerTop(pt.layer)),
-            Unit_Depth);
-    Label_F("Depth of p-y curve below pile head", PY_Report_Depth(pt.x_head), Unit_Depth);
-    Label_F("Depth of p-y curve below ground surface", PY_Report_Depth(pt.x), Unit_Depth);
+            writers_values.Unit_Depth);
+    Label_F("Depth of p-y curve below pile head", PY_Report_Depth(pt.x_head), writers_values.Unit_Depth);
+    Label_F("Depth of p-y curve below ground surface", PY_Report_Depth(pt.x), writers_values.Unit_Depth);
     if (si)
-        Label_F("Pile diameter                 ", s.b * 1000.0, Unit_Dimension);
+        Label_F("Pile diameter                 ", s.b * 1000.0, writers_values.Unit_Dimension);
     else
-        Label_F("Pile diameter                 ", s.b, Unit_Deflection);
+        Label_F("Pile diameter                 ", s.b, writers_values.Unit_Deflection);
     Label_WRV("Bending Stiffness of pile     ", k.EI, si ? " kN-m^2" : " lb-in^2");
     Label_F("Uniaxial compressive strength ", s.qu, stress);
-    Label_F("Average Effective Unit Weight", si ? s.gamma : s.gamma * 1728.0, Unit_Unit_Weight);
+    Label_F("Average Effective Unit Weight", si ? s.gamma : s.gamma * 1728.0, writers_values.Unit_Unit_Weight);
     Label_F("Poisson's Ratio              ", s.nu, {}, 4);
     Write_PY_Label("Hoek-Brown Material Index, mi ", fmt::I(10, static_cast<long long>(std::trunc(s.mi))));
     Label_F("Geological Strength Index, GSI", s.GSI);
@@ -167,7 +168,7 @@ void Print_Massive_Rock_Header(const PY_Point& pt, const Massive_Rock_Depth& s, 
     Label_WRV("a                             ", s.a);
     Label_WRV("s                             ", s.s);
     Label_WRV(s.option2 ? "Rock Mass Modulus (from input)" : "Rock Mass Modulus (computed) ", s.Em, stress);
-    Label_F("H_socket                      ", s.H, Unit_Deflection);
+    Label_F("H_socket                      ", s.H, writers_values.Unit_Deflection);
     Label_F("Effective overburden stress at rock surface ", s.sigma_top, stress);
     Label_F("Sigma at H_socket/3 for p_us  ", s.sigma_H3, stress);
     Label_F("Sigma_1 for p_us              ", s.shallow.sigma1, stress);
@@ -205,7 +206,7 @@ void Print_Massive_Rock_Header(const PY_Point& pt, const Massive_Rock_Depth& s, 
     Rep.Line(s.option2 ? "Computation Option 2: Input value for rock mass modulus used in computations."
                        : "Computation Option 1: Rock mass modulus value computed internally.");
 
-    int units = IUNITS;
+    int units = options_values.IUNITS;
     Write_PY_Table_Header(units);
     Write_PY_Line7(X_PY_Output(pt.i), 17, 0,
                    si ? "Massive rock p-y curve depth (m), no. p-y points on curve no. "
@@ -275,12 +276,12 @@ struct Massive_Rock_Criterion : PY_Criterion_Defaults {
 
         // 2. Width, unit weight and strength.
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        const double b = d.b = B_Py = B_at_Depth;
-        const double gamma = d.gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
+        const double b = d.b = dispatch_values.B_Py = nodes_values.B_at_Depth;
+        const double gamma = d.gamma = dispatch_values.Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
+        if (errors_values.i_Error_Number > 0) return false;
         const double qu = d.qu = fn_HB_qu_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         // The Hoek-Brown envelope divides by the strength.
         if (qu <= 0.0) {
             Report_Rock_Strength_Not_Positive(a);
@@ -289,11 +290,11 @@ struct Massive_Rock_Criterion : PY_Criterion_Defaults {
 
         // 3. Poisson's ratio and the two moduli.
         const double nu = d.nu = fn_Poisson_Ratio_at_Depth(x, a);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         const double Ei = d.Ei = fn_Ei_MassRock_at_Depth_X(a, x);
         const double Erm = fn_Rock_Mass_Modulus_at_Depth(a, x);
-        if (i_Error_Number > 0) return false;
-        i_Error_Number = 0;
+        if (errors_values.i_Error_Number > 0) return false;
+        errors_values.i_Error_Number = 0;
         const bool option2 = d.option2 = Erm > 0.0;
 
         // 4. Modulus ratios outside the range of the criterion.
@@ -326,15 +327,15 @@ struct Massive_Rock_Criterion : PY_Criterion_Defaults {
         const double H = d.H = X_Node(pt.i) - top;
         if (!pass.top_known) {
             const double gamma_top = fn_Avg_Unit_Weight_to_Depth_X(top);
-            if (i_Error_Number > 0) return false;
-            pass.sigma_top = std::max(0.0, gamma_top * (top - X_Ground_Surface));
+            if (errors_values.i_Error_Number > 0) return false;
+            pass.sigma_top = std::max(0.0, gamma_top * (top - soil_layers_values.X_Ground_Surface));
             pass.top_known = true;
         }
         const double sigma_top = d.sigma_top = pass.sigma_top;
         double z3 = top + H / 3.0;
         const double gamma_z3 = fn_Avg_Unit_Weight_to_Depth_X(z3);
-        if (i_Error_Number > 0) return false;
-        d.sigma_H3 = std::max(0.0, gamma_z3 * (z3 - X_Ground_Surface));
+        if (errors_values.i_Error_Number > 0) return false;
+        d.sigma_H3 = std::max(0.0, gamma_z3 * (z3 - soil_layers_values.X_Ground_Surface));
         const double sigma_3d = d.sigma_3d = std::max(0.0, gamma * pt.x);
 
         // Shallow wedge resistance.

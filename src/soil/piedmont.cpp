@@ -99,10 +99,13 @@ void Print_Piedmont_Curve(int a, int index, int test, double x, double z, double
     Rep.Line();
     Write_PY_Label("Soil Layer Number               ", fmt::I(10, a));
     Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(z)), Unit_Depth);
-    Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, si ? c.b * 1000.0 : c.b), Unit_Dimension);
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)),
+                   writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(z)),
+                   writers_values.Unit_Depth);
+    Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, si ? c.b * 1000.0 : c.b),
+                   writers_values.Unit_Dimension);
 
     const char* stress = si ? " kPa" : " psi";
     const char* name = "";
@@ -129,13 +132,13 @@ void Print_Piedmont_Curve(int a, int index, int test, double x, double z, double
     Write_Label(label);
     Rep << fmt::F(12, 3, v) << unit;
     Rep.End_Line();
-    const std::string modulus_unit =
-        std::string(fmt::Trim_Right(Unit_Line_Load)) + "/" + std::string(fmt::Trim_Right(Unit_Deflection));
+    const std::string modulus_unit = std::string(fmt::Trim_Right(writers_values.Unit_Line_Load)) + "/" +
+                                     std::string(fmt::Trim_Right(writers_values.Unit_Deflection));
     Write_PY_Label("Initial p-y Modulus from Field Tests", fmt::F(12, 3, c.Esi), modulus_unit);
     Write_PY_Label("p-multiplier                        ", fmt::F(12, 5, pm));
     Write_PY_Label("y-multiplier                        ", fmt::F(12, 5, ym));
 
-    int units = IUNITS;
+    int units = options_values.IUNITS;
     Write_PY_Table_Header(units);
     const int points = 17;
     Write_PY_Line7(X_PY_Output(index), points, 0,
@@ -171,16 +174,16 @@ struct Piedmont_Criterion : PY_Criterion_Defaults {
         double xp = pt.xp;
         const int test = i_Piedmont_Test(2 * pt.layer);
         d.pm = fn_pMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         d.ym = fn_yMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
 
         Piedmont_Curve& c = d.c;
-        c.b = B_at_Depth;
+        c.b = nodes_values.B_at_Depth;
         d.v = Test_Value_at_Depth(pt.layer, test, x);
-        c.Esi = Esi_From_Test(test, IUNITS, d.v);
+        c.Esi = Esi_From_Test(test, options_values.IUNITS, d.v);
         c.yA = 0.001 * c.b;
         c.yB = 0.0375 * c.b;
         c.ki = c.b * c.Esi;

@@ -35,7 +35,7 @@ bool fn_Prints_Both_Directions(std::string_view name) {
 
 // Input error 23: a requested depth above the ground surface.
 void Report_Depth_Above_Ground(int d, double depth) {
-    const std::string unit(fmt::Trim_Right(Unit_Deflection));
+    const std::string unit(fmt::Trim_Right(writers_values.Unit_Deflection));
     for (Channel* ch : {&Rep, &Msg}) {
         ch->Line("**** Input Data Error No. 23 (This error is non-fatal) ****");
         ch->Line();
@@ -45,20 +45,20 @@ void Report_Depth_Above_Ground(int d, double depth) {
         ch->End_Line();
         ch->Line("This depth is above the ground surface for this soil profile.");
         ch->Line();
-        *ch << "The elevation of the ground surface is " << fmt::F0(3, X_Ground_Surface) << fmt::X(1) << unit
-            << " below the top of the pile.";
+        *ch << "The elevation of the ground surface is " << fmt::F0(3, soil_layers_values.X_Ground_Surface) << fmt::X(1)
+            << unit << " below the top of the pile.";
         ch->End_Line();
         ch->Line();
     }
-    i_Error_Number = 123;
+    errors_values.i_Error_Number = 123;
     Plt << fmt::ES(15, 7, depth) << fmt::I(5, 0) << fmt::T(105) << "Line 7:  p-y curve depth, no. p-y points";
     Plt.End_Line();
 }
 
 // Puts the nodes of the pile back, with their layers and sections.
 void Restore_Pile_Nodes() {
-    const int n = i_NumberPileIncrements;
-    const double L = Pile_Length;
+    const int n = options_values.i_NumberPileIncrements;
+    const double L = sections_values.Pile_Length;
     const double h = L / n;
     int N = n + 1;
     for (int i = 1; i <= N; ++i) X_Node(i) = (i - 1) * h;
@@ -70,10 +70,10 @@ void Restore_Pile_Nodes() {
 }  // namespace
 
 int fn_Number_of_Printed_Curves() {
-    const int M = i_Num_PY_Output_Depths;
-    if (i_Num_PY_Directions != 2) return M;
+    const int M = other_blocks_values.i_Num_PY_Output_Depths;
+    if (dispatch_values.i_Num_PY_Directions != 2) return M;
     int C = 0;
-    for (int a = 1; a <= i_Number_of_Layers; ++a) {
+    for (int a = 1; a <= soil_layers_values.i_Number_of_Layers; ++a) {
         if (i_TopNodeInLayer(a) == 0) continue;
         const int code = i_SoilLayer_py_Type(a);
         if (code < 1 || code > 17) continue;
@@ -84,17 +84,17 @@ int fn_Number_of_Printed_Curves() {
 }
 
 void Report_PY_Curves_At_Depths() {
-    i_PY_Direction = 0;
-    i_Num_PY_Directions = (std::fabs(Slope_Minus_Batter) > 1e-14) ? 2 : 1;
+    dispatch_values.i_PY_Direction = 0;
+    dispatch_values.i_Num_PY_Directions = (std::fabs(other_blocks_values.Slope_Minus_Batter) > 1e-14) ? 2 : 1;
 
     Msg.Line();
     Msg.Line("Computing p-y curves for output at user-specified depths.");
     Write_Centered("p-y Curves Reported for Specified Depths");
 
-    int M = i_Num_PY_Output_Depths;
+    int M = other_blocks_values.i_Num_PY_Output_Depths;
     for (int d = 1; d <= M; ++d) {
         const double depth = PY_Output_Rec(d).Depth;
-        if (depth < X_Ground_Surface) {
+        if (depth < soil_layers_values.X_Ground_Surface) {
             Report_Depth_Above_Ground(d, depth);
             Restore_Pile_Nodes();
             return;
@@ -108,15 +108,15 @@ void Report_PY_Curves_At_Depths() {
     Plt << fmt::I(5, fn_Number_of_Printed_Curves()) << fmt::T(105) << "Line 6 : number of output p-y curves";
     Plt.End_Line();
 
-    for (int a = 1; a <= i_Number_of_Layers; ++a) {
-        i_Rock_Layer_Count = (ib_Rock_Or_Below(a) != 0) ? 1 : 0;
+    for (int a = 1; a <= soil_layers_values.i_Number_of_Layers; ++a) {
+        dispatch_values.i_Rock_Layer_Count = (ib_Rock_Or_Below(a) != 0) ? 1 : 0;
         if (i_TopNodeInLayer(a) == 0) continue;
-        i_First_Node_Cur_Layer = i_TopNodeInLayer(a);
-        i_Last_Node_Cur_Layer = i_BottomNodeInLayer(a);
-        Cur_Model_Name = Layer_Model_Name(a);
+        dispatch_values.i_First_Node_Cur_Layer = i_TopNodeInLayer(a);
+        dispatch_values.i_Last_Node_Cur_Layer = i_BottomNodeInLayer(a);
+        dispatch_values.Cur_Model_Name = Layer_Model_Name(a);
         int layer = a;
         Call_PY_Criterion_By_Name(layer);
-        if (i_Error_Number > 0) return;
+        if (errors_values.i_Error_Number > 0) return;
         Rep.Blank_Lines(3);
     }
 

@@ -105,14 +105,14 @@ bool Run_PY_Criterion(int& layer, typename C::Pass& pass) {
     using Curve = typename C::Curve;
     static_assert(std::is_trivially_copyable_v<Depth>, "a criterion's depth values are plain values");
     const bool print = PY_Print_Mode();
-    const int directions = C::both_directions && print && i_Num_PY_Directions == 2 ? 2 : 1;
-    const bool below_rock = i_Rock_Layer_Count > 0;
+    const int directions = C::both_directions && print && dispatch_values.i_Num_PY_Directions == 2 ? 2 : 1;
+    const bool below_rock = dispatch_values.i_Rock_Layer_Count > 0;
     double last_xp = 0.0;
     bool from_cache = false;
 
-    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
+    for (int i = dispatch_values.i_First_Node_Cur_Layer; i <= dispatch_values.i_Last_Node_Cur_Layer; ++i) {
         for (int d = 1; d <= directions; ++d) {
-            if (directions == 2) i_PY_Direction = d;
+            if (directions == 2) dispatch_values.i_PY_Direction = d;
             const PY_Point pt = py_frame_detail::Point_At(layer, i, directions == 2 ? d : 0, print);
 
             // Printed curves are computed afresh; a node keeps what depth decided for it
@@ -123,7 +123,7 @@ bool Run_PY_Criterion(int& layer, typename C::Pass& pass) {
                 if (!C::Depth_At(pt, fresh, pass)) return false;
             } else {
                 auto& e = py_frame_detail::Cache<C>(i);
-                if (e.generation == PY_Generation && e.layer == layer && e.below_rock == below_rock &&
+                if (e.generation == dispatch_values.PY_Generation && e.layer == layer && e.below_rock == below_rock &&
                     e.x_head == pt.x_head && e.xp == pt.xp) {
                     C::Warn(e.depth);
                     from_cache = true;
@@ -131,7 +131,7 @@ bool Run_PY_Criterion(int& layer, typename C::Pass& pass) {
                 } else {
                     e.generation = 0;
                     if (!C::Depth_At(pt, e.depth, pass)) return false;
-                    e = {PY_Generation, layer, below_rock, pt.x_head, pt.xp, e.depth};
+                    e = {dispatch_values.PY_Generation, layer, below_rock, pt.x_head, pt.xp, e.depth};
                     from_cache = false;
                 }
                 depth = &e.depth;

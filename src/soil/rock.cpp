@@ -15,12 +15,16 @@ namespace varek {
 namespace {
 
 int Depth_Points() {
-    return i_Number_of_Depth_Points < Max_Soil_Points ? i_Number_of_Depth_Points : Max_Soil_Points;
+    return soil_layers_values.i_Number_of_Depth_Points < Max_Soil_Points ? soil_layers_values.i_Number_of_Depth_Points
+                                                                         : Max_Soil_Points;
 }
 
-int Layers() { return i_Number_of_Layers < Max_Soil_Layers ? i_Number_of_Layers : Max_Soil_Layers; }
+int Layers() {
+    return soil_layers_values.i_Number_of_Layers < Max_Soil_Layers ? soil_layers_values.i_Number_of_Layers
+                                                                   : Max_Soil_Layers;
+}
 
-std::string Unit_Word() { return std::string(fmt::Trim_Right(Unit_Deflection)); }
+std::string Unit_Word() { return std::string(fmt::Trim_Right(writers_values.Unit_Deflection)); }
 
 const char* Logical(bool b) { return b ? "T" : "F"; }
 
@@ -184,12 +188,12 @@ void Write_Massive_Rock_Input_Error(int n, const char* problem, int a) {
 
 void Write_Layer_Depth_Lines(double top, double bottom, const double* node) {
     for (Channel* c : {&Rep, &Msg}) {
-        *c << "Top depth of layer         = ," << fmt::F0(3, top) << " " << Unit_Deflection;
+        *c << "Top depth of layer         = ," << fmt::F0(3, top) << " " << writers_values.Unit_Deflection;
         c->End_Line();
-        *c << "Bottom depth of layer      = ," << fmt::F0(3, bottom) << " " << Unit_Deflection;
+        *c << "Bottom depth of layer      = ," << fmt::F0(3, bottom) << " " << writers_values.Unit_Deflection;
         c->End_Line();
         if (node != nullptr) {
-            *c << "Nodal point depth of layer = ," << fmt::F0(3, *node) << " " << Unit_Deflection;
+            *c << "Nodal point depth of layer = ," << fmt::F0(3, *node) << " " << writers_values.Unit_Deflection;
             c->End_Line();
         } else {
             c->Line();
@@ -209,7 +213,7 @@ void Finish_Massive_Rock_Input_Error(int n) {
         c->Line("Please revise the input data for this layer.");
         c->Line();
     }
-    i_Error_Number = 100 + n;
+    errors_values.i_Error_Number = 100 + n;
 }
 
 }  // namespace
@@ -292,7 +296,8 @@ double fn_krm_at_Depth_X(double& x, int& a) {
     }
     if (n >= 1 && x == X_Soil_Point(n)) return Krm_Soil(n);
     if (x == X_Soil_Point(i)) {
-        if (i < n && x != Pile_Length && X_Soil_Point(i + 1) == X_Soil_Point(i) && Krm_Soil(i + 1) > 0.0)
+        if (i < n && x != sections_values.Pile_Length && X_Soil_Point(i + 1) == X_Soil_Point(i) &&
+            Krm_Soil(i + 1) > 0.0)
             return Krm_Soil(i + 1);
         return Krm_Soil(i);
     }
@@ -307,8 +312,8 @@ double fn_HB_qu_at_Depth_X(double& x) {
     bool at_interface = false;
     for (int j = 2; j <= n - 1; ++j)
         if (std::fabs(x - X_Soil_Point(j)) <= 1e-6) at_interface = true;
-    b_AtNode = at_interface ? -1 : 0;
-    const bool at_tip = x == Pile_Length;
+    cohesive_values.b_AtNode = at_interface ? -1 : 0;
+    const bool at_tip = x == sections_values.Pile_Length;
 
     int i = n;
     if (n < 2) {
@@ -341,7 +346,7 @@ double fn_HB_qu_at_Depth_X(double& x) {
         }
         // A property point of layers entered with a gap or an overlap is no interface once
         // the layers are made contiguous: read the strength along the profile there.
-        if (!found) b_AtNode = 0;
+        if (!found) cohesive_values.b_AtNode = 0;
     }
 
     if (!found) {
@@ -381,10 +386,10 @@ double fn_HB_qu_at_Depth_X(double& x) {
 double fn_Ei_MassRock_at_Depth_X(int& a, double& x) {
     const double top = X_Soil_Point(2 * a - 1), bottom = X_Soil_Point(2 * a);
     if (x > bottom || bottom - top <= 0.0) {
-        i_Error_Number = 99;
+        errors_values.i_Error_Number = 99;
         return 0.0;
     }
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
     return Ei_Rock_Soil(2 * a - 1) + (x - top) * (Ei_Rock_Soil(2 * a) - Ei_Rock_Soil(2 * a - 1)) / (bottom - top);
 }
 
@@ -415,7 +420,7 @@ double fn_Poisson_Ratio_at_Depth(double& x, int& a) {
         Finish_Massive_Rock_Input_Error(n);
         return 0.0;
     }
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
     return v;
 }
 
@@ -442,7 +447,7 @@ double fn_Rock_Mass_Modulus_at_Depth(int& a, double& x) {
         Finish_Massive_Rock_Input_Error(89);
         return 0.0;
     }
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
     return v;
 }
 

@@ -27,14 +27,14 @@ namespace varek {
 constexpr double Pi = 3.141592653589793;
 
 void Set_Sand_Angles(double phi_r) {
-    Phi_Py = phi_r;
-    Alpha_Py = phi_r / 2.0;
-    Beta_Py = Pi / 4.0 + phi_r / 2.0;
-    K0_Py = 0.4;
+    sand_values.Phi_Py = phi_r;
+    sand_values.Alpha_Py = phi_r / 2.0;
+    sand_values.Beta_Py = Pi / 4.0 + phi_r / 2.0;
+    sand_values.K0_Py = 0.4;
     const double t = std::tan(Pi / 4.0 - phi_r / 2.0);
-    Ka_Py = t * t;
-    const double tb = std::tan(Beta_Py);
-    Kp_Py = tb * tb;
+    sand_values.Ka_Py = t * t;
+    const double tb = std::tan(sand_values.Beta_Py);
+    sand_values.Kp_Py = tb * tb;
 }
 
 double fn_Sand_Sloping_Ka(double theta, double phi_r) {
@@ -44,7 +44,8 @@ double fn_Sand_Sloping_Ka(double theta, double phi_r) {
 }
 
 double fn_Sand_Wedge_Resistance(double gamma, double z, double xe, double b, double Ka_w, double D, double T) {
-    const double phi = Phi_Py, alpha = Alpha_Py, beta = Beta_Py, K0 = K0_Py;
+    const double phi = sand_values.Phi_Py, alpha = sand_values.Alpha_Py, beta = sand_values.Beta_Py,
+                 K0 = sand_values.K0_Py;
     const double d1 = T / D;
     const double f = 4.0 * d1 * d1 * d1 - 3.0 * d1 * d1 + 1.0;  // 1 on flat ground
     const double side_friction = K0 * xe * std::tan(phi) * std::sin(beta) * f / (std::tan(beta - phi) * std::cos(alpha));
@@ -54,8 +55,9 @@ double fn_Sand_Wedge_Resistance(double gamma, double z, double xe, double b, dou
 }
 
 double fn_Sand_Flow_Resistance(double gamma, double z, double b) {
-    const double t = std::tan(Beta_Py), t4 = t * t * t * t;
-    return b * gamma * z * (Ka_Py * (t4 * t4 - 1.0) + K0_Py * std::tan(Phi_Py) * t4);
+    const double t = std::tan(sand_values.Beta_Py), t4 = t * t * t * t;
+    return b * gamma * z *
+           (sand_values.Ka_Py * (t4 * t4 - 1.0) + sand_values.K0_Py * std::tan(sand_values.Phi_Py) * t4);
 }
 
 double fn_Sand_Slope_D(double s, double t, double T) {
@@ -67,17 +69,18 @@ double fn_Sand_Slope_D(double s, double t, double T) {
 double fn_Sand_Equivalent_Depth(int a, double x_head, double z) {
     double xe = z;
     // A layer the correction has not reached keeps its true depth, not the mark.
-    if (a > 1 && i_Rock_Layer_Count == 0 && X_Equivalent(a) != X_Equivalent_Not_Computed)
+    if (a > 1 && dispatch_values.i_Rock_Layer_Count == 0 && X_Equivalent(a) != X_Equivalent_Not_Computed)
         xe = x_head - XLayerTop(a) + X_Equivalent(a);
     // Only a second layer that exists can lie above the pile head.
-    const bool above = XLayerBottom(1) < -1e-8 || (i_Number_of_Layers >= 2 && XLayerBottom(2) < -1e-8);
+    const bool above =
+        XLayerBottom(1) < -1e-8 || (soil_layers_values.i_Number_of_Layers >= 2 && XLayerBottom(2) < -1e-8);
     if (above) xe = x_head - XLayerTop(1);
     return xe;
 }
 
 double fn_Sand_Printed_Movement(double x_head) {
-    if (i_Num_PY_Directions == 2) return i_PY_Direction == 2 ? -1.0 : 1.0;
-    const int n = i_Number_of_Nodes;
+    if (dispatch_values.i_Num_PY_Directions == 2) return dispatch_values.i_PY_Direction == 2 ? -1.0 : 1.0;
+    const int n = nodes_values.i_Number_of_Nodes;
     if (n < 1) return 0.0;
     if (x_head <= X_Node_Vertical(1)) return Y_Node(1);
     for (int j = 2; j <= n; ++j) {
@@ -132,7 +135,7 @@ void Report_Slope_Too_Steep(int a, double phi) {
         c->Line("Solution: Set the value for slope angle to be less than the angle of friction.");
         c->Line();
     }
-    const double slope = Ground_Slope_Angle * Degrees_Per_Radian;
+    const double slope = other_blocks_values.Ground_Slope_Angle * Degrees_Per_Radian;
     if (slope > phi) {
         for (Channel* c : {&Rep, &Msg}) {
             *c << "In this case, the ground slope angle for layer " << fmt::I0(a) << " is " << fmt::F0(2, slope)
@@ -153,14 +156,14 @@ void Report_Modulus_Not_A_Number(bool from_curve, int node, int a, double x_head
     Rep.Line("The computed value of soil modulus computed in Reese Sand is not-a-number for ");
     Rep << "node number " << fmt::I0(node)
         << (from_curve ? ". Depth of node below pile head = " : ". Nodal depth below pile head = ")
-        << fmt::F0(3, PY_Report_Depth(x_head)) << " " << fmt::Trim_Right(Unit_Depth);
+        << fmt::F0(3, PY_Report_Depth(x_head)) << " " << fmt::Trim_Right(writers_values.Unit_Depth);
     Rep.End_Line();
     Rep.Line();
     Rep.Line("This problem is usually due to a required soil property being left equal to zero ");
     Rep.Line("or the combined effect of pile batter and ground slope exceeding the friction ");
     Rep.Line("angle of one of the sand layers.");
     Rep.Line();
-    const double slope = Ground_Slope_Angle * Degrees_Per_Radian;
+    const double slope = other_blocks_values.Ground_Slope_Angle * Degrees_Per_Radian;
     if (slope > phi) {
         Rep << "In this case, for layer " << fmt::I0(a) << " the ground slope angle is " << fmt::F0(2, slope)
             << " degrees ";
@@ -170,7 +173,7 @@ void Report_Modulus_Not_A_Number(bool from_curve, int node, int a, double x_head
         Rep.Line();
         Rep.Line("The friction angle of this soil must be higher than the ground slope angle in order to run.");
     }
-    i_Error_Number = from_curve ? 231 : 232;
+    errors_values.i_Error_Number = from_curve ? 231 : 232;
 }
 
 // The curve at one depth.
@@ -228,8 +231,8 @@ struct Sand_Print {
 };
 
 void Print_Sand_Curve(const Sand_Print& s) {
-    const bool us = IUNITS == i_Units_USCS;
-    const bool cyclic = b_Loading_CYCLIC;
+    const bool us = options_values.IUNITS == i_Units_USCS;
+    const bool cyclic = options_values.b_Loading_CYCLIC;
     const Sand_Curve& c = s.curve;
 
     Rep.Blank_Lines(2);
@@ -238,49 +241,56 @@ void Print_Sand_Curve(const Sand_Print& s) {
     Rep.Line();
     Write_PY_Label("Soil Layer Number          ", fmt::I(12, s.layer));
     Write_PY_Label("Depth of top of Layer " + fmt::Int(0, s.layer) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head     ", fmt::F(12, 3, PY_Report_Depth(s.x_head)), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(s.z)), Unit_Depth);
-    Write_PY_Label("Equiv. depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(s.xe)), Unit_Depth);
-    Write_PY_Label("Ground slope angle         ", fmt::F(12, 3, Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Pile batter angle          ", fmt::F(12, 3, Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Effective slope angle      ", fmt::F(12, 3, Slope_Minus_Batter * Degrees_Per_Radian), "degrees");
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below pile head     ", fmt::F(12, 3, PY_Report_Depth(s.x_head)),
+                   writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(s.z)),
+                   writers_values.Unit_Depth);
+    Write_PY_Label("Equiv. depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(s.xe)),
+                   writers_values.Unit_Depth);
+    Write_PY_Label("Ground slope angle         ",
+                   fmt::F(12, 3, other_blocks_values.Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
+    Write_PY_Label("Pile batter angle          ",
+                   fmt::F(12, 3, other_blocks_values.Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
+    Write_PY_Label("Effective slope angle      ",
+                   fmt::F(12, 3, other_blocks_values.Slope_Minus_Batter * Degrees_Per_Radian), "degrees");
     if (s.direction == 1 || s.direction == 2) {
         Rep << "Direction of movement      " << fmt::T(56) << (s.direction == 1 ? "=     Positive" : "=     Negative");
         Rep.End_Line();
     }
     if (us)
-        Write_PY_Label("Pile Diameter           ", fmt::F(12, 3, s.b), Unit_Deflection);
+        Write_PY_Label("Pile Diameter           ", fmt::F(12, 3, s.b), writers_values.Unit_Deflection);
     else
-        Write_PY_Label("Pile Diameter           ", fmt::F(12, 3, s.b * 1000.0), Unit_Dimension);
+        Write_PY_Label("Pile Diameter           ", fmt::F(12, 3, s.b * 1000.0), writers_values.Unit_Dimension);
     Write_PY_Label("Angle of Friction          ", fmt::F(12, 3, s.phi), "degrees");
-    Write_PY_Label("Average Effective Unit Weight", fmt::F(12, 3, us ? s.gamma * 1728.0 : s.gamma), Unit_Unit_Weight);
-    Write_PY_Label("k_py                       ", fmt::F(12, 3, s.k), Unit_Subgrade_Modulus);
-    Write_PY_Label("K active                   ", fmt::F(12, 3, Ka_Py));
-    Write_PY_Label("K passive                  ", fmt::F(12, 3, Kp_Py));
-    Write_PY_Label("K0                         ", fmt::F(12, 3, K0_Py));
-    Write_PY_Label("Pst                        ", fmt::F(12, 3, s.Pst), Unit_Line_Load);
-    Write_PY_Label("Psd                        ", fmt::F(12, 3, s.Psd), Unit_Line_Load);
+    Write_PY_Label("Average Effective Unit Weight", fmt::F(12, 3, us ? s.gamma * 1728.0 : s.gamma),
+                   writers_values.Unit_Unit_Weight);
+    Write_PY_Label("k_py                       ", fmt::F(12, 3, s.k), writers_values.Unit_Subgrade_Modulus);
+    Write_PY_Label("K active                   ", fmt::F(12, 3, sand_values.Ka_Py));
+    Write_PY_Label("K passive                  ", fmt::F(12, 3, sand_values.Kp_Py));
+    Write_PY_Label("K0                         ", fmt::F(12, 3, sand_values.K0_Py));
+    Write_PY_Label("Pst                        ", fmt::F(12, 3, s.Pst), writers_values.Unit_Line_Load);
+    Write_PY_Label("Psd                        ", fmt::F(12, 3, s.Psd), writers_values.Unit_Line_Load);
     Write_PY_Label(s.Psd <= s.Pst ? "Ps = Psd (deep controls)   " : "Ps = Pst (shallow controls)", fmt::F(12, 3, s.Ps),
-                   Unit_Line_Load);
+                   writers_values.Unit_Line_Load);
     Write_PY_Label(cyclic ? "A (cyclic)       " : "A (static)       ", fmt::F(12, 4, s.A));
     Write_PY_Label(cyclic ? "B (cyclic)       " : "B (static)       ", fmt::F(12, 4, s.B));
     Write_PY_Label("C = Pm/(Ym^(1/n))      ", fmt::F(12, 4, c.C));
     Write_PY_Label("n = Pm/(m Ym)          ", fmt::F(12, 4, c.n));
     Write_PY_Label("m = (Pu-Pm)/(Yu-Ym)    ", fmt::F(12, 4, c.m));
-    Write_PY_Label("Yk = [c/(kx)]^(n/(n-1))", fmt::F(12, 4, c.yk), Unit_Deflection);
-    Write_PY_Label("Pk                     ", fmt::F(12, 3, c.pk), Unit_Line_Load);
-    Write_PY_Label("Ym = b/60              ", fmt::F(12, 4, c.ym), Unit_Deflection);
-    Write_PY_Label("Pm = B ps              ", fmt::F(12, 3, c.Pm), Unit_Line_Load);
-    Write_PY_Label("Yu = 3b/80             ", fmt::F(12, 4, c.yu), Unit_Deflection);
-    Write_PY_Label("Pu = A Ps              ", fmt::F(12, 3, c.Pu), Unit_Line_Load);
-    const std::string es_unit =
-        std::string(fmt::Trim_Right(Unit_Line_Load)) + "/" + std::string(fmt::Trim_Right(Unit_Deflection));
+    Write_PY_Label("Yk = [c/(kx)]^(n/(n-1))", fmt::F(12, 4, c.yk), writers_values.Unit_Deflection);
+    Write_PY_Label("Pk                     ", fmt::F(12, 3, c.pk), writers_values.Unit_Line_Load);
+    Write_PY_Label("Ym = b/60              ", fmt::F(12, 4, c.ym), writers_values.Unit_Deflection);
+    Write_PY_Label("Pm = B ps              ", fmt::F(12, 3, c.Pm), writers_values.Unit_Line_Load);
+    Write_PY_Label("Yu = 3b/80             ", fmt::F(12, 4, c.yu), writers_values.Unit_Deflection);
+    Write_PY_Label("Pu = A Ps              ", fmt::F(12, 3, c.Pu), writers_values.Unit_Line_Load);
+    const std::string es_unit = std::string(fmt::Trim_Right(writers_values.Unit_Line_Load)) + "/" +
+                                std::string(fmt::Trim_Right(writers_values.Unit_Deflection));
     Write_PY_Label("Maximum Es value       ", fmt::F(12, 3, c.kz), es_unit);
     Write_PY_Label("p-multiplier           ", fmt::F(12, 5, s.pm));
     Write_PY_Label("y-multiplier           ", fmt::F(12, 5, s.ym));
     Rep.Line();
-    if (i_Rock_Layer_Count != 0) {
+    if (dispatch_values.i_Rock_Layer_Count != 0) {
         Rep.Line("This layer is below one or more layers of rock. In this case, the layering ");
         Rep.Line("correction is not used and the true depth below the ground surface is used ");
         Rep.Line("when computing the p-y curve. ");
@@ -292,7 +302,7 @@ void Print_Sand_Curve(const Sand_Print& s) {
     if (c.shape == 2) Rep.Line("This curve has a tri-linear shape because Ym < Yk < Yu.");
     if (c.shape == 3) Rep.Line("This curve has a bi-linear shape because Ym < Yu < Yk.");
 
-    int units = IUNITS;
+    int units = options_values.IUNITS;
     Write_PY_Table_Header(units);
     const int points = 17;
     const bool si = PY_Units_SI();
@@ -375,18 +385,18 @@ struct Sand_Criterion {
     }
 
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
-        const bool cyclic = b_Loading_CYCLIC;
+        const bool cyclic = options_values.b_Loading_CYCLIC;
         const int a = pt.layer;
         // 1. Properties at the depth.
         double x_head = pt.x_head;
         double xp = pt.xp;
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        const double b = d.b = B_at_Depth;
+        if (errors_values.i_Error_Number > 0) return false;
+        const double b = d.b = nodes_values.B_at_Depth;
         const double gamma = d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x_head);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         const double phi = d.phi = fn_Phi_at_Depth_X(x_head);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         const double phi_r = phi * Pi / 180.0;
         d.pm = fn_pMult_at_Depth_X(x_head);
         d.ym = fn_yMult_at_Depth_X(x_head);
@@ -396,7 +406,7 @@ struct Sand_Criterion {
         double k;
         if (d.default_k) {
             K_Soil_Top(a) = K_Soil_Bottom(a) = 0.0;
-            k = fn_k_API_Sand(phi_r, gamma, IUNITS);
+            k = fn_k_API_Sand(phi_r, gamma, options_values.IUNITS);
         } else if (K_Soil_Top(a) == K_Soil_Bottom(a)) {
             k = K_Soil_Top(a);
         } else {
@@ -414,13 +424,13 @@ struct Sand_Criterion {
 
         // 4. Angles; the effective slope must be flatter than the friction angle.
         Set_Sand_Angles(phi_r);
-        const double theta = std::fabs(Slope_Minus_Batter);
+        const double theta = std::fabs(other_blocks_values.Slope_Minus_Batter);
         const double c1 = std::cos(theta) * std::cos(theta) - std::cos(phi_r) * std::cos(phi_r);
         if (c1 < 1e-10) {
             Report_Slope_Too_Steep(a, phi);
             return false;
         }
-        const double Ka_s = theta > 1e-10 ? fn_Sand_Sloping_Ka(theta, phi_r) : Ka_Py;
+        const double Ka_s = theta > 1e-10 ? fn_Sand_Sloping_Ka(theta, phi_r) : sand_values.Ka_Py;
 
         // 5. Depths.
         const double z = d.z = pt.x;
@@ -432,7 +442,7 @@ struct Sand_Criterion {
         d.Psd = fn_Sand_Flow_Resistance(gamma, z, b);
         double D[3] = {1.0, 1.0, 1.0};
         if (theta > 1e-15) {
-            d.T = std::tan(theta) * std::tan(Beta_Py);
+            d.T = std::tan(theta) * std::tan(sand_values.Beta_Py);
             D[1] = d.D_plus = fn_Sand_Slope_D(1.0, 1.0, d.T);
             D[2] = fn_Sand_Slope_D(-1.0, 1.0, d.T);
         }
@@ -453,9 +463,9 @@ struct Sand_Criterion {
 
     static bool Curve_At(const PY_Point& pt, const Depth& d, Curve& c, Pass&) {
         c.side = 0;
-        if (std::fabs(Slope_Minus_Batter) > 1e-15) {
+        if (std::fabs(other_blocks_values.Slope_Minus_Batter) > 1e-15) {
             const double s_move = pt.print ? fn_Sand_Printed_Movement(pt.x_head) : pt.y_sign;
-            const double D = fn_Sand_Slope_D(s_move, Slope_Minus_Batter, d.T);
+            const double D = fn_Sand_Slope_D(s_move, other_blocks_values.Slope_Minus_Batter, d.T);
             c.side = D == d.D_plus ? 1 : 2;
         }
         return true;
@@ -486,6 +496,7 @@ struct Sand_Criterion {
 void Compute_py_Sand(int& a) { Run_PY_Criterion<Sand_Criterion>(a); }
 
 // The starting values of soil/sand.hpp, put back at the start of every call.
-const Run_Values sand_run_values{Phi_Py, Alpha_Py, Beta_Py, K0_Py, Ka_Py, Kp_Py};
+Sand_Values sand_values;
+static const Run_State_Entry sand_entry{[] { sand_values = Sand_Values{}; }};
 
 }  // namespace varek

@@ -2,17 +2,19 @@
 // resistances with their sloping-ground treatment and the equivalent depth.
 #pragma once
 
-
 namespace varek {
 
-// Angles of the sand at the last depth computed: friction angle (radians), alpha =
-// phi / 2, beta = pi / 4 + phi / 2, K0 = 0.4, Ka = tan^2 (pi / 4 - phi / 2), Kp = tan^2 beta.
-inline double Phi_Py = 0.0;
-inline double Alpha_Py = 0.0;
-inline double Beta_Py = 0.0;
-inline double K0_Py = 0.4;
-inline double Ka_Py = 0.0;
-inline double Kp_Py = 0.0;
+struct Sand_Values {
+    // Angles of the sand at the last depth computed: friction angle (radians), alpha =
+    // phi / 2, beta = pi / 4 + phi / 2, K0 = 0.4, Ka = tan^2 (pi / 4 - phi / 2), Kp = tan^2 beta.
+    double Phi_Py = 0.0;
+    double Alpha_Py = 0.0;
+    double Beta_Py = 0.0;
+    double K0_Py = 0.4;
+    double Ka_Py = 0.0;
+    double Kp_Py = 0.0;
+};
+extern Sand_Values sand_values;
 
 // Sets the angle scalars above from the friction angle in radians.
 void Set_Sand_Angles(double phi_r);

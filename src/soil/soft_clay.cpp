@@ -119,7 +119,7 @@ void Report_Modulus_Not_A_Number(int error, int node) {
     Rep.End_Line();
     Rep.Line();
     Rep.Line("This problem is usually due to a required soil property or a y-multiplier equal to zero.");
-    i_Error_Number = error;
+    errors_values.i_Error_Number = error;
 }
 
 // A pile width or strain factor so large that y50 or the ultimate resistance overflows
@@ -133,7 +133,7 @@ void Report_Curve_Not_Finite(bool with_J, int node) {
     Rep.End_Line();
     Rep.Line();
     Rep.Line("This problem is due to a pile width or a value of epsilon-50 too large.");
-    i_Error_Number = with_J ? 235 : 233;
+    errors_values.i_Error_Number = with_J ? 235 : 233;
 }
 
 // Multiples of y50 of the cyclic printed points with J.
@@ -176,14 +176,14 @@ struct Soft_Clay_Criterion {
     // Strength beyond the range of the criterion (1250 psf), not at an interface.
     static void Warn(const Depth& d) {
         if (d.at_interface) return;
-        if (IUNITS == i_Units_USCS && d.c > 8.680555555555555) Add_Warning(-3041);
-        if (IUNITS == i_Units_SI && d.c > 59.850323725416665) Add_Warning(-3042);
+        if (options_values.IUNITS == i_Units_USCS && d.c > 8.680555555555555) Add_Warning(-3041);
+        if (options_values.IUNITS == i_Units_SI && d.c > 59.850323725416665) Add_Warning(-3042);
     }
 
     static bool Read_e50(const PY_Point& pt, Depth& d) {
         double x_head = pt.x_head;
         d.e50 = fn_e50_at_Depth(x_head);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         if (d.e50 <= 0.0) d.e50 = fn_Default_e50_Soft_Clay(d.c);
         return true;
     }
@@ -193,14 +193,14 @@ struct Soft_Clay_Criterion {
         double xp = pt.xp;
         const double x = pt.x;
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        d.b = B_at_Depth;
+        if (errors_values.i_Error_Number > 0) return false;
+        d.b = nodes_values.B_at_Depth;
         d.c = fn_c(x_head);
-        if (i_Error_Number > 0) return false;
-        d.at_interface = b_AtNode != 0;
+        if (errors_values.i_Error_Number > 0) return false;
+        d.at_interface = cohesive_values.b_AtNode != 0;
         d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x_head);
-        if (i_Error_Number > 0) return false;
-        d.J = with_J ? fn_J_at_Depth_X(x_head) : J_Soft_Clay;
+        if (errors_values.i_Error_Number > 0) return false;
+        d.J = with_J ? fn_J_at_Depth_X(x_head) : dispatch_values.J_Soft_Clay;
         d.pm = fn_pMult_at_Depth_X(x_head);
         d.ym = fn_yMult_at_Depth_X(x_head);
         if (!with_J && !Read_e50(pt, d)) return false;
@@ -217,7 +217,7 @@ struct Soft_Clay_Criterion {
         // Transition depth and equivalent depth: with J below the first layer the
         // equivalent depth holds at every depth, without it only above xr.
         const double c = d.c, b = d.b;
-        d.curve.cyclic = b_Loading_CYCLIC;
+        d.curve.cyclic = options_values.b_Loading_CYCLIC;
         d.curve.xr = fn_Soft_Clay_Transition_Depth(c, b, d.J, d.gamma);
         d.curve.x_eq = fn_Stiff_Clay_Equivalent_Depth(pt.layer, x_head, x);
         if (!with_J && pt.layer > 1 && x_head > d.curve.xr) d.curve.x_eq = x;
@@ -229,7 +229,7 @@ struct Soft_Clay_Criterion {
 
     static bool Curve_At(const PY_Point& pt, const Depth& d, Curve& k, Pass&) {
         // Sloping ground.
-        const double theta = Slope_Minus_Batter;
+        const double theta = other_blocks_values.Slope_Minus_Batter;
         double Np = d.Np_flat;
         k.F1 = k.F2 = k.factor = 1.0;
         Soft_Clay_Slope_Factors(theta, pt.y_sign, k.F1, k.F2, k.factor);
@@ -267,9 +267,9 @@ struct Soft_Clay_Criterion {
 
 template <bool with_J>
 void Soft_Clay_Criterion<with_J>::Print(const PY_Point& pt, const Depth& d, const Curve& k) {
-    const bool us = IUNITS == i_Units_USCS;
-    const double cycles = rd_Number_of_Cycles;
-    const double theta = Slope_Minus_Batter;
+    const bool us = options_values.IUNITS == i_Units_USCS;
+    const double cycles = options_values.rd_Number_of_Cycles;
+    const double theta = other_blocks_values.Slope_Minus_Batter;
     const Soft_Clay_Curve& curve = k.curve;
     // The title, the cycles and the cyclic pu describe the curve whose points follow,
     // which the loading switch chooses (a count of cycles left from an earlier
@@ -286,39 +286,47 @@ void Soft_Clay_Criterion<with_J>::Print(const PY_Point& pt, const Depth& d, cons
     Rep.Line();
     Write_PY_Label("Soil Layer Number", fmt::I(12, pt.layer));
     Write_PY_Label("Depth of top of Layer " + fmt::Int(0, pt.layer) + " below pile head",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(pt.layer))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head", fmt::F(12, 3, PY_Report_Depth(pt.x_head)), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(pt.x)), Unit_Depth);
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(pt.layer))), writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below pile head", fmt::F(12, 3, PY_Report_Depth(pt.x_head)),
+                   writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(pt.x)),
+                   writers_values.Unit_Depth);
     Write_PY_Label("Equiv. depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(curve.x_eq)),
-                   Unit_Depth);
-    Write_PY_Label("Ground slope angle", fmt::F(12, 3, Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Pile batter angle", fmt::F(12, 3, Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
+                   writers_values.Unit_Depth);
+    Write_PY_Label("Ground slope angle", fmt::F(12, 3, other_blocks_values.Ground_Slope_Angle * Degrees_Per_Radian),
+                   "degrees");
+    Write_PY_Label("Pile batter angle", fmt::F(12, 3, other_blocks_values.Pile_Batter_Angle * Degrees_Per_Radian),
+                   "degrees");
     Write_PY_Label("Effective slope angle", fmt::F(12, 3, theta * Degrees_Per_Radian), "degrees");
     if (pt.direction == 1 || pt.direction == 2) {
         Rep << "Direction of movement      " << fmt::T(56) << (pt.direction == 1 ? "=     Positive" : "=     Negative");
         Rep.End_Line();
     }
     if (us)
-        Write_PY_Label("Pile diameter", fmt::F(12, 3, d.b), Unit_Deflection);
+        Write_PY_Label("Pile diameter", fmt::F(12, 3, d.b), writers_values.Unit_Deflection);
     else
-        Write_PY_Label("Pile diameter", fmt::F(12, 3, d.b * 1000.0), Unit_Dimension);
-    if (!with_J || !us) Write_PY_Label("Average effective unit weight", fmt::F(12, 5, d.gamma), Unit_Subgrade_Modulus);
-    if (us) Write_PY_Label("Average effective unit weight", fmt::F(12, with_J ? 5 : 3, d.gamma * 1728.0), Unit_Unit_Weight);
-    if (!with_J || !us) Write_PY_Label("Undrained cohesion", fmt::F(12, 3, d.c), Unit_Stress);
-    if (us) Write_PY_Label("Undrained cohesion", fmt::F(12, 3, d.c * 144.0), Unit_Soil_Stress);
+        Write_PY_Label("Pile diameter", fmt::F(12, 3, d.b * 1000.0), writers_values.Unit_Dimension);
+    if (!with_J || !us)
+        Write_PY_Label("Average effective unit weight", fmt::F(12, 5, d.gamma), writers_values.Unit_Subgrade_Modulus);
+    if (us)
+        Write_PY_Label("Average effective unit weight", fmt::F(12, with_J ? 5 : 3, d.gamma * 1728.0),
+                       writers_values.Unit_Unit_Weight);
+    if (!with_J || !us) Write_PY_Label("Undrained cohesion", fmt::F(12, 3, d.c), writers_values.Unit_Stress);
+    if (us) Write_PY_Label("Undrained cohesion", fmt::F(12, 3, d.c * 144.0), writers_values.Unit_Soil_Stress);
     if (with_J) {
         Write_PY_Label("Epsilon_50", fmt::F(12, 3, d.e50));
         Write_PY_Label("J parameter", fmt::F(12, 3, d.J));
     } else {
         Write_PY_Label("Epsilon_50", fmt::F(12, 4, d.e50));
         Write_PY_Label("J (default value)", fmt::F(12, 4, d.J));
-        Write_PY_Label("Transition depth Xr", fmt::F(12, 3, PY_Report_Depth(curve.xr)), Unit_Depth);
+        Write_PY_Label("Transition depth Xr", fmt::F(12, 3, PY_Report_Depth(curve.xr)), writers_values.Unit_Depth);
     }
     // Without strength the flat-ground resistance is 0, not 0 times an infinite factor.
     const double pu_s = d.c > 0.0 ? d.c * d.b * d.Np_flat : 0.0;
-    Write_PY_Label(with_J ? "pu_s" : "Static pu_s for flat ground", fmt::F(12, 3, pu_s), Unit_Line_Load);
-    Write_PY_Label(with_J ? "pu_d" : "Static pu_d for flat ground", fmt::F(12, 3, 9.0 * d.c * d.b), Unit_Line_Load);
-    Write_PY_Label("y_50", fmt::F(12, 5, curve.y50), Unit_Deflection);
+    Write_PY_Label(with_J ? "pu_s" : "Static pu_s for flat ground", fmt::F(12, 3, pu_s), writers_values.Unit_Line_Load);
+    Write_PY_Label(with_J ? "pu_d" : "Static pu_d for flat ground", fmt::F(12, 3, 9.0 * d.c * d.b),
+                   writers_values.Unit_Line_Load);
+    Write_PY_Label("y_50", fmt::F(12, 5, curve.y50), writers_values.Unit_Deflection);
     Write_PY_Label("p-multiplier", fmt::F(12, 3, d.pm));
     Write_PY_Label("y-multiplier", fmt::F(12, 3, d.ym));
     if (cyclic_title && with_J) {
@@ -348,11 +356,13 @@ void Soft_Clay_Criterion<with_J>::Print(const PY_Point& pt, const Depth& d, cons
     Write_PY_Label("Positive-y Sloping Ground Factor", fmt::F(12, 3, rising ? k.F1 : k.F2));
     Write_PY_Label("Negative-y Sloping Ground Factor", fmt::F(12, 3, rising ? k.F2 : k.F1));
     Write_PY_Label("Sloping Ground Factor", fmt::F(12, 3, k.factor));
-    Write_PY_Label(with_J ? "pu_static" : "Positive-y, static pu", fmt::F(12, 3, curve.pu), Unit_Line_Load);
+    Write_PY_Label(with_J ? "pu_static" : "Positive-y, static pu", fmt::F(12, 3, curve.pu),
+                   writers_values.Unit_Line_Load);
     if (cyclic_title)
-        Write_PY_Label(with_J ? "pu_cyclic" : "Positive-y, cyclic pu", fmt::F(12, 3, curve.pcy), Unit_Line_Load);
+        Write_PY_Label(with_J ? "pu_cyclic" : "Positive-y, cyclic pu", fmt::F(12, 3, curve.pcy),
+                       writers_values.Unit_Line_Load);
 
-    int units = IUNITS;
+    int units = options_values.IUNITS;
     Write_PY_Table_Header(units);
     for (int n = 1; n <= points; ++n) {
         const double yk = Printed_Deflection(n, curve.y50, curve.cyclic, with_J);

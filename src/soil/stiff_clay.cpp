@@ -27,9 +27,9 @@ double fn_Stiff_Clay_Equivalent_Depth(int layer, double x_head, double x) {
     double x_eq = x;
     if (layer <= 1) return x_eq;
     // A layer the correction has not reached keeps its true depth, not the mark.
-    if (i_Rock_Layer_Count == 0 && X_Equivalent(layer) != X_Equivalent_Not_Computed)
+    if (dispatch_values.i_Rock_Layer_Count == 0 && X_Equivalent(layer) != X_Equivalent_Not_Computed)
         x_eq = X_Equivalent(layer) + (x_head - XLayerTop(layer));
-    const double above_head = IUNITS == i_Units_USCS ? -1e-8 : -2.54e-10;
+    const double above_head = options_values.IUNITS == i_Units_USCS ? -1e-8 : -2.54e-10;
     if (XLayerBottom(1) < above_head || XLayerBottom(2) < above_head) x_eq = x_head - XLayerTop(1);
     return x_eq;
 }
@@ -59,6 +59,7 @@ double fn_Stiff_Clay_No_Water_Point(int k, double y50, double cycles) {
 }
 
 // The starting values of soil/stiff_clay.hpp, put back at the start of every call.
-const Run_Values stiff_clay_run_values{C_Avg_Py};
+Stiff_Clay_Values stiff_clay_values;
+static const Run_State_Entry stiff_clay_entry{[] { stiff_clay_values = Stiff_Clay_Values{}; }};
 
 }  // namespace varek

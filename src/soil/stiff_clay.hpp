@@ -1,11 +1,13 @@
 // Pieces shared by the three stiff-clay criteria ("StfClyBW", "StfClyAW", "StfClyAK").
 #pragma once
 
-
 namespace varek {
 
-// Average strength between the ground surface and the last depth of "StfClyBW".
-inline double C_Avg_Py = 0.0;
+struct Stiff_Clay_Values {
+    // Average strength between the ground surface and the last depth of "StfClyBW".
+    double C_Avg_Py = 0.0;
+};
+extern Stiff_Clay_Values stiff_clay_values;
 
 // Sloping-ground factors for the effective slope theta (radians): F1 = 1 / (1 + tan t),
 // F2 = 1 / (1 - tan t), t = |theta|. The slope is the run's: taken once per node and

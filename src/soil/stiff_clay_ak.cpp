@@ -26,7 +26,7 @@ constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
 
 // Default k by strength class when the layer's top k is 0.
 double Default_k(double c, bool cyclic) {
-    const bool us = IUNITS == i_Units_USCS;
+    const bool us = options_values.IUNITS == i_Units_USCS;
     const double b1 = us ? 6.944444444444445 : 47.88025694;
     const double b2 = us ? 13.88888888888889 : 95.76051388;
     const double b3 = us ? 27.77777777777778 : 191.5210278;
@@ -60,7 +60,7 @@ struct Stiff_Clay_AK_Print {
 };
 
 void Print_Stiff_Clay_AK_Curve(const Stiff_Clay_AK_Print& s) {
-    const bool us = IUNITS == i_Units_USCS;
+    const bool us = options_values.IUNITS == i_Units_USCS;
     const bool cyclic = s.curve.cyclic;
 
     Rep.Blank_Lines(2);
@@ -70,50 +70,55 @@ void Print_Stiff_Clay_AK_Curve(const Stiff_Clay_AK_Print& s) {
     Rep.Line();
     Write_PY_Label("Soil Layer Number         ", fmt::I(12, s.layer));
     Write_PY_Label("Depth of top of Layer " + fmt::Int(0, s.layer) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(s.x_head)), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(s.x)), Unit_Depth);
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(s.x_head)),
+                   writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(s.x)),
+                   writers_values.Unit_Depth);
     Write_PY_Label(cyclic ? "Equivalent Depth of p-y curve           " : "Equivalent depth of p-y curve           ",
-                   fmt::F(12, 3, PY_Report_Depth(s.x_eq)), Unit_Depth);
+                   fmt::F(12, 3, PY_Report_Depth(s.x_eq)), writers_values.Unit_Depth);
     if (us) {
-        Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, s.b), Unit_Deflection);
-        Write_PY_Label("Undrained cohesion     ", fmt::F(12, 3, s.c * 144.0), Unit_Soil_Stress);
+        Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, s.b), writers_values.Unit_Deflection);
+        Write_PY_Label("Undrained cohesion     ", fmt::F(12, 3, s.c * 144.0), writers_values.Unit_Soil_Stress);
         Write_PY_Label(cyclic ? "Average Eff. Unit Weight  " : "Average eff. unit weight  ",
-                       fmt::F(12, 3, s.gamma * 1728.0), Unit_Unit_Weight);
+                       fmt::F(12, 3, s.gamma * 1728.0), writers_values.Unit_Unit_Weight);
     } else {
-        Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, s.b * 1000.0), Unit_Dimension);
-        Write_PY_Label("Undrained cohesion     ", fmt::F(12, 3, s.c), Unit_Stress);
+        Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, s.b * 1000.0), writers_values.Unit_Dimension);
+        Write_PY_Label("Undrained cohesion     ", fmt::F(12, 3, s.c), writers_values.Unit_Stress);
         Write_PY_Label(cyclic ? "Average Eff. Unit Weight  " : "Average eff. unit weight  ", fmt::F(12, 5, s.gamma),
-                       Unit_Subgrade_Modulus);
+                       writers_values.Unit_Subgrade_Modulus);
     }
-    Write_PY_Label("Ground slope angle        ", fmt::F(12, 3, Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Pile batter angle         ", fmt::F(12, 3, Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
+    Write_PY_Label("Ground slope angle        ",
+                   fmt::F(12, 3, other_blocks_values.Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
+    Write_PY_Label("Pile batter angle         ",
+                   fmt::F(12, 3, other_blocks_values.Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
     Write_PY_Label("Effective slope angle     ", fmt::F(12, 3, s.theta * Degrees_Per_Radian), "degrees");
     if (s.direction == 1 || s.direction == 2) {
         Rep << "Direction of movement      " << fmt::T(56) << (s.direction == 1 ? "=     Positive" : "=     Negative");
         Rep.End_Line();
     }
     Write_PY_Label(cyclic ? "kpy                         " : "k_py                       ", fmt::F(12, 0, s.k),
-                   Unit_Subgrade_Modulus);
+                   writers_values.Unit_Subgrade_Modulus);
     Write_PY_Label(cyclic ? "Epsilon-50                " : "Epsilon_50                ", fmt::F(12, 5, s.e50));
-    Write_PY_Label("Pct                       ", fmt::F(12, 3, s.Pct), Unit_Line_Load);
-    Write_PY_Label("Pcd                       ", fmt::F(12, 3, s.Pcd), Unit_Line_Load);
-    Write_PY_Label("Pu                        ", fmt::F(12, 3, s.curve.pu), Unit_Line_Load);
+    Write_PY_Label("Pct                       ", fmt::F(12, 3, s.Pct), writers_values.Unit_Line_Load);
+    Write_PY_Label("Pcd                       ", fmt::F(12, 3, s.Pcd), writers_values.Unit_Line_Load);
+    Write_PY_Label("Pu                        ", fmt::F(12, 3, s.curve.pu), writers_values.Unit_Line_Load);
     if (cyclic) {  // the deflection unit in its full three characters
         Write_Label("y50                       ");
         Rep << fmt::F(12, 3, s.curve.y50) << " "
-            << Unit_Deflection;
+            << writers_values.Unit_Deflection;
         Rep.End_Line();
     } else {
-        Write_PY_Label("y50                       ", fmt::F(12, 3, s.curve.y50), Unit_Deflection);
+        Write_PY_Label("y50                       ", fmt::F(12, 3, s.curve.y50), writers_values.Unit_Deflection);
     }
     Write_PY_Label("p-multiplier              ", fmt::F(12, 5, s.pm));
     Write_PY_Label("y-multiplier              ", fmt::F(12, 5, s.ym));
     Write_PY_Label("Sloping Ground Factor     ", fmt::F(12, 3, s.F));
     if (cyclic)
-        Write_PY_Label("Number of Cycles of Loading", fmt::F(12, 0, std::trunc(rd_Number_of_Cycles)), "cycles");
+        Write_PY_Label("Number of Cycles of Loading", fmt::F(12, 0, std::trunc(options_values.rd_Number_of_Cycles)),
+                       "cycles");
 
-    int units = IUNITS;
+    int units = options_values.IUNITS;
     Write_PY_Table_Header(units);
     const int points = 17;
     const bool si = PY_Units_SI();
@@ -144,10 +149,10 @@ struct Stiff_Clay_AK_Criterion : PY_Criterion_Defaults {
     // Strength outside the range of the criterion (500 to 8000 psf).
     static void Warn(const Depth& d) {
         if (d.at_interface) return;
-        if (IUNITS == i_Units_USCS) {
+        if (options_values.IUNITS == i_Units_USCS) {
             if (d.c < 3.4722222222222223) Add_Warning(-3261);
             if (d.c > 55.55555555555556) Add_Warning(-3262);
-        } else if (IUNITS == i_Units_SI) {
+        } else if (options_values.IUNITS == i_Units_SI) {
             if (d.c < 23.94) Add_Warning(-3263);
             if (d.c > 383.04) Add_Warning(-3264);
         }
@@ -161,11 +166,11 @@ struct Stiff_Clay_AK_Criterion : PY_Criterion_Defaults {
         d.pm = fn_pMult_at_Depth_X(x_head);
         d.ym = fn_yMult_at_Depth_X(x_head);
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        const double b = d.b = B_at_Depth;
+        if (errors_values.i_Error_Number > 0) return false;
+        const double b = d.b = nodes_values.B_at_Depth;
         const double c = d.c = fn_c(x_head);
-        if (i_Error_Number > 0) return false;
-        d.at_interface = b_AtNode != 0;
+        if (errors_values.i_Error_Number > 0) return false;
+        d.at_interface = cohesive_values.b_AtNode != 0;
 
         // No strength below the first node of the layer.
         if (!pt.first && c < 1e-10) {
@@ -177,12 +182,12 @@ struct Stiff_Clay_AK_Criterion : PY_Criterion_Defaults {
         // The strength profile must reach the node in layer 1; gamma; e50.
         if (layer == 1) {
             fn_Avg_Cohesion_to_Depth_X(x_head);
-            if (i_Error_Number > 0) return false;
+            if (errors_values.i_Error_Number > 0) return false;
         }
         d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x_head);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         d.e50 = fn_e50_at_Depth(x_head);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         if (d.e50 <= 0.0) d.e50 = fn_Default_e50_Stiff_Clay(c, false);
 
         // Equivalent depth, then the initial modulus; a bottom value of 0 or less
@@ -193,17 +198,17 @@ struct Stiff_Clay_AK_Criterion : PY_Criterion_Defaults {
         if (kb <= 0.0) K_Soil_Bottom(layer) = kb = kt;
         d.k = kt;
         if (kb != kt) d.k = kt + (x_head - XLayerTop(layer)) * (kb - kt) / (XLayerBottom(layer) - XLayerTop(layer));
-        if (kt == 0.0) d.k = Default_k(c, b_Loading_CYCLIC);
+        if (kt == 0.0) d.k = Default_k(c, options_values.b_Loading_CYCLIC);
 
         d.x_shallow = (0.5 * d.x_eq + 3.0 * b) * c + d.gamma * pt.x * b;
-        Stiff_Clay_Slope_Factors(Slope_Minus_Batter, d.F1, d.F2);
+        Stiff_Clay_Slope_Factors(other_blocks_values.Slope_Minus_Batter, d.F1, d.F2);
         return true;
     }
 
     static bool Curve_At(const PY_Point& pt, const Depth& d, Curve& k, Pass&) {
         // Shallow resistance with the sloping-ground factor (1 on an exact tie).
         k.Pct = d.x_shallow;
-        const double theta = Slope_Minus_Batter;
+        const double theta = other_blocks_values.Slope_Minus_Batter;
         k.F = 1.0;
         if (!Stiff_Clay_Slope_Choice(theta, pt.y_sign, d.F1, d.F2, k.F)) k.F = 1.0;
         if (std::fabs(theta) > 1e-20) k.Pct *= k.F;
@@ -214,8 +219,8 @@ struct Stiff_Clay_AK_Criterion : PY_Criterion_Defaults {
         if (k.curve.pu == k.Pcd) k.x_eq = pt.x;
         k.curve.y50 = 2.5 * d.e50 * d.b;
         // Only 0 is replaced in the table; a negative count must not reach the logarithms.
-        k.curve.cycles = std::max(1.0, rd_Number_of_Cycles);
-        k.curve.cyclic = b_Loading_CYCLIC;
+        k.curve.cycles = std::max(1.0, options_values.rd_Number_of_Cycles);
+        k.curve.cyclic = options_values.b_Loading_CYCLIC;
         k.curve.initial_line = true;
         k.curve.kx = d.k * pt.x;
         return true;
@@ -230,7 +235,7 @@ struct Stiff_Clay_AK_Criterion : PY_Criterion_Defaults {
     static void Print(const PY_Point& pt, const Depth& d, const Curve& k) {
         const Stiff_Clay_AK_Print s{pt.layer, pt.i,  pt.direction, pt.x_head, pt.x, k.x_eq, d.b,   d.c,
                                     d.gamma,  d.k,   d.e50,        k.Pct,     k.Pcd, d.pm,  d.ym,
-                                    Slope_Minus_Batter, k.F, k.curve};
+                                    other_blocks_values.Slope_Minus_Batter, k.F, k.curve};
         Print_Stiff_Clay_AK_Curve(s);
     }
 };
@@ -238,7 +243,7 @@ struct Stiff_Clay_AK_Criterion : PY_Criterion_Defaults {
 }  // namespace
 
 void Compute_py_StfClyAK(int& layer) {
-    if (rd_Number_of_Cycles == 0.0) rd_Number_of_Cycles = 1.0;
+    if (options_values.rd_Number_of_Cycles == 0.0) options_values.rd_Number_of_Cycles = 1.0;
     Run_PY_Criterion<Stiff_Clay_AK_Criterion>(layer);
 }
 

@@ -28,7 +28,7 @@ constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
 
 // Default k by strength class when the layer gives none.
 double Default_k(double c, bool cyclic) {
-    const bool us = IUNITS == i_Units_USCS;
+    const bool us = options_values.IUNITS == i_Units_USCS;
     const double b1 = us ? 6.944444444444445 : 47.88025898033334;
     const double b2 = us ? 13.88888888888889 : 95.76051796066668;
     const double b3 = us ? 27.77777777777778 : 191.52103592133335;
@@ -112,7 +112,7 @@ struct Stiff_Clay_BW_Print {
 };
 
 void Print_Stiff_Clay_BW_Curve(const Stiff_Clay_BW_Print& s) {
-    const bool us = IUNITS == i_Units_USCS;
+    const bool us = options_values.IUNITS == i_Units_USCS;
     const bool cyclic = s.curve.cyclic;
 
     Rep.Blank_Lines(2);
@@ -121,28 +121,32 @@ void Print_Stiff_Clay_BW_Curve(const Stiff_Clay_BW_Print& s) {
     Rep.Line();
     Write_PY_Label(cyclic ? "Soil Layer Number        " : "Soil Layer Number       ", fmt::I(12, s.layer));
     Write_PY_Label("Depth of top of Layer " + fmt::Int(0, s.layer) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(s.x_head)), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(s.x)), Unit_Depth);
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(s.x_head)),
+                   writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(s.x)),
+                   writers_values.Unit_Depth);
     Write_PY_Label(cyclic ? "Equivalent Depth of p-y curve           " : "Equivalent depth of p-y curve           ",
-                   fmt::F(12, 3, PY_Report_Depth(s.x_eq)), Unit_Depth);
+                   fmt::F(12, 3, PY_Report_Depth(s.x_eq)), writers_values.Unit_Depth);
     const char* diameter = cyclic ? "Pile diameter            " : "Pile diameter           ";
     if (us)
-        Write_PY_Label(diameter, fmt::F(12, 3, s.b), Unit_Deflection);
+        Write_PY_Label(diameter, fmt::F(12, 3, s.b), writers_values.Unit_Deflection);
     else
-        Write_PY_Label(diameter, fmt::F(12, 3, s.b * 1000.0), Unit_Dimension);
+        Write_PY_Label(diameter, fmt::F(12, 3, s.b * 1000.0), writers_values.Unit_Dimension);
     const double stress = us ? 144.0 : 1.0;
-    const std::string& stress_unit = us ? Unit_Soil_Stress : Unit_Stress;
+    const std::string& stress_unit = us ? writers_values.Unit_Soil_Stress : writers_values.Unit_Stress;
     Write_PY_Label(cyclic ? "c (at curve depth)       " : "Undrained cohesion at curve depth      ",
                    fmt::F(12, 3, s.c * stress), stress_unit);
     Write_PY_Label("Average cohesion between ground surface and depth",
                    fmt::F(12, cyclic && !us ? 3 : 5, s.ca * stress), stress_unit);
     if (us)
-        Write_PY_Label("Average Eff. Unit Weight  ", fmt::F(12, 3, s.gamma * 1728.0), Unit_Unit_Weight);
+        Write_PY_Label("Average Eff. Unit Weight  ", fmt::F(12, 3, s.gamma * 1728.0), writers_values.Unit_Unit_Weight);
     else
-        Write_PY_Label("Average Eff. Unit Weight  ", fmt::F(12, 5, s.gamma), Unit_Subgrade_Modulus);
-    Write_PY_Label("Ground slope angle        ", fmt::F(12, 3, Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Pile batter angle         ", fmt::F(12, 3, Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
+        Write_PY_Label("Average Eff. Unit Weight  ", fmt::F(12, 5, s.gamma), writers_values.Unit_Subgrade_Modulus);
+    Write_PY_Label("Ground slope angle        ",
+                   fmt::F(12, 3, other_blocks_values.Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
+    Write_PY_Label("Pile batter angle         ",
+                   fmt::F(12, 3, other_blocks_values.Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
     Write_PY_Label("Effective slope angle     ", fmt::F(12, 3, s.theta * Degrees_Per_Radian), "degrees");
     if (s.direction == 1 || s.direction == 2) {
         Rep << "Direction of movement      " << fmt::T(56) << (s.direction == 1 ? "=     Positive" : "=     Negative");
@@ -150,22 +154,23 @@ void Print_Stiff_Clay_BW_Curve(const Stiff_Clay_BW_Print& s) {
     }
     // Static labels are 24 characters, cyclic ones 25.
     auto label = [cyclic](const char* name) { return fmt::Pad_Right(name, cyclic ? 25 : 24); };
-    Write_PY_Label(label("k"), fmt::F(12, 3, s.k), Unit_Subgrade_Modulus);
+    Write_PY_Label(label("k"), fmt::F(12, 3, s.k), writers_values.Unit_Subgrade_Modulus);
     Write_PY_Label(label("Epsilon50"), fmt::F(12, 5, s.e50));
-    Write_PY_Label(label("y50"), fmt::F(12, 3, s.curve.y50), Unit_Deflection);
+    Write_PY_Label(label("y50"), fmt::F(12, 3, s.curve.y50), writers_values.Unit_Deflection);
     Write_PY_Label(label("As"), fmt::F(12, cyclic ? 3 : 5, s.curve.As));
     Write_PY_Label(label(cyclic ? "Ac" : "Ac (not used)"), fmt::F(12, 5, s.curve.Ac));
-    Write_PY_Label(label("pct"), fmt::F(12, 3, s.pct), Unit_Line_Load);
-    Write_PY_Label(label("pcd"), fmt::F(12, 3, s.pcd), Unit_Line_Load);
-    Write_PY_Label(label("pc"), fmt::F(12, 3, s.curve.pc), Unit_Line_Load);
-    Write_PY_Label(label("pu"), fmt::F(12, 3, s.curve.pr), Unit_Line_Load);
+    Write_PY_Label(label("pct"), fmt::F(12, 3, s.pct), writers_values.Unit_Line_Load);
+    Write_PY_Label(label("pcd"), fmt::F(12, 3, s.pcd), writers_values.Unit_Line_Load);
+    Write_PY_Label(label("pc"), fmt::F(12, 3, s.curve.pc), writers_values.Unit_Line_Load);
+    Write_PY_Label(label("pu"), fmt::F(12, 3, s.curve.pr), writers_values.Unit_Line_Load);
     Write_PY_Label(label("p-multiplier"), fmt::F(12, 5, s.pm));
     Write_PY_Label(label("y-multiplier"), fmt::F(12, 5, s.ym));
     Write_PY_Label(label("Sloping Ground Factor"), fmt::F(12, 3, s.F));
     if (cyclic)
-        Write_PY_Label("Number of Cycles of Loading", fmt::F(12, 0, std::trunc(rd_Number_of_Cycles)), "cycles");
+        Write_PY_Label("Number of Cycles of Loading", fmt::F(12, 0, std::trunc(options_values.rd_Number_of_Cycles)),
+                       "cycles");
 
-    int units = IUNITS;
+    int units = options_values.IUNITS;
     Write_PY_Table_Header(units);
     const int points = 17;
     const bool si = PY_Units_SI();
@@ -209,10 +214,10 @@ struct Stiff_Clay_BW_Criterion : PY_Criterion_Defaults {
     // 2. Strength outside the range of the criterion (500 to 8000 psf).
     static void Warn(const Depth& d) {
         if (d.at_interface) return;
-        if (IUNITS == i_Units_USCS) {
+        if (options_values.IUNITS == i_Units_USCS) {
             if (d.c < 3.4722222222222223) Add_Warning(-3051);
             if (d.c > 55.55555555555556) Add_Warning(-3052);
-        } else if (IUNITS == i_Units_SI) {
+        } else if (options_values.IUNITS == i_Units_SI) {
             if (d.c < 23.940129) Add_Warning(-3053);
             if (d.c > 383.04206667) Add_Warning(-3054);
         }
@@ -226,18 +231,18 @@ struct Stiff_Clay_BW_Criterion : PY_Criterion_Defaults {
         d.pm = fn_pMult_at_Depth_X(x_head);
         d.ym = fn_yMult_at_Depth_X(x_head);
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        const double b = d.b = B_at_Depth;
+        if (errors_values.i_Error_Number > 0) return false;
+        const double b = d.b = nodes_values.B_at_Depth;
         const double c = d.c = fn_c(x_head);
-        if (i_Error_Number > 0) return false;
-        d.at_interface = b_AtNode != 0;
+        if (errors_values.i_Error_Number > 0) return false;
+        d.at_interface = cohesive_values.b_AtNode != 0;
         if (!pt.first && c < 1e-10) {
             Report_Zero_Cohesion();
             return false;
         }
         Warn(d);
         d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x_head);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
 
         // 3. Average strength above the node: from the profile in layer 1, else the
         // mean of this depth and the one before (both directions of a printed depth
@@ -245,7 +250,7 @@ struct Stiff_Clay_BW_Criterion : PY_Criterion_Defaults {
         d.ca = pt.first ? c : 0.5 * (pass.c_prev + c);
         if (layer == 1) {
             d.ca = fn_Avg_Cohesion_to_Depth_X(x_head);
-            if (i_Error_Number > 0) return false;
+            if (errors_values.i_Error_Number > 0) return false;
         }
 
         // 4. Modulus of subgrade reaction; a bottom value of 0 or less takes the top.
@@ -257,23 +262,23 @@ struct Stiff_Clay_BW_Criterion : PY_Criterion_Defaults {
             const double thickness = XLayerBottom(layer) - XLayerTop(layer);
             d.k = kt + (x_head - XLayerTop(layer)) * (kb - kt) / thickness;
         }
-        if (kt <= 0.0) d.k = Default_k(c, b_Loading_CYCLIC);
+        if (kt <= 0.0) d.k = Default_k(c, options_values.b_Loading_CYCLIC);
 
         // 5. e50, equivalent depth and the A factors.
         d.e50 = fn_e50_at_Depth(x_head);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         if (d.e50 <= 0.0) d.e50 = fn_Default_e50_Stiff_Clay(c, true);
         d.x_eq = fn_Stiff_Clay_Equivalent_Depth(layer, x_head, pt.x);
         double r = d.x_eq / b;
         d.As = fn_As_Stiff_Clay(r);
         d.Ac = fn_Ac_Stiff_Clay(r);
-        Stiff_Clay_Slope_Factors(Slope_Minus_Batter, d.F1, d.F2);
+        Stiff_Clay_Slope_Factors(other_blocks_values.Slope_Minus_Batter, d.F1, d.F2);
         return true;
     }
 
     static bool Curve_At(const PY_Point& pt, const Depth& d, Curve& k, Pass& pass) {
-        const bool cyclic = b_Loading_CYCLIC;
-        C_Avg_Py = d.ca;
+        const bool cyclic = options_values.b_Loading_CYCLIC;
+        stiff_clay_values.C_Avg_Py = d.ca;
         if (pt.direction != 1) pass.c_prev = d.c;
         Stiff_Clay_BW_Curve& curve = k.curve;
         curve.cyclic = cyclic;
@@ -283,7 +288,7 @@ struct Stiff_Clay_BW_Criterion : PY_Criterion_Defaults {
         // 6. Shallow resistance with the sloping-ground factor.
         const double b = d.b, x = pt.x;
         k.pct = (d.gamma * x + 2.0 * d.ca) * b + 2.83 * d.ca * d.x_eq;
-        const double theta = Slope_Minus_Batter;
+        const double theta = other_blocks_values.Slope_Minus_Batter;
         Stiff_Clay_Slope_Choice(theta, pt.y_sign, d.F1, d.F2, pass.F);
         k.F = pass.F;
         if (std::fabs(theta) > 1e-20) k.pct *= k.F;
@@ -311,7 +316,7 @@ struct Stiff_Clay_BW_Criterion : PY_Criterion_Defaults {
     static void Print(const PY_Point& pt, const Depth& d, const Curve& k) {
         const Stiff_Clay_BW_Print s{pt.layer, pt.i,  pt.direction, pt.x_head, pt.x,  d.x_eq, d.b, d.c, d.ca,
                                     d.gamma,  d.k,   d.e50,        k.pct,     k.pcd, d.pm,   d.ym,
-                                    Slope_Minus_Batter, k.F, k.curve};
+                                    other_blocks_values.Slope_Minus_Batter, k.F, k.curve};
         Print_Stiff_Clay_BW_Curve(s);
     }
 };

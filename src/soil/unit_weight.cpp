@@ -13,7 +13,7 @@ namespace varek {
 namespace {
 
 void Report_Unit_Weight_Too_Shallow(double x) {
-    const bool us = IUNITS == i_Units_USCS;
+    const bool us = options_values.IUNITS == i_Units_USCS;
     const double depth = us ? x / 12.0 : x;
 
     Msg.Line();
@@ -58,10 +58,12 @@ double fn_Avg_Unit_Weight_to_Depth_X(double& x) {
     const auto& X_Gamma_Point = std::as_const(varek::X_Gamma_Point);
     const auto& Gamma_Soil = std::as_const(varek::Gamma_Soil);
     const auto& X_Soil_Point = std::as_const(varek::X_Soil_Point);
-    if (x < X_Ground_Surface) return 0.0;
+    if (x < soil_layers_values.X_Ground_Surface) return 0.0;
 
-    const int points = i_Number_of_Gamma_Points < Max_Soil_Points ? i_Number_of_Gamma_Points : Max_Soil_Points;
-    const double z = x - X_Ground_Surface;
+    const int points = soil_layers_values.i_Number_of_Gamma_Points < Max_Soil_Points
+                           ? soil_layers_values.i_Number_of_Gamma_Points
+                           : Max_Soil_Points;
+    const double z = x - soil_layers_values.X_Ground_Surface;
     double sum = 0.0;
 
     if (points >= 2) {
@@ -86,9 +88,9 @@ double fn_Avg_Unit_Weight_to_Depth_X(double& x) {
     }
 
     // x lies at or below the last point of the profile (or there is no profile).
-    const double bottom = points >= 1 ? X_Soil_Point(points) : X_Ground_Surface;
+    const double bottom = points >= 1 ? X_Soil_Point(points) : soil_layers_values.X_Ground_Surface;
     const double diff = std::fabs(x - bottom);
-    if (points < 1 || (diff > 0.0 && diff >= 1e-6 * Increment_Length)) Report_Unit_Weight_Too_Shallow(x);
+    if (points < 1 || (diff > 0.0 && diff >= 1e-6 * nodes_values.Increment_Length)) Report_Unit_Weight_Too_Shallow(x);
     return sum;
 }
 

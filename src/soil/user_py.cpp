@@ -73,14 +73,16 @@ void Print_User_Curve(int a, int index, double x, double z, double depth, double
     Rep.Line();
     Write_PY_Label("Soil Layer Number           ", fmt::I(12, a));
     Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head       ", fmt::F(12, 3, PY_Report_Depth(x)), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface  ", fmt::F(12, 3, PY_Report_Depth(z)), Unit_Depth);
-    Write_PY_Label("Pile diameter               ", fmt::F(12, 3, si ? b * 1000.0 : b), Unit_Dimension);
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below pile head       ", fmt::F(12, 3, PY_Report_Depth(x)),
+                   writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below ground surface  ", fmt::F(12, 3, PY_Report_Depth(z)),
+                   writers_values.Unit_Depth);
+    Write_PY_Label("Pile diameter               ", fmt::F(12, 3, si ? b * 1000.0 : b), writers_values.Unit_Dimension);
     Write_PY_Label("p-multiplier                ", fmt::F(12, 3, pm));
     Write_PY_Label("y-multiplier                ", fmt::F(12, 3, ym));
 
-    int units = IUNITS;
+    int units = options_values.IUNITS;
     Write_PY_Table_Header(units);
     const int points = 17;
     Write_PY_Line7(X_PY_Output(index), points, 0,
@@ -105,12 +107,12 @@ struct User_PY_Criterion : PY_Criterion_Defaults {
         double x = pt.x_head;
         double xp = pt.xp;  // the curves are placed by depth along the pile
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        d.b = B_at_Depth;
+        if (errors_values.i_Error_Number > 0) return false;
+        d.b = nodes_values.B_at_Depth;
         d.pm = fn_pMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         d.ym = fn_yMult_at_Depth_X(x);
-        return i_Error_Number <= 0;
+        return errors_values.i_Error_Number <= 0;
     }
 
     static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve&) {

@@ -39,18 +39,20 @@ void Print_Vuggy_Header(int a, int index, double x, double xg, double b, double 
     Rep.Line();
     Write_PY_Label("Soil Layer Number           ", fmt::I(12, a));
     Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(xg)), Unit_Depth);
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)),
+                   writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(xg)),
+                   writers_values.Unit_Depth);
     if (si)
-        Write_PY_Label("Pile diameter                ", fmt::F(12, 3, b * 1000.0), Unit_Dimension);
+        Write_PY_Label("Pile diameter                ", fmt::F(12, 3, b * 1000.0), writers_values.Unit_Dimension);
     else
-        Write_PY_Label("Pile diameter                ", fmt::F(12, 3, b), Unit_Deflection);
-    Write_PY_Label("Uniaxial compressive strength", fmt::F(12, 3, 2.0 * su), Unit_Stress);
+        Write_PY_Label("Pile diameter                ", fmt::F(12, 3, b), writers_values.Unit_Deflection);
+    Write_PY_Label("Uniaxial compressive strength", fmt::F(12, 3, 2.0 * su), writers_values.Unit_Stress);
     Write_PY_Label("p-multiplier                 ", fmt::F(12, 5, pm));
     Write_PY_Label("y-multiplier                 ", fmt::F(12, 5, ym));
 
-    int units = IUNITS;
+    int units = options_values.IUNITS;
     Write_PY_Table_Header(units);
     Write_PY_Line7(X_PY_Output(index), 17, 0,
                    si ? "Vuggy limestone p-y curve depth (m), no. p-y points on curve no. "
@@ -81,20 +83,20 @@ struct Vuggy_Criterion : PY_Criterion_Defaults {
         d.pm = fn_pMult_at_Depth_X(x);
         d.ym = fn_yMult_at_Depth_X(x);
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        const double b = B_at_Depth;
+        if (errors_values.i_Error_Number > 0) return false;
+        const double b = nodes_values.B_at_Depth;
 
         // 2. Shear strength, half the compressive strength, and the unit weight. A rock
         // without strength has no curve (its rising parts would be 0/0 beyond ya).
         const double qu = fn_c(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         if (qu <= 0.0) {
             Report_Rock_Strength_Not_Positive(pt.layer);
             return false;
         }
         const double su = 0.5 * qu;
         const double gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
 
         // 4-5. The curve.
         Vuggy_Curve& c = d.c;

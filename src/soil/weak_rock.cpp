@@ -78,7 +78,7 @@ void Report_Weak_Rock_Without_Strength() {
 
 // Input error 63: k_rm outside (0, 0.01]. The report adds the k_rm column of the input.
 void Report_Krm_Out_Of_Range(int a, double x) {
-    const std::string unit(fmt::Trim_Right(Unit_Deflection));
+    const std::string unit(fmt::Trim_Right(writers_values.Unit_Deflection));
     for (Channel* c : {&Msg, &Rep}) {
         c->Line("**** Input Data Error No. 63 ****");
         c->Line();
@@ -95,7 +95,9 @@ void Report_Krm_Out_Of_Range(int a, double x) {
     Rep << fmt::T(4) << unit;
     Rep.End_Line();
     Rep.Line("----------   ----------");
-    const int n = i_Number_of_Depth_Points < Max_Soil_Points ? i_Number_of_Depth_Points : Max_Soil_Points;
+    const int n = soil_layers_values.i_Number_of_Depth_Points < Max_Soil_Points
+                      ? soil_layers_values.i_Number_of_Depth_Points
+                      : Max_Soil_Points;
     for (int k = 1; k <= n; ++k) {
         Write_Real_Value(X_Soil_Point(k), 10);
         Write_Spaces(3);
@@ -133,34 +135,38 @@ void Print_Weak_Rock_Curve(const Weak_Rock_Print& s) {
     Rep.Line();
     Write_PY_Label("Soil Layer Number              ", fmt::I(12, s.layer));
     Write_PY_Label("Depth of top of Layer " + fmt::Int(0, s.layer) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(s.x)), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(s.xg)), Unit_Depth);
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(s.x)),
+                   writers_values.Unit_Depth);
+    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(s.xg)),
+                   writers_values.Unit_Depth);
     if (si)
-        Write_PY_Label("Pile diameter                       ", fmt::F(12, 3, s.b * 1000.0), Unit_Dimension);
+        Write_PY_Label("Pile diameter                       ", fmt::F(12, 3, s.b * 1000.0),
+                       writers_values.Unit_Dimension);
     else
-        Write_PY_Label("Pile diameter                       ", fmt::F(12, 3, s.b), Unit_Deflection);
+        Write_PY_Label("Pile diameter                       ", fmt::F(12, 3, s.b), writers_values.Unit_Deflection);
     if (si)
-        Write_PY_Label("Average effective unit weight  ", fmt::F(12, 5, s.gamma), Unit_Unit_Weight);
+        Write_PY_Label("Average effective unit weight  ", fmt::F(12, 5, s.gamma), writers_values.Unit_Unit_Weight);
     else
-        Write_PY_Label("Average effective unit weight", fmt::F(12, 3, s.gamma * 1728.0), Unit_Unit_Weight);
-    Write_PY_Label("Unconfined compressive strength", fmt::F(12, 3, s.qu), Unit_Stress);
-    Write_PY_Label("Eir                            ", fmt::F(12, 0, s.Eir), Unit_Stress);
+        Write_PY_Label("Average effective unit weight", fmt::F(12, 3, s.gamma * 1728.0),
+                       writers_values.Unit_Unit_Weight);
+    Write_PY_Label("Unconfined compressive strength", fmt::F(12, 3, s.qu), writers_values.Unit_Stress);
+    Write_PY_Label("Eir                            ", fmt::F(12, 0, s.Eir), writers_values.Unit_Stress);
     Write_PY_Label("RQD                            ", fmt::F(12, 3, s.rqd), "%");
     Write_PY_Label("k_rm                           ", fmt::F(12, 5, s.krm));
     Write_PY_Label("Alpha_r                        ", fmt::F(12, 3, s.alpha_r));
-    Write_PY_Label("Xr                             ", fmt::F(12, 3, s.xr), Unit_Deflection);
+    Write_PY_Label("Xr                             ", fmt::F(12, 3, s.xr), writers_values.Unit_Deflection);
     // K_ir is p over y: force per length squared, not the line load of p.
     Write_PY_Label("K_ir                           ", fmt::ES(12, 5, s.curve.Kir),
-                   std::string(fmt::Trim_Right(Unit_Line_Load)) + "^2");
-    Write_PY_Label("Yu                             ", fmt::F(12, 5, 3.0 * s.b / 80.0), Unit_Deflection);
-    Write_PY_Label("Yrm                            ", fmt::F(12, 5, s.curve.yrm), Unit_Deflection);
-    Write_PY_Label("Y_A                            ", fmt::ES(12, 5, s.curve.yA), Unit_Deflection);
-    Write_PY_Label("Pu                             ", fmt::F(12, 3, s.curve.pu), Unit_Line_Load);
+                   std::string(fmt::Trim_Right(writers_values.Unit_Line_Load)) + "^2");
+    Write_PY_Label("Yu                             ", fmt::F(12, 5, 3.0 * s.b / 80.0), writers_values.Unit_Deflection);
+    Write_PY_Label("Yrm                            ", fmt::F(12, 5, s.curve.yrm), writers_values.Unit_Deflection);
+    Write_PY_Label("Y_A                            ", fmt::ES(12, 5, s.curve.yA), writers_values.Unit_Deflection);
+    Write_PY_Label("Pu                             ", fmt::F(12, 3, s.curve.pu), writers_values.Unit_Line_Load);
     Write_PY_Label("p-multiplier                   ", fmt::F(12, 5, s.pm));
     Write_PY_Label("y-multiplier                   ", fmt::F(12, 5, s.ym));
 
-    int units = IUNITS;
+    int units = options_values.IUNITS;
     Write_PY_Table_Header(units);
     const int points = 17;
     Write_PY_Line7(X_PY_Output(s.index), points, 0,
@@ -223,13 +229,13 @@ struct Weak_Rock_Criterion : PY_Criterion_Defaults {
         d.pm = fn_pMult_at_Depth_X(x);
         d.ym = fn_yMult_at_Depth_X(x);
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        d.b = B_at_Depth;
+        if (errors_values.i_Error_Number > 0) return false;
+        d.b = nodes_values.B_at_Depth;
 
         // 2-3. Strength, and its range away from layer interfaces.
         const double qu = d.qu = fn_c(x);
-        if (i_Error_Number > 0) return false;
-        d.at_interface = b_AtNode != 0;
+        if (errors_values.i_Error_Number > 0) return false;
+        d.at_interface = cohesive_values.b_AtNode != 0;
         Warn_Strength(d, false);
         if (!d.at_interface && qu <= 0.0) {
             Report_Rock_Strength_Not_Positive(a);
@@ -239,9 +245,9 @@ struct Weak_Rock_Criterion : PY_Criterion_Defaults {
 
         // 4. RQD, initial modulus and the strength reduction.
         d.rqd = fn_RQD_at_Depth(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         d.Eir = fn_Eir_at_Depth_X(a, x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
         d.alpha_r = 1.0 - 0.006666666667 * d.rqd;
 
         // 5. Only the layer's first node may lack strength (it may sit on an interface).
@@ -252,7 +258,7 @@ struct Weak_Rock_Criterion : PY_Criterion_Defaults {
 
         // 6. Unit weight, printed only.
         d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (errors_values.i_Error_Number > 0) return false;
 
         // 7. Strain factor.
         d.krm = fn_krm_at_Depth_X(x, a);
@@ -291,7 +297,7 @@ struct Weak_Rock_Criterion : PY_Criterion_Defaults {
 }  // namespace
 
 void Compute_py_WeakRock(int& a) {
-    if (rd_Number_of_Cycles <= 0.0) rd_Number_of_Cycles = 1.0;
+    if (options_values.rd_Number_of_Cycles <= 0.0) options_values.rd_Number_of_Cycles = 1.0;
     Run_PY_Criterion<Weak_Rock_Criterion>(a);
 }
 

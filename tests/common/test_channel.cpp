@@ -58,7 +58,7 @@ TEST(Channel_Blocks, RewindDropsWhatWasWrittenBeforeIt) {
 TEST(Channel_Blocks, FileThatStopsTakingRecordsKeepsOnlyWholeRecordsAndEndsTheRun) {
     constexpr rlim_t limit = 150050;  // within the third block, inside record 1501
     Channel_Capture cap;
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
     struct sigaction ignore {}, kept {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGXFSZ, &ignore, &kept);
@@ -73,12 +73,12 @@ TEST(Channel_Blocks, FileThatStopsTakingRecordsKeepsOnlyWholeRecordsAndEndsTheRu
     sigaction(SIGXFSZ, &kept, nullptr);
 
     EXPECT_TRUE(Plt.Failed());
-    EXPECT_EQ(i_Error_Number, k_Output_File_Error);
+    EXPECT_EQ(errors_values.i_Error_Number, k_Output_File_Error);
     const std::string plot = cap.Plot();
     const int whole = static_cast<int>(limit / 100);
     EXPECT_EQ(plot, Records(1, whole));
     EXPECT_NE(cap.Messages().find("The plot output file could not be written completely:"), std::string::npos);
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
 }
 
 }  // namespace

@@ -78,21 +78,21 @@ const Guard_Case Cases[] = {
 TEST(Result_Guard, FirstNumberThatIsNotFiniteStopsTheRunAndIsNamed) {
     for (const Guard_Case& c : Cases) {
         Channel_Capture cap;
-        i_Error_Number = 0;
+        errors_values.i_Error_Number = 0;
         c.write();
-        EXPECT_EQ(i_Error_Number, k_Non_Finite_Result_Error) << c.what;
+        EXPECT_EQ(errors_values.i_Error_Number, k_Non_Finite_Result_Error) << c.what;
         EXPECT_EQ(Non_Finite_Result_Description(), c.description) << c.what;
-        i_Error_Number = 0;
+        errors_values.i_Error_Number = 0;
     }
 }
 
 TEST(Result_Guard, TextAndFiniteNumbersPassAndTheFirstNumberWins) {
     Channel_Capture cap;
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
     Rep.Line("NaN Infinity -Infinity");  // echoed text, such as a title, is no result
     Rep << fmt::ES(12, 4, std::numeric_limits<double>::max()) << fmt::F(10, 2, -0.0);
     Rep.End_Line();
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
 
     Write_Label("First");
     Rep << fmt::F(10, 2, inf);
@@ -104,7 +104,7 @@ TEST(Result_Guard, TextAndFiniteNumbersPassAndTheFirstNumberWins) {
 
     // The block and the stop line that the end sequence writes.
     Report_Non_Finite_Result();
-    EXPECT_EQ(i_Error_Number, k_Non_Finite_Result_Error);
+    EXPECT_EQ(errors_values.i_Error_Number, k_Non_Finite_Result_Error);
     const auto lines = Channel_Capture::Lines(cap.Report());
     const std::string block[] = {"**** Runtime Error No. 50 ****", "",
                                  "Problem:  A computed result is not a finite number:",
@@ -113,21 +113,21 @@ TEST(Result_Guard, TextAndFiniteNumbersPassAndTheFirstNumberWins) {
     ASSERT_NE(at, lines.end());
     for (const std::string& l : block) EXPECT_EQ(*at++, l);
     EXPECT_EQ(lines.back(), "Varek ended prematurely due to runtime error number RUN00050");
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
 }
 
 TEST(Result_Guard, ARunThatHasAlreadyFailedKeepsItsError) {
     Channel_Capture cap;
-    i_Error_Number = 209;
+    errors_values.i_Error_Number = 209;
     Rep << fmt::ES(12, 4, inf);
     Rep.End_Line();
-    EXPECT_EQ(i_Error_Number, 209);
-    i_Error_Number = 0;
+    EXPECT_EQ(errors_values.i_Error_Number, 209);
+    errors_values.i_Error_Number = 0;
 }
 
 TEST(Result_Guard, MomentCurvatureFileIsNamedByItsPath) {
     Channel_Capture cap;
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
     const std::string path = ::testing::TempDir() + "varek_guard_mc.txt";
     {
         Channel mc{false};
@@ -137,10 +137,10 @@ TEST(Result_Guard, MomentCurvatureFileIsNamedByItsPath) {
         mc << fmt::ES(15, 8, nan) << fmt::ES(15, 8, 2.0);
         mc.Close();  // closed with its record pending
     }
-    EXPECT_EQ(i_Error_Number, k_Non_Finite_Result_Error);
+    EXPECT_EQ(errors_values.i_Error_Number, k_Non_Finite_Result_Error);
     EXPECT_EQ(Non_Finite_Result_Description(),
               "number 1 of its line is not a number, on line 2 of the moment-curvature file \"" + path + "\".");
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
     std::remove(path.c_str());
 }
 

@@ -212,14 +212,6 @@ std::string Read_File(const std::filesystem::path& path) {
     return whole.str();
 }
 
-// The names a unit registers with Run_Values.
-std::string Registered_In(const std::string& text) {
-    std::string registered;
-    for (std::size_t at = text.find("Run_Values "); at != std::string::npos; at = text.find("Run_Values ", at + 1))
-        registered += text.substr(at, text.find("};", at) - at) + ",";
-    return registered;
-}
-
 // The instances a unit puts back, as "instance = Type{}" of each Run_State_Entry.
 std::vector<std::string> Entries_In(const std::string& text) {
     static const std::regex entry(R"(Run_State_Entry\s+\w+\s*\{\s*\[\]\s*\{\s*(\w+)\s*=\s*(\w+)\s*\{\s*\}\s*;)");
@@ -232,8 +224,7 @@ std::vector<std::string> Entries_In(const std::string& text) {
 // What is wrong with how a value is put back, or nothing. A value is put back when it is a
 // table declared with Static_Storage, or the one instance of its module's values struct
 // that one Run_State_Entry puts back.
-std::string Put_Back_Fault(const Module_Level_Value& v, const std::vector<std::string>& entries,
-                           const std::string& registered = "") {
+std::string Put_Back_Fault(const Module_Level_Value& v, const std::vector<std::string>& entries) {
     if (v.declaration.find("Static_Storage") != std::string::npos) return "";
     if (v.table) return "is a table that is not declared with Static_Storage";
     static const std::regex instance(R"(^(\w+_Values)\s+(\w+)\s*;)");
@@ -244,8 +235,6 @@ std::string Put_Back_Fault(const Module_Level_Value& v, const std::vector<std::s
         return "is put back by " + std::to_string(n) + " Run_State_Entry; give it one, in its module's .cpp: "
                "const Run_State_Entry x_entry{[] { " + v.name + " = " + m[1].str() + "{}; }};";
     }
-    // Modules not yet moved to a values struct still register each value.
-    if (std::regex_search(registered, std::regex("[{ ,\n]" + v.name + "[,}]"))) return "";
     return "is module-level state that no call puts back: make it a member of its module's values struct "
            "(struct X_Values in the module's header, its starting value as the member's initializer), or "
            "declare a table with Static_Storage";
@@ -314,17 +303,12 @@ TEST(Run_State, EveryModuleLevelValueIsPutBack) {
         {"touched_count", "the restore's own list"},
         {"entries", "the restore's own list"},
         {"entry_count", "the restore's own list"},
-        {"registered_values", "the restore's own list"},
-        {"registered_count", "the restore's own list"},
     };
     const fs::path src = fs::path(VAREK_SOURCE_DIR) / "src";
     std::vector<std::string> entries;
-    std::string registered;
     for (const auto& entry : fs::recursive_directory_iterator(src))
-        if (entry.path().extension() == ".cpp") {
+        if (entry.path().extension() == ".cpp")
             for (const std::string& e : Entries_In(Code_Only(Read_File(entry.path())))) entries.push_back(e);
-            registered += Registered_In(Read_File(entry.path()));
-        }
     int checked = 0;
     int instances = 0;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
@@ -333,12 +317,12 @@ TEST(Run_State, EveryModuleLevelValueIsPutBack) {
         for (const Module_Level_Value& v : Module_Level_Values(Read_File(entry.path()))) {
             if (exempt.count(v.name) != 0) continue;
             ++checked;
-            const std::string fault = Put_Back_Fault(v, entries, registered);
+            const std::string fault = Put_Back_Fault(v, entries);
             EXPECT_EQ(fault, "") << v.name << " in " << entry.path().filename() << " " << fault;
             if (fault.empty() && std::regex_search(v.declaration, std::regex(R"(^\w+_Values\s)"))) ++instances;
         }
     }
-    EXPECT_GT(checked, 250);
+    EXPECT_GT(checked, 150);
     EXPECT_EQ(instances, static_cast<int>(entries.size()));  // every entry puts back a value the scan sees
 }
 

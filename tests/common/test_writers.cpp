@@ -143,25 +143,31 @@ TEST(Writers_Lines, OpenRecordsContinueUntilALineEnds) {
 
 TEST(Writers_Unit_Labels, SwitchBetweenSystemsAndKeepOnUnknown) {
     Set_Unit_Labels(1);
-    EXPECT_EQ(Unit_Depth, "ft");
-    EXPECT_EQ(Unit_Force, "lbs");
-    EXPECT_EQ(Unit_Line_Load, "lb/in");
-    EXPECT_EQ(Unit_Moment_Section, "in-lb   ");
+    EXPECT_EQ(writers_values.Unit_Depth, "ft");
+    EXPECT_EQ(writers_values.Unit_Force, "lbs");
+    EXPECT_EQ(writers_values.Unit_Line_Load, "lb/in");
+    EXPECT_EQ(writers_values.Unit_Moment_Section, "in-lb   ");
 
     Set_Unit_Labels(2);
-    const std::string si[][2] = {
-        {Unit_Depth, "m "},           {Unit_Dimension, "mm"},       {Unit_Deflection, "m  "},
-        {Unit_Force, "kN "},          {Unit_Stress, "kPa "},        {Unit_Soil_Stress, "kPa "},
-        {Unit_Line_Load, "kN/m "},    {Unit_Unit_Weight, "kN/m3"},  {Unit_Subgrade_Modulus, "kN/m3"},
-        {Unit_Moment, "kN-m "},       {Unit_Moment_Section, "kN-m    "}};
+    const std::string si[][2] = {{writers_values.Unit_Depth, "m "},
+                                 {writers_values.Unit_Dimension, "mm"},
+                                 {writers_values.Unit_Deflection, "m  "},
+                                 {writers_values.Unit_Force, "kN "},
+                                 {writers_values.Unit_Stress, "kPa "},
+                                 {writers_values.Unit_Soil_Stress, "kPa "},
+                                 {writers_values.Unit_Line_Load, "kN/m "},
+                                 {writers_values.Unit_Unit_Weight, "kN/m3"},
+                                 {writers_values.Unit_Subgrade_Modulus, "kN/m3"},
+                                 {writers_values.Unit_Moment, "kN-m "},
+                                 {writers_values.Unit_Moment_Section, "kN-m    "}};
     for (const auto& pair : si) EXPECT_EQ(pair[0], pair[1]);
 
     // An unknown system keeps the words of the last one but still sets the pieces.
-    Unit_Slash = "?";
+    writers_values.Unit_Slash = "?";
     Set_Unit_Labels(0);
-    EXPECT_EQ(Unit_Depth, "m ");
-    EXPECT_EQ(Unit_Slash, "/");
-    EXPECT_EQ(Unit_Power, "**");
+    EXPECT_EQ(writers_values.Unit_Depth, "m ");
+    EXPECT_EQ(writers_values.Unit_Slash, "/");
+    EXPECT_EQ(writers_values.Unit_Power, "**");
 }
 
 }  // namespace

@@ -54,12 +54,12 @@ TEST(Buckling_Fit, HyperbolaThroughTheClosedFormGivesItsAsymptote) {
     }
     Set_Trials(P, y);
     Fit_Buckling_Curve(9);
-    EXPECT_EQ(i_Buckling_Fitted, 9);
+    EXPECT_EQ(buckling_values.i_Buckling_Fitted, 9);
     // The least-squares line r = b + a x of the pairs (x, x / P), worked by hand.
-    EXPECT_NEAR(Buckling_Fit_Capacity, 2.6644907e7, 1e2);
-    EXPECT_NEAR(Buckling_Fit_A * Buckling_Fit_Capacity, 1.0, 1e-15);
-    EXPECT_NEAR(Buckling_Fit_B, 1.582066757e-9, 1e-17);
-    EXPECT_NEAR(Buckling_R_Squared, 0.99998592, 1e-8);
+    EXPECT_NEAR(buckling_values.Buckling_Fit_Capacity, 2.6644907e7, 1e2);
+    EXPECT_NEAR(buckling_values.Buckling_Fit_A * buckling_values.Buckling_Fit_Capacity, 1.0, 1e-15);
+    EXPECT_NEAR(buckling_values.Buckling_Fit_B, 1.582066757e-9, 1e-17);
+    EXPECT_NEAR(buckling_values.Buckling_R_Squared, 0.99998592, 1e-8);
 }
 
 TEST(Buckling_Fit, TruncationAndMissingFits) {
@@ -81,26 +81,26 @@ TEST(Buckling_Fit, TruncationAndMissingFits) {
     };
     for (const Case& t : cases) {
         // Earlier values must not show through.
-        Buckling_Fit_A = 7.0;
-        Buckling_Fit_B = 7.0;
-        Buckling_Fit_Capacity = 7.0;
-        Buckling_R_Squared = 7.0;
+        buckling_values.Buckling_Fit_A = 7.0;
+        buckling_values.Buckling_Fit_B = 7.0;
+        buckling_values.Buckling_Fit_Capacity = 7.0;
+        buckling_values.Buckling_R_Squared = 7.0;
         Set_Trials(t.thrust, t.ytop);
         const int m0 = static_cast<int>(t.thrust.size());
         Fit_Buckling_Curve(m0);
-        EXPECT_EQ(i_Buckling_Fitted, t.fitted) << t.what;
+        EXPECT_EQ(buckling_values.i_Buckling_Fitted, t.fitted) << t.what;
         if (t.fit) {
-            EXPECT_GT(Buckling_Fit_Capacity, 0.0) << t.what;
-            EXPECT_DOUBLE_EQ(Buckling_Fit_Capacity, 1.0 / Buckling_Fit_A) << t.what;
+            EXPECT_GT(buckling_values.Buckling_Fit_Capacity, 0.0) << t.what;
+            EXPECT_DOUBLE_EQ(buckling_values.Buckling_Fit_Capacity, 1.0 / buckling_values.Buckling_Fit_A) << t.what;
         } else {
-            EXPECT_EQ(Buckling_Fit_Capacity, 0.0) << t.what;
-            EXPECT_TRUE(Buckling_Fit_A <= 0.0) << t.what;
+            EXPECT_EQ(buckling_values.Buckling_Fit_Capacity, 0.0) << t.what;
+            EXPECT_TRUE(buckling_values.Buckling_Fit_A <= 0.0) << t.what;
             if (m0 < 3 || t.fitted < 3) {
-                EXPECT_EQ(Buckling_Fit_A, 0.0) << t.what;
-                EXPECT_EQ(Buckling_Fit_B, 1.0) << t.what;
+                EXPECT_EQ(buckling_values.Buckling_Fit_A, 0.0) << t.what;
+                EXPECT_EQ(buckling_values.Buckling_Fit_B, 1.0) << t.what;
             }
-            if (t.fitted < 3 || Buckling_Fit_A == 0.0) {
-                EXPECT_EQ(Buckling_R_Squared, 0.0) << t.what;
+            if (t.fitted < 3 || buckling_values.Buckling_Fit_A == 0.0) {
+                EXPECT_EQ(buckling_values.Buckling_R_Squared, 0.0) << t.what;
             }
         }
     }
@@ -114,33 +114,33 @@ TEST(Buckling_Analysis, SingleTrialOnAComputedSectionInEitherDirection) {
         Channel_Capture capture;
         Set_Up_Reference_Pile(100);
         Set_Unit_Labels(1);
-        IUNITS = i_Units_USCS;
-        b_UseLRFD = false;
-        i_Number_of_Layers = 0;
-        X_Ground_Surface = 0.0;
-        i_Number_of_Thrusts = 0;
-        i_IterationsLimit = 100;
-        rd_ConvergenceTolerance = 1e-5;
-        rd_MaxDeflectionLimit = 100.0;
-        i_DistLoad_Case = 0;
+        options_values.IUNITS = i_Units_USCS;
+        options_values.b_UseLRFD = false;
+        soil_layers_values.i_Number_of_Layers = 0;
+        soil_layers_values.X_Ground_Surface = 0.0;
+        loading_values.i_Number_of_Thrusts = 0;
+        options_values.i_IterationsLimit = 100;
+        options_values.rd_ConvergenceTolerance = 1e-5;
+        options_values.rd_MaxDeflectionLimit = 100.0;
+        case_state_values.i_DistLoad_Case = 0;
         Clear_Warning_Counts();
         Pile_Sections(1).Nominal_Axial_Compression = 5.0e6;
         Nominal_Moment_Capacity(1, 1) = 1.0e7;
-        i_Buckling_Head_Condition = 0;
-        i_Buckling_Points = 1;
-        Buckling_Shear = H;
-        Buckling_Moment = 0.0;
-        Buckling_Max_Axial = 2.0e7;
-        i_Number_of_Input_Load_Cases = 1;
+        other_blocks_values.i_Buckling_Head_Condition = 0;
+        other_blocks_values.i_Buckling_Points = 1;
+        other_blocks_values.Buckling_Shear = H;
+        other_blocks_values.Buckling_Moment = 0.0;
+        other_blocks_values.Buckling_Max_Axial = 2.0e7;
+        loading_values.i_Number_of_Input_Load_Cases = 1;
 
         Pile_Buckling_Analysis();
-        EXPECT_EQ(i_Error_Number, 0);
-        EXPECT_EQ(Buckling_Max_Axial, 5.0e6);
+        EXPECT_EQ(errors_values.i_Error_Number, 0);
+        EXPECT_EQ(other_blocks_values.Buckling_Max_Axial, 5.0e6);
         EXPECT_EQ(i_Warning_Count(356), 1);
-        ASSERT_EQ(i_Buckling_Recorded, 1);
+        ASSERT_EQ(buckling_values.i_Buckling_Recorded, 1);
         EXPECT_EQ(Buckling_Thrust(1), 0.0);
         EXPECT_EQ(H > 0.0, Buckling_Ytop(1) > 0.0);
-        EXPECT_EQ(i_Number_of_Input_Load_Cases, 1);  // put back after the analysis
+        EXPECT_EQ(loading_values.i_Number_of_Input_Load_Cases, 1);  // put back after the analysis
 
         const auto report = Channel_Capture::Lines(capture.Report());
         EXPECT_TRUE(Has_Line(report, "WARNING:  The maximum compression loading specified for the pile buckling "));

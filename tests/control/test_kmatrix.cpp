@@ -50,16 +50,16 @@ TEST(Kmatrix_Steps, ZeroLoadsOfCaseOneBecomeSmallLoadsInEitherUnitSystem) {
         {i_Units_SI, 0.0, 0.0, 0.0444822, 0.0001129848},
         {i_Units_SI, -12.0, 0.0, -12.0, 0.0001129848},
     };
-    const int kept = IUNITS;
+    const int kept = options_values.IUNITS;
     for (const Case& t : cases) {
-        IUNITS = t.units;
-        Kmatrix_Shear = t.shear;
-        Kmatrix_Moment = t.moment;
+        options_values.IUNITS = t.units;
+        kmatrix_values.Kmatrix_Shear = t.shear;
+        kmatrix_values.Kmatrix_Moment = t.moment;
         Replace_Zero_Kmatrix_Loads();
-        EXPECT_EQ(Kmatrix_Shear, t.want_shear);
-        EXPECT_EQ(Kmatrix_Moment, t.want_moment);
+        EXPECT_EQ(kmatrix_values.Kmatrix_Shear, t.want_shear);
+        EXPECT_EQ(kmatrix_values.Kmatrix_Moment, t.want_moment);
     }
-    IUNITS = kept;
+    options_values.IUNITS = kept;
 }
 
 const std::string Line15_Comment = "  Line 15: V, M, K22, K23, K32, K33, ytop, theta";

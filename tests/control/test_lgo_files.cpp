@@ -130,12 +130,12 @@ TEST(Lgo_Names_File, ReadErrorOfEachLineStopsWithItsCode) {
         for (int line = 0; line < 4; ++line) names += (line == k ? long_name : "name.txt") + "\n";
         Write_Text_File(folder + "/NAMES.DAT", names);
         test::Channel_Capture cap;
-        i_Error_Number = 0;
+        errors_values.i_Error_Number = 0;
         EXPECT_FALSE(Read_Names_File());
-        EXPECT_EQ(i_Error_Number, 203 + k);
+        EXPECT_EQ(errors_values.i_Error_Number, 203 + k);
         EXPECT_TRUE(Has(cap.Report(), std::string("due to runtime error number ") + codes[k] + "\n")) << codes[k];
     }
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
 }

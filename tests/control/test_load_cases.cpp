@@ -20,7 +20,7 @@ using test::Channel_Capture;
 
 void Set_Thrusts(const std::vector<double>& values) {
     Thrust_List.fill(0.0);
-    i_Number_of_Thrusts = static_cast<int>(values.size());
+    loading_values.i_Number_of_Thrusts = static_cast<int>(values.size());
     for (std::size_t j = 0; j < values.size(); ++j) Thrust_List(static_cast<int>(j) + 1) = values[j];
 }
 
@@ -69,7 +69,7 @@ const std::string Overloaded =
     "The analysis of convergence performance found that it is not possible to obtain a ";
 
 std::vector<std::string> Diagnosis_Lines(int units, int L, double t, double d, double delta) {
-    IUNITS = units;
+    options_values.IUNITS = units;
     Set_Unit_Labels(units);
     Channel_Capture capture;
     Write_Convergence_Diagnosis(L, t, d, delta);

@@ -51,14 +51,14 @@ TEST(Pile_Equations, FreeHeadMaximumMomentAndItsDepth) {
     Solve();
     Walk_Down_Pile(0);
     double m_max = 0.0, x_max = 0.0;
-    for (int i = 1; i <= i_Number_of_Nodes; ++i) {
+    for (int i = 1; i <= nodes_values.i_Number_of_Nodes; ++i) {
         if (std::fabs(M_Node(i)) > std::fabs(m_max)) {
             m_max = M_Node(i);
             x_max = X_Node(i);
         }
     }
     EXPECT_NEAR(std::fabs(m_max), 0.3224 * H / Ref_Lambda, 1e-3 * 0.3224 * H / Ref_Lambda);
-    EXPECT_NEAR(x_max, M_PI / (4.0 * Ref_Lambda), Increment_Length);
+    EXPECT_NEAR(x_max, M_PI / (4.0 * Ref_Lambda), nodes_values.Increment_Length);
 }
 
 // Head conditions against their closed forms for a long pile, 400 increments
@@ -80,9 +80,9 @@ TEST_P(Pile_Equations_Head, MatchesClosedForm) {
     const Head_Case& c = GetParam();
     Set_Up_Reference_Pile(400);
     Set_Head(c.type, c.value1, c.value2);
-    Axial_Load = c.axial;
+    case_state_values.Axial_Load = c.axial;
     Solve();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     int one = 1;
     Compute_Node_Moment_Shear(one);
     EXPECT_NEAR(Y_Node(1), c.y_head, 1e-3 * std::fabs(c.y_head)) << c.name;
@@ -131,7 +131,7 @@ TEST(Pile_Equations, ZeroRotationalStiffnessIsAFreeHead) {
     Set_Up_Reference_Pile(100);
     Set_Head(i_BC_Shear_Rotational_Stiffness, H, 0.0);
     Solve();
-    for (int i = 1; i <= i_Number_of_Nodes + 1; ++i) EXPECT_EQ(Y_Node(i), free_head(i)) << "node " << i;
+    for (int i = 1; i <= nodes_values.i_Number_of_Nodes + 1; ++i) EXPECT_EQ(Y_Node(i), free_head(i)) << "node " << i;
 }
 
 TEST(Pile_Equations, GivenHeadDeflectionAndSlopeAreMetExactly) {
@@ -139,14 +139,14 @@ TEST(Pile_Equations, GivenHeadDeflectionAndSlopeAreMetExactly) {
     Set_Head(i_BC_Deflection_Slope, 0.04, 0.002);
     Solve();
     EXPECT_EQ(Y_Node(1), 0.04);
-    EXPECT_NEAR((Y_Node(2) - Y_Head_Imag_1) / (2.0 * Increment_Length), 0.002, 1e-15);
+    EXPECT_NEAR((Y_Node(2) - nodes_values.Y_Head_Imag_1) / (2.0 * nodes_values.Increment_Length), 0.002, 1e-15);
 
     Set_Up_Reference_Pile(100);
     Set_Head(i_BC_Deflection_Moment, 0.0, 2.0e5);
     Solve();
     EXPECT_EQ(Y_Node(1), 0.0);
     // The imaginary node below the tip continues the tip straight (no tip moment).
-    const int N = i_Number_of_Nodes;
+    const int N = nodes_values.i_Number_of_Nodes;
     EXPECT_NEAR(Y_Node(N + 1) - 2.0 * Y_Node(N) + Y_Node(N - 1), 0.0, 1e-18);
 }
 
@@ -160,7 +160,7 @@ class Pile_Equations_Statics : public ::testing::TestWithParam<std::tuple<int, d
 TEST_P(Pile_Equations_Statics, SoilReactionsBalanceTheHead) {
     const auto [type, axial] = GetParam();
     Set_Up_Reference_Pile(100);
-    for (int i = 1; i <= i_Number_of_Nodes; ++i) {
+    for (int i = 1; i <= nodes_values.i_Number_of_Nodes; ++i) {
         const double x = X_Node(i);
         Es_Node(i) = x < 60.0 ? 0.0 : (x < 300.0 ? 800.0 + 2.0 * x : 6000.0);
         if (x < 600.0) EI_Node(i) = Ref_EI * (2.0 - x / 600.0);
@@ -168,12 +168,12 @@ TEST_P(Pile_Equations_Statics, SoilReactionsBalanceTheHead) {
     const double v1[] = {0.0, H, H, H, 0.03};
     const double v2[] = {0.0, 3.0e5, 0.001, 5.0e8, -2.0e5};
     Set_Head(type, v1[type], v2[type]);
-    Axial_Load = axial;
+    case_state_values.Axial_Load = axial;
     Solve();
     Walk_Down_Pile(0);
 
-    const int N = i_Number_of_Nodes;
-    const double h = Increment_Length;
+    const int N = nodes_values.i_Number_of_Nodes;
+    const double h = nodes_values.Increment_Length;
     double force = 0.0, moment = 0.0;
     for (int i = 1; i <= N; ++i) {
         const double w = (i == 1 || i == N) ? 0.5 : 1.0;
@@ -185,8 +185,8 @@ TEST_P(Pile_Equations_Statics, SoilReactionsBalanceTheHead) {
     EXPECT_NEAR(force, V_Node(1), 1e-9 * std::fabs(V_Node(1)));
     EXPECT_NEAR(moment, -M_Node(1) + axial_moment, 1e-9 * std::fabs(M_Node(1)));
     // The computed head values are those the head condition gives or writes back.
-    EXPECT_NEAR(V_Node(1), Pt_BC, 1e-9 * std::fabs(Pt_BC));
-    EXPECT_NEAR(M_Node(1), Mt_BC, 1e-9 * std::fabs(Mt_BC));
+    EXPECT_NEAR(V_Node(1), case_state_values.Pt_BC, 1e-9 * std::fabs(case_state_values.Pt_BC));
+    EXPECT_NEAR(M_Node(1), case_state_values.Mt_BC, 1e-9 * std::fabs(case_state_values.Mt_BC));
 }
 
 INSTANTIATE_TEST_SUITE_P(HeadTypes1To4, Pile_Equations_Statics,
@@ -198,21 +198,21 @@ TEST(Pile_Equations, ChangeOfDeflectionBetweenIterations) {
     int it = 1;
     Solve_Pile_Equations(it);
     // Against the zero start the largest change is the head deflection, reported at node 2.
-    EXPECT_EQ(dYmax, std::fabs(Y_Node(1)));
-    EXPECT_EQ(i_Node_dYmax, 2);
-    EXPECT_EQ(Delta_dYmax, dYmax);
-    const double first = dYmax;
+    EXPECT_EQ(case_state_values.dYmax, std::fabs(Y_Node(1)));
+    EXPECT_EQ(case_state_values.i_Node_dYmax, 2);
+    EXPECT_EQ(case_state_values.Delta_dYmax, case_state_values.dYmax);
+    const double first = case_state_values.dYmax;
 
     it = 2;
     Solve_Pile_Equations(it);
-    EXPECT_EQ(dYmax, 0.0);
-    EXPECT_EQ(Delta_dYmax, first);
+    EXPECT_EQ(case_state_values.dYmax, 0.0);
+    EXPECT_EQ(case_state_values.Delta_dYmax, first);
 
     // A downward push deep in the pile moves that node most.
     Q_Node_Load(60) = 1.0e5;
     it = 3;
     Solve_Pile_Equations(it);
-    EXPECT_EQ(i_Node_dYmax, 60);
+    EXPECT_EQ(case_state_values.i_Node_dYmax, 60);
 }
 
 TEST(Pile_Equations, NotANumberReachesTheChangeMeasureWithoutACrash) {
@@ -220,12 +220,12 @@ TEST(Pile_Equations, NotANumberReachesTheChangeMeasureWithoutACrash) {
     Set_Head(i_BC_Shear_Moment, H, 0.0);
     Es_Node(90) = std::nan("");
     Solve();
-    EXPECT_EQ(i_Error_Number, 0);
-    EXPECT_TRUE(std::isnan(dYmax));
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
+    EXPECT_TRUE(std::isnan(case_state_values.dYmax));
 }
 
 TEST(Pile_Equations, TipShearCurve) {
-    i_Tip_Shear_Points = 3;
+    other_blocks_values.i_Tip_Shear_Points = 3;
     const double y[] = {0.0, 0.1, 0.2};
     const double v[] = {0.0, 100.0, 150.0};
     for (int p = 1; p <= 3; ++p) {
@@ -236,9 +236,9 @@ TEST(Pile_Equations, TipShearCurve) {
     EXPECT_DOUBLE_EQ(fn_Tip_Shear(-0.15), -125.0);
     EXPECT_DOUBLE_EQ(fn_Tip_Shear(0.5), 150.0);   // beyond the curve: its last shear
     EXPECT_DOUBLE_EQ(fn_Tip_Shear(-0.5), -150.0);  // with the sign of the deflection
-    i_Tip_Shear_Points = 1;                         // one point cannot be interpolated
+    other_blocks_values.i_Tip_Shear_Points = 1;                         // one point cannot be interpolated
     EXPECT_EQ(fn_Tip_Shear(0.5), 0.0);
-    i_Tip_Shear_Points = 0;
+    other_blocks_values.i_Tip_Shear_Points = 0;
     EXPECT_EQ(fn_Tip_Shear(0.5), 0.0);
 }
 
@@ -246,39 +246,39 @@ TEST(Pile_Equations, TipShearTakesPartOfTheHeadShear) {
     // A short, stiff pile so the tip moves; the previous iteration's tip deflection
     // selects the tip shear.
     Set_Up_Reference_Pile(40);
-    for (int i = 1; i <= i_Number_of_Nodes; ++i) Es_Node(i) = 50.0;
+    for (int i = 1; i <= nodes_values.i_Number_of_Nodes; ++i) Es_Node(i) = 50.0;
     Set_Head(i_BC_Shear_Moment, H, 0.0);
-    b_UseTipShear = true;
-    i_Tip_Shear_Points = 2;
+    options_values.b_UseTipShear = true;
+    other_blocks_values.i_Tip_Shear_Points = 2;
     Y_Tip_Shear(1) = 0.0;
     V_Tip_Shear(1) = 0.0;
     Y_Tip_Shear(2) = 1.0;
     V_Tip_Shear(2) = 2000.0;
-    const int N = i_Number_of_Nodes;
+    const int N = nodes_values.i_Number_of_Nodes;
     Y_Node(N) = -0.25;
     Solve(2);
-    EXPECT_DOUBLE_EQ(V_Tip, -500.0);
+    EXPECT_DOUBLE_EQ(case_state_values.V_Tip, -500.0);
     Walk_Down_Pile(0);
     EXPECT_EQ(V_Node(N), -500.0);
     double reactions = 0.0;
     for (int i = 1; i <= N; ++i) reactions += Es_Node(i) * Y_Node(i) * ((i == 1 || i == N) ? 0.5 : 1.0);
-    reactions *= Increment_Length;
-    EXPECT_NEAR(reactions + V_Tip, H, 1e-9 * H);
+    reactions *= nodes_values.Increment_Length;
+    EXPECT_NEAR(reactions + case_state_values.V_Tip, H, 1e-9 * H);
 }
 
 TEST(Pile_Equations, SingularHeadSystemStopsWithRuntimeError11) {
     // Without soil nothing holds the pile: rigid-body motion makes the head system singular.
     Set_Up_Reference_Pile(100);
-    for (int i = 1; i <= i_Number_of_Nodes; ++i) Es_Node(i) = 0.0;
+    for (int i = 1; i <= nodes_values.i_Number_of_Nodes; ++i) Es_Node(i) = 0.0;
     Set_Head(i_BC_Shear_Moment, H, 0.0);
-    for (int i = 1; i <= i_Number_of_Nodes + 1; ++i) Y_Node(i) = 0.125;
-    dYmax = 7.0;
+    for (int i = 1; i <= nodes_values.i_Number_of_Nodes + 1; ++i) Y_Node(i) = 0.125;
+    case_state_values.dYmax = 7.0;
     Head_Vector_x.fill(0.5);  // the previous solution, which the block lists as {x}
     Channel_Capture cap;
     Solve(2);
-    EXPECT_EQ(i_Error_Number, 211);
-    for (int i = 1; i <= i_Number_of_Nodes + 1; ++i) ASSERT_EQ(Y_Node(i), 0.125) << "node " << i;
-    EXPECT_EQ(dYmax, 7.0);
+    EXPECT_EQ(errors_values.i_Error_Number, 211);
+    for (int i = 1; i <= nodes_values.i_Number_of_Nodes + 1; ++i) ASSERT_EQ(Y_Node(i), 0.125) << "node " << i;
+    EXPECT_EQ(case_state_values.dYmax, 7.0);
 
     const auto rep = Channel_Capture::Lines(cap.Report());
     ASSERT_GE(rep.size(), 10u);
@@ -306,7 +306,7 @@ TEST(Pile_Equations, SingularHeadSystemStopsWithRuntimeError11) {
     EXPECT_EQ(msg[2], "**** Runtime Error No. 11 ****");
     EXPECT_EQ(msg[4], "Problem:  Solution failed due to small pivot value.");
     EXPECT_EQ(msg[33], "{x} vector ");
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
 }
 
 // The head solver on its own: the leading n x n part of a 5 x 5 array, no row exchanges.
@@ -314,7 +314,7 @@ TEST(Pile_Equations, GaussSolverUsesTheLeadingPartAndNeverExchangesRows) {
     const double m[5][5] = {{4, -2, 1, 0, 0}, {2, 5, -1, 3, 0}, {-1, 1, 6, 2, 1}, {3, 0, 2, 7, -2}, {1, 2, 0, 1, 8}};
     const double want[5] = {1.0, -2.0, 0.5, 3.0, -1.5};
     for (int n : {4, 5}) {
-        i_Error_Number = 0;
+        errors_values.i_Error_Number = 0;
         Table2<double, 5, 5> a;
         Table<double, 5> b, x;
         a.fill(1.0e6);  // beyond the leading n x n part nothing may count
@@ -327,7 +327,7 @@ TEST(Pile_Equations, GaussSolverUsesTheLeadingPartAndNeverExchangesRows) {
             }
         }
         Gauss_Solver(a, b, x, n);
-        EXPECT_EQ(i_Error_Number, 0);
+        EXPECT_EQ(errors_values.i_Error_Number, 0);
         for (int r = 1; r <= n; ++r) EXPECT_NEAR(x(r), want[r - 1], 1e-14) << "n " << n << " row " << r;
     }
 
@@ -340,21 +340,21 @@ TEST(Pile_Equations, GaussSolverUsesTheLeadingPartAndNeverExchangesRows) {
     int n = 4;
     Channel_Capture cap;
     Gauss_Solver(a, b, x, n);
-    EXPECT_EQ(i_Error_Number, 211);
+    EXPECT_EQ(errors_values.i_Error_Number, 211);
     const auto rep = Channel_Capture::Lines(cap.Report());
     ASSERT_GE(rep.size(), 6u);
     EXPECT_EQ(rep[5], "          Node number = 1");
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
 }
 
 TEST(Pile_Equations, TooFewNodesStopWithoutTouchingTheTables) {
     Set_Up_Reference_Pile(40);
-    i_Number_of_Nodes = 3;
+    nodes_values.i_Number_of_Nodes = 3;
     Channel_Capture cap;
     Solve();
-    EXPECT_EQ(i_Error_Number, 212);
+    EXPECT_EQ(errors_values.i_Error_Number, 212);
     EXPECT_NE(cap.Report().find("**** Runtime Error No. 12 ****"), std::string::npos);
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
 }
 
 }  // namespace

@@ -27,10 +27,10 @@ inline const double Ref_Lambda = std::pow(Ref_Es / (4.0 * Ref_EI), 0.25);
 
 // One prismatic section of the reference pile, nodes placed, uniform soil, no load.
 inline void Set_Up_Reference_Pile(int increments) {
-    i_Error_Number = 0;
-    i_Number_of_Sections = 1;
+    errors_values.i_Error_Number = 0;
+    sections_values.i_Number_of_Sections = 1;
     Pile_Sections(1).i_Section_Type = 0;
-    i_Number_of_Pile_Points = 2;
+    sections_values.i_Number_of_Pile_Points = 2;
     X_Pile_Point(1) = 0.0;
     X_Pile_Point(2) = Ref_Length;
     for (int p = 1; p <= 2; ++p) {
@@ -40,44 +40,46 @@ inline void Set_Up_Reference_Pile(int increments) {
         Pile_Point_Props(p, i_Prop_E) = 2.9e7;
         Pile_Point_Props(p, i_Prop_A) = 452.0;
     }
-    Pile_Length = Ref_Length;
-    i_NumberPileIncrements = increments;
-    Pile_Batter_Angle = 0.0;
+    sections_values.Pile_Length = Ref_Length;
+    options_values.i_NumberPileIncrements = increments;
+    other_blocks_values.Pile_Batter_Angle = 0.0;
     Place_Pile_Nodes();
-    int n = i_Number_of_Nodes;
+    int n = nodes_values.i_Number_of_Nodes;
     Assign_Nodes_To_Sections(n);
 
     Y_Node.fill(0.0);
     Es_Node.fill(0.0);
     EI_Node.fill(0.0);
     Q_Node_Load.fill(0.0);
-    for (int i = 1; i <= i_Number_of_Nodes; ++i) {
+    for (int i = 1; i <= nodes_values.i_Number_of_Nodes; ++i) {
         Es_Node(i) = Ref_Es;
         EI_Node(i) = Ref_EI;
     }
-    Y_Head_Imag_1 = Y_Head_Imag_2 = 0.0;
-    Axial_Load = 0.0;
-    V_Tip = 0.0;
-    b_UseTipShear = false;
-    i_Tip_Shear_Points = 0;
-    b_Kmatrix_Active = false;
-    i_Type_BC = i_BC_Shear_Moment;
-    Pt_BC = Mt_BC = Yt_BC = St_BC = Kt_BC = 0.0;
+    nodes_values.Y_Head_Imag_1 = nodes_values.Y_Head_Imag_2 = 0.0;
+    case_state_values.Axial_Load = 0.0;
+    case_state_values.V_Tip = 0.0;
+    options_values.b_UseTipShear = false;
+    other_blocks_values.i_Tip_Shear_Points = 0;
+    case_state_values.b_Kmatrix_Active = false;
+    case_state_values.i_Type_BC = i_BC_Shear_Moment;
+    case_state_values.Pt_BC = case_state_values.Mt_BC = case_state_values.Yt_BC = case_state_values.St_BC =
+        case_state_values.Kt_BC = 0.0;
 }
 
 inline void Set_Head(int type, double value1, double value2) {
-    i_Type_BC = type;
-    Pt_BC = Mt_BC = Yt_BC = St_BC = Kt_BC = 0.0;
+    case_state_values.i_Type_BC = type;
+    case_state_values.Pt_BC = case_state_values.Mt_BC = case_state_values.Yt_BC = case_state_values.St_BC =
+        case_state_values.Kt_BC = 0.0;
     switch (type) {
-        case 1: Pt_BC = value1; Mt_BC = value2; break;
-        case 2: Pt_BC = value1; St_BC = value2; break;
-        case 3: Pt_BC = value1; Kt_BC = value2; break;
-        case 4: Yt_BC = value1; Mt_BC = value2; break;
-        case 5: Yt_BC = value1; St_BC = value2; break;
+        case 1: case_state_values.Pt_BC = value1; case_state_values.Mt_BC = value2; break;
+        case 2: case_state_values.Pt_BC = value1; case_state_values.St_BC = value2; break;
+        case 3: case_state_values.Pt_BC = value1; case_state_values.Kt_BC = value2; break;
+        case 4: case_state_values.Yt_BC = value1; case_state_values.Mt_BC = value2; break;
+        case 5: case_state_values.Yt_BC = value1; case_state_values.St_BC = value2; break;
         default: break;
     }
     // The nodal results read a given head slope from the load-case table.
-    i_Current_Load_Case = 1;
+    run_call_values.i_Current_Load_Case = 1;
     Load_Value2(1) = value2;
 }
 
@@ -86,12 +88,12 @@ inline void Solve(int iteration = 1) { Solve_Pile_Equations(iteration); }
 // Moments, shears and slopes of every node with the equilibrium check, as the results
 // report walks down the pile.
 inline void Walk_Down_Pile(int report = 1) {
-    Moment_Imbalance_Max = Force_Imbalance_Max = 0.0;
-    Stress_Max = 0.0;
-    const int N = i_Number_of_Nodes;
+    equilibrium_values.Moment_Imbalance_Max = equilibrium_values.Force_Imbalance_Max = 0.0;
+    case_state_values.Stress_Max = 0.0;
+    const int N = nodes_values.i_Number_of_Nodes;
     for (int i = 1; i <= N; ++i) {
         Compute_Node_Moment_Shear(i);
-        if (i <= 2) M_Head = M_Cur_Node;
+        if (i <= 2) equilibrium_values.M_Head = nodal_results_values.M_Cur_Node;
         if (i >= 3) Verify_Pile_Equilibrium(i, report);
     }
     int tip = N + 1;

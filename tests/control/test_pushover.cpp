@@ -55,29 +55,29 @@ TEST(Pushover_Steps, AdviceOfRuntimeError248FollowsTheIterationCount) {
     const Case cases[] = {{12, &first}, {999, &first}, {1000, &second}};
     for (const Case& t : cases) {
         Channel_Capture capture;
-        i_Error_Number = 0;
+        errors_values.i_Error_Number = 0;
         Report_Pushover_Iteration_Error(t.m);
-        EXPECT_EQ(i_Error_Number, 248);
+        EXPECT_EQ(errors_values.i_Error_Number, 248);
         const auto lines = Channel_Capture::Lines(capture.Report());
         ASSERT_GE(lines.size(), 6u);
         EXPECT_EQ(lines[3], "**** Runtime Error No. 248 ****");
         EXPECT_EQ(lines[5], *t.text) << "m = " << t.m;
     }
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
 }
 
 TEST(Pushover_Report, NarrowTableHasSixColumnsFourBlanksApart) {
     Channel_Capture capture;
     Set_Unit_Labels(1);
-    const int kept_units = IUNITS;
-    IUNITS = i_Units_USCS;
-    b_ComputePushover = true;
-    b_PrintNarrowReport = true;
-    i_Pushover_Fixity = 0;
-    i_Pushover_Distribution = 1;
-    i_Pushover_Points = 1;
-    i_Pushover_Free_Steps = 1;
-    i_Pushover_Fixed_Steps = 0;
+    const int kept_units = options_values.IUNITS;
+    options_values.IUNITS = i_Units_USCS;
+    options_values.b_ComputePushover = true;
+    options_values.b_PrintNarrowReport = true;
+    other_blocks_values.i_Pushover_Fixity = 0;
+    other_blocks_values.i_Pushover_Distribution = 1;
+    other_blocks_values.i_Pushover_Points = 1;
+    pushover_report_values.i_Pushover_Free_Steps = 1;
+    pushover_report_values.i_Pushover_Fixed_Steps = 0;
     i_Load_Type(1) = 4;
     Pushover_Ytop(1) = 0.5;
     Pushover_Vtop(1) = 1000.0;
@@ -86,9 +86,9 @@ TEST(Pushover_Report, NarrowTableHasSixColumnsFourBlanksApart) {
     Pushover_X_Mmax(1) = 120.0;
     Pushover_X_Vmax(1) = 0.0;
     Report_Pushover_Results();
-    b_PrintNarrowReport = false;
-    b_ComputePushover = false;
-    IUNITS = kept_units;
+    options_values.b_PrintNarrowReport = false;
+    options_values.b_ComputePushover = false;
+    options_values.IUNITS = kept_units;
 
     const auto lines = Channel_Capture::Lines(capture.Report());
     const std::string gap(4, ' ');

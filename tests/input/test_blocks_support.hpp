@@ -13,13 +13,14 @@ class Block_Test : public Input_Test {
 protected:
     void SetUp() override {
         Input_Test::SetUp();
-        varek::IUNITS = varek::i_Units_USCS;
-        varek::b_UseLRFD = false;
-        varek::b_UsePYModifiers = false;
-        varek::b_UseDistributedLoading_ONE = varek::b_UseDistributedLoading_ALL = false;
-        varek::b_UseSoilMovement_ONE = varek::b_UseSoilMovement_ALL = false;
-        varek::b_ComputeKmatrix = varek::b_ComputePushover = varek::b_ComputePileBuckling = false;
-        varek::ib_PrintPYCurves = 0;
+        varek::options_values.IUNITS = varek::i_Units_USCS;
+        varek::options_values.b_UseLRFD = false;
+        varek::options_values.b_UsePYModifiers = false;
+        varek::options_values.b_UseDistributedLoading_ONE = varek::options_values.b_UseDistributedLoading_ALL = false;
+        varek::options_values.b_UseSoilMovement_ONE = varek::options_values.b_UseSoilMovement_ALL = false;
+        varek::options_values.b_ComputeKmatrix = varek::options_values.b_ComputePushover =
+            varek::options_values.b_ComputePileBuckling = false;
+        varek::options_values.ib_PrintPYCurves = 0;
     }
     // A fresh set-up inside a test, for tables of cases that each need one.
     void Restart() {

@@ -19,18 +19,18 @@ protected:
     void SetUp() override {
         Input_Test::SetUp();
         Pile_Sections(1) = Pile_Section_Type{};
-        i_Current_Section = 1;
-        IUNITS = i_Units_USCS;
+        run_call_values.i_Current_Section = 1;
+        options_values.IUNITS = i_Units_USCS;
         S().i_Section_Type = 1;
         S().Section_Diameter = 36.0;
     }
     void TearDown() override {
         Input_Test::TearDown();
         Pile_Sections(1) = Pile_Sections(2) = Pile_Section_Type{};
-        i_Number_of_Sections = i_Number_of_Pile_Points = 0;
-        Pile_Length = 0.0;
-        i_Current_Section = 0;
-        IUNITS = 0;
+        sections_values.i_Number_of_Sections = sections_values.i_Number_of_Pile_Points = 0;
+        sections_values.Pile_Length = 0.0;
+        run_call_values.i_Current_Section = 0;
+        options_values.IUNITS = 0;
     }
     static Pile_Section_Type& S() { return Pile_Sections(1); }
     void Concrete(const std::string& text) {
@@ -52,7 +52,7 @@ std::string Ring(int bundles, int per_bundle, const std::string& rest = "1.0\n0.
 TEST_F(Concrete_Rebar, OverriddenStrengthAndInputCurveReadExactlyTheirRecords) {
     Concrete("4000\n0.75\nOverride concrete tensile strength\n500\nInput stress-strain curve for concrete\n"
              "2\n1 0.001 2000\n2 0.002, 3000\n2\n");
-    ASSERT_EQ(i_Error_Number, 0) << Report();
+    ASSERT_EQ(errors_values.i_Error_Number, 0) << Report();
     EXPECT_EQ(Input_Line_Number(), 8);  // the next section's number is not read
     EXPECT_EQ(S().fc_Concrete, 4000.0);
     EXPECT_EQ(S().Max_Aggregate_Size, 0.75);
@@ -66,9 +66,9 @@ TEST_F(Concrete_Rebar, OverriddenStrengthAndInputCurveReadExactlyTheirRecords) {
 }
 
 TEST_F(Concrete_Rebar, DefaultStrengthAndInternalCurveReadNothingMore) {
-    IUNITS = i_Units_SI;
+    options_values.IUNITS = i_Units_SI;
     Concrete("27579\n19\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n9\n");
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Input_Line_Number(), 4);
     EXPECT_TRUE(S().b_Default_Tensile_Strength);
     EXPECT_FALSE(S().b_Input_Concrete_Curve);
@@ -78,7 +78,7 @@ TEST_F(Concrete_Rebar, DefaultStrengthAndInternalCurveReadNothingMore) {
 TEST_F(Concrete_Rebar, CurvePointOutOfSequenceStops) {
     Concrete("4000\n0.75\nUse default concrete tensile strength\nInput stress-strain curve for concrete\n"
              "3\n1 0.001 2000\n2 0.002 3000\n4 0.003 3500\n");
-    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
     EXPECT_EQ(S().Concrete_Curve_Stress(3), 3500.0);  // stored before the number is checked
     const std::string block =
         "\nINPUT ERROR - Sequence error encountered when reading concrete stress-strain curve\n\n"
@@ -103,7 +103,7 @@ TEST_F(Concrete_Rebar, UnrecognizedConcreteOptionLines) {
     for (const Case& c : cases) {
         SetUp();
         Concrete(c.text);
-        EXPECT_EQ(i_Error_Number, 199);
+        EXPECT_EQ(errors_values.i_Error_Number, 199);
         const std::string rep = Report(), msg = Messages();
         EXPECT_NE(rep.find("\n" + c.heading + "\n\n\n***** Input Error No. 99 *****"), std::string::npos) << rep;
         EXPECT_EQ(msg.find(c.heading) != std::string::npos, c.in_messages) << msg;
@@ -123,7 +123,7 @@ TEST_F(Concrete_Rebar, RefusedConcreteValuesAreNotStored) {
         S().fc_Concrete = 1.0;
         S().i_Concrete_Curve_Points = 7;
         Concrete(text);
-        EXPECT_EQ(i_Error_Number, 199) << text;
+        EXPECT_EQ(errors_values.i_Error_Number, 199) << text;
         EXPECT_EQ(S().i_Concrete_Curve_Points, 7) << text;
         if (text[0] != '4') {
             EXPECT_EQ(S().fc_Concrete, 1.0) << text;
@@ -135,7 +135,7 @@ TEST_F(Concrete_Rebar, RefusedConcreteValuesAreNotStored) {
 TEST_F(Concrete_Rebar, NoRebarReadsNoPatternLine) {
     S().i_Number_of_Bars = 5;
     Rebar("No rebar\n2\n");
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Input_Line_Number(), 1);
     EXPECT_EQ(S().i_Number_of_Bars, 0);
     EXPECT_NE(Messages().find("Reading rebar property data for Section 1\n"), std::string::npos);
@@ -143,7 +143,7 @@ TEST_F(Concrete_Rebar, NoRebarReadsNoPatternLine) {
 
 TEST_F(Concrete_Rebar, RingOfBundlesIsPlacedAtReadTime) {
     Rebar(Ring(6, 2) + "9\n");
-    ASSERT_EQ(i_Error_Number, 0) << Report();
+    ASSERT_EQ(errors_values.i_Error_Number, 0) << Report();
     EXPECT_EQ(Input_Line_Number(), 10);
     EXPECT_TRUE(S().b_Rebar_In_Circle);
     EXPECT_EQ(S().i_Number_of_Bars, 12);
@@ -164,7 +164,7 @@ TEST_F(Concrete_Rebar, RingOfBundlesIsPlacedAtReadTime) {
 
 TEST_F(Concrete_Rebar, CageOffsetMovesEveryBarOnce) {
     Rebar(Ring(8, 1, "1.0\n0.79\n3\n2\n"));
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     Table<double, i_Max_Ring_Bars> X, Y;
     double D = 36.0, c = 3.0, db = 1.0;
     int nb = 8, k = 1;
@@ -178,10 +178,10 @@ TEST_F(Concrete_Rebar, CageOffsetMovesEveryBarOnce) {
 }
 
 TEST_F(Concrete_Rebar, SiDimensionsAreStoredInMetres) {
-    IUNITS = i_Units_SI;
+    options_values.IUNITS = i_Units_SI;
     S().Section_Diameter = 0.9;
     Rebar(Ring(10, 1, "25\n491\n75\n50\n"));
-    ASSERT_EQ(i_Error_Number, 0) << Report();
+    ASSERT_EQ(errors_values.i_Error_Number, 0) << Report();
     EXPECT_EQ(S().Bar_Diameter, 0.025);
     EXPECT_EQ(S().Bar_Area, 0.000491);
     EXPECT_EQ(S().Cover_Thickness, 0.075);
@@ -189,10 +189,10 @@ TEST_F(Concrete_Rebar, SiDimensionsAreStoredInMetres) {
     EXPECT_NEAR(S().Bar_X(1), (0.9 - 0.025) / 2 - 0.075, 1e-15);
 
     SetUp();
-    IUNITS = i_Units_SI;
+    options_values.IUNITS = i_Units_SI;
     Rebar("Rebar Arrangement Same As Section Above\nRebar in noncircular pattern\n413000\n200000000\n2\n"
           "1 7 25 491 100 -200\n2 8 32 804 -100 200\n");
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_TRUE(S().b_Rebar_Same_As_Above);
     EXPECT_FALSE(S().b_Rebar_In_Circle);
     EXPECT_EQ(S().Rebar_Fy, 413000.0);  // stresses as read
@@ -206,7 +206,7 @@ TEST_F(Concrete_Rebar, SiDimensionsAreStoredInMetres) {
 
 TEST_F(Concrete_Rebar, UnrecognizedRebarOptionLines) {
     Rebar("Rebar same as above\n");
-    EXPECT_EQ(i_Error_Number, 195);
+    EXPECT_EQ(errors_values.i_Error_Number, 195);
     EXPECT_NE(Report().find("\nINPUT ERROR - Unrecognized command for rebar continuation from section above option\n"),
               std::string::npos);
     EXPECT_EQ(Messages().find("INPUT ERROR"), std::string::npos);
@@ -214,7 +214,7 @@ TEST_F(Concrete_Rebar, UnrecognizedRebarOptionLines) {
     // A pattern line that differs only in case would leave its records to be misread.
     SetUp();
     Rebar("Rebar Arrangement Not Same As Section Above\nRebar in Circle\n60000\n");
-    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
     EXPECT_EQ(Input_Line_Number(), 2);
     const std::string shown = "The following line is unrecognized or is out-of-order\n\nRebar in Circle ";
     EXPECT_NE(Report().find(shown), std::string::npos);
@@ -231,7 +231,7 @@ TEST_F(Concrete_Rebar, BarCountsThatDoNotFitAreRefusedBeforeStoring) {
         S().i_Number_of_Bars = 7;
         S().i_Bars_per_Bundle = 7;
         Rebar(text);
-        EXPECT_EQ(i_Error_Number, 199) << text;
+        EXPECT_EQ(errors_values.i_Error_Number, 199) << text;
         EXPECT_EQ(S().i_Number_of_Bars, 7) << text;
         EXPECT_EQ(S().i_Bars_per_Bundle, 7) << text;
         EXPECT_NE(Report().find("Problem:  The number of "), std::string::npos) << text;
@@ -241,14 +241,14 @@ TEST_F(Concrete_Rebar, BarCountsThatDoNotFitAreRefusedBeforeStoring) {
 TEST_F(Concrete_Rebar, RingErrorsEndTheReading) {
     // Bars per bundle 0: no division, the ring routine refuses the bundle size.
     Rebar(Ring(6, 0) + "9\n");
-    EXPECT_EQ(i_Error_Number, 243);
+    EXPECT_EQ(errors_values.i_Error_Number, 243);
     EXPECT_EQ(Input_Line_Number(), 10);
 
     // A bar wider than the shaft.
     SetUp();
     S().Bar_Y(1) = 5.0;
     Rebar(Ring(6, 1, "40\n0.79\n3\n2\n"));
-    EXPECT_EQ(i_Error_Number, 239);
+    EXPECT_EQ(errors_values.i_Error_Number, 239);
     EXPECT_EQ(S().Bar_Y(1), 5.0);  // no offset on rows the ring left alone
     EXPECT_NE(Report().find("**** Runtime Error No. 39 ****"), std::string::npos);
 }
@@ -264,13 +264,13 @@ TEST_F(Concrete_Rebar, CasedShaftWithEmptyCoreReadsThrough) {
               "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n" +
               Ring(8, 1) + "2\n4\n10\n0\n24\n0.5\n36000\n29000000\n");
     Read_Sections();
-    ASSERT_EQ(i_Error_Number, 0) << Report();
+    ASSERT_EQ(errors_values.i_Error_Number, 0) << Report();
     EXPECT_EQ(S().i_Section_Type, 3);
     EXPECT_FALSE(S().b_FillCoreWithConcrete);
     EXPECT_EQ(S().i_Number_of_Bars, 8);
     EXPECT_EQ(S().fc_Concrete, 4000.0);
     EXPECT_EQ(Pile_Sections(2).i_Section_Type, 4);
-    EXPECT_EQ(Pile_Length, 30.0);
+    EXPECT_EQ(sections_values.Pile_Length, 30.0);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ TEST_F(Loading_PileHead, FlagOneMeansNoLengthStudyAndASecondBlockReplacesItsOwnR
               "1 2 2000 0.02 7000 3\n"
               "NEXT\n");
     Read_Pile_Head_Loading();
-    ASSERT_EQ(i_Error_Number, 0);
-    EXPECT_EQ(i_Number_of_Input_Load_Cases, 2);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
+    EXPECT_EQ(loading_values.i_Number_of_Input_Load_Cases, 2);
     EXPECT_EQ(ib_Ytop_vs_Length(1), 0);   // 1: no study
     EXPECT_EQ(ib_Ytop_vs_Length(2), -1);  // 0: study
     EXPECT_EQ(i_Load_Type(2), 5);
@@ -31,9 +31,9 @@ TEST_F(Loading_PileHead, FlagOneMeansNoLengthStudyAndASecondBlockReplacesItsOwnR
     EXPECT_DOUBLE_EQ(Axial_Load_Case(2), 6000);
 
     Read_Pile_Head_Loading();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Next_Line(), "NEXT");
-    EXPECT_EQ(i_Number_of_Input_Load_Cases, 1);
+    EXPECT_EQ(loading_values.i_Number_of_Input_Load_Cases, 1);
     EXPECT_EQ(i_Load_Type(1), 2);
     EXPECT_DOUBLE_EQ(Axial_Load_Case(1), 7000);
     EXPECT_EQ(ib_Ytop_vs_Length(1), -1);  // any value but 1 asks for the study
@@ -42,11 +42,11 @@ TEST_F(Loading_PileHead, FlagOneMeansNoLengthStudyAndASecondBlockReplacesItsOwnR
 }
 
 TEST_F(Loading_PileHead, OneProfileInFeetIsStoredInInchesAndCountZeroClearsEveryProfile) {
-    b_UseDistributedLoading_ONE = true;
+    options_values.b_UseDistributedLoading_ONE = true;
     Open_Text("1\n1 1 1000 0 0 1\n"
               "2\n1 0 5\n2 10 7\n");
     Read_Pile_Head_Loading();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(i_Dist_Load_Points(0), 2);
     EXPECT_DOUBLE_EQ(X_Dist_Load(2, 0), 120.0);
     EXPECT_DOUBLE_EQ(Q_Dist_Load(2, 0), 7.0);  // loads are not converted
@@ -55,7 +55,7 @@ TEST_F(Loading_PileHead, OneProfileInFeetIsStoredInInchesAndCountZeroClearsEvery
     Q_Dist_Load(1, 7) = 4.0;
     Open_Text("1\n1 1 1000 0 0 1\n0\nNEXT\n");
     Read_Pile_Head_Loading();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Next_Line(), "NEXT");
     EXPECT_EQ(i_Dist_Load_Points(0), 0);
     EXPECT_DOUBLE_EQ(X_Dist_Load(2, 0), 0.0);
@@ -64,27 +64,27 @@ TEST_F(Loading_PileHead, OneProfileInFeetIsStoredInInchesAndCountZeroClearsEvery
 }
 
 TEST_F(Loading_PileHead, DepthInFeetBeyondTheRangeOfInchesIsRefused) {
-    IUNITS = i_Units_USCS;
-    b_UseDistributedLoading_ONE = true;
+    options_values.IUNITS = i_Units_USCS;
+    options_values.b_UseDistributedLoading_ONE = true;
     Open_Text("1\n1 1 1000 0 0 1\n"
               "2\n1 0 5\n2 -1E308 7\n");
     Read_Pile_Head_Loading();
-    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
     EXPECT_NE(Report().find("Problem:  The depth of point 2 of a distributed-load profile is too large."),
               std::string::npos)
         << Report();
 }
 
 TEST_F(Loading_PileHead, OneProfilePerCaseUnderAll) {
-    IUNITS = i_Units_SI;
-    b_UseDistributedLoading_ALL = true;
+    options_values.IUNITS = i_Units_SI;
+    options_values.b_UseDistributedLoading_ALL = true;
     X_Dist_Load(3, 1) = 9.0;
     Open_Text("2\n1 1 10 0 0 1\n2 1 20 0 0 1\n"
               "0\n"
               "3\n1 0 1\n2 2 1\n3 4 0\n"
               "NEXT\n");
     Read_Pile_Head_Loading();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Next_Line(), "NEXT");
     EXPECT_EQ(i_Dist_Load_Points(1), 0);
     EXPECT_DOUBLE_EQ(X_Dist_Load(2, 1), 0.0);
@@ -107,12 +107,12 @@ TEST_F(Loading_PileHead, CountsAndTypesOutsideTheirRangesAreRefused) {
     };
     for (const Case& c : cases) {
         Restart();
-        b_UseDistributedLoading_ONE = c.dist_one;
-        i_Number_of_Input_Load_Cases = 4;
+        options_values.b_UseDistributedLoading_ONE = c.dist_one;
+        loading_values.i_Number_of_Input_Load_Cases = 4;
         i_Dist_Load_Points(0) = 5;
         Open_Text(c.input);
         Read_Pile_Head_Loading();
-        EXPECT_EQ(i_Error_Number, c.error) << c.input;
+        EXPECT_EQ(errors_values.i_Error_Number, c.error) << c.input;
         EXPECT_NE(Report().find(c.problem), std::string::npos) << c.input;
         EXPECT_EQ(i_Dist_Load_Points(0), 5);  // a refused count is not stored
     }
@@ -128,9 +128,9 @@ TEST_F(Loading_LRFDLoads, LoadsWithNoneOrTwoDistributedPointsAreRead) {
               "1 0 1.5\n2 10 2.5\n"
               "NEXT\n");
     Read_LRFD_Loads();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Next_Line(), "NEXT");
-    EXPECT_EQ(i_Num_LRFD_Loads, 2);
+    EXPECT_EQ(loading_values.i_Num_LRFD_Loads, 2);
     EXPECT_EQ(i_LRFD_Load_Type(2), 3);
     EXPECT_DOUBLE_EQ(LRFD_Load_Value(1, 2), 150);
     EXPECT_DOUBLE_EQ(LRFD_Load_Value(2, 2), 250);
@@ -169,7 +169,7 @@ TEST_F(Loading_LRFDLoads, NumberedErrorsWriteTheirLines) {
         Restart();
         Open_Text(c.input);
         Read_LRFD_Loads();
-        EXPECT_EQ(i_Error_Number, c.error) << c.input;
+        EXPECT_EQ(errors_values.i_Error_Number, c.error) << c.input;
         const std::string rep = Report();
         EXPECT_NE(rep.find(c.lines), std::string::npos) << rep;
         EXPECT_NE(rep.find("input error number INP000" + std::to_string(c.error - 100)), std::string::npos);
@@ -179,17 +179,17 @@ TEST_F(Loading_LRFDLoads, NumberedErrorsWriteTheirLines) {
 }
 
 TEST_F(Loading_LRFDLoads, CountAboveTheTableAndUnknownLoadTypeAreNotStored) {
-    i_Num_LRFD_Loads = 4;
+    loading_values.i_Num_LRFD_Loads = 4;
     i_LRFD_Load_Type(1) = 2;
     Open_Text("101\n");
     Read_LRFD_Loads();
-    EXPECT_EQ(i_Error_Number, 198);
-    EXPECT_EQ(i_Num_LRFD_Loads, 4);
+    EXPECT_EQ(errors_values.i_Error_Number, 198);
+    EXPECT_EQ(loading_values.i_Num_LRFD_Loads, 4);
 
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
     Open_Text("1\n1 14 0 0 0 0\n");
     Read_LRFD_Loads();
-    EXPECT_EQ(i_Error_Number, 191);
+    EXPECT_EQ(errors_values.i_Error_Number, 191);
     EXPECT_EQ(i_LRFD_Load_Type(1), 2);
     EXPECT_NE(Report().find("The type of an LRFD load is 14, outside the valid range of 1 to 13."),
               std::string::npos);
@@ -205,9 +205,9 @@ TEST_F(Loading_LRFDFactors, FactorsNamesAndDefaultResistanceFactors) {
               "Wind\n"
               "NEXT\n");
     Read_LRFD_Factors_And_Cases();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Next_Line(), "NEXT");
-    EXPECT_EQ(i_Num_LRFD_Combinations, 2);
+    EXPECT_EQ(loading_values.i_Num_LRFD_Combinations, 2);
     EXPECT_DOUBLE_EQ(LRFD_Load_Factor(2, 1), 1.75);
     EXPECT_DOUBLE_EQ(LRFD_Load_Factor(13, 1), 0.5);
     EXPECT_DOUBLE_EQ(LRFD_Load_Factor(5, 2), 1.0);
@@ -224,7 +224,7 @@ TEST_F(Loading_LRFDFactors, EveryAllZeroCombinationIsReportedBeforeTheRunStops) 
     const std::string zero = " 0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\n";
     Open_Text("3\n1" + zero + "first\n2 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nsecond\n3" + zero + "third\nNEXT\n");
     Read_LRFD_Factors_And_Cases();
-    EXPECT_EQ(i_Error_Number, 172);
+    EXPECT_EQ(errors_values.i_Error_Number, 172);
     EXPECT_EQ(Next_Line(), "NEXT");  // all combinations were read
     EXPECT_EQ(LRFD_Combination_Name(3), "third");
     const std::string rep = Report();
@@ -242,15 +242,15 @@ TEST_F(Loading_LRFDFactors, EveryAllZeroCombinationIsReportedBeforeTheRunStops) 
 TEST_F(Loading_LRFDFactors, CountOutsideOneToHundredIsError94) {
     for (const char* count : {"0", "101"}) {
         Restart();
-        i_Num_LRFD_Combinations = 3;
+        loading_values.i_Num_LRFD_Combinations = 3;
         Open_Text(std::string(count) + "\n");
         Read_LRFD_Factors_And_Cases();
-        EXPECT_EQ(i_Error_Number, 194);
+        EXPECT_EQ(errors_values.i_Error_Number, 194);
         EXPECT_NE(Report().find("\n\n***** Input Data Error No. 94 *****\n\n"
                                 "Number of LRFD load combinations outside of the valid range of 1 to 100.\n\n"
                                 "Number of LRFD load combinations input is " + std::string(count) + "\n\n\n"),
                   std::string::npos);
-        EXPECT_EQ(i_Num_LRFD_Combinations, count[0] == '0' ? 0 : 3);  // kept as read while it fits
+        EXPECT_EQ(loading_values.i_Num_LRFD_Combinations, count[0] == '0' ? 0 : 3);  // kept as read while it fits
     }
     Restart();
 }
@@ -261,9 +261,9 @@ TEST_F(Loading_Thrusts, AxialThrustLoadsAreSortedAndCountZeroMeansOne) {
     Thrust_List(1) = 42.0;
     Open_Text("3\n1 300\n2 100\n3 200\nNEXT\n");
     Read_Axial_Thrust_Loads();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Next_Line(), "NEXT");
-    EXPECT_EQ(i_Number_of_Input_Load_Cases, 3);
+    EXPECT_EQ(loading_values.i_Number_of_Input_Load_Cases, 3);
     EXPECT_DOUBLE_EQ(Axial_Load_Case(1), 100);
     EXPECT_DOUBLE_EQ(Axial_Load_Case(2), 200);
     EXPECT_DOUBLE_EQ(Axial_Load_Case(3), 300);
@@ -273,21 +273,21 @@ TEST_F(Loading_Thrusts, AxialThrustLoadsAreSortedAndCountZeroMeansOne) {
     Open_Text("0\nNEXT\n");
     Read_Axial_Thrust_Loads();
     EXPECT_EQ(Next_Line(), "NEXT");
-    EXPECT_EQ(i_Number_of_Input_Load_Cases, 1);
+    EXPECT_EQ(loading_values.i_Number_of_Input_Load_Cases, 1);
     EXPECT_DOUBLE_EQ(Axial_Load_Case(1), 100);  // the one thrust is what case 1 holds
 }
 
 TEST_F(Loading_Thrusts, AxialThrustCountsBeyondTheListOrNegativeAreRefused) {
     for (const char* count : {"101", "-1"}) {
         Restart();
-        i_Number_of_Input_Load_Cases = 4;
+        loading_values.i_Number_of_Input_Load_Cases = 4;
         Open_Text(std::string(count) + "\n");
         Read_Axial_Thrust_Loads();
-        EXPECT_EQ(i_Error_Number, 190) << count;
+        EXPECT_EQ(errors_values.i_Error_Number, 190) << count;
         EXPECT_NE(Report().find("The number of axial thrust loads is " + std::string(count) +
                                 ", outside the valid range of 0 to 100."),
                   std::string::npos);
-        EXPECT_EQ(i_Number_of_Input_Load_Cases, 4);  // not stored
+        EXPECT_EQ(loading_values.i_Number_of_Input_Load_Cases, 4);  // not stored
     }
     Restart();
 }
@@ -301,28 +301,28 @@ TEST_F(Loading_Thrusts, ListIsAscendingDistinctAndInKipsForUSInput) {
         {i_Units_USCS, true, {2000, 2000, 2000, 2000}, 1, {2.0}},
     };
     for (const Case& c : cases) {
-        IUNITS = c.units;
+        options_values.IUNITS = c.units;
         Thrust_List(4) = 99.0;
         for (int k = 1; k <= 4; ++k) {
             Axial_Load_Case(k) = c.lrfd ? 0.0 : c.forces[k - 1];
             LRFD_Load_Value(3, k) = c.lrfd ? c.forces[k - 1] : 0.0;
         }
-        i_Number_of_Input_Load_Cases = 4;
-        i_Num_LRFD_Loads = 4;
+        loading_values.i_Number_of_Input_Load_Cases = 4;
+        loading_values.i_Num_LRFD_Loads = 4;
         if (c.lrfd) Set_Thrust_List_LRFD();
         else Set_Thrust_List_From_Load_Cases();
-        ASSERT_EQ(i_Number_of_Thrusts, c.n);
+        ASSERT_EQ(loading_values.i_Number_of_Thrusts, c.n);
         for (int k = 1; k <= c.n; ++k) EXPECT_DOUBLE_EQ(Thrust_List(k), c.expected[k - 1]) << k;
         EXPECT_DOUBLE_EQ(Thrust_List(4), 0.0);
     }
 }
 
 TEST_F(Loading_Thrusts, MoreCasesThanTheListHoldsAreRefused) {
-    i_Number_of_Input_Load_Cases = 202;  // as the stiffness matrix may leave it
-    i_Number_of_Thrusts = 2;
+    loading_values.i_Number_of_Input_Load_Cases = 202;  // as the stiffness matrix may leave it
+    loading_values.i_Number_of_Thrusts = 2;
     Set_Thrust_List_From_Load_Cases();
-    EXPECT_EQ(i_Error_Number, 190);
-    EXPECT_EQ(i_Number_of_Thrusts, 2);
+    EXPECT_EQ(errors_values.i_Error_Number, 190);
+    EXPECT_EQ(loading_values.i_Number_of_Thrusts, 2);
 }
 
 }  // namespace

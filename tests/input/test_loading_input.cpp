@@ -21,26 +21,26 @@ std::string Input_With(const std::string& interaction) {
 }
 
 TEST_F(Loading_ThrustListAtEnd, BuiltFromTheLoadCasesUnlessInteractionKeepsIt) {
-    i_Number_of_Sections = 1;
-    b_ComputeInteraction = false;
+    sections_values.i_Number_of_Sections = 1;
+    options_values.b_ComputeInteraction = false;
     Open_Text(Input_With(""));
     Read_Input_Data();
-    ASSERT_EQ(i_Error_Number, 0) << Report();
-    ASSERT_EQ(i_Number_of_Thrusts, 3);
+    ASSERT_EQ(errors_values.i_Error_Number, 0) << Report();
+    ASSERT_EQ(loading_values.i_Number_of_Thrusts, 3);
     EXPECT_DOUBLE_EQ(Thrust_List(1), 1.0);  // kips
     EXPECT_DOUBLE_EQ(Thrust_List(2), 2.0);
     EXPECT_DOUBLE_EQ(Thrust_List(3), 3.0);
 
     Restart();
-    i_Number_of_Sections = 1;
+    sections_values.i_Number_of_Sections = 1;
     Thrust_List(1) = 7.0;
-    i_Number_of_Thrusts = 1;
+    loading_values.i_Number_of_Thrusts = 1;
     Open_Text(Input_With("ComputeInteraction YES\nAASHTO\n"));
     Read_Input_Data();
-    ASSERT_EQ(i_Error_Number, 0) << Report();
-    EXPECT_EQ(i_Number_of_Thrusts, 1);
+    ASSERT_EQ(errors_values.i_Error_Number, 0) << Report();
+    EXPECT_EQ(loading_values.i_Number_of_Thrusts, 1);
     EXPECT_DOUBLE_EQ(Thrust_List(1), 7.0);
-    b_ComputeInteraction = false;
+    options_values.b_ComputeInteraction = false;
 }
 
 }  // namespace

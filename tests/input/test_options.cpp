@@ -13,19 +13,24 @@ using varek_test::Input_Test;
 namespace {
 
 void Reset_Options() {
-    IUNITS = 0;
-    i_Analysis_Type = 0;
-    b_UseLRFD = b_Loading_CYCLIC = b_UsePYModifiers = b_UseTipShear = false;
-    b_UseDistributedLoading_ONE = b_UseDistributedLoading_ALL = false;
-    b_UseSoilMovement_ONE = b_UseSoilMovement_ALL = false;
-    b_ComputeKmatrix = b_ComputePushover = b_ComputePileBuckling = false;
-    b_PrintPYCurves = b_PrintSummaryOnly = b_PrintFullReport = b_PrintNarrowReport = false;
-    b_ComputeShearCapacity = b_ComputeInteraction = false;
-    rd_Number_of_Cycles = rd_MaxDeflectionLimit = rd_ConvergenceTolerance = 0.0;
-    i_Num_PY_Modifiers = i_NumberPileIncrements = i_IterationsLimit = ib_PrintPYCurves = 0;
-    i_PrintIncrement = i_Interaction_Code = 0;
-    b_Set_Units = b_Set_NumberPileIncrements = b_Set_IterationsLimit = b_Set_MaxDeflectionLimit = false;
-    Warning_Detail_Lines.clear();
+    options_values.IUNITS = 0;
+    options_values.i_Analysis_Type = 0;
+    options_values.b_UseLRFD = options_values.b_Loading_CYCLIC = options_values.b_UsePYModifiers =
+        options_values.b_UseTipShear = false;
+    options_values.b_UseDistributedLoading_ONE = options_values.b_UseDistributedLoading_ALL = false;
+    options_values.b_UseSoilMovement_ONE = options_values.b_UseSoilMovement_ALL = false;
+    options_values.b_ComputeKmatrix = options_values.b_ComputePushover = options_values.b_ComputePileBuckling = false;
+    options_values.b_PrintPYCurves = options_values.b_PrintSummaryOnly = options_values.b_PrintFullReport =
+        options_values.b_PrintNarrowReport = false;
+    options_values.b_ComputeShearCapacity = options_values.b_ComputeInteraction = false;
+    options_values.rd_Number_of_Cycles = options_values.rd_MaxDeflectionLimit = options_values.rd_ConvergenceTolerance =
+        0.0;
+    options_values.i_Num_PY_Modifiers = options_values.i_NumberPileIncrements = options_values.i_IterationsLimit =
+        options_values.ib_PrintPYCurves = 0;
+    options_values.i_PrintIncrement = options_values.i_Interaction_Code = 0;
+    options_values.b_Set_Units = options_values.b_Set_NumberPileIncrements = options_values.b_Set_IterationsLimit =
+        options_values.b_Set_MaxDeflectionLimit = false;
+    errors_values.Warning_Detail_Lines.clear();
     Clear_Warning_Counts();
 }
 
@@ -55,53 +60,55 @@ TEST_F(Options_Lines, EveryLineSetsItsOption) {
                "500\nMaxDeflectionLimit\n2.54\nConvergenceTolerance\n2.54D-7\nPrintPYCurves YES\n"
                "PrintSummaryOnly NO\n5\nPrintNarrowReport YES\nComputeShearCapacity YES\n"
                "ComputeInteraction YES\nEurocode2\nEND OPTIONS\nnot read\n");
-    EXPECT_EQ(i_Error_Number, 0);
-    EXPECT_EQ(IUNITS, 2);
-    EXPECT_TRUE(b_UseLRFD);
-    EXPECT_EQ(i_Analysis_Type, 3);
-    EXPECT_TRUE(b_Loading_CYCLIC);
-    EXPECT_EQ(rd_Number_of_Cycles, 100.0);
-    EXPECT_TRUE(b_UsePYModifiers);
-    EXPECT_EQ(i_Num_PY_Modifiers, 1);  // one row without any row data
-    EXPECT_TRUE(b_UseTipShear);
-    EXPECT_FALSE(b_UseDistributedLoading_ONE);
-    EXPECT_TRUE(b_UseDistributedLoading_ALL);
-    EXPECT_TRUE(b_UseSoilMovement_ONE);
-    EXPECT_FALSE(b_UseSoilMovement_ALL);
-    EXPECT_TRUE(b_ComputeKmatrix && b_ComputePushover && b_ComputePileBuckling);
-    EXPECT_EQ(i_NumberPileIncrements, 100);
-    EXPECT_EQ(i_IterationsLimit, 500);
-    EXPECT_EQ(rd_MaxDeflectionLimit, 2.54);
-    EXPECT_DOUBLE_EQ(rd_ConvergenceTolerance, 2.54e-7);
-    EXPECT_EQ(ib_PrintPYCurves, 1);
-    EXPECT_TRUE(b_PrintPYCurves);
-    EXPECT_FALSE(b_PrintSummaryOnly);
-    EXPECT_TRUE(b_PrintFullReport);
-    EXPECT_EQ(i_PrintIncrement, 5);
-    EXPECT_TRUE(b_PrintNarrowReport && b_ComputeShearCapacity && b_ComputeInteraction);
-    EXPECT_EQ(i_Interaction_Code, 3);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
+    EXPECT_EQ(options_values.IUNITS, 2);
+    EXPECT_TRUE(options_values.b_UseLRFD);
+    EXPECT_EQ(options_values.i_Analysis_Type, 3);
+    EXPECT_TRUE(options_values.b_Loading_CYCLIC);
+    EXPECT_EQ(options_values.rd_Number_of_Cycles, 100.0);
+    EXPECT_TRUE(options_values.b_UsePYModifiers);
+    EXPECT_EQ(options_values.i_Num_PY_Modifiers, 1);  // one row without any row data
+    EXPECT_TRUE(options_values.b_UseTipShear);
+    EXPECT_FALSE(options_values.b_UseDistributedLoading_ONE);
+    EXPECT_TRUE(options_values.b_UseDistributedLoading_ALL);
+    EXPECT_TRUE(options_values.b_UseSoilMovement_ONE);
+    EXPECT_FALSE(options_values.b_UseSoilMovement_ALL);
+    EXPECT_TRUE(options_values.b_ComputeKmatrix && options_values.b_ComputePushover &&
+                options_values.b_ComputePileBuckling);
+    EXPECT_EQ(options_values.i_NumberPileIncrements, 100);
+    EXPECT_EQ(options_values.i_IterationsLimit, 500);
+    EXPECT_EQ(options_values.rd_MaxDeflectionLimit, 2.54);
+    EXPECT_DOUBLE_EQ(options_values.rd_ConvergenceTolerance, 2.54e-7);
+    EXPECT_EQ(options_values.ib_PrintPYCurves, 1);
+    EXPECT_TRUE(options_values.b_PrintPYCurves);
+    EXPECT_FALSE(options_values.b_PrintSummaryOnly);
+    EXPECT_TRUE(options_values.b_PrintFullReport);
+    EXPECT_EQ(options_values.i_PrintIncrement, 5);
+    EXPECT_TRUE(options_values.b_PrintNarrowReport && options_values.b_ComputeShearCapacity &&
+                options_values.b_ComputeInteraction);
+    EXPECT_EQ(options_values.i_Interaction_Code, 3);
     EXPECT_EQ(Input_Line_Number(), 28);  // nothing after "END OPTIONS"
     EXPECT_NE(Messages().find("Reading analysis options\n"), std::string::npos);
 }
 
 TEST_F(Options_Lines, LaterLinesOverrideAndEmptyLinesAreSkippedSilently) {
-    b_UseLRFD = b_UsePYModifiers = b_PrintFullReport = true;
-    i_Num_PY_Modifiers = 7;
+    options_values.b_UseLRFD = options_values.b_UsePYModifiers = options_values.b_PrintFullReport = true;
+    options_values.i_Num_PY_Modifiers = 7;
     Read_Block("UseDistributedLoading ONE\nUseDistributedLoading NO\nUseSoilMovement ALL\n\n   \n\t\n"
                "Units SI\nUnits USCS\nUseLRFD NO\nUsePYModifiers NO\n"
                "PrintSummaryOnly YES\nComputeEIOnly YES\n"
                "ComputeInteraction YES\nACI318 is the code\nEND OPTIONS   \n");
-    EXPECT_EQ(i_Error_Number, 0);
-    EXPECT_FALSE(b_UseDistributedLoading_ONE || b_UseDistributedLoading_ALL);
-    EXPECT_TRUE(b_UseSoilMovement_ALL);
-    EXPECT_EQ(IUNITS, 1);
-    EXPECT_FALSE(b_UseLRFD || b_UsePYModifiers);
-    EXPECT_EQ(i_Num_PY_Modifiers, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
+    EXPECT_FALSE(options_values.b_UseDistributedLoading_ONE || options_values.b_UseDistributedLoading_ALL);
+    EXPECT_TRUE(options_values.b_UseSoilMovement_ALL);
+    EXPECT_EQ(options_values.IUNITS, 1);
+    EXPECT_FALSE(options_values.b_UseLRFD || options_values.b_UsePYModifiers);
+    EXPECT_EQ(options_values.i_Num_PY_Modifiers, 0);
     // No value record: "ComputeEIOnly YES" right after it is an option line.
-    EXPECT_TRUE(b_PrintSummaryOnly);
-    EXPECT_FALSE(b_PrintFullReport);
-    EXPECT_EQ(i_Analysis_Type, 2);
-    EXPECT_EQ(i_Interaction_Code, 2);
+    EXPECT_TRUE(options_values.b_PrintSummaryOnly);
+    EXPECT_FALSE(options_values.b_PrintFullReport);
+    EXPECT_EQ(options_values.i_Analysis_Type, 2);
+    EXPECT_EQ(options_values.i_Interaction_Code, 2);
     EXPECT_EQ(Number_of_Warning_Codes(), 0);
     EXPECT_EQ(Report(), "");
     EXPECT_EQ(Messages(), "Reading analysis options\n");
@@ -129,7 +136,7 @@ TEST_F(Options_Lines, StrayLineThatIsTheOnlyLineOfItsOptionIsRefused) {
     for (const auto& [line, solution] : cases) {
         SetUp();
         Read_Block("ComputeKmatrix YES\n" + std::string(line) + "\nPrintNarrowReport YES\nEND OPTIONS\nnot read\n");
-        EXPECT_EQ(i_Error_Number, 199) << line;
+        EXPECT_EQ(errors_values.i_Error_Number, 199) << line;
         const std::string block = "***** Input Error No. 99 *****\n\nProblem:  The option line \"" + std::string(line) +
                                   "\" (line 2 of the input file) is not a form the reader takes.\nSolution: ";
         const std::string rep = Report(), msg = Messages();
@@ -137,7 +144,7 @@ TEST_F(Options_Lines, StrayLineThatIsTheOnlyLineOfItsOptionIsRefused) {
         EXPECT_NE(msg.find(block), std::string::npos) << msg;
         EXPECT_NE(msg.find(block + solution), std::string::npos) << line << "\n" << msg;
         EXPECT_EQ(Input_Line_Number(), 4) << line;  // refused at "END OPTIONS"
-        EXPECT_FALSE(b_Loading_CYCLIC);
+        EXPECT_FALSE(options_values.b_Loading_CYCLIC);
         EXPECT_EQ(Number_of_Warning_Codes(), 0) << line;
         TearDown();
     }
@@ -172,9 +179,9 @@ TEST_F(Options_Lines, StrayLinesBesideAValidLineAndOtherLinesAreIgnoredWithAWarn
     for (const Case& c : cases) {
         SetUp();
         Read_Block("Units USCS\n" + std::string(c.block) + "END OPTIONS\n");
-        EXPECT_EQ(i_Error_Number, 0) << c.block;
-        EXPECT_EQ(IUNITS, 1);
-        EXPECT_FALSE(b_Loading_CYCLIC);
+        EXPECT_EQ(errors_values.i_Error_Number, 0) << c.block;
+        EXPECT_EQ(options_values.IUNITS, 1);
+        EXPECT_FALSE(options_values.b_Loading_CYCLIC);
         EXPECT_EQ(Report(), "") << c.block;
         if (*c.warning == '\0') {
             EXPECT_EQ(Number_of_Warning_Codes(), 0) << c.block;
@@ -189,7 +196,7 @@ TEST_F(Options_Lines, StrayLinesBesideAValidLineAndOtherLinesAreIgnoredWithAWarn
     }
     SetUp();
     Read_Block("NumberPileIncrements\n100\nNumberPileIncrements 300\nEND OPTIONS\n");
-    EXPECT_EQ(i_NumberPileIncrements, 100);
+    EXPECT_EQ(options_values.i_NumberPileIncrements, 100);
 }
 
 // A block that meets a keyword line or the end of the file before "END OPTIONS" is refused
@@ -221,7 +228,7 @@ TEST_F(Options_Lines, BlockWithoutEndOptionsIsRefusedNamingTheMissingLine) {
         std::string keyword;
         ASSERT_TRUE(Read_Whole_Line(keyword));
         Read_Options();
-        EXPECT_EQ(i_Error_Number, 199) << c.body;
+        EXPECT_EQ(errors_values.i_Error_Number, 199) << c.body;
         const std::string rep = Report();
         EXPECT_NE(rep.find("***** Input Error No. 99 *****\n\nProblem:  "), std::string::npos) << rep;
         EXPECT_NE(rep.find(c.problem), std::string::npos) << rep;
@@ -234,8 +241,8 @@ TEST_F(Options_Lines, BlockWithoutEndOptionsIsRefusedNamingTheMissingLine) {
 
 TEST_F(Options_Lines, UnknownInteractionCodeIsError99ShowingTheOptionLine) {
     Read_Block("ComputeInteraction YES\nACI 318\nEND OPTIONS\n");
-    EXPECT_EQ(i_Error_Number, 199);
-    EXPECT_TRUE(b_ComputeInteraction);
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
+    EXPECT_TRUE(options_values.b_ComputeInteraction);
     const std::string rep = Report();
     EXPECT_EQ(rep.rfind("INPUT ERROR - Unrecognized command for interaction code option\n\n\n"
                         "***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n"
@@ -251,12 +258,12 @@ TEST_F(Options_Lines, UnknownInteractionCodeIsError99ShowingTheOptionLine) {
 
 TEST_F(Options_Lines, MissingValueIsAReadFailure) {
     Read_Block("Units USCS\nNumberPileIncrements\n100.0\nEND OPTIONS\n");
-    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
     EXPECT_NE(Report().find("is not a valid integer: \"100.0\""), std::string::npos);
     TearDown();
     SetUp();
     Read_Block("Units USCS\nLoading CYCLIC\n");
-    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
     EXPECT_NE(Report().find("The input data file ended before the line END was read."), std::string::npos);
 }
 
@@ -288,7 +295,7 @@ TEST_F(Options_Lines, ValueChecksGiveTheirErrors) {
     for (const auto& c : cases) {
         SetUp();
         Read_Block(std::string(c.option) + "\n" + c.value + "\nEND OPTIONS\n");
-        EXPECT_EQ(i_Error_Number, c.error) << c.option << ' ' << c.value;
+        EXPECT_EQ(errors_values.i_Error_Number, c.error) << c.option << ' ' << c.value;
         const std::string rep = Report(), msg = Messages();
         if (c.error != 0) {
             EXPECT_NE(rep.find(c.problem), std::string::npos) << rep;
@@ -308,7 +315,7 @@ TEST_F(Options_Lines, ExactBlocksOfErrors55And81And75) {
                                 "than 100 increments.\n";
     EXPECT_EQ(Messages().find(block55), std::string("Reading analysis options\n").size());
     EXPECT_EQ(Report().rfind(block55, 0), 0u);
-    EXPECT_EQ(i_NumberPileIncrements, 39);  // stored before it was tested
+    EXPECT_EQ(options_values.i_NumberPileIncrements, 39);  // stored before it was tested
     TearDown();
     SetUp();
     Read_Block("NumberPileIncrements\n501\nEND OPTIONS\n");
@@ -364,7 +371,7 @@ TEST_F(Options_Lines, ConvergenceToleranceAgainstTheUnitsInForce) {
         SetUp();
         const std::string units = *c.units ? std::string(c.units) + "\n" : "";
         Read_Block(units + "ConvergenceTolerance\n" + c.value + "\nEND OPTIONS\n");
-        EXPECT_EQ(i_Error_Number, c.error) << c.units << ' ' << c.value;
+        EXPECT_EQ(errors_values.i_Error_Number, c.error) << c.units << ' ' << c.value;
         if (c.error != 0) {
             const std::string heading = "\n**** Input Data Error No. " + std::to_string(c.error - 100) + " ****\n\n";
             const std::string advice = c.error < 167 ? us_advice : si_advice;
@@ -380,12 +387,12 @@ TEST_F(Options_Lines, ConvergenceToleranceAgainstTheUnitsInForce) {
     const std::string block68 = "\n**** Input Data Error No. 68 ****\n\n"
                                 "Input value of convergence tolerance too large (more than 2.54E-3 meters). \n"
                                 "The recommended value for convergence tolerance is 2.54E-7 meters.\n\n";
-    EXPECT_EQ(i_Error_Number, 0);  // no units yet
+    EXPECT_EQ(errors_values.i_Error_Number, 0);  // no units yet
     TearDown();
     SetUp();
-    IUNITS = 2;  // from the previous run: "Units USCS" comes only after the tolerance
+    options_values.IUNITS = 2;  // from the previous run: "Units USCS" comes only after the tolerance
     Read_Block("ConvergenceTolerance\n0.0026\nUnits USCS\nEND OPTIONS\n");
-    EXPECT_EQ(i_Error_Number, 168);
+    EXPECT_EQ(errors_values.i_Error_Number, 168);
     EXPECT_EQ(Messages().find(block68), std::string("Reading analysis options\n").size());
     EXPECT_EQ(Report().rfind(block68, 0), 0u);
 }
@@ -414,9 +421,9 @@ TEST_F(Options_Never_Set, PileAnalysisRefusesOptionsNoFileHasSet) {
     for (const auto& c : cases) {
         SetUp();
         Read_Block(std::string(c.block) + "END OPTIONS\n");
-        ASSERT_EQ(i_Error_Number, 0) << c.block;
+        ASSERT_EQ(errors_values.i_Error_Number, 0) << c.block;
         Check_Options_Were_Set();
-        EXPECT_EQ(i_Error_Number, c.error) << c.block;
+        EXPECT_EQ(errors_values.i_Error_Number, c.error) << c.block;
         EXPECT_NE(Report().find(c.text), std::string::npos) << c.block;
         TearDown();
     }
@@ -425,12 +432,12 @@ TEST_F(Options_Never_Set, PileAnalysisRefusesOptionsNoFileHasSet) {
     Read_Block(std::string(all) + "END OPTIONS\n");
     Close_Input_File();
     Read_Block("NumberPileIncrements\n501\nEND OPTIONS\n");
-    EXPECT_EQ(i_Error_Number, 156);
-    i_Error_Number = 0;
+    EXPECT_EQ(errors_values.i_Error_Number, 156);
+    errors_values.i_Error_Number = 0;
     Close_Input_File();
     Read_Block("END OPTIONS\n");
     Check_Options_Were_Set();
-    EXPECT_EQ(i_Error_Number, 156);
+    EXPECT_EQ(errors_values.i_Error_Number, 156);
 }
 
 }  // namespace

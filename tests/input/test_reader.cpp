@@ -33,7 +33,7 @@ TEST_F(Reader_Lines, WholeLinesStripCrTrailingBlanksAndCutAt256) {
     EXPECT_EQ(line, "last");
     EXPECT_EQ(Input_Line_Number(), 6);
     EXPECT_FALSE(Read_Whole_Line(line));
-    EXPECT_EQ(i_Error_Number, 0);  // the plain read reports nothing
+    EXPECT_EQ(errors_values.i_Error_Number, 0);  // the plain read reports nothing
 }
 
 TEST_F(Reader_Lines, EndOfFileOnInputLineIsInputError99) {
@@ -41,7 +41,7 @@ TEST_F(Reader_Lines, EndOfFileOnInputLineIsInputError99) {
     std::string line;
     ASSERT_TRUE(Read_Input_Line(line));
     EXPECT_FALSE(Read_Input_Line(line));
-    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
     const std::string rep = Report();
     EXPECT_NE(rep.find("\n\n***** Input Error No. 99 *****\n\n"
                        "Problem:  The input data file ended before the line END was read.\n"),
@@ -73,7 +73,7 @@ TEST_F(Reader_Lines, FailedReadIsAFileErrorOfTheInput) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Read_Input_Line(line));
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(i_Error_Number, 217);
+    EXPECT_EQ(errors_values.i_Error_Number, 217);
     const std::string block = "**** Runtime Error No. 17 ****\n\nProblem:  The input data file could not be read at "
                               "line 3:\n          \"" + path + "\"\n          " + std::strerror(EISDIR) + ".\n";
     EXPECT_NE(err.find(block), std::string::npos) << err;
@@ -85,7 +85,7 @@ TEST_F(Reader_Lines, FailedReadIsAFileErrorOfTheInput) {
 
 TEST_F(Reader_Lines, ErrorNinetyNineBlockShowsTheLineAs256Characters) {
     Write_Input_Error_99(" END");
-    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
     const std::string expected = "\n\n***** Input Error No. 99 *****\n\n"
                                  "The following line is unrecognized or is out-of-order\n\n END" +
                                  std::string(252, ' ') + "\n\n\n";
@@ -178,7 +178,7 @@ TEST_F(Reader_Records, MalformedItemsAreReadFailures) {
         EXPECT_EQ(first, 5) << c.line;  // items before the bad one are stored
         EXPECT_EQ(second_int, -1);
         EXPECT_EQ(second_real, -1.0);
-        EXPECT_EQ(i_Error_Number, 199) << c.line;
+        EXPECT_EQ(errors_values.i_Error_Number, 199) << c.line;
         const std::string rep = Report();
         EXPECT_NE(rep.find("***** Input Error No. 99 *****\n\nProblem:  " + std::string(c.problem) + "\n"),
                   std::string::npos)
@@ -214,7 +214,7 @@ TEST_F(Reader_Records, EndOfFileInsideARecord) {
     EXPECT_FALSE(Read_Record({a, b, c}));
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
-    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
     EXPECT_NE(Report().find("Problem:  The input data file ended before the line END was read."),
               std::string::npos);
 }

@@ -14,14 +14,15 @@ namespace {
 
 // Options a pile analysis needs, as an earlier file would have left them.
 void Set_Pile_Options() {
-    IUNITS = i_Units_USCS;
-    i_Analysis_Type = i_Analysis_Type_Pile;
-    i_NumberPileIncrements = 100;
-    i_IterationsLimit = 100;
-    rd_MaxDeflectionLimit = 100.0;
-    b_Set_Units = b_Set_NumberPileIncrements = b_Set_IterationsLimit = b_Set_MaxDeflectionLimit = true;
-    b_UsePYModifiers = false;
-    b_ComputeInteraction = false;
+    options_values.IUNITS = i_Units_USCS;
+    options_values.i_Analysis_Type = i_Analysis_Type_Pile;
+    options_values.i_NumberPileIncrements = 100;
+    options_values.i_IterationsLimit = 100;
+    options_values.rd_MaxDeflectionLimit = 100.0;
+    options_values.b_Set_Units = options_values.b_Set_NumberPileIncrements = options_values.b_Set_IterationsLimit =
+        options_values.b_Set_MaxDeflectionLimit = true;
+    options_values.b_UsePYModifiers = false;
+    options_values.b_ComputeInteraction = false;
 }
 
 class Reader_Loop : public Input_Test {
@@ -29,7 +30,7 @@ protected:
     void SetUp() override {
         Input_Test::SetUp();
         Set_Pile_Options();
-        i_Number_of_Sections = 0;
+        sections_values.i_Number_of_Sections = 0;
     }
     void Read_Text(const std::string& text) {
         Open_Text(text);
@@ -39,9 +40,9 @@ protected:
 
 TEST_F(Reader_Loop, EndWithTrailingBlanksEndsTheInput) {
     Read_Text("OPTIONS\nEND OPTIONS\nEND   \nSECTIONS\nnot a keyword\n");
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Input_Line_Number(), 3);  // nothing after "END" is read
-    EXPECT_EQ(Input_Line, "END");
+    EXPECT_EQ(read_input_values.Input_Line, "END");
     EXPECT_EQ(Report(), "");
     EXPECT_EQ(Messages().rfind("Input of data begun\n\nReading analysis options\n", 0), 0u);
 }
@@ -68,7 +69,7 @@ TEST_F(Reader_Loop, LinesThatAreNoKeywordStopWithError99) {
         const bool long_case = *c.text == '\0';
         const std::string text = long_case ? long_garbage + "\nEND\n" : std::string(c.text);
         Read_Text("OPTIONS\nEND OPTIONS\n" + text);
-        EXPECT_EQ(i_Error_Number, 199) << text;
+        EXPECT_EQ(errors_values.i_Error_Number, 199) << text;
         const std::string shown = long_case ? long_garbage.substr(0, 256) : std::string(c.shown);
         const std::string block = "\n\n***** Input Error No. 99 *****\n\n"
                                   "The following line is unrecognized or is out-of-order\n\n" +
@@ -112,7 +113,7 @@ TEST_F(Reader_Loop, EveryKeywordIsDispatchedToItsReader) {
     for (const auto& c : cases) {
         SetUp();
         Read_Text(std::string(c.keyword) + "   \n");
-        EXPECT_EQ(i_Error_Number, 199) << c.keyword;
+        EXPECT_EQ(errors_values.i_Error_Number, 199) << c.keyword;
         const std::string rep = Report(), msg = Messages();
         EXPECT_EQ(rep.find("unrecognized"), std::string::npos) << c.keyword;
         // The OPTIONS block names its missing closing line instead.
@@ -126,12 +127,12 @@ TEST_F(Reader_Loop, EveryKeywordIsDispatchedToItsReader) {
 
 TEST_F(Reader_Loop, KeywordLineIsComparedOnItsFirst256Characters) {
     Read_Text("OPTIONS" + std::string(249, ' ') + "beyond column 256\nEND OPTIONS\nEND\n");
-    EXPECT_EQ(i_Error_Number, 0) << Report();
+    EXPECT_EQ(errors_values.i_Error_Number, 0) << Report();
 }
 
 TEST_F(Reader_Loop, FileEndingBeforeEndIsAReadFailure) {
     Read_Text("OPTIONS\nEND OPTIONS\n");
-    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
     const std::string rep = Report();
     EXPECT_NE(rep.find("Problem:  The input data file ended before the line END was read.\n"), std::string::npos);
     EXPECT_NE(rep.find("END OPTIONS" + std::string(245, ' ') + "\n"), std::string::npos);  // last line read
@@ -139,26 +140,26 @@ TEST_F(Reader_Loop, FileEndingBeforeEndIsAReadFailure) {
 
 TEST_F(Reader_Loop, GatedOffRowsAreMetByTheKeywordLoop) {
     Read_Text("OPTIONS\nUsePYModifiers NO\nEND OPTIONS\nGROUPEFF\n2\n0.0 1 1\n10.0 0.8 1\nEND\n");
-    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
     EXPECT_NE(Report().find("out-of-order\n\n0.0 1 1" + std::string(249, ' ') + "\n"), std::string::npos);
     // The block before the OPTIONS block that opens the gate fails the same way.
     SetUp();
     Read_Text("GROUP EFFECT FACTORS\n1\n0.0 1 1\nOPTIONS\nUsePYModifiers YES\nEND OPTIONS\nEND\n");
-    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
     EXPECT_NE(Report().find("out-of-order\n\n0.0 1 1  "), std::string::npos);
 }
 
 TEST_F(Reader_Loop, PileAnalysisNeedsOptionsSomeFileHasSet) {
-    b_Set_NumberPileIncrements = false;
-    i_NumberPileIncrements = 0;
+    options_values.b_Set_NumberPileIncrements = false;
+    options_values.i_NumberPileIncrements = 0;
     Read_Text("OPTIONS\nUnits USCS\nEND OPTIONS\nEND\n");
-    EXPECT_EQ(i_Error_Number, 155);
+    EXPECT_EQ(errors_values.i_Error_Number, 155);
     EXPECT_NE(Report().find("Problem:  The number of pile increments is less than 40."), std::string::npos);
     SetUp();
-    b_Set_Units = false;
-    IUNITS = 0;
+    options_values.b_Set_Units = false;
+    options_values.IUNITS = 0;
     Read_Text("END\n");
-    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
     EXPECT_NE(Report().find("The unit system of the input was never given."), std::string::npos);
 }
 
@@ -173,9 +174,17 @@ struct Snapshot {
 };
 
 Snapshot Take_Snapshot() {
-    Snapshot s{IUNITS, i_Analysis_Type, i_NumberPileIncrements, i_IterationsLimit, i_PrintIncrement,
-               rd_MaxDeflectionLimit, rd_ConvergenceTolerance, i_Number_of_Sections, i_Number_of_Pile_Points,
-               Pile_Length, {}};
+    Snapshot s{options_values.IUNITS,
+               options_values.i_Analysis_Type,
+               options_values.i_NumberPileIncrements,
+               options_values.i_IterationsLimit,
+               options_values.i_PrintIncrement,
+               options_values.rd_MaxDeflectionLimit,
+               options_values.rd_ConvergenceTolerance,
+               sections_values.i_Number_of_Sections,
+               sections_values.i_Number_of_Pile_Points,
+               sections_values.Pile_Length,
+               {}};
     for (int p = 1; p <= 4; ++p) {
         s.values.push_back(X_Pile_Point(p));
         for (int c = 1; c <= 5; ++c) s.values.push_back(Pile_Point_Props(p, c));
@@ -190,11 +199,11 @@ Snapshot Take_Snapshot() {
 TEST_F(Reader_Loop, SplitRecordsCommentsAndCrlfReadAlike) {
     const std::string lf = varek_test::Slurp(std::string(VAREK_SOURCE_DIR) +
                                              "/tests/fixtures/input/options_and_sections.inp");
-    i_NumberPileIncrements = i_IterationsLimit = 0;
+    options_values.i_NumberPileIncrements = options_values.i_IterationsLimit = 0;
     Pile_Point_Props.fill(0.0);
     Pile_Sections.fill(Pile_Section_Type{});
     Read_Text(lf);
-    ASSERT_EQ(i_Error_Number, 0) << Report();
+    ASSERT_EQ(errors_values.i_Error_Number, 0) << Report();
     const Snapshot first = Take_Snapshot();
     EXPECT_EQ(first.increments, 100);
     EXPECT_EQ(first.iterations, 100);
@@ -210,7 +219,7 @@ TEST_F(Reader_Loop, SplitRecordsCommentsAndCrlfReadAlike) {
     std::string crlf;
     for (char ch : lf) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
     Read_Text(crlf);
-    ASSERT_EQ(i_Error_Number, 0) << Report();
+    ASSERT_EQ(errors_values.i_Error_Number, 0) << Report();
     EXPECT_TRUE(Take_Snapshot() == first);
 }
 

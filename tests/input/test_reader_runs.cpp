@@ -213,10 +213,10 @@ TEST(Reader_Robustness, MalformedInputsEndThroughTheErrorPath) {
             for (int i = 0; i < lines; ++i) text += pieces[pick(rng)] + (i % 7 == 3 ? "\r\n" : "\n");
             std::ofstream(dir + "/input.txt", std::ios::binary | std::ios::trunc) << text;
             if (!varek::Open_Input_File(dir + "/input.txt")) _exit(4);
-            varek::i_Error_Number = 0;
+            varek::errors_values.i_Error_Number = 0;
             varek::Read_Options();
-            if (varek::i_Error_Number == 0) varek::Read_Sections();
-            if (varek::i_Error_Number < 0) _exit(5);
+            if (varek::errors_values.i_Error_Number == 0) varek::Read_Sections();
+            if (varek::errors_values.i_Error_Number < 0) _exit(5);
             varek::Rep.Rewind();
             varek::Msg.Rewind();
         }

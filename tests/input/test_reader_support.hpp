@@ -34,13 +34,13 @@ protected:
         std::filesystem::create_directories(dir_);
         varek::Rep.Open((dir_ / "report.txt").string());
         varek::Msg.Open((dir_ / "messages.txt").string());
-        varek::i_Error_Number = 0;
+        varek::errors_values.i_Error_Number = 0;
     }
     void TearDown() override {
         varek::Close_Input_File();
         varek::Rep.Close();
         varek::Msg.Close();
-        varek::i_Error_Number = 0;
+        varek::errors_values.i_Error_Number = 0;
         std::error_code ec;
         if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
         dir_.clear();

@@ -25,18 +25,18 @@ TEST_F(Section_Stiffness, NonPositiveModulusInertiaOrPlasticMomentIsRefused) {
     };
     for (const Case& c : cases) {
         SetUp();
-        IUNITS = i_Units_USCS;
-        Pile_Length = 0.0;
+        options_values.IUNITS = i_Units_USCS;
+        sections_values.Pile_Length = 0.0;
         X_Pile_Point.fill(0.0);
         Open_Text(std::string("1\n1\n") + c.records + "END\n");
         Read_Sections();
-        EXPECT_EQ(i_Error_Number, 199) << c.records;
-        EXPECT_EQ(Pile_Length, 0.0) << "the refused section must not extend the pile";
+        EXPECT_EQ(errors_values.i_Error_Number, 199) << c.records;
+        EXPECT_EQ(sections_values.Pile_Length, 0.0) << "the refused section must not extend the pile";
         const std::string report = Report();
         EXPECT_NE(report.find(std::string("Problem:  ") + c.problem + ", not a positive number."), std::string::npos)
             << report;
     }
-    IUNITS = 0;
+    options_values.IUNITS = 0;
 }
 
 TEST_F(Section_Stiffness, WidthThatMeetsTheSoilMustBePositiveAndAreasNotNegative) {
@@ -58,34 +58,34 @@ TEST_F(Section_Stiffness, WidthThatMeetsTheSoilMustBePositiveAndAreasNotNegative
     };
     for (const Case& c : cases) {
         SetUp();
-        IUNITS = i_Units_USCS;
-        Pile_Length = 0.0;
+        options_values.IUNITS = i_Units_USCS;
+        sections_values.Pile_Length = 0.0;
         Open_Text(std::string("1\n1\n") + c.records + "END\n");
         Read_Sections();
-        EXPECT_EQ(i_Error_Number, 199) << c.records;
-        EXPECT_EQ(Pile_Length, 0.0) << c.records;
+        EXPECT_EQ(errors_values.i_Error_Number, 199) << c.records;
+        EXPECT_EQ(sections_values.Pile_Length, 0.0) << c.records;
         const std::string report = Report();
         EXPECT_NE(report.find(std::string("Problem:  ") + c.problem), std::string::npos)
             << report;
     }
     // A strong-axis H-pile meets the soil with its flange width alone.
     SetUp();
-    IUNITS = i_Units_USCS;
-    Pile_Length = 0.0;
+    options_values.IUNITS = i_Units_USCS;
+    sections_values.Pile_Length = 0.0;
     Open_Text("1\n1\n11\n10\n4\n29E6\n14.6\n13.6\n0.5\n0.5\n21.4\n261\nEND\n");
     Read_Sections();
-    EXPECT_EQ(i_Error_Number, 0) << Report();
-    IUNITS = 0;
+    EXPECT_EQ(errors_values.i_Error_Number, 0) << Report();
+    options_values.IUNITS = 0;
 }
 
 TEST_F(Section_Stiffness, PositiveValuesAreAccepted) {
-    IUNITS = i_Units_USCS;
-    Pile_Length = 0.0;
+    options_values.IUNITS = i_Units_USCS;
+    sections_values.Pile_Length = 0.0;
     Open_Text("1\n1\n12\n10\n100\n200\n2\n29E6\n5E6\n4E6\n24\n24\n452\n452\n16286\n16000\nEND\n");
     Read_Sections();
-    EXPECT_EQ(i_Error_Number, 0) << Report();
-    EXPECT_DOUBLE_EQ(Pile_Length, 10.0);  // feet until the input is converted
-    IUNITS = 0;
+    EXPECT_EQ(errors_values.i_Error_Number, 0) << Report();
+    EXPECT_DOUBLE_EQ(sections_values.Pile_Length, 10.0);  // feet until the input is converted
+    options_values.IUNITS = 0;
 }
 
 }  // namespace

@@ -20,17 +20,17 @@ protected:
     void SetUp() override {
         Input_Test::SetUp();
         Clear();
-        IUNITS = i_Units_USCS;
+        options_values.IUNITS = i_Units_USCS;
     }
     void TearDown() override {
         Input_Test::TearDown();
         Clear();
-        IUNITS = 0;
+        options_values.IUNITS = 0;
     }
     static void Clear() {
         Pile_Sections.fill(Pile_Section_Type{});
-        i_Number_of_Sections = i_Number_of_Pile_Points = 0;
-        Pile_Length = 0.0;
+        sections_values.i_Number_of_Sections = sections_values.i_Number_of_Pile_Points = 0;
+        sections_values.Pile_Length = 0.0;
         X_Pile_Point.fill(0.0);
         Pile_Point_Props.fill(0.0);
         Shear_Capacity_List.fill(0.0);
@@ -45,8 +45,8 @@ protected:
     // such a stop must come from them at their place, after every record of the type
     // (lines_of_type lines) was read and none misread. The pile points come after them.
     static bool Read_Through(int lines_of_type) {
-        if (i_Error_Number == 0) return true;
-        EXPECT_NE(i_Error_Number, 199) << "a record was misread";
+        if (errors_values.i_Error_Number == 0) return true;
+        EXPECT_NE(errors_values.i_Error_Number, 199) << "a record was misread";
         EXPECT_EQ(Input_Line_Number(), lines_of_type);
         return false;
     }
@@ -71,11 +71,11 @@ using Sections_Frame = Sections_Test;
 
 TEST_F(Sections_Frame, PipesStackIntoPileLengthAndPoints) {
     Read_Block("3\n" + Pipe(1, 10, 5000) + Pipe(2, 20) + Pipe(3, 5, -1));
-    ASSERT_EQ(i_Error_Number, 0);
-    EXPECT_EQ(i_Number_of_Sections, 3);
-    EXPECT_EQ(i_Number_of_Pile_Points, 6);
-    EXPECT_EQ(i_Current_Section, 4);
-    EXPECT_DOUBLE_EQ(Pile_Length, 35.0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
+    EXPECT_EQ(sections_values.i_Number_of_Sections, 3);
+    EXPECT_EQ(sections_values.i_Number_of_Pile_Points, 6);
+    EXPECT_EQ(run_call_values.i_Current_Section, 4);
+    EXPECT_DOUBLE_EQ(sections_values.Pile_Length, 35.0);
     const double depths[] = {0, 10, 10, 30, 30, 35};
     // Steel pipe 24 x 0.5: I = pi/64 (24^4 - 23^4), A = pi/4 (24^2 - 23^2).
     const double I = std::numbers::pi / 64.0 * (331776.0 - 279841.0);
@@ -110,9 +110,9 @@ TEST_F(Sections_Frame, PipesStackIntoPileLengthAndPoints) {
 TEST_F(Sections_Frame, OutOfOrderSectionNumberStopsWithError99) {
     Shear_Capacity_List(3) = 77.0;
     Read_Block("3\n" + Pipe(1, 10) + Pipe(2, 20) + Pipe(4, 5) + "END\n");
-    EXPECT_EQ(i_Error_Number, 199);
-    EXPECT_EQ(i_Current_Section, 3);
-    EXPECT_DOUBLE_EQ(Pile_Length, 30.0);  // sections 1 and 2 stay stored
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
+    EXPECT_EQ(run_call_values.i_Current_Section, 3);
+    EXPECT_DOUBLE_EQ(sections_values.Pile_Length, 30.0);  // sections 1 and 2 stay stored
     EXPECT_EQ(Pile_Sections(2).i_Section_Type, 4);
     const std::string block99 = "\n\n***** Input Error No. 99 *****\n\n"
                                 "The input line was unrecognized or is out-of-order\n\n\n";
@@ -167,11 +167,11 @@ TEST_F(Sections_Frame, RefusedCountsAndCodes) {
     };
     for (const auto& c : cases) {
         SetUp();
-        i_Number_of_Sections = 4;
+        sections_values.i_Number_of_Sections = 4;
         Read_Block(c.block);
-        EXPECT_EQ(i_Error_Number, c.error) << c.block;
+        EXPECT_EQ(errors_values.i_Error_Number, c.error) << c.block;
         if (c.error == 117) {
-            EXPECT_EQ(i_Number_of_Sections, 4) << c.block;  // not stored
+            EXPECT_EQ(sections_values.i_Number_of_Sections, 4) << c.block;  // not stored
         }
         if (std::strstr(c.problem, "bending curves") != nullptr) {
             EXPECT_EQ(Pile_Sections(1).i_Number_of_MEI_Thrusts, 0) << c.block;
@@ -189,11 +189,11 @@ TEST_F(Sections_Frame, RefusedCountsAndCodes) {
 
 TEST_F(Sections_Frame, UnreadableRecordIsAReadFailure) {
     Read_Block("1\n1\n4\n10\n0\n24 in\n");  // a unit after the value is skipped
-    EXPECT_EQ(i_Error_Number, 199);        // ... but then the file ends
+    EXPECT_EQ(errors_values.i_Error_Number, 199);        // ... but then the file ends
     EXPECT_NE(Report().find("The input data file ended before the line END was read."), std::string::npos);
     SetUp();
     Read_Block("1\n1.0\n");
-    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
     EXPECT_NE(Report().find("Item 1 of the data record on line 2 is not a valid integer: \"1.0\""),
               std::string::npos);
 }
@@ -229,7 +229,7 @@ TEST_F(Sections_Types, TypeCodesAndDimensionsInBothUnitSystems) {
     };
     for (const auto& c : cases) {
         SetUp();
-        IUNITS = c.units;
+        options_values.IUNITS = c.units;
         const std::string tail = c.type == 4 || c.type == 13 ? "" : Concrete_Tail(c.type);
         Read_Block(std::string("1\n1\n") + c.records + tail);
         const Pile_Section_Type& s = Pile_Sections(1);
@@ -237,14 +237,14 @@ TEST_F(Sections_Types, TypeCodesAndDimensionsInBothUnitSystems) {
         EXPECT_DOUBLE_EQ(s.Section_Diameter, c.diameter) << c.records;
         const auto lines = 2 + std::count(c.records, c.records + std::strlen(c.records), '\n');
         if (tail.empty()) {
-            ASSERT_EQ(i_Error_Number, 0) << c.records;
+            ASSERT_EQ(errors_values.i_Error_Number, 0) << c.records;
         } else if (!Read_Through(static_cast<int>(lines))) {
             TearDown();
             continue;
         }
         EXPECT_DOUBLE_EQ(Prop(1, i_Prop_b), c.b) << c.records;
         EXPECT_DOUBLE_EQ(Prop(2, i_Prop_b), c.b) << c.records;
-        EXPECT_DOUBLE_EQ(Pile_Length, 10.0);
+        EXPECT_DOUBLE_EQ(sections_values.Pile_Length, 10.0);
         EXPECT_DOUBLE_EQ(X_Pile_Point(2), 10.0);
         TearDown();
     }
@@ -252,7 +252,7 @@ TEST_F(Sections_Types, TypeCodesAndDimensionsInBothUnitSystems) {
 
 TEST_F(Sections_Types, FieldsOfEachTypeAndItsFlags) {
     const Pile_Section_Type& s = Pile_Sections(1);
-    IUNITS = i_Units_SI;
+    options_values.IUNITS = i_Units_SI;
     Read_Block("1\n1\n-3\n10\n0\n900\n12\n250000\n200000000\n300\n6\n345000\n200000000\n" + Concrete_Tail(3));
     EXPECT_FALSE(s.b_FillCoreWithConcrete);
     EXPECT_DOUBLE_EQ(s.Casing_Wall_Thickness, 0.012);
@@ -275,7 +275,7 @@ TEST_F(Sections_Types, FieldsOfEachTypeAndItsFlags) {
         EXPECT_EQ(s.X_Section_Bottom, 10.0);
     }
     SetUp();
-    IUNITS = i_Units_SI;
+    options_values.IUNITS = i_Units_SI;
     Read_Block("1\n1\n8\n10\n0\n600\n250\n25\n" + Concrete_Tail(8));
     EXPECT_DOUBLE_EQ(s.Void_Diameter, 0.25);
     EXPECT_DOUBLE_EQ(s.Corner_Chamfer, 0.025);
@@ -289,7 +289,7 @@ TEST_F(Sections_Types, FieldsOfEachTypeAndItsFlags) {
     EXPECT_FALSE(s.b_Input_Moment_EI);
     EXPECT_EQ(s.i_Section_Type, 13);
     EXPECT_EQ(s.i_Number_of_MEI_Thrusts, 0);
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
 }
 
 using Sections_Elastic = Sections_Test;
@@ -328,11 +328,11 @@ TEST_F(Sections_Elastic, EveryShapeFillsItsFieldsAndPoints) {
     };
     for (const auto& c : cases) {
         SetUp();
-        IUNITS = c.units;
+        options_values.IUNITS = c.units;
         Pile_Point_Props(1, i_Prop_D) = Pile_Point_Props(2, i_Prop_D) = -1.0;
         const std::string head = c.plastic ? "1\n1\n12\n10\n100\n200\n" : "1\n1\n11\n10\n";
         Read_Block(head + c.records + "next\n");
-        ASSERT_EQ(i_Error_Number, 0) << c.records;
+        ASSERT_EQ(errors_values.i_Error_Number, 0) << c.records;
         // Every record of the shape is read, and nothing after it.
         const auto records = std::count(c.records, c.records + std::strlen(c.records), '\n');
         EXPECT_EQ(Input_Line_Number(), (c.plastic ? 6 : 4) + records) << c.records;
@@ -386,13 +386,13 @@ TEST_F(Sections_Elastic, EveryShapeFillsItsFieldsAndPoints) {
 
 TEST_F(Sections_Elastic, ElasticSectionBelowAPipe) {
     Read_Block("2\n" + Pipe(1, 20) + "2\n12\n10\n0\n0\n2\n3E6\n1E6\n1E6\n24\n24\n452\n452\n1000\n1000\n");
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const Pile_Section_Type& s = Pile_Sections(2);
     EXPECT_EQ(s.X_Section_Top, 20.0);
     EXPECT_EQ(s.X_Section_Bottom, 30.0);
     EXPECT_EQ(X_Pile_Point(3), 20.0);
     EXPECT_EQ(X_Pile_Point(4), 30.0);
-    EXPECT_EQ(Pile_Length, 30.0);
+    EXPECT_EQ(sections_values.Pile_Length, 30.0);
     EXPECT_FALSE(s.b_Shear_Capacity_Given);
 }
 
@@ -402,7 +402,7 @@ TEST_F(Sections_User_Curves, MissingQuantityFollowsFromMEqualsEIPhi) {
     Read_Block("2\n1\n13\n10\n0\n24\n2\n0\n2\n1000\n2000000\n2000\n1000000\n"
                "-50\n1\n500\n4E6\n"
                "2\n-13\n5\n0\n24\n1\n100\n3\n0\n0\n1000\n0.0005\n3000\n0.003\n");
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const Pile_Section_Type& a = Pile_Sections(1);
     EXPECT_EQ(a.i_Number_of_MEI_Thrusts, 2);
     EXPECT_EQ(a.Input_MEI_Thrust(1), 0.0);
@@ -421,7 +421,7 @@ TEST_F(Sections_User_Curves, MissingQuantityFollowsFromMEqualsEIPhi) {
     EXPECT_DOUBLE_EQ(b.Input_MEI_EI(2, 1), 2.0e6);
     EXPECT_DOUBLE_EQ(b.Input_MEI_EI(3, 1), 1.0e6);
     EXPECT_EQ(b.Input_MEI_Curvature(3, 1), 0.003);
-    EXPECT_DOUBLE_EQ(Pile_Length, 15.0);
+    EXPECT_DOUBLE_EQ(sections_values.Pile_Length, 15.0);
     EXPECT_DOUBLE_EQ(X_Pile_Point(3), 10.0);
     EXPECT_DOUBLE_EQ(Prop(4, i_Prop_b), 24.0);
 }

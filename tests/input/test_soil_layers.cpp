@@ -30,13 +30,13 @@ TEST_F(SoilLayers_Read, EachModelConsumesItsRecordsIntoItsColumns) {
               "131 1100 6E4 65 4E-4\n"
               "NEXT\n");
     Read_Soil_Layers();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Next_Line(), "NEXT");
 
-    EXPECT_EQ(i_Number_of_Layers, 5);
-    EXPECT_EQ(i_Number_of_Depth_Points, 10);
-    EXPECT_EQ(i_Number_of_Gamma_Points, 10);
-    EXPECT_DOUBLE_EQ(X_Ground_Surface, 0.0);
+    EXPECT_EQ(soil_layers_values.i_Number_of_Layers, 5);
+    EXPECT_EQ(soil_layers_values.i_Number_of_Depth_Points, 10);
+    EXPECT_EQ(soil_layers_values.i_Number_of_Gamma_Points, 10);
+    EXPECT_DOUBLE_EQ(soil_layers_values.X_Ground_Surface, 0.0);
     const int codes[] = {3, 13, 12, 18, 10};
     const double tops[] = {0, 10, 20, 30, 35}, bottoms[] = {10, 20, 30, 35, 40};
     for (int a = 1; a <= 5; ++a) {
@@ -82,7 +82,7 @@ TEST_F(SoilLayers_Read, UserCurveWithThreeTopAndFourBottomPoints) {
               "105 4\n0 0\n0.1 60\n0.4 90\n1.0 95\n"
               "NEXT\n");
     Read_Soil_Layers();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Next_Line(), "NEXT");
     EXPECT_EQ(i_User_Curve_Points(1), 3);
     EXPECT_EQ(i_User_Curve_Points(2), 4);
@@ -93,32 +93,32 @@ TEST_F(SoilLayers_Read, UserCurveWithThreeTopAndFourBottomPoints) {
     EXPECT_DOUBLE_EQ(Y_User(4, 2), 1.0);
     EXPECT_DOUBLE_EQ(P_User(4, 2), 95);
     EXPECT_DOUBLE_EQ(Gamma_Soil(2), 105);
-    EXPECT_DOUBLE_EQ(X_Ground_Surface, 2.0);
+    EXPECT_DOUBLE_EQ(soil_layers_values.X_Ground_Surface, 2.0);
 }
 
 TEST_F(SoilLayers_Read, CountZeroReadsNothing) {
     XLayerTop(1) = 7.5;
     Open_Text("0\nNEXT\n");
     Read_Soil_Layers();
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Next_Line(), "NEXT");
-    EXPECT_EQ(i_Number_of_Layers, 0);
-    EXPECT_EQ(i_Number_of_Depth_Points, 0);
-    EXPECT_DOUBLE_EQ(X_Ground_Surface, 7.5);  // whatever the first top holds
+    EXPECT_EQ(soil_layers_values.i_Number_of_Layers, 0);
+    EXPECT_EQ(soil_layers_values.i_Number_of_Depth_Points, 0);
+    EXPECT_DOUBLE_EQ(soil_layers_values.X_Ground_Surface, 7.5);  // whatever the first top holds
 }
 
 using SoilLayers_Error61 = Block_Test;
 
 TEST_F(SoilLayers_Error61, TopLayerEndingAtOrAbovePileHeadStopsBeforeItsProperties) {
-    X_Ground_Surface = 99.0;
-    i_Number_of_Depth_Points = 4;
+    soil_layers_values.X_Ground_Surface = 99.0;
+    soil_layers_values.i_Number_of_Depth_Points = 4;
     Open_Text("2\n1 -2 0\n110 720 0.005\n");
     Read_Soil_Layers();
-    EXPECT_EQ(i_Error_Number, 161);
+    EXPECT_EQ(errors_values.i_Error_Number, 161);
     EXPECT_EQ(Next_Line(), "110 720 0.005");  // the property records are not read
-    EXPECT_EQ(i_Number_of_Layers, 2);          // as read
-    EXPECT_DOUBLE_EQ(X_Ground_Surface, 99.0);  // unchanged
-    EXPECT_EQ(i_Number_of_Depth_Points, 4);
+    EXPECT_EQ(soil_layers_values.i_Number_of_Layers, 2);          // as read
+    EXPECT_DOUBLE_EQ(soil_layers_values.X_Ground_Surface, 99.0);  // unchanged
+    EXPECT_EQ(soil_layers_values.i_Number_of_Depth_Points, 4);
 
     const std::string block =
         "\n**** INPUT ERROR NO. 61 ****\n\n"
@@ -142,10 +142,10 @@ TEST_F(SoilLayers_Error61, OnlyATopLayerWhollyAboveThePileHeadIsRefused) {
     struct Case { const char* layer; int error; };
     const Case cases[] = {{"1 -2 0", 161}, {"1 -2 -1", 161}, {"1 0 0", 0}, {"1 -2 3", 0}};
     for (const Case& c : cases) {
-        i_Error_Number = 0;
+        errors_values.i_Error_Number = 0;
         Open_Text(std::string("1\n") + c.layer + "\n110 720 0.005\n110 720 0.005\n");
         Read_Soil_Layers();
-        EXPECT_EQ(i_Error_Number, c.error) << c.layer;
+        EXPECT_EQ(errors_values.i_Error_Number, c.error) << c.layer;
     }
 }
 
@@ -173,18 +173,18 @@ TEST_F(SoilLayers_Refusal, CountsCodesAndUserCurvesOutsideTheirRanges) {
     };
     for (const Case& c : cases) {
         Restart();
-        i_Number_of_Layers = 3;
+        soil_layers_values.i_Number_of_Layers = 3;
         i_User_Curve_Points(2) = 7;
         Open_Text(c.input);
         Read_Soil_Layers();
-        EXPECT_EQ(i_Error_Number, c.error) << c.input;
+        EXPECT_EQ(errors_values.i_Error_Number, c.error) << c.input;
         const std::string rep = Report();
         EXPECT_NE(rep.find("**** Input Data Error No. " + std::to_string(c.error - 100) + " ****"),
                   std::string::npos) << rep;
         EXPECT_NE(rep.find(c.problem), std::string::npos) << rep;
         EXPECT_NE(Messages().find(c.problem), std::string::npos);
         if (c.error == 190 && c.input[0] != '1') {
-            EXPECT_EQ(i_Number_of_Layers, 3);  // not stored
+            EXPECT_EQ(soil_layers_values.i_Number_of_Layers, 3);  // not stored
         }
         EXPECT_EQ(i_User_Curve_Points(2), 7);
     }
@@ -195,7 +195,7 @@ TEST_F(SoilLayers_Refusal, NegativeSubgradeModulusIsRefused) {
     // -1E308 lb/in3 times a 24 in pile is an infinite spring of the wrong sign.
     Open_Text("2\n16 0 10\n60 100\n60 100\n16 10 50\n60 100\n60 -1E308\n");
     Read_Soil_Layers();
-    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
     EXPECT_NE(Report().find("Problem:  The elastic subgrade modulus at the bottom of soil layer 2 is -1.0000+308, "
                             "a negative value."),
               std::string::npos)
@@ -204,7 +204,7 @@ TEST_F(SoilLayers_Refusal, NegativeSubgradeModulusIsRefused) {
     Restart();
     Open_Text("1\n16 0 10\n60 0\n60 100\nNEXT\n");  // zero is no spring, not a wrong one
     Read_Soil_Layers();
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Next_Line(), "NEXT");
     Restart();
 }

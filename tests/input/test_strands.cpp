@@ -18,16 +18,16 @@ protected:
     void SetUp() override {
         Input_Test::SetUp();
         Pile_Sections(1) = Pile_Section_Type{};
-        i_Current_Section = 1;
-        IUNITS = i_Units_USCS;
+        run_call_values.i_Current_Section = 1;
+        options_values.IUNITS = i_Units_USCS;
         S().i_Section_Type = 5;
         S().Section_Diameter = 24.0;
     }
     void TearDown() override {
         Input_Test::TearDown();
         Pile_Sections(1) = Pile_Section_Type{};
-        i_Current_Section = 0;
-        IUNITS = 0;
+        run_call_values.i_Current_Section = 0;
+        options_values.IUNITS = 0;
     }
     static Pile_Section_Type& S() { return Pile_Sections(1); }
     void Read(const std::string& text) {
@@ -44,7 +44,7 @@ std::string Auto(int type, int size, int n, int pattern, const std::string& cove
 
 TEST_F(Strands, RingPatternInBothUnitSystems) {
     Read(Auto(1, 3, 8, 0));
-    ASSERT_EQ(i_Error_Number, 0) << Report();
+    ASSERT_EQ(errors_values.i_Error_Number, 0) << Report();
     EXPECT_TRUE(S().b_Autoposition_Strands);
     EXPECT_EQ(S().i_Number_of_Strands, 8);
     EXPECT_EQ(S().Strand_fpu, 270000.0);
@@ -62,10 +62,10 @@ TEST_F(Strands, RingPatternInBothUnitSystems) {
     EXPECT_NE(Messages().find("Reading prestressing strand data for Section 1\n"), std::string::npos);
 
     SetUp();
-    IUNITS = i_Units_SI;
+    options_values.IUNITS = i_Units_SI;
     S().Section_Diameter = 0.6096;
     Read(Auto(1, 3, 8, 0, "76.2"));
-    ASSERT_EQ(i_Error_Number, 0) << Report();
+    ASSERT_EQ(errors_values.i_Error_Number, 0) << Report();
     EXPECT_DOUBLE_EQ(S().Strand_Diameter, 0.0127);
     EXPECT_NEAR(S().Strand_Area, 9.870948e-05, 1e-11);
     EXPECT_EQ(S().Rebar_E, 193053204.0);
@@ -75,7 +75,7 @@ TEST_F(Strands, RingPatternInBothUnitSystems) {
 
 TEST_F(Strands, ManualStrandsKeepTheirOwnSizesAndTheLastSizeSetsFpu) {
     Read("Manually-positioned strands\n5\n2\n100000\n0.15\n1 1 -3.0 2.5\n2 2 4 -1\n");
-    ASSERT_EQ(i_Error_Number, 0) << Report();
+    ASSERT_EQ(errors_values.i_Error_Number, 0) << Report();
     EXPECT_FALSE(S().b_Autoposition_Strands);
     EXPECT_EQ(S().Strand_fpu, 160000.0);
     EXPECT_EQ(S().Rebar_E, 29000.0);
@@ -90,7 +90,7 @@ TEST_F(Strands, SquarePatternsPlaceByCodeAndSmoothBarsTakeTheirModulus) {
     S().i_Section_Type = 7;
     S().Section_Diameter = 18.0;
     Read(Auto(4, 2, 4, 2, "2"));
-    ASSERT_EQ(i_Error_Number, 0) << Report();
+    ASSERT_EQ(errors_values.i_Error_Number, 0) << Report();
     EXPECT_EQ(S().Strand_fpu, 160000.0);
     EXPECT_EQ(S().Rebar_E, 29000.0);
     const double a = (18.0 - 1.0) / 2.0 - 2.0;
@@ -100,7 +100,7 @@ TEST_F(Strands, SquarePatternsPlaceByCodeAndSmoothBarsTakeTheirModulus) {
 
 TEST_F(Strands, OutOfOrderAndUnrecognizedLinesStopWith195) {
     Read("Manually-positioned strands\n1\n3\n100000\n0.15\n1 3 0 5\n3 3 0 -5\n2 3 5 0\n");
-    EXPECT_EQ(i_Error_Number, 195);
+    EXPECT_EQ(errors_values.i_Error_Number, 195);
     EXPECT_EQ(S().Bar_Y(2), -5.0);  // the failed record is stored
     std::string rep = Report();
     EXPECT_NE(rep.find("INPUT ERROR - Input lines out-of-order for strand no. 2\n"), std::string::npos) << rep;
@@ -108,7 +108,7 @@ TEST_F(Strands, OutOfOrderAndUnrecognizedLinesStopWith195) {
 
     SetUp();
     Read("Automatic strands\n1\n");
-    EXPECT_EQ(i_Error_Number, 195);
+    EXPECT_EQ(errors_values.i_Error_Number, 195);
     rep = Report();
     EXPECT_NE(rep.find("INPUT ERROR - Unrecognized input for strand no. 0\n\n"), std::string::npos) << rep;
     EXPECT_EQ(Messages().find("INPUT ERROR"), std::string::npos);
@@ -133,7 +133,7 @@ TEST_F(Strands, ValuesWithoutATableEntryAreRefusedBeforeAnythingIsStored) {
         S().i_Number_of_Strands = 99;
         S().Bar_Y(2) = 42.0;
         Read(text);
-        EXPECT_EQ(i_Error_Number, 199) << text;
+        EXPECT_EQ(errors_values.i_Error_Number, 199) << text;
         EXPECT_EQ(S().i_Number_of_Strands, text[0] == 'M' && text.find("\n1\n2\n") != std::string::npos ? 2 : 99)
             << text;
         EXPECT_EQ(S().Bar_Y(2), 42.0) << text;
@@ -143,7 +143,7 @@ TEST_F(Strands, ValuesWithoutATableEntryAreRefusedBeforeAnythingIsStored) {
 
 TEST_F(Strands, NoStrandsOnARingKeepTheRingError) {
     Read(Auto(1, 3, 0, 0));
-    EXPECT_EQ(i_Error_Number, 242);
+    EXPECT_EQ(errors_values.i_Error_Number, 242);
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ using test::Channel_Capture;
 class Distributed_Loads_Fixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Pile_Length = 400.0;
-        i_NumberPileIncrements = 40;
-        Pile_Batter_Angle = 0.0;
+        sections_values.Pile_Length = 400.0;
+        options_values.i_NumberPileIncrements = 40;
+        other_blocks_values.Pile_Batter_Angle = 0.0;
         Place_Pile_Nodes();
     }
     void Set_Profile(int k, std::initializer_list<std::pair<double, double>> points) {
@@ -42,7 +42,8 @@ using Distributed_Loads_Profile = Distributed_Loads_Fixture;
 
 TEST_F(Distributed_Loads_Profile, UniformLoadReachesEveryNodeIncludingHeadAndTip) {
     Set_Profile(0, {{0.0, 7.5}, {400.0, 7.5}});
-    for (int i = 1; i <= i_Number_of_Nodes; ++i) EXPECT_NEAR(Load_At_Node(i, 0), 7.5, 1e-12) << "node " << i;
+    for (int i = 1; i <= nodes_values.i_Number_of_Nodes; ++i)
+        EXPECT_NEAR(Load_At_Node(i, 0), 7.5, 1e-12) << "node " << i;
 }
 
 TEST_F(Distributed_Loads_Profile, LinearLoadIsExactInsideAndAveragedAtTheEnds) {
@@ -97,20 +98,20 @@ TEST(Distributed_Loads_Pile, UniformLoadOnUniformSoilMovesThePileWithoutBending)
     X_Dist_Load(2, 0) = test::Ref_Length;
     Q_Dist_Load(2, 0) = 30.0;
     int profile = 0;
-    for (int i = 1; i <= i_Number_of_Nodes; ++i) {
+    for (int i = 1; i <= nodes_values.i_Number_of_Nodes; ++i) {
         double x = X_Node(i);
         Q_Node_Load(i) = fn_Distributed_Load_At_Node(x, profile);
     }
     test::Solve();
-    for (int i = 1; i <= i_Number_of_Nodes; ++i) {
+    for (int i = 1; i <= nodes_values.i_Number_of_Nodes; ++i) {
         EXPECT_NEAR(Y_Node(i), 30.0 / test::Ref_Es, 1e-9 * 30.0 / test::Ref_Es) << "node " << i;
     }
 }
 
 TEST_F(Distributed_Loads_Fixture, LrfdLoadsAddUpPerTypeAndEchoOnlyLoadedTypes) {
-    IUNITS = i_Units_USCS;
-    Set_Unit_Labels(IUNITS);
-    i_Num_LRFD_Loads = 3;
+    options_values.IUNITS = i_Units_USCS;
+    Set_Unit_Labels(options_values.IUNITS);
+    loading_values.i_Num_LRFD_Loads = 3;
     const int types[] = {1, 5, 1};
     const double w[] = {2.0, 3.0, 0.5};
     for (int j = 1; j <= 3; ++j) {
@@ -145,7 +146,7 @@ TEST_F(Distributed_Loads_Fixture, LrfdLoadsAddUpPerTypeAndEchoOnlyLoadedTypes) {
     EXPECT_EQ(lines[wind + 5], "      0.00         3.00");
     EXPECT_EQ(lines[wind + 10], "     50.00         2.25");
     EXPECT_EQ(lines[wind + 11], "");
-    i_Num_LRFD_Loads = 0;
+    loading_values.i_Num_LRFD_Loads = 0;
 }
 
 }  // namespace

@@ -22,21 +22,21 @@ const std::string Verified =
 class Equilibrium_Fixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        IUNITS = i_Units_USCS;
-        Set_Unit_Labels(IUNITS);
-        b_PrintSummaryOnly = false;
-        b_ComputeKmatrix = false;
+        options_values.IUNITS = i_Units_USCS;
+        Set_Unit_Labels(options_values.IUNITS);
+        options_values.b_PrintSummaryOnly = false;
+        options_values.b_ComputeKmatrix = false;
     }
     void TearDown() override {
-        b_PrintSummaryOnly = false;
-        b_ComputeKmatrix = false;
+        options_values.b_PrintSummaryOnly = false;
+        options_values.b_ComputeKmatrix = false;
     }
     // A solved reference pile in layered soil with a loaded head.
     void Solve_Layered(int type) {
         Set_Up_Reference_Pile(100);
-        for (int i = 1; i <= i_Number_of_Nodes; ++i) Es_Node(i) = X_Node(i) < 240.0 ? 300.0 : 5000.0;
+        for (int i = 1; i <= nodes_values.i_Number_of_Nodes; ++i) Es_Node(i) = X_Node(i) < 240.0 ? 300.0 : 5000.0;
         Set_Head(type, type <= 3 ? 1.0e4 : 0.05, type == 3 ? 1.0e9 : (type == 2 || type == 5 ? -1.0e-3 : 2.0e5));
-        Axial_Load = 1.0e5;
+        case_state_values.Axial_Load = 1.0e5;
         test::Solve();
     }
     // Soil reaction at one node no longer matches the deflections: a case built to fail.
@@ -50,7 +50,7 @@ TEST_F(Equilibrium_Check, SolvedPileIsVerifiedForEveryHeadType) {
         Channel_Capture cap;
         Solve_Layered(type);
         Walk_Down_Pile(1);
-        EXPECT_LE(std::fabs(Moment_Imbalance_Max), 1.0) << "type " << type;
+        EXPECT_LE(std::fabs(equilibrium_values.Moment_Imbalance_Max), 1.0) << "type " << type;
         EXPECT_EQ(cap.Report(), Verified) << "type " << type;
         EXPECT_EQ(cap.Messages(), "") << "type " << type;
     }
@@ -61,10 +61,10 @@ TEST_F(Equilibrium_Check, ImbalanceAboveTheLimitWritesTheWarningOnBothFiles) {
     Solve_Layered(1);
     Spoil_Node(30);
     Walk_Down_Pile(1);
-    EXPECT_GT(std::fabs(Moment_Imbalance_Max), 1.0);
+    EXPECT_GT(std::fabs(equilibrium_values.Moment_Imbalance_Max), 1.0);
     // The spoilt reaction enters the segments on both sides of node 30 (calls 31 and 32).
-    EXPECT_GE(i_Node_Max_Force_Imbalance, 31);
-    EXPECT_LE(i_Node_Max_Force_Imbalance, 32);
+    EXPECT_GE(equilibrium_values.i_Node_Max_Force_Imbalance, 31);
+    EXPECT_LE(equilibrium_values.i_Node_Max_Force_Imbalance, 32);
     const auto rep = Channel_Capture::Lines(cap.Report());
     ASSERT_EQ(rep.size(), 17u);
     EXPECT_EQ(rep[2], "**** Warning - POSSIBLE Solution ERROR 5501 ****");
@@ -77,13 +77,13 @@ TEST_F(Equilibrium_Check, ImbalanceAboveTheLimitWritesTheWarningOnBothFiles) {
     EXPECT_EQ(msg[2], "**** Warning - POSSIBLE Solution ERROR 550 ****");
     EXPECT_EQ(msg[15].substr(0, 62), "Maximum internal moment imbalance for pile solution         = ");
     EXPECT_NE(msg[15].find(" in-lbs at node "), std::string::npos);
-    const std::string node_end = " lbs at node " + std::to_string(i_Node_Max_Force_Imbalance);
+    const std::string node_end = " lbs at node " + std::to_string(equilibrium_values.i_Node_Max_Force_Imbalance);
     EXPECT_EQ(msg[16].substr(msg[16].size() - node_end.size()), node_end);
 }
 
 TEST_F(Equilibrium_Check, SiRunsWriteTheMessageBlockFirst) {
-    IUNITS = i_Units_SI;
-    Set_Unit_Labels(IUNITS);
+    options_values.IUNITS = i_Units_SI;
+    Set_Unit_Labels(options_values.IUNITS);
     Channel_Capture cap;
     Solve_Layered(2);
     Spoil_Node(50);
@@ -101,8 +101,8 @@ TEST_F(Equilibrium_Check, SiRunsWriteTheMessageBlockFirst) {
 
 TEST_F(Equilibrium_Check, SummaryOrStiffnessRunsOmitOnlyTheVerificationLine) {
     for (const bool summary_only : {true, false}) {
-        b_PrintSummaryOnly = summary_only;
-        b_ComputeKmatrix = !summary_only;
+        options_values.b_PrintSummaryOnly = summary_only;
+        options_values.b_ComputeKmatrix = !summary_only;
         {
             Channel_Capture cap;
             Solve_Layered(1);
@@ -125,8 +125,8 @@ TEST_F(Equilibrium_Check, ImbalanceOfExactlyTheLimitIsWithinIt) {
         Set_Up_Reference_Pile(40);
         Set_Head(i_BC_Shear_Moment, 0.0, m);
         Walk_Down_Pile(1);
-        EXPECT_EQ(Moment_Imbalance_Max, m);
-        EXPECT_EQ(i_Node_Max_Moment_Imbalance, 3);
+        EXPECT_EQ(equilibrium_values.Moment_Imbalance_Max, m);
+        EXPECT_EQ(equilibrium_values.i_Node_Max_Moment_Imbalance, 3);
         if (m == 1.0) {
             EXPECT_EQ(cap.Report(), Verified);
         } else {
@@ -140,7 +140,7 @@ TEST_F(Equilibrium_Check, WithoutTheReportFlagAFailureWritesNothing) {
     Solve_Layered(1);
     Spoil_Node(30);
     Walk_Down_Pile(0);
-    EXPECT_GT(std::fabs(Moment_Imbalance_Max), 1.0);
+    EXPECT_GT(std::fabs(equilibrium_values.Moment_Imbalance_Max), 1.0);
     EXPECT_EQ(cap.Report(), "");
     EXPECT_EQ(cap.Messages(), "");
 }

@@ -27,9 +27,9 @@ protected:
     void SetUp() override {
         test::Report_Test::SetUp();
         LRFD_Load_Factor.fill(0.0);
-        Pile_Batter_Angle = 0.0;
+        other_blocks_values.Pile_Batter_Angle = 0.0;
         // Two loads: DL (H 1000, M 300, V 5000) and LL (H 2000, M 0, V 1000).
-        i_Num_LRFD_Loads = 2;
+        loading_values.i_Num_LRFD_Loads = 2;
         const double values[2][3] = {{1000.0, 300.0, 5000.0}, {2000.0, 0.0, 1000.0}};
         for (int j = 1; j <= 2; ++j) {
             i_LRFD_Load_Type(j) = j;
@@ -37,7 +37,7 @@ protected:
             for (int m = 1; m <= 3; ++m) LRFD_Load_Value(m, j) = values[j - 1][m - 1];
         }
         // 1: DL only; 2: 1.2 DL + 1.6 LL.
-        i_Num_LRFD_Combinations = 2;
+        loading_values.i_Num_LRFD_Combinations = 2;
         LRFD_Load_Factor(1, 1) = 1.0;
         LRFD_Load_Factor(1, 2) = 1.2;
         LRFD_Load_Factor(2, 2) = 1.6;
@@ -47,9 +47,9 @@ protected:
         }
     }
     void TearDown() override {
-        Pile_Batter_Angle = 0.0;
-        i_Num_LRFD_Loads = i_Num_LRFD_Combinations = 0;
-        i_Number_of_Thrusts = 0;
+        other_blocks_values.Pile_Batter_Angle = 0.0;
+        loading_values.i_Num_LRFD_Loads = loading_values.i_Num_LRFD_Combinations = 0;
+        loading_values.i_Number_of_Thrusts = 0;
         test::Report_Test::TearDown();
     }
     std::vector<std::string> Factor() {
@@ -61,9 +61,9 @@ protected:
 
 TEST_F(LRFD_Factoring, BatterTurnsHeadLoadsIntoPileAxes) {
     const double batter = 10.0 * 3.14159265358979323846 / 180.0;
-    Pile_Batter_Angle = batter;
+    other_blocks_values.Pile_Batter_Angle = batter;
     const auto lines = Factor();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const double c = std::cos(batter), s = std::sin(batter);
     const double H[2] = {1000.0, 1.2 * 1000.0 + 1.6 * 2000.0}, V[2] = {5000.0, 1.2 * 5000.0 + 1.6 * 1000.0};
     const double M[2] = {300.0, 360.0};
@@ -75,7 +75,7 @@ TEST_F(LRFD_Factoring, BatterTurnsHeadLoadsIntoPileAxes) {
     EXPECT_NE(Line_With(lines, "Pile PileBatter =  10.000 degrees"), "");
     EXPECT_NE(Line_With(lines, "   T(2,1) = -Sin(PileBatter) =  -0.1736   T(2,2) = Cos(PileBatter) =   0.9848"), "");
     // The thrusts come from the transformed axial forces, in kips, ascending.
-    ASSERT_EQ(i_Number_of_LRFD_Thrusts, 2);
+    ASSERT_EQ(lrfd_values.i_Number_of_LRFD_Thrusts, 2);
     EXPECT_NEAR(LRFD_Thrust_List(1), Factored_Axial(1) / 1000.0, 1e-12);
     EXPECT_NEAR(LRFD_Thrust_List(2), Factored_Axial(2) / 1000.0, 1e-12);
     EXPECT_EQ(Thrust_List(2), LRFD_Thrust_List(2));
@@ -84,8 +84,8 @@ TEST_F(LRFD_Factoring, BatterTurnsHeadLoadsIntoPileAxes) {
 }
 
 TEST_F(LRFD_Factoring, VerticalPileAndNarrowEcho) {
-    b_PrintNarrowReport = true;
-    Pile_Batter_Angle = 1e-7;  // within 1e-6 rad of vertical: no transformation
+    options_values.b_PrintNarrowReport = true;
+    other_blocks_values.Pile_Batter_Angle = 1e-7;  // within 1e-6 rad of vertical: no transformation
     const auto lines = Factor();
     EXPECT_DOUBLE_EQ(Factored_Shear(2), 4400.0);
     EXPECT_DOUBLE_EQ(Factored_Axial(2), 7600.0);

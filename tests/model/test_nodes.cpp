@@ -33,19 +33,19 @@ void Set_Points(std::initializer_list<Point> points) {
         Pile_Point_Props(p, i_Prop_E) = q.E;
         Pile_Point_Props(p, i_Prop_A) = q.A;
     }
-    i_Number_of_Pile_Points = p;
-    i_Number_of_Sections = p / 2;
-    for (int k = 1; k <= i_Number_of_Sections; ++k) Pile_Sections(k).i_Section_Type = 0;
-    Pile_Length = X_Pile_Point(p);
+    sections_values.i_Number_of_Pile_Points = p;
+    sections_values.i_Number_of_Sections = p / 2;
+    for (int k = 1; k <= sections_values.i_Number_of_Sections; ++k) Pile_Sections(k).i_Section_Type = 0;
+    sections_values.Pile_Length = X_Pile_Point(p);
 }
 
 class Nodes_Fixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        i_Error_Number = 0;
-        Pile_Batter_Angle = 0.0;
+        errors_values.i_Error_Number = 0;
+        other_blocks_values.Pile_Batter_Angle = 0.0;
     }
-    void TearDown() override { i_Error_Number = 0; }
+    void TearDown() override { errors_values.i_Error_Number = 0; }
 };
 
 using Nodes_Placement = Nodes_Fixture;
@@ -54,11 +54,11 @@ TEST_F(Nodes_Placement, IncrementsGiveNodesWithTheTipExactlyAtTheLength) {
     // Lengths whose n-th part does not add back to the length exactly.
     for (const double L : {1200.0, 1000.1, 7.3, 0.3}) {
         for (const int n : {40, 77, 500}) {
-            Pile_Length = L;
-            i_NumberPileIncrements = n;
+            sections_values.Pile_Length = L;
+            options_values.i_NumberPileIncrements = n;
             Place_Pile_Nodes();
-            ASSERT_EQ(i_Number_of_Nodes, n + 1);
-            EXPECT_EQ(Increment_Length, L / n);
+            ASSERT_EQ(nodes_values.i_Number_of_Nodes, n + 1);
+            EXPECT_EQ(nodes_values.Increment_Length, L / n);
             EXPECT_EQ(X_Node(1), 0.0);
             EXPECT_EQ(X_Node(n + 1), L) << "L " << L << " n " << n;
             EXPECT_EQ(X_Node(n / 2 + 1), (n / 2) * (L / n));
@@ -67,9 +67,9 @@ TEST_F(Nodes_Placement, IncrementsGiveNodesWithTheTipExactlyAtTheLength) {
 }
 
 TEST_F(Nodes_Placement, VerticalDepthsFollowTheBatter) {
-    Pile_Length = 400.0;
-    i_NumberPileIncrements = 40;
-    Pile_Batter_Angle = 0.2;
+    sections_values.Pile_Length = 400.0;
+    options_values.i_NumberPileIncrements = 40;
+    other_blocks_values.Pile_Batter_Angle = 0.2;
     X_Node_Vertical.fill(-1.0);
     Place_Pile_Nodes_Along_Axis();
     EXPECT_EQ(X_Node_Vertical(21), -1.0);  // the placement before the cases leaves them
@@ -85,13 +85,13 @@ TEST_F(Nodes_Placement, IncrementsOrLengthOutsideTheirBoundsStopTheRun) {
     };
     for (const Bad bad : {Bad{39, 100.0}, Bad{501, 100.0}, Bad{0, 100.0}, Bad{40, 0.0}, Bad{40, -5.0}}) {
         Channel_Capture cap;
-        i_Error_Number = 0;
-        i_Number_of_Nodes = 41;
-        Pile_Length = bad.L;
-        i_NumberPileIncrements = bad.n;
+        errors_values.i_Error_Number = 0;
+        nodes_values.i_Number_of_Nodes = 41;
+        sections_values.Pile_Length = bad.L;
+        options_values.i_NumberPileIncrements = bad.n;
         Place_Pile_Nodes();
-        EXPECT_EQ(i_Error_Number, 212) << bad.n << " " << bad.L;
-        EXPECT_EQ(i_Number_of_Nodes, 41);
+        EXPECT_EQ(errors_values.i_Error_Number, 212) << bad.n << " " << bad.L;
+        EXPECT_EQ(nodes_values.i_Number_of_Nodes, 41);
         EXPECT_NE(cap.Report().find("**** Runtime Error No. 12 ****"), std::string::npos);
     }
 }
@@ -147,11 +147,11 @@ TEST_F(Nodes_Properties, PointsBoundariesAndInterpolation) {
     for (const Case& c : cases) {
         double x = c.x;
         Pile_Props_at_Depth_X(x);
-        EXPECT_DOUBLE_EQ(B_at_Depth, c.b) << "x " << c.x;
-        EXPECT_DOUBLE_EQ(D_at_Depth, c.D) << "x " << c.x;
-        EXPECT_DOUBLE_EQ(I_at_Depth, c.I) << "x " << c.x;
-        EXPECT_DOUBLE_EQ(A_at_Depth, c.A) << "x " << c.x;
-        EXPECT_DOUBLE_EQ(EI_at_Depth, c.EI) << "x " << c.x;
+        EXPECT_DOUBLE_EQ(nodes_values.B_at_Depth, c.b) << "x " << c.x;
+        EXPECT_DOUBLE_EQ(nodes_values.D_at_Depth, c.D) << "x " << c.x;
+        EXPECT_DOUBLE_EQ(nodes_values.I_at_Depth, c.I) << "x " << c.x;
+        EXPECT_DOUBLE_EQ(nodes_values.A_at_Depth, c.A) << "x " << c.x;
+        EXPECT_DOUBLE_EQ(nodes_values.EI_at_Depth, c.EI) << "x " << c.x;
     }
 }
 
@@ -159,8 +159,8 @@ TEST_F(Nodes_Properties, StiffnessVariesAsTheProductOfModulusAndInertia) {
     Set_Points({{0.0, 24.0, 24.0, 1000.0, 1.0e7, 400.0}, {100.0, 24.0, 24.0, 3000.0, 3.0e7, 400.0}});
     double x = 50.0;
     Pile_Props_at_Depth_X(x);
-    EXPECT_DOUBLE_EQ(EI_at_Depth, (1.0e10 + 9.0e10) / 2.0);  // not E(x) I(x) = 2e7 x 2000
-    EXPECT_NE(EI_at_Depth, 2.0e7 * 2000.0);
+    EXPECT_DOUBLE_EQ(nodes_values.EI_at_Depth, (1.0e10 + 9.0e10) / 2.0);  // not E(x) I(x) = 2e7 x 2000
+    EXPECT_NE(nodes_values.EI_at_Depth, 2.0e7 * 2000.0);
 }
 
 // Elastic sections whose dimensions change over their length: width, area and inertia
@@ -193,10 +193,10 @@ TEST_F(Nodes_Elastic_Shape, TaperedCircleFollowsItsDiameter) {
         double x = x0;
         const double d = 24.0 + 0.12 * x0;
         Pile_Props_at_Depth_X(x);
-        EXPECT_NEAR(B_at_Depth, d, 1e-12 * d) << "x " << x0;
-        EXPECT_NEAR(A_at_Depth, area(d), 1e-12 * area(d)) << "x " << x0;
-        EXPECT_NEAR(I_at_Depth, inertia(d), 1e-12 * inertia(d)) << "x " << x0;
-        EXPECT_NEAR(EI_at_Depth, 29.0e6 * inertia(d), 1e-12 * 29.0e6 * inertia(d)) << "x " << x0;
+        EXPECT_NEAR(nodes_values.B_at_Depth, d, 1e-12 * d) << "x " << x0;
+        EXPECT_NEAR(nodes_values.A_at_Depth, area(d), 1e-12 * area(d)) << "x " << x0;
+        EXPECT_NEAR(nodes_values.I_at_Depth, inertia(d), 1e-12 * inertia(d)) << "x " << x0;
+        EXPECT_NEAR(nodes_values.EI_at_Depth, 29.0e6 * inertia(d), 1e-12 * 29.0e6 * inertia(d)) << "x " << x0;
     }
 }
 
@@ -217,8 +217,8 @@ TEST_F(Nodes_Elastic_Shape, TaperedPipeKeepsItsWallRatio) {
         double x = x0;
         const double d = 24.0 + 0.12 * x0, t = d / 48.0;
         Pile_Props_at_Depth_X(x);
-        EXPECT_NEAR(A_at_Depth, area(d, t), 1e-9 * area(d, t)) << "x " << x0;
-        EXPECT_NEAR(I_at_Depth, inertia(d, t), 1e-9 * inertia(d, t)) << "x " << x0;
+        EXPECT_NEAR(nodes_values.A_at_Depth, area(d, t), 1e-9 * area(d, t)) << "x " << x0;
+        EXPECT_NEAR(nodes_values.I_at_Depth, inertia(d, t), 1e-9 * inertia(d, t)) << "x " << x0;
     }
 }
 
@@ -234,11 +234,11 @@ TEST_F(Nodes_Elastic_Shape, TaperedRectangleOfConstantDepth) {
     s.EP_Inertia_Bottom = 2000.0;
     double x = 50.0;
     Pile_Props_at_Depth_X(x);
-    EXPECT_DOUBLE_EQ(B_at_Depth, 18.0);
+    EXPECT_DOUBLE_EQ(nodes_values.B_at_Depth, 18.0);
     // Heights are formed at the width of x: A_top / 18 .. A_bottom / 18, interpolated, times 18.
-    EXPECT_NEAR(A_at_Depth, 180.0, 1e-9);
+    EXPECT_NEAR(nodes_values.A_at_Depth, 180.0, 1e-9);
     const double h = (std::cbrt(12.0 * 1000.0 / 18.0) + std::cbrt(12.0 * 2000.0 / 18.0)) / 2.0;
-    EXPECT_NEAR(I_at_Depth, 18.0 * h * h * h / 12.0, 1e-9);
+    EXPECT_NEAR(nodes_values.I_at_Depth, 18.0 * h * h * h / 12.0, 1e-9);
 }
 
 // With the points as the section reader fills them, a tapered section gives its input
@@ -277,10 +277,11 @@ TEST_F(Nodes_Elastic_Shape, TaperedSectionsReturnTheirInputValuesAtBothEnds) {
             double x = 100.0 * end;
             Pile_Props_at_Depth_X(x);
             const double tol = 1e-13;
-            EXPECT_NEAR(B_at_Depth, b[end], tol * b[end]) << "shape " << c.shape << " end " << end;
-            EXPECT_NEAR(A_at_Depth, A[end], tol * A[end]) << "shape " << c.shape << " end " << end;
-            EXPECT_NEAR(I_at_Depth, I[end], tol * I[end]) << "shape " << c.shape << " end " << end;
-            EXPECT_NEAR(EI_at_Depth, 29.0e6 * I[end], tol * 29.0e6 * I[end]) << "shape " << c.shape << " end " << end;
+            EXPECT_NEAR(nodes_values.B_at_Depth, b[end], tol * b[end]) << "shape " << c.shape << " end " << end;
+            EXPECT_NEAR(nodes_values.A_at_Depth, A[end], tol * A[end]) << "shape " << c.shape << " end " << end;
+            EXPECT_NEAR(nodes_values.I_at_Depth, I[end], tol * I[end]) << "shape " << c.shape << " end " << end;
+            EXPECT_NEAR(nodes_values.EI_at_Depth, 29.0e6 * I[end], tol * 29.0e6 * I[end])
+                << "shape " << c.shape << " end " << end;
         }
     }
 }
@@ -294,13 +295,13 @@ TEST_F(Nodes_Elastic_Shape, HPilesAndEmbeddedPole) {
     s.EP_Inertia_Bottom = 999.0;  // an H-pile is prismatic whatever is given below
     double x = 40.0;
     Pile_Props_at_Depth_X(x);
-    EXPECT_EQ(B_at_Depth, 10.2);
-    EXPECT_EQ(I_at_Depth, 271.0);
-    EXPECT_EQ(EI_at_Depth, 29.0e6 * 271.0);
+    EXPECT_EQ(nodes_values.B_at_Depth, 10.2);
+    EXPECT_EQ(nodes_values.I_at_Depth, 271.0);
+    EXPECT_EQ(nodes_values.EI_at_Depth, 29.0e6 * 271.0);
 
     s.i_Elastic_Shape = 5;  // weak axis: the section depth faces the soil
     Pile_Props_at_Depth_X(x);
-    EXPECT_EQ(B_at_Depth, 9.7);
+    EXPECT_EQ(nodes_values.B_at_Depth, 9.7);
 
     s.i_Elastic_Shape = 6;  // pole of 12 in in a 30 in hole
     s.EP_Width_Top = s.EP_Width_Bottom = 12.0;
@@ -308,10 +309,10 @@ TEST_F(Nodes_Elastic_Shape, HPilesAndEmbeddedPole) {
     s.EP_Inertia_Bottom = s.EP_Inertia_Top;
     Pile_Point_Props(1, i_Prop_I) = Pile_Point_Props(2, i_Prop_I) = 1017.9;
     Pile_Props_at_Depth_X(x);
-    EXPECT_EQ(B_at_Depth, 30.0);
-    EXPECT_EQ(D_at_Depth, 12.0);
-    EXPECT_EQ(I_at_Depth, 1017.9);
-    EXPECT_EQ(EI_at_Depth, 29.0e6 * 1017.9);
+    EXPECT_EQ(nodes_values.B_at_Depth, 30.0);
+    EXPECT_EQ(nodes_values.D_at_Depth, 12.0);
+    EXPECT_EQ(nodes_values.I_at_Depth, 1017.9);
+    EXPECT_EQ(nodes_values.EI_at_Depth, 29.0e6 * 1017.9);
 
     // A tapered pole: the inertia runs straight between the points and the stiffness
     // follows it at the section's modulus; the top width and the hole stay.
@@ -320,10 +321,10 @@ TEST_F(Nodes_Elastic_Shape, HPilesAndEmbeddedPole) {
     Pile_Point_Props(2, i_Prop_I) = 2000.0;
     Pile_Point_Props(1, i_Prop_E) = Pile_Point_Props(2, i_Prop_E) = 1.0;
     Pile_Props_at_Depth_X(x);
-    EXPECT_EQ(B_at_Depth, 30.0);
-    EXPECT_EQ(D_at_Depth, 12.0);
-    EXPECT_DOUBLE_EQ(I_at_Depth, 1400.0);
-    EXPECT_DOUBLE_EQ(EI_at_Depth, 29.0e6 * 1400.0);
+    EXPECT_EQ(nodes_values.B_at_Depth, 30.0);
+    EXPECT_EQ(nodes_values.D_at_Depth, 12.0);
+    EXPECT_DOUBLE_EQ(nodes_values.I_at_Depth, 1400.0);
+    EXPECT_DOUBLE_EQ(nodes_values.EI_at_Depth, 29.0e6 * 1400.0);
 }
 
 using Nodes_Sections = Nodes_Fixture;
@@ -332,9 +333,9 @@ TEST_F(Nodes_Sections, NodeOnABoundaryBelongsToTheUpperSection) {
     // 40 increments of 30: node 11 lies exactly on the boundary at 300.
     Set_Points({{0.0, 1, 1, 1, 1, 1}, {300.0, 1, 1, 1, 1, 1}, {300.0, 1, 1, 1, 1, 1}, {600.0, 1, 1, 1, 1, 1},
                 {600.0, 1, 1, 1, 1, 1}, {1200.0, 1, 1, 1, 1, 1}});
-    i_NumberPileIncrements = 40;
+    options_values.i_NumberPileIncrements = 40;
     Place_Pile_Nodes();
-    int N = i_Number_of_Nodes;
+    int N = nodes_values.i_Number_of_Nodes;
     Assign_Nodes_To_Sections(N);
     EXPECT_EQ(i_Section_of_Node(11), 1);
     EXPECT_EQ(i_Section_of_Node(12), 2);
@@ -351,9 +352,9 @@ TEST_F(Nodes_Sections, SectionWithoutNodeGetsAnEmptyRange) {
     // Section 2 (300..310) lies between nodes 11 (300) and 12 (330).
     Set_Points({{0.0, 1, 1, 1, 1, 1}, {300.0, 1, 1, 1, 1, 1}, {300.0, 1, 1, 1, 1, 1}, {310.0, 1, 1, 1, 1, 1},
                 {310.0, 1, 1, 1, 1, 1}, {1200.0, 1, 1, 1, 1, 1}});
-    i_NumberPileIncrements = 40;
+    options_values.i_NumberPileIncrements = 40;
     Place_Pile_Nodes();
-    int N = i_Number_of_Nodes;
+    int N = nodes_values.i_Number_of_Nodes;
     Assign_Nodes_To_Sections(N);
     EXPECT_EQ(i_Section_of_Node(12), 3);
     EXPECT_EQ(i_First_Node_of_Section(2), 12);
@@ -365,9 +366,9 @@ TEST_F(Nodes_Sections, SectionWithoutNodeGetsAnEmptyRange) {
 TEST_F(Nodes_Sections, OneSectionHoldsEveryNode) {
     Set_Points({{0.0, 1, 1, 1, 1, 1}, {500.0, 1, 1, 1, 1, 1}});
     i_Section_of_Node.fill(7);
-    i_NumberPileIncrements = 100;
+    options_values.i_NumberPileIncrements = 100;
     Place_Pile_Nodes();
-    int N = i_Number_of_Nodes;
+    int N = nodes_values.i_Number_of_Nodes;
     Assign_Nodes_To_Sections(N);
     for (int j = 1; j <= i_Max_Node_Slots; ++j) ASSERT_EQ(i_Section_of_Node(j), 1) << j;
     EXPECT_EQ(i_First_Node_of_Section(1), 1);

@@ -19,28 +19,28 @@
 namespace varek::test {
 
 inline void Reset_Report_Options(int units = 1) {
-    IUNITS = units;
+    options_values.IUNITS = units;
     Set_Unit_Labels(units);
-    Decimal_Mode = "POINT";
-    i_Analysis_Type = i_Analysis_Type_Pile;
-    b_UseLRFD = false;
-    b_Loading_CYCLIC = false;
-    rd_Number_of_Cycles = 0.0;
-    b_UsePYModifiers = false;
-    i_Num_PY_Modifiers = 0;
-    b_UseTipShear = false;
-    b_UseDistributedLoading_ONE = b_UseDistributedLoading_ALL = false;
-    b_UseSoilMovement_ONE = b_UseSoilMovement_ALL = false;
-    b_ComputeKmatrix = b_ComputePushover = b_ComputePileBuckling = false;
-    i_NumberPileIncrements = 100;
-    i_IterationsLimit = 100;
-    rd_MaxDeflectionLimit = 100.0;
-    rd_ConvergenceTolerance = 1e-5;
-    ib_PrintPYCurves = 0;
-    b_PrintSummaryOnly = false;
-    i_PrintIncrement = 1;
-    b_PrintNarrowReport = false;
-    i_Error_Number = 0;
+    run_call_values.Decimal_Mode = "POINT";
+    options_values.i_Analysis_Type = i_Analysis_Type_Pile;
+    options_values.b_UseLRFD = false;
+    options_values.b_Loading_CYCLIC = false;
+    options_values.rd_Number_of_Cycles = 0.0;
+    options_values.b_UsePYModifiers = false;
+    options_values.i_Num_PY_Modifiers = 0;
+    options_values.b_UseTipShear = false;
+    options_values.b_UseDistributedLoading_ONE = options_values.b_UseDistributedLoading_ALL = false;
+    options_values.b_UseSoilMovement_ONE = options_values.b_UseSoilMovement_ALL = false;
+    options_values.b_ComputeKmatrix = options_values.b_ComputePushover = options_values.b_ComputePileBuckling = false;
+    options_values.i_NumberPileIncrements = 100;
+    options_values.i_IterationsLimit = 100;
+    options_values.rd_MaxDeflectionLimit = 100.0;
+    options_values.rd_ConvergenceTolerance = 1e-5;
+    options_values.ib_PrintPYCurves = 0;
+    options_values.b_PrintSummaryOnly = false;
+    options_values.i_PrintIncrement = 1;
+    options_values.b_PrintNarrowReport = false;
+    errors_values.i_Error_Number = 0;
 }
 
 // The option set and input counts as the library holds them when it is loaded. A
@@ -48,17 +48,17 @@ inline void Reset_Report_Options(int units = 1) {
 // option it does not name: so each report test leaves them as it found them.
 inline void Restore_Load_Time_State() {
     Reset_Report_Options(0);
-    IUNITS = 0;
-    i_Analysis_Type = 0;
-    i_NumberPileIncrements = 0;
-    i_IterationsLimit = 0;
-    rd_MaxDeflectionLimit = 0.0;
-    rd_ConvergenceTolerance = 0.0;
-    i_PrintIncrement = 0;
-    i_Number_of_Input_Load_Cases = 0;
-    i_Number_of_Layers = 0;
-    i_Number_of_Pile_Points = 0;
-    i_Number_of_Sections = 0;
+    options_values.IUNITS = 0;
+    options_values.i_Analysis_Type = 0;
+    options_values.i_NumberPileIncrements = 0;
+    options_values.i_IterationsLimit = 0;
+    options_values.rd_MaxDeflectionLimit = 0.0;
+    options_values.rd_ConvergenceTolerance = 0.0;
+    options_values.i_PrintIncrement = 0;
+    loading_values.i_Number_of_Input_Load_Cases = 0;
+    soil_layers_values.i_Number_of_Layers = 0;
+    sections_values.i_Number_of_Pile_Points = 0;
+    sections_values.i_Number_of_Sections = 0;
 }
 
 // Base of the report test suites: a clean US customary option set on entry, the

@@ -47,7 +47,7 @@ TEST_F(Report_Buckling_Control, EachHeadCondition) {
     };
     for (const Case& c : cases) {
         test::Reset_Report_Options(c.units);
-        i_Buckling_Head_Condition = c.condition;
+        other_blocks_values.i_Buckling_Head_Condition = c.condition;
         i_Buckling_Loads = 20;
         Buckling_Head_Shear = 10000.0;
         Buckling_Head_Moment = 2.0e6;
@@ -63,7 +63,7 @@ TEST_F(Report_Buckling_Control, EachHeadCondition) {
         for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(lines[5 + i], c.lines[i]) << c.condition;
         for (std::size_t i = 5 + c.lines.size(); i < lines.size(); ++i) EXPECT_EQ(lines[i], "");
     }
-    i_Buckling_Head_Condition = 0;
+    other_blocks_values.i_Buckling_Head_Condition = 0;
 }
 
 }  // namespace

@@ -48,16 +48,16 @@ void Solve_Reference_Pile(int increments) {
     Pile_Sections(1).EP_Inertia_Top = Pile_Sections(1).EP_Inertia_Bottom = 1.0e4;
     Pile_Sections(1).EP_Area_Top = Pile_Sections(1).EP_Area_Bottom = 452.0;
     Y_Soil_Node.fill(0.0);
-    Pt_BC = H;
-    i_Current_Load_Case = 1;
-    i_Number_of_Input_Load_Cases = 1;
+    case_state_values.Pt_BC = H;
+    run_call_values.i_Current_Load_Case = 1;
+    loading_values.i_Number_of_Input_Load_Cases = 1;
     i_Load_Type(1) = 1;
     Load_Value1(1) = H;
     Load_Value2(1) = 0.0;
     Axial_Load_Case(1) = 0.0;
     int iteration = 1;
     Solve_Pile_Equations(iteration);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
 }
 
 struct Case_Output {
@@ -110,8 +110,9 @@ TEST_F(Report_Case_Results, ReferencePileMeetsItsClosedForm) {
     EXPECT_DOUBLE_EQ(P_Node_Case(11, 1), -Es * Y_Node(11));
     // The head shear balances the soil reactions (trapezoid rule over the nodes).
     double reaction = 0.0;
-    for (int i = 1; i <= i_Number_of_Nodes; ++i)
-        reaction += P_Node(i) * Increment_Length * (i == 1 || i == i_Number_of_Nodes ? 0.5 : 1.0);
+    for (int i = 1; i <= nodes_values.i_Number_of_Nodes; ++i)
+        reaction +=
+            P_Node(i) * nodes_values.Increment_Length * (i == 1 || i == nodes_values.i_Number_of_Nodes ? 0.5 : 1.0);
     EXPECT_NEAR(reaction, -H, 1e-6 * H);
 
     // A sound solution passes the equilibrium check, called for every node and past the tip.
@@ -137,8 +138,8 @@ TEST_F(Report_Case_Results, NodalTableWidthsAndPrintingIncrement) {
     };
     for (const Case& c : cases) {
         Solve_Reference_Pile(100);
-        b_PrintNarrowReport = c.narrow;
-        i_PrintIncrement = c.increment;
+        options_values.b_PrintNarrowReport = c.narrow;
+        options_values.i_PrintIncrement = c.increment;
         const Case_Output out = Report_Case(1);
         // The rows sit between the underline (three lines below the name row) and the
         // first empty line after it.
@@ -178,9 +179,10 @@ TEST_F(Report_Case_Results, TableAndNoteFollowAnalysisAndSectionTypes) {
     };
     for (const Case& c : cases) {
         Solve_Reference_Pile(100);
-        i_Analysis_Type = c.analysis_type;
-        i_Number_of_Sections = static_cast<int>(c.section_types.size());
-        for (int s = 1; s <= i_Number_of_Sections; ++s) Pile_Sections(s).i_Section_Type = c.section_types[s - 1];
+        options_values.i_Analysis_Type = c.analysis_type;
+        sections_values.i_Number_of_Sections = static_cast<int>(c.section_types.size());
+        for (int s = 1; s <= sections_values.i_Number_of_Sections; ++s)
+            Pile_Sections(s).i_Section_Type = c.section_types[s - 1];
         const Case_Output out = Report_Case(1);
         EXPECT_EQ(Line_With(out.report, "   Depth    Deflect.") != "", c.table);
         EXPECT_EQ(Line_With(out.report, one_line) != "", c.note == &one_line);
@@ -199,8 +201,8 @@ TEST_F(Report_Case_Results, CaseWithoutMomentsReportsItsExtremesAtTheHead) {
     Solve_Reference_Pile(100);
     Case_Output out = Report_Case(1);
     EXPECT_DOUBLE_EQ(Summary_Value(out.report, "Depth of maximum bending moment "), 10.0);
-    for (int i = 1; i <= i_Number_of_Nodes + 1; ++i) Y_Node(i) = 0.0;
-    Y_Head_Imag_1 = Y_Head_Imag_2 = 0.0;
+    for (int i = 1; i <= nodes_values.i_Number_of_Nodes + 1; ++i) Y_Node(i) = 0.0;
+    nodes_values.Y_Head_Imag_1 = nodes_values.Y_Head_Imag_2 = 0.0;
     out = Report_Case(2);
     EXPECT_EQ(Summary_Value(out.report, "Maximum bending moment "), 0.0);
     EXPECT_EQ(Summary_Value(out.report, "Depth of maximum bending moment "), 0.0);
@@ -212,13 +214,13 @@ TEST_F(Report_Case_Results, CaseWithoutMomentsReportsItsExtremesAtTheHead) {
 TEST_F(Report_Case_Results, SectionExtremesAreTakenOverTheSectionNodesOnly) {
     // Upper half of the pile in section 1, lower half in section 2.
     Solve_Reference_Pile(100);
-    i_Number_of_Sections = 2;
+    sections_values.i_Number_of_Sections = 2;
     Pile_Sections(2).i_Section_Type = 11;
-    for (int b = 1; b <= i_Number_of_Nodes; ++b) i_Section_of_Node(b) = b <= 51 ? 1 : 2;
+    for (int b = 1; b <= nodes_values.i_Number_of_Nodes; ++b) i_Section_of_Node(b) = b <= 51 ? 1 : 2;
     for (int s = 1; s <= 2; ++s) M_Max_Section(s, 1) = V_Max_Section(s, 1) = 0.0;
     Report_Case(1);
     for (int s = 1; s <= 2; ++s) {
-        const int first = s == 1 ? 1 : 52, last = s == 1 ? 51 : i_Number_of_Nodes;
+        const int first = s == 1 ? 1 : 52, last = s == 1 ? 51 : nodes_values.i_Number_of_Nodes;
         int at = first;
         double v = 0.0;
         for (int b = first; b <= last; ++b) {
@@ -272,8 +274,8 @@ TEST_F(Report_Case_Results, PlotRecordsOfTheCase) {
 TEST_F(Report_Case_Results, TinyValuesAreWrittenAsZero) {
     Solve_Reference_Pile(100);
     // A deflection below 1e-20 along a straight pile: every result nearly vanishes.
-    for (int i = 1; i <= i_Number_of_Nodes + 1; ++i) Y_Node(i) = 1e-25;
-    Y_Head_Imag_1 = Y_Head_Imag_2 = 1e-25;
+    for (int i = 1; i <= nodes_values.i_Number_of_Nodes + 1; ++i) Y_Node(i) = 1e-25;
+    nodes_values.Y_Head_Imag_1 = nodes_values.Y_Head_Imag_2 = 1e-25;
     const Case_Output out = Report_Case(1);
     double x, y, m, v, p, ei;
     ASSERT_EQ(std::sscanf(out.plot[1].substr(0, 90).c_str(), "%15lf%15lf%15lf%15lf%15lf%15lf", &x, &y, &m, &v, &p, &ei),
@@ -287,7 +289,7 @@ TEST_F(Report_Case_Results, TinyValuesAreWrittenAsZero) {
 
 TEST_F(Report_Case_Results, SummaryOnlyWritesNothingOnTheReportButRecordsEverything) {
     Solve_Reference_Pile(100);
-    b_PrintSummaryOnly = true;
+    options_values.b_PrintSummaryOnly = true;
     Y_Top_Case(1) = 0.0;
     const Case_Output out = Report_Case(1);
     EXPECT_TRUE(out.report.empty()) << out.report.front();
@@ -306,7 +308,7 @@ TEST_F(Report_Case_Results, ZeroDeflectionPointsCountSignChanges) {
     };
     for (const Case& c : cases) {
         Solve_Reference_Pile(100);
-        for (int i = 1; i <= i_Number_of_Nodes + 1; ++i) Y_Node(i) = 0.0;
+        for (int i = 1; i <= nodes_values.i_Number_of_Nodes + 1; ++i) Y_Node(i) = 0.0;
         for (std::size_t i = 0; i < c.y.size(); ++i) Y_Node(static_cast<int>(i) + 1) = c.y[i];
         const Case_Output out = Report_Case(1);
         EXPECT_EQ(Summary_Value(out.report, "Number of zero deflection points "), c.crossings);
@@ -366,7 +368,7 @@ TEST_F(Report_Case_Results, PileHeadBlockByLoadType) {
 
 TEST_F(Report_Case_Results, LrfdTitleNamesTheCombination) {
     Solve_Reference_Pile(100);
-    b_UseLRFD = true;
+    options_values.b_UseLRFD = true;
     LRFD_Combination_Name(1) = "1.2 D + 1.6 L";
     const Case_Output out = Report_Case(1);
     EXPECT_NE(Line_With(out.report, "                 for Lateral Loading for LRFD Load Case Number 1"), "");

@@ -24,17 +24,17 @@ void Sound_Input() {
     test::Reset_Report_Options();
     for (int i = 1; i <= 5; ++i) Title_Line(i) = "";
     Title_Line(1) = "Echo test";
-    i_Number_of_Pile_Points = 2;
+    sections_values.i_Number_of_Pile_Points = 2;
     for (int i = 1; i <= 2; ++i) Pile_Point_Props(i, i_Prop_b) = 24.0;  // diameters pass their check
-    Pile_Length = 50.0;
-    i_Number_of_Layers = 1;
+    sections_values.Pile_Length = 50.0;
+    soil_layers_values.i_Number_of_Layers = 1;
     XLayerTop(1) = 0.0;
     XLayerBottom(1) = 60.0;
     X_Gamma_Point(1) = 0.0;
-    X_Ground_Surface = 0.0;
-    i_Number_of_Input_Load_Cases = 1;
-    Ground_Slope_Angle = 0.0;
-    Pile_Batter_Angle = 0.0;
+    soil_layers_values.X_Ground_Surface = 0.0;
+    loading_values.i_Number_of_Input_Load_Cases = 1;
+    other_blocks_values.Ground_Slope_Angle = 0.0;
+    other_blocks_values.Pile_Batter_Angle = 0.0;
 }
 
 struct Echo_Output {
@@ -48,7 +48,7 @@ Echo_Output Run_Echo() {
     Echo_Output out;
     out.report = cap.Report();
     out.messages = cap.Messages();
-    out.error = i_Error_Number;
+    out.error = errors_values.i_Error_Number;
     return out;
 }
 
@@ -75,7 +75,7 @@ TEST_F(Report_Echo, PilePointCountOutsideTwoToForty) {
     } cases[] = {{1, true}, {41, false}, {0, false}};
     for (const Case& c : cases) {
         Sound_Input();
-        i_Number_of_Pile_Points = c.count;
+        sections_values.i_Number_of_Pile_Points = c.count;
         const Echo_Output out = Run_Echo();
         EXPECT_EQ(out.error, 117) << c.count;
         const std::string first = "The number of points to define the pile properties is 2 to 40, not the input value of " +
@@ -102,7 +102,7 @@ TEST_F(Report_Echo, SoilProfileMustReachThePileTip) {
 
     // A run without any layer: the same error, and no read of layer 0.
     Sound_Input();
-    i_Number_of_Layers = 0;
+    soil_layers_values.i_Number_of_Layers = 0;
     out = Run_Echo();
     EXPECT_EQ(out.error, 118);
 
@@ -113,8 +113,8 @@ TEST_F(Report_Echo, SoilProfileMustReachThePileTip) {
 
     // Bending properties only: the soil profile is not checked.
     Sound_Input();
-    i_Analysis_Type = i_Analysis_Type_EIOnly;
-    i_Number_of_Layers = 0;
+    options_values.i_Analysis_Type = i_Analysis_Type_EIOnly;
+    soil_layers_values.i_Number_of_Layers = 0;
     out = Run_Echo();
     EXPECT_EQ(out.error, 0);
     EXPECT_NE(out.messages.find("Output of input data completed"), std::string::npos);
@@ -128,16 +128,16 @@ TEST_F(Report_Echo, FirstUnitWeightPointAtTheGroundSurface) {
     for (const Case& c : cases) {
         Sound_Input();
         X_Gamma_Point(1) = c.first_point;
-        X_Ground_Surface = c.ground;
+        soil_layers_values.X_Ground_Surface = c.ground;
         EXPECT_EQ(Run_Echo().error, c.error) << c.first_point << " against " << c.ground;
     }
 }
 
 TEST_F(Report_Echo, FirstPMultiplierDepthNotAboveTheGround) {
     Sound_Input();
-    X_Gamma_Point(1) = X_Ground_Surface = 2.0;
-    b_UsePYModifiers = true;
-    i_Num_PY_Modifiers = 1;
+    X_Gamma_Point(1) = soil_layers_values.X_Ground_Surface = 2.0;
+    options_values.b_UsePYModifiers = true;
+    options_values.i_Num_PY_Modifiers = 1;
     X_PY_Modifier(1) = 1.0;
     P_Multiplier(1) = Y_Multiplier(1) = 1.0;
     const Echo_Output out = Run_Echo();
@@ -162,8 +162,8 @@ TEST_F(Report_Echo, CyclesUnderCyclicLoading) {
     };
     for (const Case& c : cases) {
         Sound_Input();
-        b_Loading_CYCLIC = true;
-        rd_Number_of_Cycles = c.cycles;
+        options_values.b_Loading_CYCLIC = true;
+        options_values.rd_Number_of_Cycles = c.cycles;
         const Echo_Output out = Run_Echo();
         EXPECT_EQ(out.error, c.error) << c.cycles;
         EXPECT_NE(out.report.find(std::string("Number of cycles of loading = ") + c.shown + "\n"), std::string::npos)
@@ -182,8 +182,8 @@ TEST_F(Report_Echo, CyclesUnderCyclicLoading) {
 
 TEST_F(Report_Echo, DistributedLoadProfilesOfTwoPointsShowOnlyTheirCount) {
     Sound_Input();
-    b_UseDistributedLoading_ALL = true;
-    i_Number_of_Input_Load_Cases = 2;
+    options_values.b_UseDistributedLoading_ALL = true;
+    loading_values.i_Number_of_Input_Load_Cases = 2;
     i_Dist_Load_Points(1) = 2;
     i_Dist_Load_Points(2) = 3;
     for (int p = 1; p <= 3; ++p) {
@@ -201,16 +201,16 @@ TEST_F(Report_Echo, DistributedLoadProfilesOfTwoPointsShowOnlyTheirCount) {
 
 TEST_F(Report_Echo, ControlBlocksOfTheOptionalAnalyses) {
     Sound_Input();
-    b_ComputeKmatrix = true;
-    i_Kmatrix_Method = 2;
-    Kmatrix_Max_Deflection = 0.5;
-    Kmatrix_Max_Rotation = 0.002;
-    i_Kmatrix_Points = 11;
-    i_Kmatrix_Distribution = 1;
-    b_ComputePushover = true;
+    options_values.b_ComputeKmatrix = true;
+    other_blocks_values.i_Kmatrix_Method = 2;
+    other_blocks_values.Kmatrix_Max_Deflection = 0.5;
+    other_blocks_values.Kmatrix_Max_Rotation = 0.002;
+    other_blocks_values.i_Kmatrix_Points = 11;
+    other_blocks_values.i_Kmatrix_Distribution = 1;
+    options_values.b_ComputePushover = true;
     i_Pushover_Head_Fixity = 2;
     i_Pushover_Mode = 2;
-    i_Pushover_Points = 2;
+    other_blocks_values.i_Pushover_Points = 2;
     Pushover_User_Deflection(1) = 0.25;
     Pushover_User_Deflection(2) = 1.5;
     Echo_Output out = Run_Echo();
@@ -229,20 +229,20 @@ TEST_F(Report_Echo, ControlBlocksOfTheOptionalAnalyses) {
 
     // A method code outside 0 to 2 prints no method line; the other lines stay.
     Sound_Input();
-    b_ComputeKmatrix = true;
-    i_Kmatrix_Method = 3;
+    options_values.b_ComputeKmatrix = true;
+    other_blocks_values.i_Kmatrix_Method = 3;
     out = Run_Echo();
     EXPECT_EQ(out.report.find("Computation Method"), std::string::npos);
     EXPECT_NE(out.report.find("  Number of K-matrix points to generate"), std::string::npos);
 
     // Generated push-over points: their count, distribution and deflection range.
     Sound_Input();
-    b_ComputePushover = true;
+    options_values.b_ComputePushover = true;
     i_Pushover_Head_Fixity = 0;
     i_Pushover_Mode = 1;
-    i_Pushover_Points = 10;
-    Pushover_Min_Deflection = 0.1;
-    Pushover_Max_Deflection = 2.0;
+    other_blocks_values.i_Pushover_Points = 10;
+    other_blocks_values.Pushover_Min_Deflection = 0.1;
+    other_blocks_values.Pushover_Max_Deflection = 2.0;
     out = Run_Echo();
     const auto generated = Channel_Capture::Lines(out.report);
     EXPECT_EQ(test::Line_With(generated, "Pile-head fixity condition").substr(55), "= free head");
@@ -256,8 +256,8 @@ TEST_F(Report_Echo, ControlBlocksOfTheOptionalAnalyses) {
 
 TEST_F(Report_Echo, CommonSoilMovementComesBeforeThePerCaseProfiles) {
     Sound_Input();
-    b_UseSoilMovement_ONE = b_UseSoilMovement_ALL = true;
-    i_Number_of_Input_Load_Cases = 1;
+    options_values.b_UseSoilMovement_ONE = options_values.b_UseSoilMovement_ALL = true;
+    loading_values.i_Number_of_Input_Load_Cases = 1;
     for (int profile = 0; profile <= 1; ++profile) {
         i_Soil_Move_Points(profile) = 2;
         for (int p = 1; p <= 2; ++p) {

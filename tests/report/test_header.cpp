@@ -60,11 +60,11 @@ TEST_F(Report_Header, SplitsPathIntoDirectoryBaseAndExtension) {
 TEST_F(Report_Header, TitleCentredOnVersionAndFilesListedWide) {
     Channel_Capture cap;
     test::Reset_Report_Options();
-    Version_String = "2016-09.009";
-    Input_File_Name = "/data/job/pile.inp";
-    Report_File_Name = "/data/job/pile.report.txt";
-    Plot_File_Name = "/data/job/pile.plot.txt";
-    Message_File_Name = "/data/job/pile.messages.txt";
+    run_call_values.Version_String = "2016-09.009";
+    run_call_values.Input_File_Name = "/data/job/pile.inp";
+    run_call_values.Report_File_Name = "/data/job/pile.report.txt";
+    run_call_values.Plot_File_Name = "/data/job/pile.plot.txt";
+    run_call_values.Message_File_Name = "/data/job/pile.messages.txt";
     Print_Report_Header();
     const auto rep = Channel_Capture::Lines(cap.Report());
     const auto msg = Channel_Capture::Lines(cap.Messages());
@@ -102,11 +102,11 @@ TEST_F(Report_Header, FilesListedNarrow) {
     for (const Case& c : cases) {
         Channel_Capture cap;
         test::Reset_Report_Options();
-        b_PrintNarrowReport = true;
-        Input_File_Name = c.input;
-        Report_File_Name = "pile.lp9o";
-        Plot_File_Name = "pile.lp9p";
-        Message_File_Name = "pile.lp9r";
+        options_values.b_PrintNarrowReport = true;
+        run_call_values.Input_File_Name = c.input;
+        run_call_values.Report_File_Name = "pile.lp9o";
+        run_call_values.Plot_File_Name = "pile.lp9p";
+        run_call_values.Message_File_Name = "pile.lp9r";
         Print_Report_Header();
         const auto rep = Channel_Capture::Lines(cap.Report());
         const auto msg = Channel_Capture::Lines(cap.Messages());
@@ -154,9 +154,9 @@ TEST_F(Report_Header, DateLineLayoutAndInvalidMonth) {
 TEST_F(Report_Options, SwitchLinesFollowTheOptionSet) {
     Channel_Capture cap;
     test::Reset_Report_Options();
-    b_UseDistributedLoading_ONE = b_UseDistributedLoading_ALL = true;
-    b_Loading_CYCLIC = true;
-    rd_Number_of_Cycles = 100.7;
+    options_values.b_UseDistributedLoading_ONE = options_values.b_UseDistributedLoading_ALL = true;
+    options_values.b_Loading_CYCLIC = true;
+    options_values.rd_Number_of_Cycles = 100.7;
     Print_Program_Options();
     const std::string all = cap.Report();
     const auto lines = Channel_Capture::Lines(all);
@@ -174,7 +174,7 @@ TEST_F(Report_Options, SwitchLinesFollowTheOptionSet) {
 TEST_F(Report_Options, BendingPropertiesOnlyListsTheFewLinesThatApply) {
     Channel_Capture cap;
     test::Reset_Report_Options();
-    i_Analysis_Type = i_Analysis_Type_EIOnly;
+    options_values.i_Analysis_Type = i_Analysis_Type_EIOnly;
     Print_Program_Options();
     std::vector<std::string> text;
     for (const std::string& l : Channel_Capture::Lines(cap.Report()))
@@ -205,9 +205,9 @@ TEST_F(Report_Options, ToleranceThatIsNotPositiveIsRepaired) {
     for (const Case& c : cases) {
         Channel_Capture cap;
         test::Reset_Report_Options(c.units);
-        rd_ConvergenceTolerance = c.tolerance;
+        options_values.rd_ConvergenceTolerance = c.tolerance;
         Print_Program_Options();
-        EXPECT_DOUBLE_EQ(rd_ConvergenceTolerance, c.repaired);
+        EXPECT_DOUBLE_EQ(options_values.rd_ConvergenceTolerance, c.repaired);
         EXPECT_NE(cap.Report().find(c.line), std::string::npos);
     }
 }

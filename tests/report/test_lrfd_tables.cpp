@@ -34,12 +34,12 @@ const int k_Shear_Columns[15] = {1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 
 class LRFD_Tables : public test::Report_Test {
 protected:
     void Set_Up(int n, int K) {
-        b_UseLRFD = true;
+        options_values.b_UseLRFD = true;
         Clear_Warning_Counts();
-        i_Number_of_Input_Load_Cases = n;
-        i_Number_of_Sections = K;
-        i_Number_of_Nodes = 10 * K;
-        for (int i = 1; i <= i_Number_of_Nodes; ++i) X_Node(i) = 12.0 * (i - 1);
+        loading_values.i_Number_of_Input_Load_Cases = n;
+        sections_values.i_Number_of_Sections = K;
+        nodes_values.i_Number_of_Nodes = 10 * K;
+        for (int i = 1; i <= nodes_values.i_Number_of_Nodes; ++i) X_Node(i) = 12.0 * (i - 1);
         M_Max_Section.fill(0.0);
         V_Max_Section.fill(0.0);
         M_Node_Case.fill(0.0);
@@ -64,14 +64,14 @@ protected:
     }
     void TearDown() override {
         for (int k = 1; k <= 3; ++k) Pile_Sections(k) = Pile_Section_Type{};
-        i_Number_of_Nodes = 0;
+        nodes_values.i_Number_of_Nodes = 0;
         Clear_Warning_Counts();
         test::Report_Test::TearDown();
     }
     static std::vector<std::string> Table(const int (&columns)[15], int gap = 1) {
         for (int i = 1; i <= 15; ++i) i_LRFD_Column(i) = columns[i - 1];
-        i_LRFD_Column_Gap = gap;
-        i_LRFD_Cell_Width = 12;
+        lrfd_tables_values.i_LRFD_Column_Gap = gap;
+        lrfd_tables_values.i_LRFD_Cell_Width = 12;
         Channel_Capture cap;
         Write_LRFD_Performance_Table();
         return Channel_Capture::Lines(cap.Report());
@@ -128,7 +128,7 @@ TEST_F(LRFD_Tables, VerdictsAndElasticSections) {
     }
     EXPECT_NEAR(LRFD_Moment_Fraction(1, 3), 1.2, 1e-12);
     EXPECT_EQ(rows[4].substr(117), std::string(45, 'x'));
-    EXPECT_EQ(i_LRFD_Fail_Count, 3);
+    EXPECT_EQ(lrfd_tables_values.i_LRFD_Fail_Count, 3);
     EXPECT_EQ(i_Warning_Count(400), 3);
     EXPECT_EQ(lines.back(), "3 LRFD load combinations have failed.");
 }
@@ -153,10 +153,10 @@ TEST_F(LRFD_Tables, FirstGreatestFractionGoverns) {
                 V_Max_Section(k, j) = c.M[j - 1][k - 1] / 100.0;  // shear fractions alike
             }
         Table(k_Shear_Columns);
-        EXPECT_EQ(i_LRFD_Max_Moment_Case, c.combination);
-        EXPECT_EQ(i_LRFD_Max_Moment_Section, c.section);
-        EXPECT_EQ(i_LRFD_Max_Shear_Case, c.combination);
-        EXPECT_EQ(i_LRFD_Max_Shear_Section, c.section);
+        EXPECT_EQ(lrfd_tables_values.i_LRFD_Max_Moment_Case, c.combination);
+        EXPECT_EQ(lrfd_tables_values.i_LRFD_Max_Moment_Section, c.section);
+        EXPECT_EQ(lrfd_tables_values.i_LRFD_Max_Shear_Case, c.combination);
+        EXPECT_EQ(lrfd_tables_values.i_LRFD_Max_Shear_Section, c.section);
     }
 }
 
@@ -253,7 +253,7 @@ TEST_F(LRFD_Tables, NarrowLayoutWritesAMomentAndAShearTable) {
     Set_Up(1, 1);
     M_Max_Section(1, 1) = 2000.0;
     V_Max_Section(1, 1) = 50.0;
-    b_PrintNarrowReport = true;
+    options_values.b_PrintNarrowReport = true;
     Channel_Capture cap;
     Write_Pile_Head_Summary();
     const auto lines = Channel_Capture::Lines(cap.Report());

@@ -21,8 +21,8 @@ struct Load_Case {
 };
 
 std::vector<std::string> Echo_Cases(const std::vector<Load_Case>& cases) {
-    i_Number_of_Input_Load_Cases = static_cast<int>(cases.size());
-    for (int k = 1; k <= i_Number_of_Input_Load_Cases; ++k) {
+    loading_values.i_Number_of_Input_Load_Cases = static_cast<int>(cases.size());
+    for (int k = 1; k <= loading_values.i_Number_of_Input_Load_Cases; ++k) {
         const Load_Case& c = cases[static_cast<std::size_t>(k - 1)];
         i_Load_Type(k) = c.type;
         Load_Value1(k) = c.v1;
@@ -72,7 +72,7 @@ TEST_F(Report_Pile_Head_Loading, OneRowPerCaseUnderTheHeadingDashes) {
     };
     for (const Table_Case& t : tables) {
         test::Reset_Report_Options(t.units);
-        b_PrintNarrowReport = t.narrow;
+        options_values.b_PrintNarrowReport = t.narrow;
         const std::vector<std::string> lines = Echo_Cases(t.cases);
         const std::string count = "Number of loads specified = " + std::to_string(t.cases.size());
         EXPECT_GE(Index_Of(lines, count), 0) << count;  // a case without a row still counts
@@ -103,7 +103,7 @@ TEST_F(Report_Pile_Head_Loading, OneRowPerCaseUnderTheHeadingDashes) {
 TEST_F(Report_Pile_Head_Loading, CountBeyondTheTableStopsAtOneHundredRows) {
     std::vector<Load_Case> many(100, Load_Case{1, 1.0, 0.0, 0.0, 0});
     const std::vector<std::string> lines = Echo_Cases(many);
-    i_Number_of_Input_Load_Cases = 150;
+    loading_values.i_Number_of_Input_Load_Cases = 150;
     Channel_Capture cap;
     Print_Pile_Head_Loading();
     const std::vector<std::string> over = Channel_Capture::Lines(cap.Report());

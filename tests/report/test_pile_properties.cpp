@@ -47,10 +47,10 @@ void Blank_Section(int k) {
 
 // Two points per section, the given widths (input units) at both.
 void Set_Points(const std::vector<double>& lengths, double width) {
-    i_Number_of_Sections = static_cast<int>(lengths.size());
-    i_Number_of_Pile_Points = 2 * i_Number_of_Sections;
+    sections_values.i_Number_of_Sections = static_cast<int>(lengths.size());
+    sections_values.i_Number_of_Pile_Points = 2 * sections_values.i_Number_of_Sections;
     double top = 0.0;
-    for (int k = 1; k <= i_Number_of_Sections; ++k) {
+    for (int k = 1; k <= sections_values.i_Number_of_Sections; ++k) {
         const double bottom = top + lengths[static_cast<std::size_t>(k - 1)];
         X_Pile_Point(2 * k - 1) = top;
         X_Pile_Point(2 * k) = bottom;
@@ -58,8 +58,8 @@ void Set_Points(const std::vector<double>& lengths, double width) {
         Pile_Point_Props(2 * k, i_Prop_b) = width;
         top = bottom;
     }
-    Pile_Length = top;
-    X_Ground_Surface = 0.0;
+    sections_values.Pile_Length = top;
+    soil_layers_values.X_Ground_Surface = 0.0;
 }
 
 // The US pile of the acceptance checks: an elastic circular section over a section
@@ -155,8 +155,8 @@ TEST_F(Report_Pile_Properties, ElasticAndUserCurveSectionsOfTheUSPile) {
     EXPECT_DOUBLE_EQ(u.Input_MEI_Curvature(2, 1), 5.0e6 / 2.9e11);
     EXPECT_DOUBLE_EQ(u.Input_MEI_Curvature(3, 1), 5.0e-5);
 
-    EXPECT_EQ(i_Current_Section, 3);
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(run_call_values.i_Current_Section, 3);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_TRUE(out.messages.empty());
     // The block closes with three empty lines and nothing after them.
     ASSERT_GE(out.report.size(), 3u);
@@ -253,7 +253,7 @@ TEST_F(Report_Pile_Properties, ElasticShapesAndElasticPlasticLines) {
             EXPECT_EQ(out.report[static_cast<std::size_t>(at) + 1],
                       L("   Shear Capacity at top of section", "=       0.0000 lbs"));
         }
-        EXPECT_EQ(i_Error_Number, 0) << c.name;
+        EXPECT_EQ(errors_values.i_Error_Number, 0) << c.name;
     }
 }
 
@@ -384,7 +384,7 @@ TEST_F(Report_Pile_Properties, DiameterNotAboveZeroIsInputError27) {
         US_Pile();
         Pile_Point_Props(3, i_Prop_b) = bad;
         const Echo_Output out = Echo();
-        EXPECT_EQ(i_Error_Number, 127) << bad;
+        EXPECT_EQ(errors_values.i_Error_Number, 127) << bad;
         // The table with the offending diameter, the sections, then the message;
         // the stop line ends the report without the three closing empty lines.
         const int row = Index_Of(out.report, bad == 0.0 ? "  3            40.000            0.0000"
@@ -403,17 +403,17 @@ TEST_F(Report_Pile_Properties, DiameterNotAboveZeroIsInputError27) {
     US_Pile();
     Pile_Point_Props(2, i_Prop_b) = nan;
     Echo();
-    EXPECT_EQ(i_Error_Number, k_Non_Finite_Result_Error);
+    EXPECT_EQ(errors_values.i_Error_Number, k_Non_Finite_Result_Error);
 }
 
 TEST_F(Report_Pile_Properties, NoSectionsAndCountsBeyondTheTables) {
     test::Reset_Report_Options(1);
-    i_Number_of_Sections = 0;
-    i_Number_of_Pile_Points = 0;
-    Pile_Length = 0.0;
+    sections_values.i_Number_of_Sections = 0;
+    sections_values.i_Number_of_Pile_Points = 0;
+    sections_values.Pile_Length = 0.0;
     Echo_Output out = Echo();
-    EXPECT_EQ(i_Current_Section, 1);
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(run_call_values.i_Current_Section, 1);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     const int dashes = Index_Of(out.report, "-----      -------------     -------------");
     ASSERT_GE(dashes, 0);
     const std::vector<std::string> rest = {"", "", "Input Structural Properties for Pile Sections:",
@@ -424,9 +424,9 @@ TEST_F(Report_Pile_Properties, NoSectionsAndCountsBeyondTheTables) {
     // Counts beyond the tables: the loops stop at 40 points, 20 sections, 100 curves
     // of 150 points (the test fails on any index outside a table).
     US_Pile();
-    i_Number_of_Pile_Points = 45;
+    sections_values.i_Number_of_Pile_Points = 45;
     for (int i = 5; i <= 40; ++i) Pile_Point_Props(i, i_Prop_b) = 24.0;
-    i_Number_of_Sections = 25;
+    sections_values.i_Number_of_Sections = 25;
     for (int k = 3; k <= 20; ++k) Blank_Section(k);
     Pile_Sections(2).i_Number_of_MEI_Thrusts = 120;
     for (int t = 1; t <= 100; ++t) Pile_Sections(2).i_MEI_Points(t) = 200;
@@ -439,7 +439,7 @@ TEST_F(Report_Pile_Properties, NoSectionsAndCountsBeyondTheTables) {
     EXPECT_EQ(test::Line_With(out.report, "Pile Section No. 21:"), "");
     EXPECT_NE(test::Line_With(out.report, "   Axial Thrust Force No. (100)"), "");
     EXPECT_EQ(test::Line_With(out.report, "   Axial Thrust Force No. (101)"), "");
-    EXPECT_EQ(i_Current_Section, 21);
+    EXPECT_EQ(run_call_values.i_Current_Section, 21);
     for (int k = 3; k <= 20; ++k) Blank_Section(k);
 }
 

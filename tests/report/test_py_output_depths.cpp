@@ -27,12 +27,13 @@ struct Depth_Output {
 
 // A 100 ft pile with the ground at the given depth and the given depths to print.
 Depth_Output Echo_Depths(const std::vector<double>& depths, double ground = 0.0, bool comma = false) {
-    Pile_Length = 100.0;
-    X_Ground_Surface = ground;
-    ib_PrintPYCurves = 1;
-    i_Num_PY_Output_Depths = static_cast<int>(depths.size());
+    sections_values.Pile_Length = 100.0;
+    soil_layers_values.X_Ground_Surface = ground;
+    options_values.ib_PrintPYCurves = 1;
+    other_blocks_values.i_Num_PY_Output_Depths = static_cast<int>(depths.size());
     for (int i = 1; i <= Max_PY_Output_Depths; ++i) PY_Output_Rec(i).i_Num_Y_Values = 0;
-    for (int i = 1; i <= i_Num_PY_Output_Depths; ++i) PY_Output_Rec(i).Depth = depths[static_cast<std::size_t>(i - 1)];
+    for (int i = 1; i <= other_blocks_values.i_Num_PY_Output_Depths; ++i)
+        PY_Output_Rec(i).Depth = depths[static_cast<std::size_t>(i - 1)];
     Channel_Capture cap(comma);
     Print_PY_Output_Depths();
     return {Channel_Capture::Lines(cap.Report()), Channel_Capture::Lines(cap.Messages())};
@@ -68,10 +69,10 @@ TEST_F(Report_PY_Output_Depths, DepthsKeptBetweenGroundAndTip) {
     for (const Case& c : cases) {
         test::Reset_Report_Options(1);
         const Depth_Output out = Echo_Depths(c.depths, c.ground);
-        EXPECT_EQ(i_Error_Number, 0);
+        EXPECT_EQ(errors_values.i_Error_Number, 0);
         const int n = static_cast<int>(c.rows.size());
-        EXPECT_EQ(i_Num_PY_Output_Depths, n);
-        EXPECT_EQ(ib_PrintPYCurves, n > 0 ? 1 : 0);  // no depth kept: no p-y curve printed
+        EXPECT_EQ(other_blocks_values.i_Num_PY_Output_Depths, n);
+        EXPECT_EQ(options_values.ib_PrintPYCurves, n > 0 ? 1 : 0);  // no depth kept: no p-y curve printed
         EXPECT_GE(Index_Of(out.report, "Lateral load-transfer (p-y) curves are computed and output at " +
                                            std::to_string(n) + " depths."),
                   0);
@@ -89,8 +90,8 @@ TEST_F(Report_PY_Output_Depths, DepthsKeptBetweenGroundAndTip) {
 
 TEST_F(Report_PY_Output_Depths, DepthBelowTheTipIsInputError30) {
     const Depth_Output out = Echo_Depths({5.0, 120.0, 130.0});
-    EXPECT_EQ(i_Error_Number, 130);
-    EXPECT_EQ(i_Num_PY_Output_Depths, 1);  // the depths kept before the failure
+    EXPECT_EQ(errors_values.i_Error_Number, 130);
+    EXPECT_EQ(other_blocks_values.i_Num_PY_Output_Depths, 1);  // the depths kept before the failure
     const std::vector<std::string> block = {
         "**** Input Data Error No. 30 ****",
         "",
@@ -139,7 +140,7 @@ TEST_F(Report_PY_Output_Depths, DepthAboveTheGroundIsInputError29) {
     for (const Case& c : cases) {
         test::Reset_Report_Options(1);
         const Depth_Output out = Echo_Depths(c.depths, c.ground);
-        EXPECT_EQ(i_Error_Number, 129);
+        EXPECT_EQ(errors_values.i_Error_Number, 129);
         EXPECT_EQ(out.messages, msg);
         const int at = Index_Of(out.report, rep[0]);
         ASSERT_GE(at, 0);
@@ -149,10 +150,10 @@ TEST_F(Report_PY_Output_Depths, DepthAboveTheGroundIsInputError29) {
 
 TEST_F(Report_PY_Output_Depths, GroundLineKeepsADecimalPointAndUserYValuesAreListed) {
     PY_Output_Rec(1).Depth = 5.0;
-    Pile_Length = 100.0;
-    X_Ground_Surface = 2.5;
-    ib_PrintPYCurves = 1;
-    i_Num_PY_Output_Depths = 1;
+    sections_values.Pile_Length = 100.0;
+    soil_layers_values.X_Ground_Surface = 2.5;
+    options_values.ib_PrintPYCurves = 1;
+    other_blocks_values.i_Num_PY_Output_Depths = 1;
     PY_Output_Rec(1).i_Num_Y_Values = 2;
     PY_Output_Rec(1).Y_Value(1) = 0.1;
     PY_Output_Rec(1).Y_Value(2) = 0.5;
@@ -186,12 +187,12 @@ TEST_F(Report_PY_Output_Depths, CountBeyondTheTableStopsAtOneHundred) {
     std::vector<double> depths;
     for (int i = 1; i <= Max_PY_Output_Depths; ++i) depths.push_back(0.5 * i);
     Echo_Depths(depths);
-    i_Num_PY_Output_Depths = 140;
-    ib_PrintPYCurves = 1;
+    other_blocks_values.i_Num_PY_Output_Depths = 140;
+    options_values.ib_PrintPYCurves = 1;
     Channel_Capture cap;
     Print_PY_Output_Depths();
-    EXPECT_EQ(i_Error_Number, 0);
-    EXPECT_EQ(i_Num_PY_Output_Depths, 100);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
+    EXPECT_EQ(other_blocks_values.i_Num_PY_Output_Depths, 100);
 }
 
 // Whole runs of the reference pile asking for p-y curves: printed only at the depths

@@ -37,9 +37,9 @@ protected:
         Report_Test::TearDown();
     }
     static void Set_Profile(const std::vector<Echo_Layer>& layers, double tip) {
-        i_Number_of_Layers = static_cast<int>(layers.size());
-        i_Number_of_Depth_Points = 2 * i_Number_of_Layers;
-        for (int a = 1; a <= i_Number_of_Layers; ++a) {
+        soil_layers_values.i_Number_of_Layers = static_cast<int>(layers.size());
+        soil_layers_values.i_Number_of_Depth_Points = 2 * soil_layers_values.i_Number_of_Layers;
+        for (int a = 1; a <= soil_layers_values.i_Number_of_Layers; ++a) {
             const Echo_Layer& l = layers[static_cast<std::size_t>(a - 1)];
             i_SoilLayer_py_Type(a) = l.code;
             XLayerTop(a) = l.top;
@@ -47,8 +47,8 @@ protected:
             Gamma_Soil(2 * a - 1) = l.gamma_top;
             Gamma_Soil(2 * a) = l.gamma_bottom;
         }
-        X_Ground_Surface = XLayerTop(1);
-        Pile_Length = tip;
+        soil_layers_values.X_Ground_Surface = XLayerTop(1);
+        sections_values.Pile_Length = tip;
     }
     static std::string Echo(bool decimal_comma = false) {
         Channel_Capture capture(decimal_comma);
@@ -228,14 +228,14 @@ TEST_F(Soil_Echo_Test, ClosingDepthLineAndNarrowReport) {
     EXPECT_NE(Echo(true).find(" (Depth of the lowest soil layer extends -5,000 ft below the pile tip)"),
               std::string::npos);
 
-    b_PrintNarrowReport = true;
+    options_values.b_PrintNarrowReport = true;
     report = Echo();
     EXPECT_EQ(report.find("Summary of Input Soil Properties"), std::string::npos);
     EXPECT_EQ(report.substr(report.size() - 73),
               " (Depth of the lowest soil layer extends -5.000 ft below the pile tip)\n\n\n");
 
     // No layers: no lowest layer to measure.
-    b_PrintNarrowReport = false;
+    options_values.b_PrintNarrowReport = false;
     Set_Profile({}, 40.0);
     report = Echo();
     EXPECT_NE(report.find("The soil profile is modelled using 0 layers\n"), std::string::npos);

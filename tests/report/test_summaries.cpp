@@ -23,8 +23,8 @@ using test::Line_With;
 
 // n load cases of type 1 with the given head deflections and slopes.
 void Fill_Cases(const std::vector<double>& y, const std::vector<double>& s) {
-    i_Number_of_Input_Load_Cases = static_cast<int>(y.size());
-    for (int k = 1; k <= i_Number_of_Input_Load_Cases; ++k) {
+    loading_values.i_Number_of_Input_Load_Cases = static_cast<int>(y.size());
+    for (int k = 1; k <= loading_values.i_Number_of_Input_Load_Cases; ++k) {
         i_Load_Type(k) = 1;
         Load_Value1(k) = 1000.0 * k;
         Load_Value2(k) = 0.0;
@@ -98,7 +98,7 @@ TEST_F(Report_Summary, MaximumLinesKeepTheDecimalPointInCommaMode) {
 
 TEST_F(Report_Summary, NoLoadCaseGivesHeadingsAndZeroMaxima) {
     test::Reset_Report_Options(1);
-    i_Number_of_Input_Load_Cases = 0;
+    loading_values.i_Number_of_Input_Load_Cases = 0;
     const Summary_Output out = Summarize();
     EXPECT_TRUE(out.plot.empty());
     EXPECT_EQ(out.deflection_line, "Maximum pile-head deflection = 0.0000000000 inches");
@@ -120,9 +120,9 @@ TEST_F(Report_Summary, TableWidthsOfEachLayout) {
     };
     for (const Case& c : cases) {
         test::Reset_Report_Options(1);
-        b_UseLRFD = c.lrfd;
-        b_PrintNarrowReport = c.narrow;
-        i_Number_of_Sections = 1;
+        options_values.b_UseLRFD = c.lrfd;
+        options_values.b_PrintNarrowReport = c.narrow;
+        sections_values.i_Number_of_Sections = 1;
         Pile_Sections(1).b_Shear_Capacity_Given = false;
         Fill_Cases({0.25, 0.5}, {0.001, 0.002});
         const Summary_Output out = Summarize();
@@ -153,7 +153,7 @@ TEST_F(Report_Summary, RowLabelsFollowEachCaseLoadType) {
     for (const Case& c : cases) {
         for (const bool narrow : {false, true}) {
             test::Reset_Report_Options(c.units);
-            b_PrintNarrowReport = narrow;
+            options_values.b_PrintNarrowReport = narrow;
             Fill_Cases({0.25, 0.5}, {0.001, 0.002});
             i_Load_Type(1) = 1;
             i_Load_Type(2) = c.type;
@@ -169,7 +169,7 @@ TEST_F(Report_Summary, RowLabelsFollowEachCaseLoadType) {
                 EXPECT_EQ(row.substr(22, 10), c.load2) << c.units << " type " << c.type;
             }
             // The condition type of the last row is left for whoever reads it next.
-            EXPECT_EQ(i_Type_BC, c.type);
+            EXPECT_EQ(case_state_values.i_Type_BC, c.type);
         }
     }
 }
@@ -187,9 +187,9 @@ TEST_F(Report_Summary, LrfdRowsCarryTheFactoredLoadsAndSetThePerformanceColumns)
     };
     for (const Case& c : cases) {
         test::Reset_Report_Options(1);
-        b_UseLRFD = true;
-        b_PrintNarrowReport = c.narrow;
-        i_Number_of_Sections = 1;
+        options_values.b_UseLRFD = true;
+        options_values.b_PrintNarrowReport = c.narrow;
+        sections_values.i_Number_of_Sections = 1;
         Pile_Sections(1).b_Shear_Capacity_Given = c.shear_given;
         Fill_Cases({0.25}, {0.001});
         i_Load_Type(1) = 4;  // LRFD rows take no label from the load-case table
@@ -211,15 +211,15 @@ TEST_F(Report_Summary, LrfdRowsCarryTheFactoredLoadsAndSetThePerformanceColumns)
             EXPECT_DOUBLE_EQ(std::stod(row.substr(38, 14)), 80000.0);
             EXPECT_DOUBLE_EQ(std::stod(row.substr(54, 14)), 0.25);
         }
-        EXPECT_EQ(i_Type_BC, 1);
+        EXPECT_EQ(case_state_values.i_Type_BC, 1);
         std::vector<int> columns;
         for (int i = 1; i <= 15; ++i) columns.push_back(i_LRFD_Column(i));
         EXPECT_EQ(columns, c.columns) << c.narrow << c.shear_given;
-        EXPECT_EQ(i_LRFD_Column_Gap, c.gap);
-        EXPECT_EQ(i_LRFD_Cell_Width, 12);
+        EXPECT_EQ(lrfd_tables_values.i_LRFD_Column_Gap, c.gap);
+        EXPECT_EQ(lrfd_tables_values.i_LRFD_Cell_Width, 12);
     }
     Pile_Sections(1).b_Shear_Capacity_Given = false;
-    i_Number_of_Sections = 0;
+    sections_values.i_Number_of_Sections = 0;
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ struct Tip_Output {
 };
 
 Tip_Output Echo_Curve(const std::vector<double>& y, const std::vector<double>& v) {
-    i_Tip_Shear_Points = static_cast<int>(y.size());
-    for (int p = 1; p <= i_Tip_Shear_Points; ++p) {
+    other_blocks_values.i_Tip_Shear_Points = static_cast<int>(y.size());
+    for (int p = 1; p <= other_blocks_values.i_Tip_Shear_Points; ++p) {
         Y_Tip_Shear(p) = y[static_cast<std::size_t>(p - 1)];
         V_Tip_Shear(p) = v[static_cast<std::size_t>(p - 1)];
     }
@@ -76,11 +76,11 @@ TEST_F(Report_Tip_Shear, RowsAndTheCheckOfTheDisplacements) {
         }
         const std::size_t after = first_row + c.y.size();
         if (c.bad_point == 0) {
-            EXPECT_EQ(i_Error_Number, 0);
+            EXPECT_EQ(errors_values.i_Error_Number, 0);
             EXPECT_EQ(out.report.size(), after + 3);  // three closing empty lines
             EXPECT_TRUE(out.messages.empty());
         } else {
-            EXPECT_EQ(i_Error_Number, 150);
+            EXPECT_EQ(errors_values.i_Error_Number, 150);
             const std::vector<std::string> block = Error_50(std::to_string(c.bad_point));
             EXPECT_EQ(out.messages, block);
             for (std::size_t i = 0; i < block.size(); ++i) EXPECT_EQ(out.report[after + i], block[i]) << i;
@@ -98,11 +98,11 @@ TEST_F(Report_Tip_Shear, SIUnitsAndCountBeyondTheTable) {
     // A count beyond the table lists and checks its hundred points only.
     test::Reset_Report_Options(1);
     for (int p = 1; p <= Max_Tip_Shear_Points; ++p) Y_Tip_Shear(p) = 0.01 * (p - 1);
-    i_Tip_Shear_Points = 130;
+    other_blocks_values.i_Tip_Shear_Points = 130;
     Channel_Capture cap;
     Print_Tip_Shear_Curve();
     const std::vector<std::string> lines = Channel_Capture::Lines(cap.Report());
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(lines[lines.size() - 4].substr(0, 4), " 100");
 }
 

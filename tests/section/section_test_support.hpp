@@ -24,31 +24,31 @@ class Section_Test : public ::testing::Test {
 protected:
     void SetUp() override {
         Clear_Run_State();
-        IUNITS = i_Units_USCS;
-        i_Number_of_Thrusts = 1;
-        i_Number_of_Sections = 1;
-        i_Current_Section = 1;
+        options_values.IUNITS = i_Units_USCS;
+        loading_values.i_Number_of_Thrusts = 1;
+        sections_values.i_Number_of_Sections = 1;
+        run_call_values.i_Current_Section = 1;
     }
     // Whole runs forked after a section test must find the tables as loaded.
     void TearDown() override { Clear_Run_State(); }
 
     static void Clear_Run_State() {
-        i_Error_Number = 0;
-        IUNITS = 0;
+        errors_values.i_Error_Number = 0;
+        options_values.IUNITS = 0;
         working_set_values.i_Section_Units = 0;
-        b_UseLRFD = false;
-        i_Number_of_LRFD_Thrusts = 0;
+        options_values.b_UseLRFD = false;
+        lrfd_values.i_Number_of_LRFD_Thrusts = 0;
         LRFD_Thrust_List.fill(0.0);
         Thrust_List.fill(0.0);
-        i_Number_of_Thrusts = 0;
-        i_Number_of_Sections = 0;
-        i_Current_Section = 0;
+        loading_values.i_Number_of_Thrusts = 0;
+        sections_values.i_Number_of_Sections = 0;
+        run_call_values.i_Current_Section = 0;
         for (int k = 1; k <= 3; ++k) Pile_Sections(k) = Pile_Section_Type{};
-        i_Number_of_Pile_Points = 0;
+        sections_values.i_Number_of_Pile_Points = 0;
         X_Pile_Point.fill(0.0);
         Pile_Point_Props.fill(0.0);
-        i_Number_of_Nodes = 0;
-        Increment_Length = 0.0;
+        nodes_values.i_Number_of_Nodes = 0;
+        nodes_values.Increment_Length = 0.0;
         i_First_Node_of_Section.fill(0);
         i_Last_Node_of_Section.fill(0);
         i_Section_of_Node.fill(0);
@@ -59,7 +59,7 @@ protected:
         EI_Node_Table.fill(0.0);
         Mp_Node.fill(0.0);
         EP_Value_Node.fill(0.0);
-        Y_Head_Imag_1 = Y_Head_Imag_2 = 0.0;
+        nodes_values.Y_Head_Imag_1 = nodes_values.Y_Head_Imag_2 = 0.0;
         i_MC_Table_Points.fill(0);
         Nominal_Moment_Capacity.fill(0.0);
     }

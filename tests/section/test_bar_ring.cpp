@@ -16,8 +16,8 @@ using Row = Table<double, i_Max_Ring_Bars>;
 
 class Bar_Ring : public ::testing::Test {
 protected:
-    void SetUp() override { i_Error_Number = 0; }
-    void TearDown() override { i_Error_Number = 0; }
+    void SetUp() override { errors_values.i_Error_Number = 0; }
+    void TearDown() override { errors_values.i_Error_Number = 0; }
     // Places the ring into X and Y; returns the done flag.
     bool Place(double D, double c, double db, int nb, int k) {
         bool done = false;
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(Bar_Ring, FourSingleBarsOnTheAxes) {
     ASSERT_TRUE(Place(36.0, 3.0, 1.0, 4, 1));
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     const double want[4][2] = {{14.5, 0.0}, {0.0, 14.5}, {-14.5, 0.0}, {0.0, -14.5}};
     for (int i = 1; i <= 4; ++i) {
         EXPECT_NEAR(X(i), want[i - 1][0], 1e-12) << i;
@@ -82,7 +82,7 @@ TEST_F(Bar_Ring, BarWiderThanThePileLeavesTheRows) {
     X.fill(3.0);
     Y.fill(4.0);
     EXPECT_FALSE(Place(10.0, 1.0, 11.0, 4, 1));
-    EXPECT_EQ(i_Error_Number, 239);
+    EXPECT_EQ(errors_values.i_Error_Number, 239);
     EXPECT_EQ(X(1), 3.0);
     EXPECT_EQ(Y(300), 4.0);
     const std::string rep = cap.Report();
@@ -97,33 +97,33 @@ TEST_F(Bar_Ring, BarWiderThanThePileLeavesTheRows) {
 TEST_F(Bar_Ring, ZeroDiameterStopsWithError40) {
     X.fill(3.0);
     EXPECT_FALSE(Place(0.0, 1.0, -1.0, 4, 1));
-    EXPECT_EQ(i_Error_Number, 240);
+    EXPECT_EQ(errors_values.i_Error_Number, 240);
     EXPECT_EQ(X(1), 3.0);
 }
 
 TEST_F(Bar_Ring, ErrorsThatStillPlaceTheBars) {
     // Zero cover: error 41, bars on the circle of radius (D - db)/2.
     ASSERT_TRUE(Place(36.0, 0.0, 1.0, 4, 1));
-    EXPECT_EQ(i_Error_Number, 241);
+    EXPECT_EQ(errors_values.i_Error_Number, 241);
     EXPECT_NEAR(X(1), 17.5, 1e-12);
 
     // Four bars per bundle: error 43, nothing placed, done all the same.
     X.fill(5.0);
     Y.fill(5.0);
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
     ASSERT_TRUE(Place(36.0, 3.0, 1.0, 4, 4));
-    EXPECT_EQ(i_Error_Number, 243);
+    EXPECT_EQ(errors_values.i_Error_Number, 243);
     EXPECT_EQ(Nonzero_After(X, 0) + Nonzero_After(Y, 0), 0);
 
     // No bundles: error 42, and no division by zero.
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
     ASSERT_TRUE(Place(36.0, 3.0, 1.0, 0, 1));
-    EXPECT_EQ(i_Error_Number, 242);
+    EXPECT_EQ(errors_values.i_Error_Number, 242);
 
     // A ring with no room inside the cover: error 44, with its heading in capitals.
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
     ASSERT_TRUE(Place(4.0, 3.0, 1.0, 4, 1));
-    EXPECT_EQ(i_Error_Number, 244);
+    EXPECT_EQ(errors_values.i_Error_Number, 244);
     const std::string rep = cap.Report();
     EXPECT_NE(rep.find("**** RUNTIME ERROR NO. 44 ****\n\n"
                        "Problem:  Computed diameter of rebar circle is less than or equal to zero.\n"
@@ -148,7 +148,7 @@ TEST_F(Bar_Ring, MoreBarsThanTheRowsHoldStayWithinThem) {
     // 150 bundles of 3 pass the bundle check and fill the rows exactly (a table
     // fault would fail the test).
     ASSERT_TRUE(Place(200.0, 3.0, 0.5, 150, 3));
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_NE(X(300), 0.0);
 }
 

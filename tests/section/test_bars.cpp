@@ -123,7 +123,7 @@ TEST_F(Section_Bars, RingThatCannotBePlacedEndsTheSection) {
     bool placed = true;
     Set_Up_Section_Bars(placed);
     EXPECT_FALSE(placed);
-    EXPECT_EQ(i_Error_Number, 239);
+    EXPECT_EQ(errors_values.i_Error_Number, 239);
 }
 
 TEST_F(Section_Bars, SiSpacingInMillimetresAndOneBarWithoutSpacing) {

@@ -101,9 +101,9 @@ TEST_F(Section_Driver, UsStressesInKsiAndUsLabels) {
     EXPECT_EQ(working_set_values.Sect_Unit_Area, "sq. in. ");
     EXPECT_EQ(working_set_values.Sect_Unit_Inertia, "in^4    ");
     EXPECT_EQ(working_set_values.Unit_EI_Section, "kip-in^2");
-    EXPECT_EQ(Unit_Moment_Section, "in-kip  ");
-    EXPECT_EQ(Unit_Force, "lbs");
-    EXPECT_EQ(Unit_Stress, "psi ");
+    EXPECT_EQ(writers_values.Unit_Moment_Section, "in-kip  ");
+    EXPECT_EQ(writers_values.Unit_Force, "lbs");
+    EXPECT_EQ(writers_values.Unit_Stress, "psi ");
     EXPECT_EQ(working_set_values.i_Number_of_Slices, 100);
     EXPECT_EQ(working_set_values.i_Max_MC_Points, 150);
     EXPECT_DOUBLE_EQ(working_set_values.Pi, 3.141592653589793);
@@ -152,7 +152,7 @@ TEST_F(Section_Driver, TypeValuesFromTheRecord) {
 }
 
 TEST_F(Section_Driver, SiStressesUnchangedAndSiLabels) {
-    IUNITS = i_Units_SI;
+    options_values.IUNITS = i_Units_SI;
     Section(1).fc_Concrete = 27579.0;
     Compute_Section_Moment_Capacity_and_EI();
     EXPECT_EQ(working_set_values.i_Section_Units, 2);
@@ -164,15 +164,15 @@ TEST_F(Section_Driver, SiStressesUnchangedAndSiLabels) {
     EXPECT_EQ(working_set_values.Sect_Unit_Area, "sq. m   ");
     EXPECT_EQ(working_set_values.Sect_Unit_Inertia, "m^4     ");
     EXPECT_EQ(working_set_values.Unit_EI_Section, "kN-m^2  ");
-    EXPECT_EQ(Unit_Moment_Section, "kN-m    ");
-    EXPECT_EQ(Unit_Force, "kN ");
-    EXPECT_EQ(Unit_Stress, "kPa ");
+    EXPECT_EQ(writers_values.Unit_Moment_Section, "kN-m    ");
+    EXPECT_EQ(writers_values.Unit_Force, "kN ");
+    EXPECT_EQ(writers_values.Unit_Stress, "kPa ");
 }
 
 TEST_F(Section_Driver, NoUnitSystemKeepsTheLabels) {
     Section(11);
     Compute_Section_Moment_Capacity_and_EI();  // US first
-    IUNITS = 0;
+    options_values.IUNITS = 0;
     Compute_Section_Moment_Capacity_and_EI();
     EXPECT_EQ(working_set_values.i_Section_Units, 1);
     EXPECT_EQ(working_set_values.Sect_Unit_Force, "kips    ");
@@ -233,7 +233,7 @@ TEST_F(Section_Driver, ChamferedSquareOutlineAndUnchamferedSquareHasNone) {
 
 TEST_F(Section_Driver, ThrustRowsFromTheRunList) {
     Section(11);
-    i_Number_of_Thrusts = 2;
+    loading_values.i_Number_of_Thrusts = 2;
     Thrust_List(1) = 10.0;
     Thrust_List(2) = 20.0;
     Thrust_List(100) = 77.0;  // every entry is copied, whatever the count
@@ -244,8 +244,8 @@ TEST_F(Section_Driver, ThrustRowsFromTheRunList) {
     EXPECT_DOUBLE_EQ(MC_Row_Thrust(100), 77.0);
     EXPECT_EQ(working_set_values.i_MC_Mode, 1);
 
-    b_UseLRFD = true;
-    i_Number_of_LRFD_Thrusts = 1;
+    options_values.b_UseLRFD = true;
+    lrfd_values.i_Number_of_LRFD_Thrusts = 1;
     Compute_Section_Moment_Capacity_and_EI();
     EXPECT_EQ(working_set_values.i_MC_Row_Count, 1);
     EXPECT_DOUBLE_EQ(MC_Row_Thrust(1), 999.0);
@@ -261,11 +261,11 @@ TEST_F(Section_Driver, NominalAxialCapacitiesInPileUnits) {
     EXPECT_DOUBLE_EQ(Pile_Sections(1).Nominal_Axial_Compression, 1000.0 * working_set_values.Pn_Compression);
     EXPECT_DOUBLE_EQ(Pile_Sections(1).Nominal_Axial_Tension, 1000.0 * working_set_values.Pn_Tension);
 
-    IUNITS = i_Units_SI;
+    options_values.IUNITS = i_Units_SI;
     Compute_Section_Moment_Capacity_and_EI();
     EXPECT_DOUBLE_EQ(Pile_Sections(1).Nominal_Axial_Compression, working_set_values.Pn_Compression);
     EXPECT_DOUBLE_EQ(Pile_Sections(1).Nominal_Axial_Tension, working_set_values.Pn_Tension);
-    IUNITS = i_Units_USCS;
+    options_values.IUNITS = i_Units_USCS;
 
     // Elastic and prestressed sections leave the driver with both at 0.
     for (int type : {5, 11, 12, 13}) {
@@ -289,7 +289,7 @@ TEST_F(Section_Driver, UnknownTypeGetsThrustRowsOnly) {
         EXPECT_EQ(working_set_values.i_Shape_Code, 42) << "type " << type;
         EXPECT_EQ(working_set_values.i_MC_Row_Count, 1) << "type " << type;
     }
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_TRUE(cap.Plot().empty());
 }
 

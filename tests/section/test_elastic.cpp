@@ -36,7 +36,7 @@ TEST_F(Section_Elastic, UsCurveInKipUnits) {
 }
 
 TEST_F(Section_Elastic, SiCurveUnscaled) {
-    IUNITS = i_Units_SI;
+    options_values.IUNITS = i_Units_SI;
     Pile_Section_Type& s = Elastic_Section(1);
     s.Elastic_Modulus = 2.0e8;
     s.EP_Inertia_Top = 4.0e-3;
@@ -71,7 +71,7 @@ TEST_F(Section_Elastic, PlotRecordsAndReport) {
 }
 
 TEST_F(Section_Elastic, SiPlotTexts) {
-    IUNITS = i_Units_SI;
+    options_values.IUNITS = i_Units_SI;
     Elastic_Section(1);
     Compute_Section_Moment_Capacity_and_EI();
     const std::string plot = cap.Plot();
@@ -87,9 +87,9 @@ TEST_F(Section_Elastic, SiPlotTexts) {
 
 TEST_F(Section_Elastic, LrfdRunWritesOneBlockPerFactoredThrust) {
     Elastic_Section(1);
-    b_UseLRFD = true;
-    i_Number_of_LRFD_Thrusts = 4;
-    i_Number_of_Thrusts = 4;
+    options_values.b_UseLRFD = true;
+    lrfd_values.i_Number_of_LRFD_Thrusts = 4;
+    loading_values.i_Number_of_Thrusts = 4;
     for (int t = 1; t <= 4; ++t) LRFD_Thrust_List(t) = Thrust_List(t) = 100.0 * t;
     Compute_Section_Moment_Capacity_and_EI();
     const std::string plot = cap.Plot();
@@ -100,7 +100,7 @@ TEST_F(Section_Elastic, LrfdRunWritesOneBlockPerFactoredThrust) {
 
 TEST_F(Section_Elastic, EmptyThrustListWritesCountOnly) {
     Elastic_Section(1);
-    i_Number_of_Thrusts = 0;
+    loading_values.i_Number_of_Thrusts = 0;
     Compute_Section_Moment_Capacity_and_EI();
     const std::string plot = cap.Plot();
     EXPECT_EQ(Records(plot, "Line 3e").size(), 1u);

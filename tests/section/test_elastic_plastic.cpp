@@ -34,9 +34,9 @@ protected:
 
     // Nodes every 12 in down a pile of `increments` increments.
     void Place_Nodes(int increments) {
-        i_Number_of_Nodes = increments + 1;
-        Increment_Length = 12.0;
-        for (int i = 1; i <= i_Number_of_Nodes; ++i) X_Node(i) = 12.0 * (i - 1);
+        nodes_values.i_Number_of_Nodes = increments + 1;
+        nodes_values.Increment_Length = 12.0;
+        for (int i = 1; i <= nodes_values.i_Number_of_Nodes; ++i) X_Node(i) = 12.0 * (i - 1);
     }
 };
 
@@ -63,7 +63,7 @@ TEST_F(Section_ElasticPlastic, PipeCurveReachesPlasticMomentAtPoint100) {
 }
 
 TEST_F(Section_ElasticPlastic, SiCurveIsNotScaled) {
-    IUNITS = i_Units_SI;
+    options_values.IUNITS = i_Units_SI;
     Pile_Section_Type& s = Pipe_Section(1, 0.0, 30.0);
     s.Elastic_Modulus = 2.0e8;  // kPa
     s.EP_Inertia_Top = s.EP_Inertia_Bottom = 1.0e-3;
@@ -78,7 +78,7 @@ TEST_F(Section_ElasticPlastic, SiCurveIsNotScaled) {
 
 TEST_F(Section_ElasticPlastic, PlotRecordsOfEveryThrust) {
     Pipe_Section(1, 0.0, 1200.0);
-    i_Number_of_Thrusts = 2;
+    loading_values.i_Number_of_Thrusts = 2;
     Thrust_List(1) = 100.0;
     Thrust_List(2) = 250.0;
     Compute_Section_Moment_Capacity_and_EI();
@@ -104,7 +104,7 @@ TEST_F(Section_ElasticPlastic, PlotRecordsOfEveryThrust) {
 }
 
 TEST_F(Section_ElasticPlastic, SiPlotTexts) {
-    IUNITS = i_Units_SI;
+    options_values.IUNITS = i_Units_SI;
     Pile_Section_Type& s = Pipe_Section(1, 0.0, 30.0);
     s.Elastic_Modulus = 2.0e8;  // kPa
     s.EP_Inertia_Top = s.EP_Inertia_Bottom = 1.0e-3;
@@ -128,7 +128,7 @@ TEST_F(Section_ElasticPlastic, SiPlotTexts) {
 
 TEST_F(Section_ElasticPlastic, LaterSectionWritesNoThrustCount) {
     Pipe_Section(2, 0.0, 1200.0);
-    i_Current_Section = 2;
+    run_call_values.i_Current_Section = 2;
     Compute_Section_Moment_Capacity_and_EI();
     const std::string plot = cap.Plot();
     EXPECT_TRUE(Records(plot, "Line 3f").empty());
@@ -173,8 +173,8 @@ TEST_F(Section_ElasticPlastic, UntaperedSectionGivesEveryNodeTheTopValues) {
 TEST_F(Section_ElasticPlastic, NodeAtSectionTopBelongsToTheSectionAbove) {
     Pile_Sections(1).i_Section_Type = 11;
     Pipe_Section(2, 60.0, 120.0);
-    i_Number_of_Sections = 2;
-    i_Current_Section = 2;
+    sections_values.i_Number_of_Sections = 2;
+    run_call_values.i_Current_Section = 2;
     Place_Nodes(10);
     Mp_Node.fill(-1.0);
     EP_Value_Node.fill(-1.0);
@@ -279,9 +279,9 @@ TEST_F(Section_ElasticPlastic, RunWithoutPlacedNodesOnlyBuildsTheCurves) {
 
 TEST_F(Section_ElasticPlastic, LrfdRunBuildsOneCurvePerFactoredThrust) {
     Pipe_Section(1, 0.0, 1200.0);
-    b_UseLRFD = true;
-    i_Number_of_LRFD_Thrusts = 3;
-    i_Number_of_Thrusts = 3;
+    options_values.b_UseLRFD = true;
+    lrfd_values.i_Number_of_LRFD_Thrusts = 3;
+    loading_values.i_Number_of_Thrusts = 3;
     for (int t = 1; t <= 3; ++t) LRFD_Thrust_List(t) = Thrust_List(t) = 10.0 * t;
     Compute_Section_Moment_Capacity_and_EI();
     EXPECT_EQ(Records(cap.Plot(), "Line 4f").size(), 3u);

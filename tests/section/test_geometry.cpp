@@ -27,7 +27,7 @@ protected:
         Pile_Section_Type s;
         s.i_Section_Type = 9;
         s.Section_Diameter = D;
-        IUNITS = i_Units_USCS;
+        options_values.IUNITS = i_Units_USCS;
         Set_Section_Codes(s);
         Set_Section_Type_Values(s);
     }

@@ -25,7 +25,7 @@ protected:
         neutral_axis_values.NA_Depth_Start = 0.5 * station_setup_values.rd_Depth;
         int row = 1;
         Find_Neutral_Axis(row);
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         Compute_Section_Moment(row);
     }
     static void Expect_Balanced(double P) {
@@ -94,7 +94,7 @@ TEST_F(Section_Equilibrium, TrialPassesChangeNoStepOfACurve) {
                 Find_Neutral_Axis(row);
             else
                 Find_Neutral_Axis(row, fn_Section_Axial_Force);
-            if (i_Error_Number != 0) break;
+            if (errors_values.i_Error_Number != 0) break;
             Compute_Section_Moment(row);
             steps.push_back({MC_NA_Depth(1, k), MC_Moment(1, k), axial_force_values.Force_Concrete,
                              axial_force_values.Force_Rebar, axial_force_values.Slice_Max_Concrete_Stress,
@@ -107,9 +107,9 @@ TEST_F(Section_Equilibrium, TrialPassesChangeNoStepOfACurve) {
     for (const double P : {-300.0, -100.0, 0.0, 500.0, 2000.0, 3500.0}) {
         SCOPED_TRACE(std::to_string(P));
         const std::vector<Step> full = Curve(P, false);
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         const std::vector<Step> with_trials = Curve(P, true);
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         ASSERT_GE(full.size(), 20u);
         EXPECT_TRUE(full == with_trials);
         EXPECT_TRUE(full.back().cracked || P > 0.0);
@@ -221,7 +221,7 @@ TEST_F(Neutral_Axis_Search, LinearForceFromADepthBeyondTheSection) {
     neutral_axis_values.NA_Depth_Start = -1000.0;
     Search(Linear_Force);
     EXPECT_EQ(g_First_Depth, 18.0);  // replaced by half the depth
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_NEAR(MC_NA_Depth(1, 1), 7.0, 1e-12);
     EXPECT_EQ(neutral_axis_values.NA_Depth_Start, MC_NA_Depth(1, 1));
     EXPECT_EQ(g_Calls, 2);  // lands on the root in pass 1, whose step does not move it in pass 2
@@ -229,7 +229,7 @@ TEST_F(Neutral_Axis_Search, LinearForceFromADepthBeyondTheSection) {
 
 TEST_F(Neutral_Axis_Search, ZeroSlopeTakesTheFixedStep) {
     Search(Flat_Force);
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(MC_NA_Depth(1, 1), 18.0 + 1e-8);
 }
 
@@ -238,7 +238,7 @@ TEST_F(Neutral_Axis_Search, StepsThatLeaveTheBracketAreHalved) {
     // bracketed, a step out of the bracket halves it instead and lands on the root.
     neutral_axis_values.NA_Depth_Start = 5.0;
     Search(Root_Force);
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_NEAR(MC_NA_Depth(1, 1), 3.0, 1e-12);
     EXPECT_LE(g_Calls, 5);
 }
@@ -246,7 +246,7 @@ TEST_F(Neutral_Axis_Search, StepsThatLeaveTheBracketAreHalved) {
 TEST_F(Neutral_Axis_Search, ThousandPassesEndWithRuntimeError16) {
     neutral_axis_values.NA_Depth_Start = 5.0;
     Search(No_Root_Force);
-    EXPECT_EQ(i_Error_Number, 216);
+    EXPECT_EQ(errors_values.i_Error_Number, 216);
     EXPECT_EQ(MC_NA_Depth(1, 1), -99.0);  // nothing stored
     EXPECT_NE(cap.Report().find("**** Runtime Error No. 16 ****\n\n"
                                 "Location of neutral axis was not found within 1,000 iterations.\n"
@@ -257,7 +257,7 @@ TEST_F(Neutral_Axis_Search, ThousandPassesEndWithRuntimeError16) {
 TEST_F(Neutral_Axis_Search, StepAcceptedOffTheRootIsBisected) {
     neutral_axis_values.NA_Depth_Start = 5.0;
     Search(Flat_Then_Rising_Force);
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_NEAR(MC_NA_Depth(1, 1), 11.0, 1e-6);
     EXPECT_EQ(neutral_axis_values.NA_Depth_Start, MC_NA_Depth(1, 1));
 }
@@ -295,7 +295,7 @@ TEST_F(Neutral_Axis_Search, ResultIsEvaluatedInFullTrialsAreNot) {
         neutral_axis_values.NA_Depth_Start = 5.0;
         int row = 1;
         Find_Neutral_Axis(row, c.full, c.trial);
-        EXPECT_EQ(i_Error_Number, 0);
+        EXPECT_EQ(errors_values.i_Error_Number, 0);
         EXPECT_NEAR(MC_NA_Depth(1, 1), c.root, c.tolerance);
         EXPECT_EQ(g_Last_Full_Depth, MC_NA_Depth(1, 1));
         EXPECT_GE(g_Trial_Calls, 1);
@@ -307,7 +307,7 @@ TEST_F(Neutral_Axis_Search, ResultIsEvaluatedInFullTrialsAreNot) {
 
 TEST_F(Neutral_Axis_Search, ForceThatJumpsOverTheThrustIsNotFound) {
     Search(Jump_Force);
-    EXPECT_EQ(i_Error_Number, 216);
+    EXPECT_EQ(errors_values.i_Error_Number, 216);
     EXPECT_EQ(MC_NA_Depth(1, 1), -99.0);
 }
 

@@ -15,7 +15,7 @@ class Section_NodalEI : public test::Section_Test {
 protected:
     void SetUp() override {
         Section_Test::SetUp();
-        IUNITS = i_Units_SI;
+        options_values.IUNITS = i_Units_SI;
         MC_Table_Moment.fill(0.0);
         MC_Table_EI.fill(0.0);
         MC_Table_Curvature.fill(0.0);
@@ -23,12 +23,12 @@ protected:
         M_Node.fill(0.0);
         EI_Node.fill(0.0);
         EI_Node_Table.fill(0.0);
-        Axial_Load = 0.0;
-        V_Tip = 0.0;
-        i_Type_BC = i_BC_Shear_Moment;
+        case_state_values.Axial_Load = 0.0;
+        case_state_values.V_Tip = 0.0;
+        case_state_values.i_Type_BC = i_BC_Shear_Moment;
     }
     void TearDown() override {
-        i_Type_BC = 0;
+        case_state_values.i_Type_BC = 0;
         Section_Test::TearDown();
     }
 
@@ -47,14 +47,14 @@ protected:
     // N nodes 1 m apart deflected as y = a x^2 (x from the head), so every node
     // but the tip has the curvature 2a; the imaginary node above the head follows.
     void Bend_Pile(int N, double a) {
-        i_Number_of_Nodes = N;
-        Increment_Length = 1.0;
+        nodes_values.i_Number_of_Nodes = N;
+        nodes_values.Increment_Length = 1.0;
         for (int i = 1; i <= N + 1; ++i) {
             X_Node(i) = i - 1.0;
             Y_Node(i) = a * (i - 1.0) * (i - 1.0);
         }
-        Y_Head_Imag_1 = a;
-        Y_Head_Imag_2 = 4.0 * a;
+        nodes_values.Y_Head_Imag_1 = a;
+        nodes_values.Y_Head_Imag_2 = 4.0 * a;
     }
 
     // One pile section over the whole pile, of the given type and stiffness E I = EI.
@@ -63,9 +63,9 @@ protected:
         Pile_Sections(1).i_Elastic_Shape = 2;
         Pile_Sections(1).Elastic_Modulus = EI;
         Pile_Sections(1).EP_Inertia_Top = Pile_Sections(1).EP_Inertia_Bottom = 1.0;
-        i_Number_of_Pile_Points = 2;
+        sections_values.i_Number_of_Pile_Points = 2;
         X_Pile_Point(1) = 0.0;
-        X_Pile_Point(2) = X_Node(i_Number_of_Nodes);
+        X_Pile_Point(2) = X_Node(nodes_values.i_Number_of_Nodes);
         for (int p = 1; p <= 2; ++p) {
             Pile_Point_Props(p, i_Prop_b) = 1.0;
             Pile_Point_Props(p, i_Prop_I) = 1.0;
@@ -74,7 +74,7 @@ protected:
         }
         i_Section_of_Node.fill(1);
         i_First_Node_of_Section(1) = 1;
-        i_Last_Node_of_Section(1) = i_Number_of_Nodes;
+        i_Last_Node_of_Section(1) = nodes_values.i_Number_of_Nodes;
         EI_Node.fill(EI);  // the caller starts every case from the elastic stiffness
     }
 };
@@ -122,7 +122,7 @@ TEST_F(Section_NodalEI, FlatSegmentUsesItsMoment) {
 }
 
 TEST_F(Section_NodalEI, UsResultsInPoundUnits) {
-    IUNITS = i_Units_USCS;
+    options_values.IUNITS = i_Units_USCS;
     Set_Curve(1, 1, {{0.001, 10.0}, {0.003, 20.0}});  // kip-in and rad/in
     Bend_Pile(5, 0.002 / 2.0);
     M_Node(3) = 15.0;  // kip-in, as Compute_Nodal_EI leaves it
@@ -150,7 +150,7 @@ protected:
         One_Section(0, 1000.0);
         Set_Curve(1, 1, {{0.001, 1.0}, {0.02, 12.0}});
         Set_Curve(1, 2, {{0.001, 1.0}, {0.02, 18.0}});
-        i_Number_of_Thrusts = 2;
+        loading_values.i_Number_of_Thrusts = 2;
         Thrust_List(1) = 100.0;
         Thrust_List(2) = 200.0;
     }
@@ -201,7 +201,7 @@ TEST_F(Section_NodalEI_Thrusts, LookUpsFollowTheCurvatureFromPassToPass) {
     std::vector<std::pair<double, double>> points;
     for (int i = 1; i <= 10; ++i) points.push_back({0.002 * i, 10.0 * std::sqrt(i)});
     Set_Curve(1, 1, points);
-    i_Number_of_Thrusts = 1;
+    loading_values.i_Number_of_Thrusts = 1;
     const auto expected = [&](double c) {
         int s = 1;
         while (!(points[s - 1].first < c && c <= points[s].first)) ++s;
@@ -223,8 +223,8 @@ TEST_F(Section_NodalEI_Thrusts, ElasticSectionNodesKeepTheirStiffness) {
     // Section 1 (type 11) down to 5 m, section 2 (nonlinear) below.
     Pile_Sections(2) = Pile_Sections(1);
     Pile_Sections(1).i_Section_Type = 11;
-    i_Number_of_Sections = 2;
-    i_Number_of_Pile_Points = 4;
+    sections_values.i_Number_of_Sections = 2;
+    sections_values.i_Number_of_Pile_Points = 4;
     X_Pile_Point(2) = X_Pile_Point(3) = 5.0;
     X_Pile_Point(4) = 10.0;
     for (int c = 1; c <= 5; ++c) Pile_Point_Props(3, c) = Pile_Point_Props(4, c) = Pile_Point_Props(1, c);
@@ -248,7 +248,7 @@ TEST_F(Section_NodalEI_Thrusts, NodeBelowEverySectionBottomKeepsTheSectionAbove)
 }
 
 TEST_F(Section_NodalEI_Thrusts, EmptyThrustListNeverIndexesThrustZero) {
-    i_Number_of_Thrusts = 0;
+    loading_values.i_Number_of_Thrusts = 0;
     int t = 0;  // the index a caller finds in an empty list
     double P = 0.0;
     Compute_Nodal_EI(t, P);  // a table fault would fail the test
@@ -283,7 +283,7 @@ TEST_F(Section_NodalEI, ElasticPlasticNodeFollowsItsPlasticMoment) {
 }
 
 TEST_F(Section_NodalEI, UsElasticPlasticNodeInPoundsAndMomentLeftInKipIn) {
-    IUNITS = i_Units_USCS;
+    options_values.IUNITS = i_Units_USCS;
     Bend_Pile(6, 0.005);  // curvature 0.01 rad/in, moment 1e6 x 0.01 = 1e4 in-lb
     One_Section(12, 1.0e6);
     Set_Curve(1, 1, {{1.0e-4, 0.1}, {0.01, 10.0}});

@@ -63,7 +63,7 @@ protected:
     }
     // The driver's steps up to the set-up at a station.
     static void Set_Up(Pile_Section_Type& sec) {
-        Unit_Deflection = "in ";
+        writers_values.Unit_Deflection = "in ";
         Set_Section_Codes(sec);
         Set_Section_Units_And_Labels();
         working_set_values.i_Concrete_Model = 2;
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(Prestress_Test, SquarePileStrainsCapacitiesAndReportBlock) {
     Set_Up(Square_18());
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const double As = 12 * 0.153, Ac = 324.0 - As;
     const double Ec = 57.0 * std::sqrt(6000.0), P = 0.8 * 372.0;
     const double eps_c = P / (Ac * Ec), eps_s = -P / (As * 28000.0);
@@ -144,7 +144,7 @@ TEST_F(Prestress_Test, SquarePileStrainsCapacitiesAndReportBlock) {
 
 TEST_F(Prestress_Test, RoundPileStrainAndEstimates) {
     Set_Up(Round_24());
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const double As = 8 * 0.153, Ac = working_set_values.Pi * 144.0 - As;
     const double Ec = 57.0 * std::sqrt(6000.0), P = 200.0;
     EXPECT_NEAR(materials_values.Eps_Prestress, P / (Ac * Ec), 1e-12);
@@ -175,7 +175,7 @@ TEST_F(Prestress_Test, ZeroForceAndMissingSteel) {
     Pile_Section_Type& sec = Square_18();
     sec.Prestress_Force = 0.0;
     Set_Up(sec);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const double Ec = 57.0 * std::sqrt(6000.0);
     EXPECT_EQ(materials_values.Eps_Prestress, 0.0);
     EXPECT_EQ(materials_values.Eps_Steel_Initial, 0.0);
@@ -189,7 +189,7 @@ TEST_F(Prestress_Test, ZeroForceAndMissingSteel) {
     out.Strand_Area = 0.0;
     materials_values.Eps_Prestress = 0.5;
     Set_Up(out);
-    EXPECT_EQ(i_Error_Number, 215);
+    EXPECT_EQ(errors_values.i_Error_Number, 215);
     EXPECT_EQ(materials_values.Eps_Prestress, 0.5);
     const std::string rep = cap.Report();
     EXPECT_NE(rep.find("**** Runtime Error No. 15 ****\n\nAn error occurred in the computation of stresses due to "
@@ -209,7 +209,7 @@ TEST_F(Prestress_Test, ABarSectionAfterAStrandSectionHasNoPrestrain) {
 }
 
 TEST_F(Prestress_Test, SiStrandFpuInKpa) {
-    IUNITS = i_Units_SI;
+    options_values.IUNITS = i_Units_SI;
     Pile_Section_Type& sec = Pile_Sections(1);
     sec.i_Strand_Type = 1;
     sec.Strand_fpu = 270000.0;

@@ -65,7 +65,7 @@ TEST_F(Section_Slices, OctagonSlicesAddUpToItsArea) {
     Pile_Section_Type s;
     s.i_Section_Type = 9;
     s.Section_Diameter = 10.0;
-    IUNITS = i_Units_USCS;
+    options_values.IUNITS = i_Units_USCS;
     Set_Section_Codes(s);
     Set_Section_Type_Values(s);
     working_set_values.Cur_fc = 4.0;

@@ -36,7 +36,7 @@ protected:
         return pts;
     }
     static void Store(int k = 1) {
-        i_Current_Section = k;
+        run_call_values.i_Current_Section = k;
         Store_User_Defined_Section_EI();
     }
 };
@@ -54,7 +54,7 @@ TEST_F(User_Curves, ResamplingByCurveLength) {
         const auto pts = Rising(c.points, c.first_M);
         Curve(1, 1, 0.0, pts);
         Store();
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         ASSERT_EQ(i_MC_Table_Points(1, 1), c.stored) << c.points;
         const int h = c.first_M != 0.0 && c.points < 100 ? 1 : 0;
         if (h == 1) {
@@ -78,13 +78,13 @@ TEST_F(User_Curves, ResamplingByCurveLength) {
 }
 
 TEST_F(User_Curves, ThrustListCapacitiesPlotRecordsAndNote) {
-    i_Number_of_Thrusts = 1;
+    loading_values.i_Number_of_Thrusts = 1;
     Curve(1, 1, -100000.0, {{0.0, 2.0e11}, {1.0e7, 2.0e11}});
     // A curve that falls after its peak: the capacity is the peak.
     Curve(1, 2, 100000.0, {{0.0, 3.8e11}, {4.0e6, 3.0e11}, {3.0e6, 1.0e11}});
     Store();
-    ASSERT_EQ(i_Error_Number, 0);
-    EXPECT_EQ(i_Number_of_Thrusts, 2);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
+    EXPECT_EQ(loading_values.i_Number_of_Thrusts, 2);
     EXPECT_EQ(Thrust_List(1), -100.0);
     EXPECT_EQ(Thrust_List(2), 100.0);
     EXPECT_EQ(Nominal_Moment_Capacity(1, 1), 1.0e7);  // pile units, in-lb
@@ -129,49 +129,49 @@ TEST_F(User_Curves, RefusedBeforeAnyTableIsWritten) {
     };
     for (const Case& c : cases) {
         SetUp();
-        i_Number_of_Thrusts = 1;
+        loading_values.i_Number_of_Thrusts = 1;
         i_MC_Table_Points(1, 1) = 7;
         Curve(1, 1, 0.0, {{0.0, 2.0e11}, {1.0e6, 2.0e11}});
         Curve(1, 2, c.second_thrust, c.second);
         Store();
-        EXPECT_EQ(i_Error_Number, 199) << c.name;
+        EXPECT_EQ(errors_values.i_Error_Number, 199) << c.name;
         EXPECT_EQ(i_MC_Table_Points(1, 1), 7) << c.name;
-        EXPECT_EQ(i_Number_of_Thrusts, 1) << c.name;
+        EXPECT_EQ(loading_values.i_Number_of_Thrusts, 1) << c.name;
         EXPECT_TRUE(cap.Plot().empty()) << c.name;
     }
 }
 
 TEST_F(User_Curves, ThrustsMustMatchTheSectionsAboveWithoutLrfd) {
-    i_Number_of_Sections = 2;
+    sections_values.i_Number_of_Sections = 2;
     Pile_Sections(1).i_Section_Type = 1;  // tabulated at the run's thrusts 0 and 50 kips
-    i_Number_of_Thrusts = 2;
+    loading_values.i_Number_of_Thrusts = 2;
     Thrust_List(1) = 0.0;
     Thrust_List(2) = 50.0;
     Curve(2, 1, 0.0, {{0.0, 2.0e11}, {1.0e6, 2.0e11}});
     Curve(2, 2, 60000.0, {{0.0, 2.0e11}, {1.0e6, 2.0e11}});
     Store(2);
-    EXPECT_EQ(i_Error_Number, 199);
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
     EXPECT_EQ(Thrust_List(2), 50.0);
 
     SetUp();
-    i_Number_of_Sections = 2;
+    sections_values.i_Number_of_Sections = 2;
     Pile_Sections(1).i_Section_Type = 1;
-    i_Number_of_Thrusts = 2;
+    loading_values.i_Number_of_Thrusts = 2;
     Thrust_List(2) = 50.0;
     Curve(2, 1, 0.0, {{0.0, 2.0e11}, {1.0e6, 2.0e11}});
     Curve(2, 2, 50000.0, {{0.0, 2.0e11}, {1.0e6, 2.0e11}});
     Store(2);
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(i_MC_Table_Points(2, 2), 149);
 
     // With LRFD every section has its own factored rows: no match needed.
     SetUp();
-    b_UseLRFD = true;
+    options_values.b_UseLRFD = true;
     Pile_Sections(1).i_Section_Type = 1;
-    i_Number_of_Thrusts = 1;
+    loading_values.i_Number_of_Thrusts = 1;
     Curve(2, 1, 70000.0, {{0.0, 2.0e11}, {1.0e6, 2.0e11}});
     Store(2);
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
 }
 
 // A node on the softening branch lies on the stored, resampled curve (moment and
@@ -182,9 +182,9 @@ TEST_F(User_Curves, ThrustsMustMatchTheSectionsAboveWithoutLrfd) {
 TEST_F(User_Curves, NodesOnASofteningCurveFollowTheStoredLine) {
     Curve(1, 1, 0.0, {{0.0, 3.0e11}, {6.0e6, 2.0e11}, {5.0e6, 0.5e11}});
     Store();
-    ASSERT_EQ(i_Error_Number, 0);
-    i_Number_of_Nodes = 5;
-    Increment_Length = 1.0;
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
+    nodes_values.i_Number_of_Nodes = 5;
+    nodes_values.Increment_Length = 1.0;
     Y_Node.fill(0.0);
     Y_Node(3) = 6.0e-5;  // curvature 6e-5 at node 2
     M_Node(2) = 5000.0;

@@ -38,41 +38,43 @@ protected:
     void SetUp() override {
         Restore_Run_State();  // a call's starting state: J of soft clay, no equivalent depths
         capture = std::make_unique<Channel_Capture>();
-        i_Error_Number = 0;
+        errors_values.i_Error_Number = 0;
         Clear_Warning_Counts();
-        IUNITS = i_Units_USCS;
-        Set_Unit_Labels(IUNITS);
+        options_values.IUNITS = i_Units_USCS;
+        Set_Unit_Labels(options_values.IUNITS);
         Fill_Soil_Model_Names();
         ib_Rock_Or_Below(1) = 0;
-        i_Rock_Layer_Count = 0;
-        b_Loading_CYCLIC = false;
-        rd_Number_of_Cycles = 0.0;
-        b_UsePYModifiers = false;
-        i_Num_PY_Modifiers = 0;
-        b_UseSoilMovement_ONE = false;
-        b_UseSoilMovement_ALL = false;
-        ib_PrintPYCurves = 0;
-        Ground_Slope_Angle = Pile_Batter_Angle = Slope_Minus_Batter = 0.0;
-        X_Ground_Surface = 0.0;
-        i_DistLoad_Case = 0;
+        dispatch_values.i_Rock_Layer_Count = 0;
+        options_values.b_Loading_CYCLIC = false;
+        options_values.rd_Number_of_Cycles = 0.0;
+        options_values.b_UsePYModifiers = false;
+        options_values.i_Num_PY_Modifiers = 0;
+        options_values.b_UseSoilMovement_ONE = false;
+        options_values.b_UseSoilMovement_ALL = false;
+        options_values.ib_PrintPYCurves = 0;
+        other_blocks_values.Ground_Slope_Angle = other_blocks_values.Pile_Batter_Angle =
+            other_blocks_values.Slope_Minus_Batter = 0.0;
+        soil_layers_values.X_Ground_Surface = 0.0;
+        case_state_values.i_DistLoad_Case = 0;
         Y_Node.fill(0.0);
         Y_Soil_Node.fill(0.0);
         Es_Node.fill(0.0);
         Q_Node_Load.fill(0.0);
-        i_Num_PY_Directions = 1;
-        i_PY_Direction = 0;
+        dispatch_values.i_Num_PY_Directions = 1;
+        dispatch_values.i_PY_Direction = 0;
     }
     void TearDown() override {
         capture.reset();
-        i_Error_Number = 0;
-        ib_PrintPYCurves = 0;
+        errors_values.i_Error_Number = 0;
+        options_values.ib_PrintPYCurves = 0;
     }
 
     // Layers in order; the tops are made contiguous as the run does.
     static void Set_Layers(const std::vector<Layer_Spec>& layers) {
-        i_Number_of_Layers = static_cast<int>(layers.size());
-        i_Number_of_Depth_Points = i_Number_of_Gamma_Points = 2 * i_Number_of_Layers;
-        for (int a = 1; a <= i_Number_of_Layers; ++a) {
+        soil_layers_values.i_Number_of_Layers = static_cast<int>(layers.size());
+        soil_layers_values.i_Number_of_Depth_Points = soil_layers_values.i_Number_of_Gamma_Points =
+            2 * soil_layers_values.i_Number_of_Layers;
+        for (int a = 1; a <= soil_layers_values.i_Number_of_Layers; ++a) {
             const Layer_Spec& s = layers[static_cast<std::size_t>(a - 1)];
             i_SoilLayer_py_Type(a) = s.code;
             XLayerTop(a) = s.top;
@@ -88,15 +90,15 @@ protected:
             K_Elastic_Soil(2 * a - 1) = s.k_top;
             K_Elastic_Soil(2 * a) = s.k_bottom;
         }
-        X_Ground_Surface = XLayerTop(1);
+        soil_layers_values.X_Ground_Surface = XLayerTop(1);
     }
 
     // A prismatic pile of the given length and width, n increments, nodes placed.
     static void Set_Pile(double length, double width, int n) {
-        i_Number_of_Sections = 1;
+        sections_values.i_Number_of_Sections = 1;
         Pile_Sections(1).i_Section_Type = 0;
-        Pile_Length = length;
-        i_Number_of_Pile_Points = 2;
+        sections_values.Pile_Length = length;
+        sections_values.i_Number_of_Pile_Points = 2;
         X_Pile_Point(1) = 0.0;
         X_Pile_Point(2) = length;
         for (int p = 1; p <= 2; ++p) {
@@ -106,10 +108,10 @@ protected:
             Pile_Point_Props(p, i_Prop_E) = 3.0e6;
             Pile_Point_Props(p, i_Prop_A) = 400.0;
         }
-        i_NumberPileIncrements = n;
-        i_Number_of_Nodes = n + 1;
-        Increment_Length = length / n;
-        for (int i = 1; i <= n + 1; ++i) X_Node(i) = X_Node_Vertical(i) = (i - 1) * Increment_Length;
+        options_values.i_NumberPileIncrements = n;
+        nodes_values.i_Number_of_Nodes = n + 1;
+        nodes_values.Increment_Length = length / n;
+        for (int i = 1; i <= n + 1; ++i) X_Node(i) = X_Node_Vertical(i) = (i - 1) * nodes_values.Increment_Length;
         X_Node(n + 1) = X_Node_Vertical(n + 1) = length;
     }
 
@@ -119,16 +121,16 @@ protected:
         int m = static_cast<int>(depths.size());
         for (int d = 1; d <= m; ++d) X_Node(d) = X_PY_Output(d) = depths[static_cast<std::size_t>(d - 1)];
         Assign_PY_Output_Depths_To_Layers(m);
-        ib_PrintPYCurves = 1;
+        options_values.ib_PrintPYCurves = 1;
     }
 
     // Runs the criterion of layer a over its current index range, as at the start of a case:
     // the tests change the soil, the pile or the slope between calls.
     static void Run_Layer(int a) {
         Begin_PY_Generation();
-        i_First_Node_Cur_Layer = i_TopNodeInLayer(a);
-        i_Last_Node_Cur_Layer = i_BottomNodeInLayer(a);
-        Cur_Model_Name = Layer_Model_Name(a);
+        dispatch_values.i_First_Node_Cur_Layer = i_TopNodeInLayer(a);
+        dispatch_values.i_Last_Node_Cur_Layer = i_BottomNodeInLayer(a);
+        dispatch_values.Cur_Model_Name = Layer_Model_Name(a);
         Call_PY_Criterion_By_Name(a);
     }
 

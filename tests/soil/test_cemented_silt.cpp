@@ -29,7 +29,7 @@ protected:
         K_Soil_Bottom(1) = k_bottom;
     }
     static void Compute() {
-        int n = i_Number_of_Nodes;
+        int n = nodes_values.i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Run_Layer(1);
     }
@@ -42,7 +42,7 @@ protected:
 TEST_F(CemSilt_Test, StaticTypeOneCurveAtTenFeet) {
     Set_Printed_Depths({120.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report(), plot = capture->Plot();
     EXPECT_NE(report.find("p-y Curve Computed Using the Static Criteria for Cemented Silt"), std::string::npos);
     struct Value {
@@ -111,7 +111,7 @@ TEST_F(CemSilt_Test, TriLinearAndBiLinearShapes) {
         Set_Soil(500 * psf, 500 * psf, c.k, c.k);
         Set_Printed_Depths({120.0});
         Run_Layer(1);
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         EXPECT_NE(capture->Report().find(std::string("\n") + c.line + "\n"), std::string::npos);
         const auto pts = Line8_Points(capture->Plot());
         ASSERT_EQ(pts.size(), 17u);
@@ -137,22 +137,22 @@ TEST_F(CemSilt_Test, SubgradeModulusDefaultAndInput) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.k);
         Restart_Capture();
-        IUNITS = c.units;
-        Set_Unit_Labels(IUNITS);
-        b_Loading_CYCLIC = c.cyclic;
+        options_values.IUNITS = c.units;
+        Set_Unit_Labels(options_values.IUNITS);
+        options_values.b_Loading_CYCLIC = c.cyclic;
         Set_Layers({{Soil_Model_Cem_Silt, 0.0, 480.0, c.gamma, c.gamma, c.c, c.c}});
         Phi_Soil(1) = Phi_Soil(2) = c.phi;
         K_Soil_Top(1) = K_Soil_Bottom(1) = 0.0;
         Set_Printed_Depths({120.0});
         Run_Layer(1);
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         EXPECT_NEAR(Label_Value(capture->Report(), "k (interp. from input)"), c.k, 5e-4);
     }
     // A bottom k of 0 takes the top, in the layer table too.
     Restart_Capture();
-    IUNITS = i_Units_USCS;
-    Set_Unit_Labels(IUNITS);
-    b_Loading_CYCLIC = false;
+    options_values.IUNITS = i_Units_USCS;
+    Set_Unit_Labels(options_values.IUNITS);
+    options_values.b_Loading_CYCLIC = false;
     Set_Soil(500 * psf, 500 * psf, 100.0, 0.0);
     Set_Printed_Depths({120.0, 360.0});
     Run_Layer(1);
@@ -165,18 +165,18 @@ TEST_F(CemSilt_Test, SubgradeModulusDefaultAndInput) {
 
 TEST_F(CemSilt_Test, SecantModulusAndTheValueAtRest) {
     Set_Soil(500 * psf, 500 * psf, 0.0, 0.0);
-    b_UsePYModifiers = true;
-    i_Num_PY_Modifiers = 2;
+    options_values.b_UsePYModifiers = true;
+    options_values.i_Num_PY_Modifiers = 2;
     X_PY_Modifier(1) = 0.0;
     X_PY_Modifier(2) = 480.0;
     P_Multiplier(1) = P_Multiplier(2) = 0.5;
     Y_Multiplier(1) = Y_Multiplier(2) = 2.0;
     Y_Node(11) = -1.2;  // y = |-1.2 - 0.1| / 2 = 0.65 in on the falling line: p = 2013.131
     Y_Node(21) = 0.0;   // at rest: kx = 270 x 240 without the multipliers
-    b_UseSoilMovement_ONE = true;
+    options_values.b_UseSoilMovement_ONE = true;
     Y_Soil_Node(11) = 0.1;
     Compute();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_NEAR(Es_Node(11), 0.5 * 2013.1308737614656 / 0.65 / 2.0, 1e-6);
     EXPECT_DOUBLE_EQ(Es_Node(21), 270.0 * 240.0);
     EXPECT_NEAR(Q_Node_Load(11), 0.1 * Es_Node(11), 1e-9);
@@ -184,15 +184,15 @@ TEST_F(CemSilt_Test, SecantModulusAndTheValueAtRest) {
 }
 
 TEST_F(CemSilt_Test, NegativeModulusIsOnlyReported) {
-    b_UsePYModifiers = true;
-    i_Num_PY_Modifiers = 2;
+    options_values.b_UsePYModifiers = true;
+    options_values.i_Num_PY_Modifiers = 2;
     X_PY_Modifier(1) = 0.0;
     X_PY_Modifier(2) = 480.0;
     P_Multiplier(1) = P_Multiplier(2) = -0.5;
     Y_Multiplier(1) = Y_Multiplier(2) = 1.0;
     Y_Node(11) = 0.65;
     Compute();
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_NEAR(Es_Node(11), -0.5 * 2013.1308737614656 / 0.65, 1e-6);
     EXPECT_NE(capture->Messages().find("An error ocurred\n"), std::string::npos);
 }
@@ -203,14 +203,14 @@ TEST_F(CemSilt_Test, NoCohesionAtTheLayerTopGivesAZeroCurveThere) {
     Set_Soil(0.0, 500 * psf, 0.0, 0.0);
     for (int i = 1; i <= 41; ++i) Y_Node(i) = 0.5 - 0.01 * i;
     Compute();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Es_Node(1), 0.0);
     for (int i = 1; i <= 41; ++i) EXPECT_TRUE(std::isfinite(Es_Node(i))) << i;
     EXPECT_GT(Es_Node(11), 0.0);
 
     Set_Printed_Depths({0.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report();
     EXPECT_EQ(report.find("Not-a-Number"), std::string::npos) << report;
     EXPECT_NE(report.find("This is a type 3 (bi-linear) curve with Yu < Yur."), std::string::npos);
@@ -240,13 +240,14 @@ TEST_F(CemSilt_Test, InputErrors) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Restart_Capture();
-        i_Error_Number = 0;
+        errors_values.i_Error_Number = 0;
         Set_Soil(c.c_top, c.c_bottom, 0.0, 0.0);
         Phi_Soil(1) = Phi_Soil(2) = c.phi;
-        Slope_Minus_Batter = Ground_Slope_Angle = c.slope_degrees * 3.141592653589793 / 180.0;
+        other_blocks_values.Slope_Minus_Batter = other_blocks_values.Ground_Slope_Angle =
+            c.slope_degrees * 3.141592653589793 / 180.0;
         Y_Node.fill(0.1);
         Compute();
-        EXPECT_EQ(i_Error_Number, c.error);
+        EXPECT_EQ(errors_values.i_Error_Number, c.error);
         if (c.error == 0) continue;
         const std::string report = capture->Report(), messages = capture->Messages();
         const std::string heading =
@@ -263,7 +264,7 @@ TEST_F(CemSilt_Test, NoCurveShapeIsRuntimeError46) {
     Set_Soil(500 * psf, 500 * psf, 100.0, -10000.0);
     Y_Node.fill(0.1);
     Compute();
-    EXPECT_EQ(i_Error_Number, 246);
+    EXPECT_EQ(errors_values.i_Error_Number, 246);
     const std::string report = capture->Report();
     EXPECT_NE(report.find("**** Runtime Error No. 46 ****\n\n"
                           "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.\n"
@@ -281,12 +282,12 @@ TEST_F(CemSilt_Test, NoCurveShapeIsRuntimeError46) {
 
 TEST_F(CemSilt_Test, SlopingGroundPrintsBothDirections) {
     // 10 degrees of slope: the (+) curve meets less resistance than the (-) one.
-    Ground_Slope_Angle = Slope_Minus_Batter = 10.0 * 3.141592653589793 / 180.0;
-    i_Num_PY_Directions = 2;
+    other_blocks_values.Ground_Slope_Angle = other_blocks_values.Slope_Minus_Batter = 10.0 * 3.141592653589793 / 180.0;
+    dispatch_values.i_Num_PY_Directions = 2;
     Set_Printed_Depths({120.0});
-    i_Num_PY_Directions = 2;
+    dispatch_values.i_Num_PY_Directions = 2;
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report(), plot = capture->Plot();
     std::vector<double> pu;
     for (const std::string& l : Channel_Capture::Lines(report))
@@ -305,8 +306,8 @@ TEST_F(CemSilt_Test, SlopingGroundPrintsBothDirections) {
 
 TEST_F(CemSilt_Test, SiRunIsTheSameSoilConverted) {
     // The US curve at 10 ft with k = 270 pci against the same soil in SI units.
-    IUNITS = i_Units_SI;
-    Set_Unit_Labels(IUNITS);
+    options_values.IUNITS = i_Units_SI;
+    Set_Unit_Labels(options_values.IUNITS);
     const double kPa = 6.894757293168, kNm3 = 271.4471311;
     Set_Layers(
         {{Soil_Model_Cem_Silt, 0.0, 12.192, 60 * pcf * kNm3, 60 * pcf * kNm3, 500 * psf * kPa, 500 * psf * kPa}});
@@ -315,7 +316,7 @@ TEST_F(CemSilt_Test, SiRunIsTheSameSoilConverted) {
     Set_Pile(12.192, 0.6096, 40);
     Set_Printed_Depths({3.048});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_NE(Line_Starting(capture->Report(), "Pile diameter").find("=      609.600 mm"), std::string::npos);
     const auto pts = Line8_Points(capture->Plot());
     ASSERT_EQ(pts.size(), 17u);
@@ -334,7 +335,7 @@ TEST_F(CemSilt_Test, LowerLayerUsesTheEquivalentDepth) {
     X_Equivalent(2) = 60.0;
     Set_Printed_Depths({240.0});
     Run_Layer(2);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report();
     EXPECT_NEAR(Label_Value(report, "Equiv. depth of p-y curve below ground surface"), 15.0, 5e-4);  // 60 + 120 in
     EXPECT_NEAR(Label_Value(report, "Equiv. depth of top of Layer 2 below ground surface"), 5.0, 5e-4);
@@ -342,7 +343,7 @@ TEST_F(CemSilt_Test, LowerLayerUsesTheEquivalentDepth) {
 
     // Below rock the true depth applies.
     Restart_Capture();
-    i_Rock_Layer_Count = 1;
+    dispatch_values.i_Rock_Layer_Count = 1;
     Set_Printed_Depths({240.0});
     Run_Layer(2);
     EXPECT_NEAR(Label_Value(capture->Report(), "Equiv. depth of p-y curve below ground surface"), 20.0, 5e-4);

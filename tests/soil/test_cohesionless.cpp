@@ -41,10 +41,10 @@ TEST_F(Cohesionless_Test, FrictionAngleByDepth) {
     };
     for (const Case& c : cases) {
         Two_Layers(c.upper_bottom, c.lower_top);
-        Pile_Length = c.tip;
+        sections_values.Pile_Length = c.tip;
         double x = c.x;
         EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(x), c.expected) << "x " << c.x << " tip " << c.tip;
-        EXPECT_EQ(i_Error_Number, 0);
+        EXPECT_EQ(errors_values.i_Error_Number, 0);
     }
 }
 
@@ -52,7 +52,7 @@ TEST_F(Cohesionless_Test, DepthBelowTheDataIsInputError4InBothFiles) {
     Two_Layers(30.0, 36.0);
     double x = 600.0 + 1e-9;
     EXPECT_EQ(fn_Phi_at_Depth_X(x), 0.0);
-    EXPECT_EQ(i_Error_Number, 104);
+    EXPECT_EQ(errors_values.i_Error_Number, 104);
     const std::string rep = capture->Report(), msg = capture->Messages();
     EXPECT_NE(rep.find("**** Input Data Error No. 4 ****"), std::string::npos);
     EXPECT_NE(rep.find("An error was detected that is related to an incompatibility                 \n"),

@@ -36,14 +36,14 @@ TEST_F(Cohesive_Test, InterfaceStrengthFollowsTheSoilClassesOfBothLayers) {
         Two_Layers(c.upper, c.lower);
         double x = 120.0;
         EXPECT_DOUBLE_EQ(fn_c(x), c.expected) << c.upper << " over " << c.lower;
-        EXPECT_EQ(b_AtNode, -1);
-        EXPECT_EQ(i_Error_Number, 0);
+        EXPECT_EQ(cohesive_values.b_AtNode, -1);
+        EXPECT_EQ(errors_values.i_Error_Number, 0);
     }
 }
 
 TEST_F(Cohesive_Test, InterfaceAtThePileTipTakesTheUpperValue) {
     Two_Layers(Soil_Model_SoftClay, Soil_Model_SoftClay);
-    Pile_Length = 120.0;
+    sections_values.Pile_Length = 120.0;
     double x = 120.0;
     EXPECT_DOUBLE_EQ(fn_c(x), 6.0);
 }
@@ -52,7 +52,7 @@ TEST_F(Cohesive_Test, InsideALayerInterpolatesAndClearsTheInterfaceFlag) {
     Two_Layers(Soil_Model_SoftClay, Soil_Model_SoftClay);
     double x = 60.0;
     EXPECT_DOUBLE_EQ(fn_c(x), 5.0);
-    EXPECT_EQ(b_AtNode, 0);
+    EXPECT_EQ(cohesive_values.b_AtNode, 0);
     double deepest = 600.0 + 0.9e-6;
     EXPECT_DOUBLE_EQ(fn_c(deepest), 12.0);
 }
@@ -61,7 +61,7 @@ TEST_F(Cohesive_Test, SandOverUserCurveIsRuntimeError30) {
     Two_Layers(Soil_Model_Sand, Soil_Model_User_py);
     double x = 120.0;
     EXPECT_EQ(fn_c(x), 0.0);
-    EXPECT_EQ(i_Error_Number, 230);
+    EXPECT_EQ(errors_values.i_Error_Number, 230);
     EXPECT_NE(capture->Report().find(" ***** Runtime Error No. 30 *****"), std::string::npos);
 }
 
@@ -69,7 +69,7 @@ TEST_F(Cohesive_Test, DepthBelowTheProfileIsInputError5) {
     Two_Layers(Soil_Model_SoftClay, Soil_Model_SoftClay);
     double x = 600.0 + 2e-6;
     EXPECT_EQ(fn_c(x), 0.0);
-    EXPECT_EQ(i_Error_Number, 105);
+    EXPECT_EQ(errors_values.i_Error_Number, 105);
     EXPECT_NE(capture->Report().find("**** Input Data Error No. 5 ****"), std::string::npos);
 }
 
@@ -78,7 +78,7 @@ TEST_F(Cohesive_Test, MalformedProfilesStopWithTheirErrors) {
     Set_Layers({{Soil_Model_SoftClay, 100.0, 50.0, 0.03, 0.03, 4.0, 6.0}});
     double x = 20.0;
     EXPECT_EQ(fn_c(x), 0.0);
-    EXPECT_EQ(i_Error_Number, 160);
+    EXPECT_EQ(errors_values.i_Error_Number, 160);
     EXPECT_NE(capture->Report().find("**** Input Data Error No. 60 ****"), std::string::npos);
 }
 
@@ -94,11 +94,11 @@ TEST_F(Cohesive_Test, APropertyPointThatIsNoInterfaceIsReadAlongTheProfile) {
         Set_Layers({{Soil_Model_SoftClay, 0.0, c.bottom1, 0.03, 0.03, 4.0, 6.0},
                     {Soil_Model_SoftClay, c.top2, 600.0, 0.03, 0.03, 10.0, 12.0}});
         XLayerTop(2) = XLayerBottom(1);
-        i_Error_Number = 0;
+        errors_values.i_Error_Number = 0;
         double x = c.x;
         EXPECT_DOUBLE_EQ(fn_c(x), c.expected) << "top of layer 2 entered at " << c.top2;
-        EXPECT_EQ(i_Error_Number, 0);
-        EXPECT_EQ(b_AtNode, 0);
+        EXPECT_EQ(errors_values.i_Error_Number, 0);
+        EXPECT_EQ(cohesive_values.b_AtNode, 0);
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(Cohesive_Test, E50AndJAtAnInterfaceTakeTheNonZeroSide) {
         EXPECT_DOUBLE_EQ(fn_e50_at_Depth(x), c.e50) << c.above << "/" << c.below;
         EXPECT_DOUBLE_EQ(fn_J_at_Depth_X(x), c.J) << c.above << "/" << c.below;
     }
-    Pile_Length = 120.0;  // an interface at the tip: the upper layer's bottom value
+    sections_values.Pile_Length = 120.0;  // an interface at the tip: the upper layer's bottom value
     E50_Soil(2) = 0.01;
     E50_Soil(3) = 0.02;
     double x = 120.0;
@@ -126,15 +126,15 @@ TEST_F(Cohesive_Test, AverageCohesionOfALinearLayer) {
     EXPECT_NEAR(fn_Avg_Cohesion_to_Depth_X(x), 7.0, 1e-12);
     double surface = 0.0;
     EXPECT_DOUBLE_EQ(fn_Avg_Cohesion_to_Depth_X(surface), 4.0);
-    X_Ground_Surface = 12.0;
+    soil_layers_values.X_Ground_Surface = 12.0;
     double above = 6.0;
     EXPECT_EQ(fn_Avg_Cohesion_to_Depth_X(above), 0.0);
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
 
-    X_Ground_Surface = 0.0;
-    double below = 600.0 + Increment_Length;  // one increment below the profile
+    soil_layers_values.X_Ground_Surface = 0.0;
+    double below = 600.0 + nodes_values.Increment_Length;  // one increment below the profile
     EXPECT_NEAR(fn_Avg_Cohesion_to_Depth_X(below), 10.0 * 600.0 / below, 1e-12);  // the sum so far
-    EXPECT_EQ(i_Error_Number, 103);
+    EXPECT_EQ(errors_values.i_Error_Number, 103);
     EXPECT_NE(capture->Report().find("**** Input Data Error No. 3 ****"), std::string::npos);
 }
 
@@ -142,14 +142,14 @@ TEST_F(Cohesive_Test, LayerValueIsLinearWithinItsLayer) {
     Two_Layers(Soil_Model_KS_Loess, Soil_Model_KS_Loess);
     Qc_Soil(3) = 200.0;  // layer 2: 200 at 120 in, 680 at 600 in
     Qc_Soil(4) = 680.0;
-    int a = 2, units = IUNITS;
+    int a = 2, units = options_values.IUNITS;
     struct Case { double x, q; };
     for (const Case c : {Case{120.0, 200.0}, Case{360.0, 440.0}, Case{60.0, 140.0}}) {  // the last extrapolates
         double x = c.x;
         EXPECT_DOUBLE_EQ(fn_Layer_Value_at_Depth_X(a, units, x), c.q) << c.x;
-        EXPECT_EQ(i_Layer_Point_Top, 3);
-        EXPECT_EQ(i_Layer_Point_Bottom, 4);
-        EXPECT_DOUBLE_EQ(Layer_Value_Last, c.q);
+        EXPECT_EQ(cohesive_values.i_Layer_Point_Top, 3);
+        EXPECT_EQ(cohesive_values.i_Layer_Point_Bottom, 4);
+        EXPECT_DOUBLE_EQ(cohesive_values.Layer_Value_Last, c.q);
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(Cohesive_Test, StiffClayFactorsAndDefaultE50ByStrengthClass) {
     EXPECT_EQ(fn_Default_e50_Soft_Clay(5000 * psf), 0.004);
     EXPECT_EQ(fn_Default_e50_Stiff_Clay(750 * psf, false), 0.011);
     EXPECT_EQ(fn_Default_e50_Stiff_Clay(4000.0 / 144.0, true), 0.004);  // as the conversion divides
-    IUNITS = i_Units_SI;
+    options_values.IUNITS = i_Units_SI;
     EXPECT_EQ(fn_Default_e50_Soft_Clay(30.0), 0.01);
     EXPECT_EQ(fn_Default_e50_Stiff_Clay(191.5210279, false), 0.004);
     EXPECT_EQ(fn_Default_e50_Stiff_Clay(191.5210279, true), 0.005);

@@ -27,10 +27,10 @@ protected:
         K_Elastic_Soil(2 * a - 1) = K_Elastic_Soil(2 * a) = k;
     }
     static int Pass(int mode) {
-        int n = i_Number_of_Nodes;
+        int n = nodes_values.i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Generate_PY_Curves_For_Layers(mode);
-        return i_Error_Number;
+        return errors_values.i_Error_Number;
     }
 };
 
@@ -40,7 +40,7 @@ protected:
 TEST_F(Dispatch_Test, RunResetClearsEveryRockMark) {
     ib_Rock_Or_Below(1) = ib_Rock_Or_Below(2) = -1;
     X_Equivalent(3) = 42.0;
-    J_Soft_Clay = 0.25;
+    dispatch_values.J_Soft_Clay = 0.25;
     Y_Soil_Node(7) = 0.3;
     Soil_Model_Name(6) = "";
     Restore_Run_State();
@@ -49,7 +49,7 @@ TEST_F(Dispatch_Test, RunResetClearsEveryRockMark) {
     EXPECT_EQ(ib_Rock_Or_Below(2), 0);
     EXPECT_EQ(X_Equivalent(1), 0.0);
     EXPECT_EQ(X_Equivalent(3), X_Equivalent_Not_Computed);
-    EXPECT_EQ(J_Soft_Clay, 0.5);
+    EXPECT_EQ(dispatch_values.J_Soft_Clay, 0.5);
     EXPECT_EQ(Y_Soil_Node(7), 0.0);
     EXPECT_EQ(Soil_Model_Name(1), "SoftClay  ");
     EXPECT_EQ(Soil_Model_Name(6), "Sand      ");
@@ -59,7 +59,7 @@ TEST_F(Dispatch_Test, RunResetClearsEveryRockMark) {
 }
 
 TEST_F(Dispatch_Test, LayersWithoutACriterionKeepTheirModuli) {
-    i_Number_of_Layers = 2;
+    soil_layers_values.i_Number_of_Layers = 2;
     Elastic_Layer(1, 0.0, 200.0);
     Elastic_Layer(2, 200.0, 400.0);
     for (int code : {18, 19, 20}) {
@@ -89,7 +89,7 @@ TEST_F(Dispatch_Test, LayersBelowAnElasticSubgradeAreMarkedAndSeeItsCount) {
 
     const int marked[] = {0, 0, -1, -1, 0};
     for (int a = 1; a <= 5; ++a) EXPECT_EQ(ib_Rock_Or_Below(a), marked[a - 1]) << a;
-    EXPECT_EQ(i_Rock_Layer_Count, 2);
+    EXPECT_EQ(dispatch_values.i_Rock_Layer_Count, 2);
     // At y50 the secant modulus is pu / (2 y50), Np = 3 + gamma x / c + 0.5 x / b at x = 200.
     const double Np = 3.0 + gamma * 200.0 / c + 0.5 * 200.0 / 24.0;
     EXPECT_NEAR(Es_Node(21), 0.5 * Np * c * 24.0 / 0.6, 1e-9);
@@ -98,7 +98,7 @@ TEST_F(Dispatch_Test, LayersBelowAnElasticSubgradeAreMarkedAndSeeItsCount) {
 // The layering correction gives every layer an equivalent depth, so the check must not
 // wait for one that is still missing.
 TEST_F(Dispatch_Test, ThinLayerAboveTheTipIsRuntimeError29) {
-    i_Number_of_Layers = 3;
+    soil_layers_values.i_Number_of_Layers = 3;
     Elastic_Layer(1, 0.0, 101.0);
     Elastic_Layer(2, 101.0, 105.0);  // between nodes 11 and 12
     Elastic_Layer(3, 105.0, 400.0);
@@ -119,7 +119,7 @@ TEST_F(Dispatch_Test, ThinLayerAboveTheTipIsRuntimeError29) {
 
 // A layer whose only node lies on its bottom holds none: that node belongs to the layer below.
 TEST_F(Dispatch_Test, ThinLayerEndingOnANodeIsRuntimeError29) {
-    i_Number_of_Layers = 3;
+    soil_layers_values.i_Number_of_Layers = 3;
     Elastic_Layer(1, 0.0, 101.0);
     i_SoilLayer_py_Type(1) = Soil_Model_Frz_Soil;  // no criterion: nothing below it counts as below rock
     Elastic_Layer(2, 101.0, 110.0);                // node 12 lies on its bottom
@@ -130,7 +130,7 @@ TEST_F(Dispatch_Test, ThinLayerEndingOnANodeIsRuntimeError29) {
 }
 
 TEST_F(Dispatch_Test, ThinLayerBelowTheTipIsNoError) {
-    i_Number_of_Layers = 3;
+    soil_layers_values.i_Number_of_Layers = 3;
     Elastic_Layer(1, 0.0, 400.0);
     Elastic_Layer(2, 400.0, 401.0);
     Elastic_Layer(3, 401.0, 402.0);
@@ -138,10 +138,10 @@ TEST_F(Dispatch_Test, ThinLayerBelowTheTipIsNoError) {
 }
 
 TEST_F(Dispatch_Test, FirstPassTurnsModuliThatAreNotNumbersIntoZero) {
-    i_Number_of_Layers = 1;
+    soil_layers_values.i_Number_of_Layers = 1;
     Elastic_Layer(1, 0.0, 400.0, 0.0);
-    b_UsePYModifiers = true;  // y-multiplier 0 and k 0: 0 / 0
-    i_Num_PY_Modifiers = 2;
+    options_values.b_UsePYModifiers = true;  // y-multiplier 0 and k 0: 0 / 0
+    options_values.i_Num_PY_Modifiers = 2;
     X_PY_Modifier(1) = 0.0;
     X_PY_Modifier(2) = 400.0;
     P_Multiplier(1) = P_Multiplier(2) = 1.0;
@@ -183,7 +183,7 @@ TEST_F(Dispatch_Test, TableHeaderAndPlotRecordLayouts) {
     Write_PY_Line7(120.0, 17, 0, "Soft clay p-y curve depth (in), no. p-y points on curve no. ", 3);
     Write_PY_Line7(120.0, 17, 2, "Soft clay p-y curve depth (in), no. p-y points on curve no. ", 6);
     Write_PY_Line8(0.5, 250.0, 4, "for soft clay");
-    IUNITS = i_Units_SI;
+    options_values.IUNITS = i_Units_SI;
     Write_PY_Line8(0.5, 250.0, 4, "for soft clay");
     EXPECT_EQ(capture->Report(),
               "\n   y, inches         p, lbs/in   \n---------------   ---------------\n"

@@ -15,8 +15,8 @@ protected:
         Set_Layers({{Soil_Model_Elast_SG, 0.0, 400.0, 0.03, 0.03, 0, 0, 0, 0, 100.0, 300.0}});
         Set_Pile(400.0, 24.0, 40);
         i_Dist_Load_Points(0) = 0;
-        b_UsePYModifiers = true;
-        i_Num_PY_Modifiers = 2;
+        options_values.b_UsePYModifiers = true;
+        options_values.i_Num_PY_Modifiers = 2;
         X_PY_Modifier(1) = 0.0;
         X_PY_Modifier(2) = 400.0;
         P_Multiplier(1) = P_Multiplier(2) = 0.7;
@@ -28,25 +28,25 @@ TEST_F(ElastSG_Test, ModulusIsKTimesWidthAtEveryDeflection) {
     Y_Node(1) = 0.0;
     Y_Node(21) = 3.0;
     Y_Node(41) = -0.01;
-    int n = i_Number_of_Nodes;
+    int n = nodes_values.i_Number_of_Nodes;
     Assign_Nodes_To_Layers(n);
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     struct Case { int node; double k; };
     for (const Case c : {Case{1, 100.0}, Case{21, 200.0}, Case{41, 300.0}})
         EXPECT_DOUBLE_EQ(Es_Node(c.node), 0.7 * c.k * 24.0 / 2.0) << c.node;
 }
 
 TEST_F(ElastSG_Test, SoilMovementAddsItsNodalLoad) {
-    b_UseSoilMovement_ONE = true;
+    options_values.b_UseSoilMovement_ONE = true;
     Y_Soil_Node(21) = 0.5;
     Q_Node_Load(21) = 99.0;
-    int n = i_Number_of_Nodes;
+    int n = nodes_values.i_Number_of_Nodes;
     Assign_Nodes_To_Layers(n);
     Run_Layer(1);
     EXPECT_DOUBLE_EQ(Q_Node_Load(21), 0.5 * Es_Node(21));
 
-    b_UseSoilMovement_ONE = false;  // without movement the load term stays as the case set it
+    options_values.b_UseSoilMovement_ONE = false;  // without movement the load term stays as the case set it
     Q_Node_Load(21) = 99.0;
     Run_Layer(1);
     EXPECT_EQ(Q_Node_Load(21), 99.0);
@@ -55,7 +55,7 @@ TEST_F(ElastSG_Test, SoilMovementAddsItsNodalLoad) {
 TEST_F(ElastSG_Test, PrintedCurveRunsTo0Point2Widths) {
     Set_Printed_Depths({200.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const auto points = Line8_Points(capture->Plot());
     ASSERT_EQ(points.size(), 17u);
     for (int j = 1; j <= 17; ++j) {

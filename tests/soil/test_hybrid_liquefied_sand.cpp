@@ -15,8 +15,8 @@ class HyLiqSnd_Test : public Soil_Test {
 protected:
     void SetUp() override {
         Soil_Test::SetUp();
-        IUNITS = i_Units_SI;
-        Set_Unit_Labels(IUNITS);
+        options_values.IUNITS = i_Units_SI;
+        Set_Unit_Labels(options_values.IUNITS);
         Set_Layers({{Soil_Model_HyLiqSnd, 0.0, 10.0, 9.0, 9.0}});
         Set_Soil(10.0, 10.0, 0.0, 0.0);
         Set_Pile(10.0, 0.6, 40);
@@ -37,7 +37,7 @@ protected:
 TEST_F(HyLiqSnd_Test, DilativeBelowTheCrossingResidualAbove) {
     Set_Printed_Depths({2.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report(), plot = capture->Plot();
     struct Value {
         const char* label;
@@ -86,8 +86,8 @@ TEST_F(HyLiqSnd_Test, ResidualStrengthFromTheBlowCount) {
     // 742.485 psf from N = 16 on; nothing below N = 5, where the curve is 0 (also at the
     // pile head, where the overburden term is 0 / 0) and its points run evenly to
     // max(yu_r, yu_d) = 8 x 2.5 x 0.6 x 0.05 = 0.6 m.
-    IUNITS = i_Units_USCS;
-    Set_Unit_Labels(IUNITS);
+    options_values.IUNITS = i_Units_USCS;
+    Set_Unit_Labels(options_values.IUNITS);
     Set_Layers({{Soil_Model_HyLiqSnd, 0.0, 480.0, 0.03, 0.03}});
     Set_Pile(480.0, 24.0, 40);
     struct Case {
@@ -99,7 +99,7 @@ TEST_F(HyLiqSnd_Test, ResidualStrengthFromTheBlowCount) {
         Set_Soil(c.N, c.N, 0.0, 0.0);
         Set_Printed_Depths({0.0, 120.0});
         Run_Layer(1);
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         const std::string report = capture->Report();
         EXPECT_NEAR(Label_Value(report, "Computed value for residual shear strength"), c.sr_psf, 5e-4);
         EXPECT_EQ(report.find("Not-a-Number"), std::string::npos);
@@ -123,7 +123,7 @@ TEST_F(HyLiqSnd_Test, DepthOfNoDescribedCaseDoesNotInheritTheCaseAbove) {
     E50_Soil(2) = 0.001;
     Set_Printed_Depths({1.0, 2.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report();
     const auto lines = Channel_Capture::Lines(report);
     std::vector<std::string> counts;
@@ -158,10 +158,10 @@ TEST_F(HyLiqSnd_Test, InputResidualStrengthStillTakesE50FromTheBlowCount) {
 TEST_F(HyLiqSnd_Test, SecantModulusInBothUnitSystems) {
     Y_Node(9) = 0.05;  // node 9 at 2 m, on the dilative branch
     Y_Node(13) = 0.0;
-    int n = i_Number_of_Nodes;
+    int n = nodes_values.i_Number_of_Nodes;
     Assign_Nodes_To_Layers(n);
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const double p =
         3.6537543734515747 * 2.3104940037978387e-4 * std::pow(3.159667400126038 * 50.0, 1.8164571006756838);
     EXPECT_NEAR(Es_Node(9), p / 0.05, 1e-6 * p / 0.05);
@@ -173,15 +173,15 @@ TEST_F(HyLiqSnd_Test, SecantModulusInBothUnitSystems) {
 
     // US: 24 in at 10 ft in 0.033 pci soil, 1 in of deflection: the SI model converted
     // (p = 36.30313 lb/in from the formulas in SI units).
-    IUNITS = i_Units_USCS;
-    Set_Unit_Labels(IUNITS);
+    options_values.IUNITS = i_Units_USCS;
+    Set_Unit_Labels(options_values.IUNITS);
     Set_Layers({{Soil_Model_HyLiqSnd, 0.0, 480.0, 0.033, 0.033}});
     Set_Pile(480.0, 24.0, 40);
     Y_Node(11) = -1.0;
-    n = i_Number_of_Nodes;
+    n = nodes_values.i_Number_of_Nodes;
     Assign_Nodes_To_Layers(n);
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_NEAR(Es_Node(11), 36.30312823171182, 1e-6 * 36.3);
 }
 

@@ -22,7 +22,7 @@ protected:
     }
     void TearDown() override {
         Soil_Test::TearDown();
-        i_Number_of_Layers = 0;
+        soil_layers_values.i_Number_of_Layers = 0;
     }
     static void Set_Phi(int a, double top, double bottom) {
         Phi_Soil(2 * a - 1) = top;
@@ -52,7 +52,7 @@ TEST_F(Layering_Test, SoftClayBelowElasticSubgradeTakesTheClosedFormDepth) {
                 {Soil_Model_Elast_SG, 72, 96, 50 * pcf, 50 * pcf, 0, 0, 0, 0, 500, 500},
                 {Soil_Model_SoftClay, 96, 600, 50 * pcf, 50 * pcf, 400 * psf, 400 * psf, 0.01, 0.01}});
     Compute_Layering_Corrections();
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     // The clay over the subgrade takes its own bottom strength: a linear integrand.
     EXPECT_NEAR(F1_Layer(1), 46800.0, 1e-6);
     EXPECT_EQ(F1_Layer(2), 0.0);
@@ -108,7 +108,7 @@ TEST_F(Layering_Test, EquivalentDepthsOfTheSearchedKinds) {
         Set_Phi(2, c.lower_phi, c.lower_phi);
         J_Soil(3) = J_Soil(4) = c.lower_J;
         Compute_Layering_Corrections();
-        EXPECT_EQ(i_Error_Number, 0) << c.what;
+        EXPECT_EQ(errors_values.i_Error_Number, 0) << c.what;
         EXPECT_NEAR(F1_Layer(1), c.f1, 1e-4) << c.what;
         EXPECT_NEAR(F0_Layer(2), c.f1, 1e-4) << c.what;
         EXPECT_NEAR(X_Equivalent(2), c.x_eq, 2e-3) << c.what;
@@ -206,7 +206,7 @@ TEST_F(Layering_Test, CementedSiltWithoutFrictionIsInputError10AfterTheTable) {
                 {Soil_Model_Cem_Silt, 120, 600, 50 * pcf, 50 * pcf, 400 * psf, 400 * psf}});
     Set_Phi(2, 0.0, 0.0);
     Compute_Layering_Corrections();
-    EXPECT_EQ(i_Error_Number, 110);
+    EXPECT_EQ(errors_values.i_Error_Number, 110);
     EXPECT_EQ(X_Equivalent(2), 120.0);
     const std::string rep = capture->Report();
     const std::string block =
@@ -222,17 +222,17 @@ TEST_F(Layering_Test, CementedSiltWithoutFrictionIsInputError10AfterTheTable) {
 
     // With a friction angle at the bottom only, the search takes it.
     Channel_Capture local;
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
     Set_Phi(2, 0.0, 30.0);
     Compute_Layering_Corrections();
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_NE(X_Equivalent(2), 120.0);
 }
 
 TEST_F(Layering_Test, SiProfileUsesMetresAndKilonewtons) {
     // Stiff clay without free water (50 kPa) over soft clay (20 kPa), 8 kN/m3, b 0.6 m.
-    IUNITS = i_Units_SI;
-    Set_Unit_Labels(IUNITS);
+    options_values.IUNITS = i_Units_SI;
+    Set_Unit_Labels(options_values.IUNITS);
     Set_Pile(12.0, 0.6, 100);
     Set_Layers({{Soil_Model_StfClyAW, 0, 2, 8, 8, 50, 50}, {Soil_Model_SoftClay, 2, 15, 8, 8, 20, 20}});
     Compute_Layering_Corrections();
@@ -286,7 +286,7 @@ TEST_F(Layering_Test, LiquefiedSandIntegrandsInUsUnits) {
     SPT_Soil(3) = 10.0;
     SPT_Soil(4) = 20.0;
     Compute_Layering_Corrections();
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_NEAR(F1_Layer(1), 31028.80274, 1e-4);
     EXPECT_NEAR(F1_Layer(2), 38171.34447, 1e-4);
 }

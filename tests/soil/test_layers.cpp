@@ -19,7 +19,7 @@ TEST_F(Layers_Test, NodesGoToLayersWithBoundaryNodesInTheLowerLayer) {
     // node 31): the profile ends above the tip at 400.
     Set_Layers({{Soil_Model_SoftClay, 0, 101, 0.03, 0.03}, {Soil_Model_Sand, 101, 105, 0.03, 0.03},
                 {Soil_Model_SoftClay, 105, 300, 0.03, 0.03}, {Soil_Model_Elast_SG, 300, 350, 0.03, 0.03}});
-    int n = i_Number_of_Nodes;
+    int n = nodes_values.i_Number_of_Nodes;
     Assign_Nodes_To_Layers(n);
     struct Expect { int top, bottom; };
     const Expect expected[] = {{1, 11}, {0, 0}, {12, 30}, {31, 41}};
@@ -42,7 +42,7 @@ TEST_F(Layers_Test, PrintedDepthsMapLikeNodes) {
 
 TEST_F(Layers_Test, NoLayerHoldingANodeLeavesEveryLayerEmpty) {
     Set_Layers({{Soil_Model_SoftClay, 101, 105, 0.03, 0.03}});
-    int n = i_Number_of_Nodes;
+    int n = nodes_values.i_Number_of_Nodes;
     Assign_Nodes_To_Layers(n);
     EXPECT_EQ(i_TopNodeInLayer(1), 0);
     EXPECT_EQ(i_BottomNodeInLayer(1), 0);
@@ -57,7 +57,7 @@ TEST_F(Layers_Test, SoilMovementInterpolatesZeroOutsideAndMeanAtAStep) {
         Y_Soil_Move(p, 0) = move[p - 1];
     }
     X_Node(11) = 95.000002;  // a node inside the step
-    int n = i_Number_of_Nodes, k = 0;
+    int n = nodes_values.i_Number_of_Nodes, k = 0;
     Interp_Soil_Movement_At_Nodes(n, k);
     EXPECT_EQ(Y_Soil_Node(2), 0.0);                 // 10 in: above the profile
     EXPECT_DOUBLE_EQ(Y_Soil_Node(3), 0.0);          // 20 in: the first row
@@ -72,8 +72,8 @@ TEST_F(Layers_Test, SoilMovementInterpolatesZeroOutsideAndMeanAtAStep) {
 }
 
 TEST_F(Layers_Test, MultipliersTakeTheSecondRowAtARepeatedDepth) {
-    b_UsePYModifiers = true;
-    i_Num_PY_Modifiers = 4;
+    options_values.b_UsePYModifiers = true;
+    options_values.i_Num_PY_Modifiers = 4;
     const double depth[] = {0.0, 100.0, 100.0, 200.0}, pm[] = {1.0, 0.5, 0.8, 0.8}, ym[] = {1.0, 2.0, 3.0, 3.0};
     for (int r = 1; r <= 4; ++r) {
         X_PY_Modifier(r) = depth[r - 1];
@@ -91,7 +91,7 @@ TEST_F(Layers_Test, MultipliersTakeTheSecondRowAtARepeatedDepth) {
         EXPECT_DOUBLE_EQ(fn_pMult_at_Depth_X(x), c.p) << c.x;
         EXPECT_DOUBLE_EQ(fn_yMult_at_Depth_X(x), c.y) << c.x;
     }
-    b_UsePYModifiers = false;
+    options_values.b_UsePYModifiers = false;
     double x = 100.0;
     EXPECT_EQ(fn_pMult_at_Depth_X(x), 1.0);
 }

@@ -14,14 +14,14 @@ class LiqSand_Test : public Soil_Test {
 protected:
     void SetUp() override {
         Soil_Test::SetUp();
-        IUNITS = i_Units_SI;
-        Set_Unit_Labels(IUNITS);
+        options_values.IUNITS = i_Units_SI;
+        Set_Unit_Labels(options_values.IUNITS);
         Set_Layers({{Soil_Model_Liq_Sand, 0.0, 10.0, 9.0, 9.0}});
         Set_Pile(10.0, 0.6, 40);
         i_Dist_Load_Points(0) = 0;
     }
     static void Compute() {
-        int n = i_Number_of_Nodes;
+        int n = nodes_values.i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Run_Layer(1);
     }
@@ -32,7 +32,7 @@ TEST_F(LiqSand_Test, LimitBindsAtTwoMetres) {
     // Pmax = 15 Pd = 54.806 kN/m and yu = 141.151 mm; the points are fifteenths of yu.
     Set_Printed_Depths({2.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report(), plot = capture->Plot();
     EXPECT_NEAR(Label_Value(report, "Upper limit on P"), 54.806, 5e-4);
     EXPECT_NEAR(Label_Value(report, "Yu "), 0.14115, 5e-6);
@@ -64,7 +64,7 @@ TEST_F(LiqSand_Test, FixedPointsWhereTheLimitDoesNotBind) {
     // zn = 0.5: p150 = 8.326 < 15, Pmax = Pd p150 = 30.421 reached at 150 mm.
     Set_Printed_Depths({0.5});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const auto pts = Line8_Points(capture->Plot());
     ASSERT_EQ(pts.size(), 17u);
     const double fixed[17] = {0,     0.003, 0.0065, 0.01,  0.0125, 0.015, 0.03, 0.045, 0.06,
@@ -80,7 +80,7 @@ TEST_F(LiqSand_Test, LowerLayerTakesTheDepthOfEqualStressUnderTenKNPerCubicMetre
     Set_Layers({{Soil_Model_Liq_Sand, 0.0, 1.0, 10.0, 10.0}, {Soil_Model_Liq_Sand, 1.0, 10.0, 8.0, 8.0}});
     Set_Printed_Depths({3.0});
     Run_Layer(2);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report();
     EXPECT_EQ(Line_Starting(report, "Normalized depth below ground surface in meters*"),
               "Normalized depth below ground surface in meters*       =        2.600 m");
@@ -93,12 +93,12 @@ TEST_F(LiqSand_Test, LowerLayerTakesTheDepthOfEqualStressUnderTenKNPerCubicMetre
 }
 
 TEST_F(LiqSand_Test, SecantModulusAndSoilMovement) {
-    b_UseSoilMovement_ONE = true;
+    options_values.b_UseSoilMovement_ONE = true;
     Y_Soil_Node(9) = 0.01;  // node 9 at 2 m
     Y_Node(9) = 0.05;       // y = 0.04 m on the rising curve
     Y_Node(13) = 0.0;       // at rest
     Compute();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const double p =
         3.6537543734515747 * 2.3104940037978387e-4 * std::pow(3.159667400126038 * 40.0, 1.8164571006756838);
     EXPECT_NEAR(Es_Node(9), p / 0.04, 1e-6 * p / 0.04);
@@ -122,13 +122,13 @@ TEST_F(LiqSand_Test, UsCustomaryRunIsTheSameSoilConverted) {
 
     capture.reset();
     capture = std::make_unique<Channel_Capture>();
-    IUNITS = i_Units_USCS;
-    Set_Unit_Labels(IUNITS);
+    options_values.IUNITS = i_Units_USCS;
+    Set_Unit_Labels(options_values.IUNITS);
     Set_Layers({{Soil_Model_Liq_Sand, 0.0, 480.0, 0.03, 0.03}});
     Set_Pile(480.0, 24.0, 40);
     Set_Printed_Depths({120.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const auto us = Line8_Points(capture->Plot());
     const std::string report = capture->Report();
     EXPECT_NEAR(Label_Value(report, "Upper limit on P"), si_pmax * 5.710147152,

@@ -19,7 +19,7 @@ protected:
         Set_Pile(480.0, 24.0, 40);
     }
     static void Compute() {
-        int n = i_Number_of_Nodes;
+        int n = nodes_values.i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Run_Layer(1);
     }
@@ -45,10 +45,10 @@ TEST_F(Loess_Test, UltimateResistanceByDepthAndCycles) {
         SCOPED_TRACE(c.cycles);
         capture.reset();
         capture = std::make_unique<Channel_Capture>();
-        rd_Number_of_Cycles = c.cycles;
+        options_values.rd_Number_of_Cycles = c.cycles;
         Set_Printed_Depths({c.depth});
         Run_Layer(1);
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         const std::string report = capture->Report();
         EXPECT_NEAR(Label_Value(report, c.label), c.qc_adj, 5e-4);
         EXPECT_NEAR(Label_Value(report, "p_u "), c.p_u, 5e-4);
@@ -64,7 +64,7 @@ TEST_F(Loess_Test, UltimateResistanceByDepthAndCycles) {
 }
 
 TEST_F(Loess_Test, PrintedBlockAndRecords) {
-    rd_Number_of_Cycles = 3.0;
+    options_values.rd_Number_of_Cycles = 3.0;
     Set_Printed_Depths({120.0});
     Run_Layer(1);
     const std::string report = capture->Report(), plot = capture->Plot();
@@ -79,8 +79,8 @@ TEST_F(Loess_Test, PrintedBlockAndRecords) {
 }
 
 TEST_F(Loess_Test, SecantModulusIsFiniteAtRest) {
-    b_UsePYModifiers = true;
-    i_Num_PY_Modifiers = 2;
+    options_values.b_UsePYModifiers = true;
+    options_values.i_Num_PY_Modifiers = 2;
     X_PY_Modifier(1) = 0.0;
     X_PY_Modifier(2) = 480.0;
     P_Multiplier(1) = P_Multiplier(2) = 0.5;
@@ -88,16 +88,16 @@ TEST_F(Loess_Test, SecantModulusIsFiniteAtRest) {
     Y_Node(11) = 0.0;
     Y_Node(21) = -2.0 * 0.117;  // y = y_ref
     Compute();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_NEAR(Es_Node(11), 0.25 * 4908.0 / 0.117, 1e-6);  // (pm / ym) Ei
     EXPECT_NEAR(Es_Node(21), 0.25 * 0.49097 * 4908.0 / 0.117, 1e-2);
 }
 
 TEST_F(Loess_Test, MoreThanTenPointOneCyclesIsInputError70) {
-    rd_Number_of_Cycles = 10.2;
+    options_values.rd_Number_of_Cycles = 10.2;
     Es_Node(11) = 7.0;
     Compute();
-    EXPECT_EQ(i_Error_Number, 170);
+    EXPECT_EQ(errors_values.i_Error_Number, 170);
     EXPECT_EQ(Es_Node(11), 7.0);
     const std::string report = capture->Report();
     EXPECT_NE(report.find("**** Input Data Error No. 70 ****\n\nProblem: Soil layer 1 is a loess and the input value "

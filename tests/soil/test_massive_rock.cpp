@@ -47,7 +47,7 @@ protected:
         EI_Node_Table.fill(1.0e12);
     }
     static void Compute() {
-        int n = i_Number_of_Nodes;
+        int n = nodes_values.i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Run_Layer(1);
     }
@@ -56,7 +56,7 @@ protected:
 TEST_F(MassRock_Test, PrintedCurveOfOptionOneMatchesTheHandValues) {
     Set_Printed_Depths({60.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report(), plot = capture->Plot();
 
     EXPECT_NE(report.find("\n\np-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009\n\n"),
@@ -116,15 +116,15 @@ TEST_F(MassRock_Test, PrintedCurveOfOptionOneMatchesTheHandValues) {
 TEST_F(MassRock_Test, SiRunOfTheSameRockGivesTheSameCurveInMetricUnits) {
     // 1 in = 0.0254 m, 1 psi = 6.894757 kPa, 1 lb/in = 0.17512685 kN/m, 1 pci = 271.447 kN/m3.
     const double psi = 6.894757293168361, lb_per_in = 0.1751268;
-    IUNITS = i_Units_SI;
-    Set_Unit_Labels(IUNITS);
+    options_values.IUNITS = i_Units_SI;
+    Set_Unit_Labels(options_values.IUNITS);
     Set_Layers({{Soil_Model_MassRock, 0.0, 15.24, 0.08 * 271.4471375, 0.08 * 271.4471375}});
     Massive_Layer(1, 5000.0 * psi, 1.0e6 * psi, 0.0);
     Set_Pile(12.192, 0.6096, 40);
     EI_Node_Table.fill(1.0e12 * 4.4482216152605e-3 * 0.0254 * 0.0254);  // lb-in^2 to kN-m^2
     Set_Printed_Depths({1.524});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report();
     // The two Tau_max constants agree to about 3e-6 (5.4194 sqrt(6.894757) = 14.23021).
     EXPECT_NEAR(Label_Value(report, "p_u (deep conditions control)"), pu_ref * lb_per_in, 1e-5 * pu_ref * lb_per_in);
@@ -139,20 +139,20 @@ TEST_F(MassRock_Test, SiRunOfTheSameRockGivesTheSameCurveInMetricUnits) {
 }
 
 TEST_F(MassRock_Test, SecantModulusIsKiAtRestAndHalfOfItAtTheReferenceDeflection) {
-    b_UsePYModifiers = true;
-    i_Num_PY_Modifiers = 2;
+    options_values.b_UsePYModifiers = true;
+    options_values.i_Num_PY_Modifiers = 2;
     X_PY_Modifier(1) = 0.0;
     X_PY_Modifier(2) = 600.0;
     P_Multiplier(1) = P_Multiplier(2) = 0.8;
     Y_Multiplier(1) = Y_Multiplier(2) = 2.0;
-    b_UseSoilMovement_ONE = true;
+    options_values.b_UseSoilMovement_ONE = true;
     Q_Node_Load.fill(-3.0);
 
     // Node 6 at 5 ft; deflection relative to the soil movement, in the criterion's scale.
     Y_Soil_Node(6) = 0.1;
     Y_Node(6) = 0.1;
     Compute();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_NEAR(Es_Node(6), Ki_ref / 2.0, 1e-6 * Ki_ref);  // the p-multiplier does not apply
 
     Y_Node(6) = 0.1 - 2.0 * yref_ref;
@@ -173,7 +173,7 @@ TEST_F(MassRock_Test, OptionIsDecidedAtEveryNodeWithItsRatioWarning) {
     Erm_Soil(2) = 2.0e5;
     Set_Printed_Depths({0.0, 480.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report();
     const std::size_t first = report.find("Computation Option 1");
     const std::size_t second = report.find("Computation Option 2: Input value for rock mass modulus used in computations.");
@@ -193,10 +193,10 @@ TEST_F(MassRock_Test, OptionIsDecidedAtEveryNodeWithItsRatioWarning) {
     };
     for (const Case& c : cases) {
         Clear_Warning_Counts();
-        i_Error_Number = 0;
+        errors_values.i_Error_Number = 0;
         Massive_Layer(1, c.qu, c.Ei, c.Erm);
         Compute();
-        EXPECT_EQ(i_Error_Number, 0);
+        EXPECT_EQ(errors_values.i_Error_Number, 0);
         EXPECT_EQ(i_Warning_Count(330) > 0, c.warning == -330) << c.Erm;
         EXPECT_EQ(i_Warning_Count(331) > 0, c.warning == -331) << c.Ei;
     }
@@ -213,13 +213,13 @@ TEST_F(MassRock_Test, BadRockPropertiesEndTheRoutineWithTheirErrors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        i_Error_Number = 0;
+        errors_values.i_Error_Number = 0;
         Massive_Layer(1, c.qu, c.Ei, c.Erm);
         Poisson_Soil(1) = Poisson_Soil(2) = c.nu;
         i_Rock_Type(1) = c.rock_type;
         Es_Node.fill(-1.0);
         Compute();
-        EXPECT_EQ(i_Error_Number, c.error);
+        EXPECT_EQ(errors_values.i_Error_Number, c.error);
         EXPECT_EQ(Es_Node(1), -1.0);
     }
     const std::string report = capture->Report(), messages = capture->Messages();
@@ -263,8 +263,8 @@ TEST_F(MassRock_Test, TopOfTheLayerHasNoWedgeDepth) {
 
 TEST_F(MassRock_Test, PrintedCurveBelowEverySectionTakesTheLastSectionsStiffness) {
     // Two sections, 0-240 and 240-480 in; the first node of section 2 is node 21.
-    i_Number_of_Sections = 2;
-    i_Number_of_Pile_Points = 4;
+    sections_values.i_Number_of_Sections = 2;
+    sections_values.i_Number_of_Pile_Points = 4;
     X_Pile_Point(2) = X_Pile_Point(3) = 240.0;
     X_Pile_Point(4) = 480.0;
     i_First_Node_of_Section(2) = 21;
@@ -274,7 +274,7 @@ TEST_F(MassRock_Test, PrintedCurveBelowEverySectionTakesTheLastSectionsStiffness
     Run_Layer(1);
     // Below the tip the pile has no width, so the curve's K_i there is not a number: the
     // result guard takes it, and the stiffness lines are written all the same.
-    ASSERT_EQ(i_Error_Number, k_Non_Finite_Result_Error) << Non_Finite_Result_Description();
+    ASSERT_EQ(errors_values.i_Error_Number, k_Non_Finite_Result_Error) << Non_Finite_Result_Description();
     EXPECT_EQ(Non_Finite_Result_Description().rfind("K_i is not a number", 0), 0u);
     std::vector<std::string> lines;
     for (const std::string& l : Channel_Capture::Lines(capture->Report()))

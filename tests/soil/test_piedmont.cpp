@@ -27,7 +27,7 @@ protected:
         (*column[test - 1])(2 * a) = bottom;
     }
     static void Compute() {
-        int n = i_Number_of_Nodes;
+        int n = nodes_values.i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Run_Layer(1);
     }
@@ -57,7 +57,7 @@ TEST_F(Piedmont_Test, InitialModulusOfEachFieldTest) {
 TEST_F(Piedmont_Test, PrintedCurveOnItsThreeBranches) {
     Set_Printed_Depths({120.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const auto pts = Line8_Points(capture->Plot());
     ASSERT_EQ(pts.size(), 17u);
     EXPECT_EQ(pts[0].first, 0.0);
@@ -88,8 +88,8 @@ TEST_F(Piedmont_Test, PrintedCurveOnItsThreeBranches) {
 }
 
 TEST_F(Piedmont_Test, SecantModulusAndTheValueAtRest) {
-    b_UsePYModifiers = true;
-    i_Num_PY_Modifiers = 2;
+    options_values.b_UsePYModifiers = true;
+    options_values.i_Num_PY_Modifiers = 2;
     X_PY_Modifier(1) = 0.0;
     X_PY_Modifier(2) = 480.0;
     P_Multiplier(1) = P_Multiplier(2) = 0.5;
@@ -98,7 +98,7 @@ TEST_F(Piedmont_Test, SecantModulusAndTheValueAtRest) {
     Y_Node(21) = 0.02;  // y = 0.01 on the straight start
     Y_Node(31) = -4.0;  // y = 2 on the plateau
     Compute();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_NEAR(Es_Node(11), 10560.0 / 2.0, 1e-9);
     EXPECT_NEAR(Es_Node(21), 0.5 / 2.0 * 10560.0, 1e-6);
     EXPECT_NEAR(Es_Node(31), 0.5 / 2.0 * 2055.9124 / 2.0, 1e-3);
@@ -108,13 +108,13 @@ TEST_F(Piedmont_Test, SelectorOutsideOneToFourIsRefused) {
     for (int test : {0, 5}) {
         capture.reset();
         capture = std::make_unique<Channel_Capture>();
-        i_Error_Number = 0;
+        errors_values.i_Error_Number = 0;
         Set_Test(1, 1, 20.0, 20.0);
         i_Piedmont_Test(2) = test;
         Es_Node(11) = 123.0;
         Y_Node(11) = 0.1;
         Compute();
-        EXPECT_EQ(i_Error_Number, 191) << test;
+        EXPECT_EQ(errors_values.i_Error_Number, 191) << test;
         EXPECT_EQ(Es_Node(11), 123.0);  // nothing computed from a modulus of no test
         EXPECT_NE(capture->Report().find("Problem:  The field-test selector of Piedmont residual soil layer 1 is " +
                                          std::to_string(test) + ", outside the valid range of 1 to 4."),

@@ -29,20 +29,20 @@ using test::Channel_Capture;
 class PrintedPY_Frame : public ::testing::Test {
 protected:
     void SetUp() override {
-        i_Error_Number = 0;
-        IUNITS = i_Units_SI;
-        Set_Unit_Labels(IUNITS);
+        errors_values.i_Error_Number = 0;
+        options_values.IUNITS = i_Units_SI;
+        Set_Unit_Labels(options_values.IUNITS);
         Fill_Soil_Model_Names();
-        Slope_Minus_Batter = 0.0;
+        other_blocks_values.Slope_Minus_Batter = 0.0;
 
-        i_NumberPileIncrements = 40;
-        Pile_Length = 20.0;
-        i_Number_of_Sections = 2;
-        i_Number_of_Pile_Points = 4;
+        options_values.i_NumberPileIncrements = 40;
+        sections_values.Pile_Length = 20.0;
+        sections_values.i_Number_of_Sections = 2;
+        sections_values.i_Number_of_Pile_Points = 4;
         const double points[] = {0.0, 10.0, 10.0, 20.0};
         for (int p = 1; p <= 4; ++p) X_Pile_Point(p) = points[p - 1];
 
-        i_Number_of_Layers = 3;
+        soil_layers_values.i_Number_of_Layers = 3;
         const double tops[] = {1.0, 5.0, 12.0}, bottoms[] = {5.0, 12.0, 30.0};
         const int codes[] = {18, 19, 20};
         for (int a = 1; a <= 3; ++a) {
@@ -51,10 +51,10 @@ protected:
             i_SoilLayer_py_Type(a) = codes[a - 1];
             ib_Rock_Or_Below(a) = 0;
         }
-        X_Ground_Surface = 1.0;
+        soil_layers_values.X_Ground_Surface = 1.0;
 
-        N = i_NumberPileIncrements + 1;
-        i_Number_of_Nodes = N;
+        N = options_values.i_NumberPileIncrements + 1;
+        nodes_values.i_Number_of_Nodes = N;
         for (int i = 1; i <= N; ++i) {
             X_Node(i) = (i - 1) * 0.5;
             X_Node_Vertical(i) = X_Node(i);
@@ -70,10 +70,10 @@ protected:
             bottom_before.push_back(i_BottomNodeInLayer(a));
         }
     }
-    void TearDown() override { i_Error_Number = 0; }
+    void TearDown() override { errors_values.i_Error_Number = 0; }
 
     void Request_Depths(const std::vector<double>& depths) {
-        i_Num_PY_Output_Depths = static_cast<int>(depths.size());
+        other_blocks_values.i_Num_PY_Output_Depths = static_cast<int>(depths.size());
         for (std::size_t d = 0; d < depths.size(); ++d) PY_Output_Rec(static_cast<int>(d) + 1).Depth = depths[d];
     }
 
@@ -104,7 +104,7 @@ TEST_F(PrintedPY_Frame, OneCurvePerDepthOnLevelGroundAndThePileRestored) {
     Request_Depths({1.0, 7.7, 13.3});  // the first exactly at the ground surface
     Channel_Capture capture;
     Report_PY_Curves_At_Depths();
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
 
     const auto plot = Lines(capture.Plot());
     ASSERT_EQ(plot.size(), 1u);
@@ -126,7 +126,7 @@ TEST_F(PrintedPY_Frame, DepthAboveTheGroundIsInputError23) {
     Request_Depths({0.5, 3.0});
     Channel_Capture capture;
     Report_PY_Curves_At_Depths();
-    EXPECT_EQ(i_Error_Number, 123);
+    EXPECT_EQ(errors_values.i_Error_Number, 123);
 
     const std::vector<std::string> block = {
         "**** Input Data Error No. 23 (This error is non-fatal) ****",
@@ -152,7 +152,7 @@ TEST_F(PrintedPY_Frame, DepthAboveTheGroundIsInputError23) {
 TEST_F(PrintedPY_Frame, SlopingGroundCountsTwoCurvesInClaySandAndSiltLayers) {
     // Printed depths 1..6 mapped by hand: two in a soft-clay layer, one in an elastic
     // subgrade, two in a cemented silt, one in a layer without a criterion.
-    i_Number_of_Layers = 4;
+    soil_layers_values.i_Number_of_Layers = 4;
     const int codes[] = {1, 16, 15, 18};
     const int first[] = {1, 3, 4, 6}, last[] = {2, 3, 5, 6};
     for (int a = 1; a <= 4; ++a) {
@@ -160,10 +160,10 @@ TEST_F(PrintedPY_Frame, SlopingGroundCountsTwoCurvesInClaySandAndSiltLayers) {
         i_TopNodeInLayer(a) = first[a - 1];
         i_BottomNodeInLayer(a) = last[a - 1];
     }
-    i_Num_PY_Output_Depths = 6;
-    i_Num_PY_Directions = 2;
+    other_blocks_values.i_Num_PY_Output_Depths = 6;
+    dispatch_values.i_Num_PY_Directions = 2;
     EXPECT_EQ(fn_Number_of_Printed_Curves(), 2 * 2 + 1 + 2 * 2 + 0);
-    i_Num_PY_Directions = 1;
+    dispatch_values.i_Num_PY_Directions = 1;
     EXPECT_EQ(fn_Number_of_Printed_Curves(), 6);
 }
 

@@ -31,7 +31,7 @@ TEST_F(Rock_Test, RqdAtAnInterfaceTakesTheNonZeroSideOrTheMean) {
         RQD_Soil(3) = RQD_Soil(4) = c.below;
         double x = 120.0;
         EXPECT_DOUBLE_EQ(fn_RQD_at_Depth(x), c.expected) << c.above << " / " << c.below;
-        EXPECT_EQ(i_Error_Number, 0);
+        EXPECT_EQ(errors_values.i_Error_Number, 0);
     }
     // Inside a layer: linear, across the whole point list.
     RQD_Soil(3) = 20.0;
@@ -50,12 +50,12 @@ TEST_F(Rock_Test, RqdOutsideZeroToHundredOrBelowTheProfileStopsTheRun) {
         {50.0, 50.0, 600.5, 131},    // below the last point
     };
     for (const Case& c : cases) {
-        i_Error_Number = 0;
+        errors_values.i_Error_Number = 0;
         RQD_Soil(3) = c.top;
         RQD_Soil(4) = c.bottom;
         double x = c.x;
         const double rqd = fn_RQD_at_Depth(x);
-        EXPECT_EQ(i_Error_Number, c.error) << c.top << " " << c.x;
+        EXPECT_EQ(errors_values.i_Error_Number, c.error) << c.top << " " << c.x;
         if (c.error != 0) {
             EXPECT_EQ(rqd, 0.0);
         }
@@ -75,9 +75,9 @@ TEST_F(Rock_Test, KrmAtAnInterfaceTakesThePositiveLowerTopValueExceptAtTheTip) {
     int a = 1;
     double x = 120.0;
     EXPECT_DOUBLE_EQ(fn_krm_at_Depth_X(x, a), 0.0005);
-    Pile_Length = 120.0;  // at the tip the upper layer's bottom value holds
+    sections_values.Pile_Length = 120.0;  // at the tip the upper layer's bottom value holds
     EXPECT_DOUBLE_EQ(fn_krm_at_Depth_X(x, a), 0.0002);
-    Pile_Length = 600.0;
+    sections_values.Pile_Length = 600.0;
     Krm_Soil(3) = 0.0;  // a lower value of 0 is not taken
     EXPECT_DOUBLE_EQ(fn_krm_at_Depth_X(x, a), 0.0002);
     x = 60.0;
@@ -95,7 +95,7 @@ TEST_F(Rock_Test, EirIsLinearInTheLayerAndALayerWithoutThicknessIsRuntimeError20
     EXPECT_DOUBLE_EQ(fn_Eir_at_Depth_X(a, x), 1500.0);
     XLayerBottom(2) = 120.0;
     EXPECT_EQ(fn_Eir_at_Depth_X(a, x), 0.0);
-    EXPECT_EQ(i_Error_Number, 220);
+    EXPECT_EQ(errors_values.i_Error_Number, 220);
     EXPECT_NE(capture->Report().find("Problem:  The top and bottom elevations for weak rock layer are equal."),
               std::string::npos);
 }
@@ -106,13 +106,13 @@ TEST_F(Rock_Test, HoekBrownStrengthToleratesOneTenthOfAMillionthBelowTheProfile)
     Qu_Rock_Soil(4) = 2000.0;
     double x = 360.0;
     EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(x), 1500.0);
-    EXPECT_EQ(b_AtNode, 0);
+    EXPECT_EQ(cohesive_values.b_AtNode, 0);
     x = 600.0 + 1e-7;
     EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(x), 2000.0);
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     x = 600.0 + 1e-5;
     EXPECT_EQ(fn_HB_qu_at_Depth_X(x), 0.0);
-    EXPECT_EQ(i_Error_Number, 105);
+    EXPECT_EQ(errors_values.i_Error_Number, 105);
     const std::string report = capture->Report();
     EXPECT_NE(report.find("compressive strength of rock versus depth."), std::string::npos);
     EXPECT_NE(report.find("uniaxial compressive strength versus depth at 600.0000 in"), std::string::npos);
@@ -138,24 +138,24 @@ TEST_F(Rock_Test, HoekBrownStrengthAtAnInterfaceFollowsTheClassesOfBothLayers) {
         Qu_Rock_Soil(3) = 500.0;
         double x = 120.0;
         EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(x), c.expected) << c.upper << " over " << c.lower;
-        EXPECT_EQ(b_AtNode, -1);
-        EXPECT_EQ(i_Error_Number, 0);
+        EXPECT_EQ(cohesive_values.b_AtNode, -1);
+        EXPECT_EQ(errors_values.i_Error_Number, 0);
     }
     // At the tip the upper layer's value, whatever the classes.
     Two_Layers(Soil_Model_Piedmont, Soil_Model_MassRock);
     Qu_Rock_Soil(2) = 300.0;
-    Pile_Length = 120.0;
+    sections_values.Pile_Length = 120.0;
     double x = 120.0;
     EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(x), 300.0);
 }
 
 TEST_F(Rock_Test, HoekBrownStrengthBelowALayerWithoutClassIsRuntimeError30) {
     for (int upper : {Soil_Model_Piedmont, Soil_Model_HyLiqSnd}) {
-        i_Error_Number = 0;
+        errors_values.i_Error_Number = 0;
         Two_Layers(upper, Soil_Model_MassRock);
         double x = 120.0;
         EXPECT_EQ(fn_HB_qu_at_Depth_X(x), 0.0);
-        EXPECT_EQ(i_Error_Number, 230) << upper;
+        EXPECT_EQ(errors_values.i_Error_Number, 230) << upper;
     }
     const std::string report = capture->Report();
     EXPECT_NE(report.find(" ***** Runtime Error No. 30 *****"), std::string::npos);
@@ -175,8 +175,8 @@ TEST_F(Rock_Test, HoekBrownStrengthOnAPointThatIsNoInterfaceIsReadAlongTheProfil
     Qu_Rock_Soil(4) = 2000.0;
     double x = 120.0;
     EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(x), 1000.0);
-    EXPECT_EQ(i_Error_Number, 0);
-    EXPECT_EQ(b_AtNode, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
+    EXPECT_EQ(cohesive_values.b_AtNode, 0);
     x = 110.0;  // inside the gap: between the bottom of the upper and the top of the lower
     EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(x), 600.0);
 }
@@ -189,27 +189,27 @@ TEST_F(Rock_Test, PoissonsRatioAndRockMassModulusRefuseTheirRangesWithoutAnError
         {0.4999, 360.0, 0}, {0.5, 360.0, 186}, {0.0, 360.0, 185}, {0.3, 100.0, 183}, {0.3, 600.5, 183},
     };
     for (const Case& c : cases) {
-        i_Error_Number = 0;
+        errors_values.i_Error_Number = 0;
         Poisson_Soil(3) = Poisson_Soil(4) = c.nu;
         double x = c.x;
         const double v = fn_Poisson_Ratio_at_Depth(x, a);
-        EXPECT_EQ(i_Error_Number, c.error) << c.nu << " at " << c.x;
+        EXPECT_EQ(errors_values.i_Error_Number, c.error) << c.nu << " at " << c.x;
         EXPECT_DOUBLE_EQ(v, c.error == 0 ? c.nu : 0.0);
     }
 
     Erm_Soil(3) = Erm_Soil(4) = 0.0;
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
     double x = 360.0;
     EXPECT_EQ(fn_Rock_Mass_Modulus_at_Depth(a, x), 0.0);  // not given: accepted
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     Erm_Soil(4) = -10.0;
     EXPECT_EQ(fn_Rock_Mass_Modulus_at_Depth(a, x), 0.0);
-    EXPECT_EQ(i_Error_Number, 189);
-    i_Error_Number = 0;
+    EXPECT_EQ(errors_values.i_Error_Number, 189);
+    errors_values.i_Error_Number = 0;
     XLayerTop(2) = X_Soil_Point(3) = 600.0;  // no depth range
     x = 600.0;
     EXPECT_EQ(fn_Rock_Mass_Modulus_at_Depth(a, x), 0.0);
-    EXPECT_EQ(i_Error_Number, 188);
+    EXPECT_EQ(errors_values.i_Error_Number, 188);
 
     const std::string report = capture->Report();
     EXPECT_NE(report.find("\n\n***** Input Error No. 86 *****\n\n"
@@ -231,15 +231,15 @@ TEST_F(Rock_Test, IntactModulusLeavesOnlyAStatus) {
     Ei_Rock_Soil(4) = 2.0e6;
     int a = 2;
     double x = 360.0;
-    i_Error_Number = 5;
+    errors_values.i_Error_Number = 5;
     EXPECT_DOUBLE_EQ(fn_Ei_MassRock_at_Depth_X(a, x), 1.5e6);
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     x = 100.0;  // above the top: extrapolated
     EXPECT_DOUBLE_EQ(fn_Ei_MassRock_at_Depth_X(a, x), 1.0e6 - 20.0 / 480.0 * 1.0e6);
     x = 600.5;
     EXPECT_EQ(fn_Ei_MassRock_at_Depth_X(a, x), 0.0);
-    EXPECT_EQ(i_Error_Number, 99);
-    i_Error_Number = 0;
+    EXPECT_EQ(errors_values.i_Error_Number, 99);
+    errors_values.i_Error_Number = 0;
     EXPECT_EQ(capture->Report(), "");
 }
 

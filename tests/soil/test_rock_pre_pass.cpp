@@ -32,21 +32,21 @@ TEST_F(Soil_Test, RockPrePassGivesEveryRockNodeItsInitialModulusAndOthers50000) 
     i_First_Node_of_Section(1) = 1;
     EI_Node_Table.fill(1.0e12);
     // y-multiplier 0.5 everywhere, p-multiplier 3 (which the rest rule does not apply).
-    b_UsePYModifiers = true;
-    i_Num_PY_Modifiers = 2;
+    options_values.b_UsePYModifiers = true;
+    options_values.i_Num_PY_Modifiers = 2;
     X_PY_Modifier(1) = 0.0;
     X_PY_Modifier(2) = 600.0;
     P_Multiplier(1) = P_Multiplier(2) = 3.0;
     Y_Multiplier(1) = Y_Multiplier(2) = 0.5;
     // Dispatch settings the pre-pass does not make: left as a stale print-mode state.
-    Cur_Model_Name = "SoftClay  ";
-    i_PY_Direction = 2;
-    int n = i_Number_of_Nodes;
+    dispatch_values.Cur_Model_Name = "SoftClay  ";
+    dispatch_values.i_PY_Direction = 2;
+    int n = nodes_values.i_Number_of_Nodes;
     Assign_Nodes_To_Layers(n);
     Es_Node.fill(-1.0);
 
     Rock_Pre_Pass(true);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
 
     const double Ki = 2.0 * 1.0e4 * std::exp(50.0 / 21.7) * std::exp(-0.5) *
                       std::pow(1.0e12 / (1.0e4 * std::exp(50.0 / 21.7) * std::pow(24.0, 4)), 0.284);
@@ -96,8 +96,8 @@ protected:
 void Rock_Pre_Pass_Test::Set_Rock_Profile(bool si) {
     const double m = si ? 0.0254 : 1.0, kPa = si ? 6.894757293168361 : 1.0, kN = si ? 271.4471375 : 1.0;
     const double EI = si ? 1.0e12 * 4.4482216152605e-3 * 0.0254 * 0.0254 : 1.0e12;
-    IUNITS = si ? i_Units_SI : i_Units_USCS;
-    Set_Unit_Labels(IUNITS);
+    options_values.IUNITS = si ? i_Units_SI : i_Units_USCS;
+    Set_Unit_Labels(options_values.IUNITS);
     const double g = 0.08 * kN;
     Set_Layers({{Soil_Model_Elast_SG, 24.0 * m, 120.0 * m, g, g, 0, 0, 0, 0, 100.0 * kN, 100.0 * kN},
                 {Soil_Model_Vuggy_LS, 120.0 * m, 240.0 * m, g, g, 6000.0 * kPa, 7000.0 * kPa},
@@ -110,21 +110,21 @@ void Rock_Pre_Pass_Test::Set_Rock_Profile(bool si) {
         Y_Node(i) = 0.002 * m * std::sin(0.3 * i);
     }
     EI_Node_Table(30) = std::numeric_limits<double>::quiet_NaN();
-    int n = i_Number_of_Nodes;
+    int n = nodes_values.i_Number_of_Nodes;
     Assign_Nodes_To_Layers(n);
 }
 
 // The pre-pass as first built: every node passes every rock layer, and each call
 // computes the whole layer again.
 void Pre_Pass_Per_Node(bool massive_rock) {
-    for (int i = 1; i <= i_Number_of_Nodes; ++i) {
-        Es_Node(i) = (X_Ground_Surface > X_Node_Vertical(i)) ? 0.0 : 50000.0;
-        for (int a = 1; a <= i_Number_of_Layers; ++a) {
+    for (int i = 1; i <= nodes_values.i_Number_of_Nodes; ++i) {
+        Es_Node(i) = (soil_layers_values.X_Ground_Surface > X_Node_Vertical(i)) ? 0.0 : 50000.0;
+        for (int a = 1; a <= soil_layers_values.i_Number_of_Layers; ++a) {
             if (i_TopNodeInLayer(a) == 0) continue;
             const int code = i_SoilLayer_py_Type(a);
             if (code != Soil_Model_Vuggy_LS && !(massive_rock && code == Soil_Model_MassRock)) continue;
-            i_First_Node_Cur_Layer = i_TopNodeInLayer(a);
-            i_Last_Node_Cur_Layer = i_BottomNodeInLayer(a);
+            dispatch_values.i_First_Node_Cur_Layer = i_TopNodeInLayer(a);
+            dispatch_values.i_Last_Node_Cur_Layer = i_BottomNodeInLayer(a);
             if (code == Soil_Model_Vuggy_LS) Compute_py_VuggyLS(a);
             else Compute_py_MassRock(a);
         }
@@ -136,7 +136,7 @@ TEST_F(Rock_Pre_Pass_Test, CallsEachLayerOnceWithTheModuliOfPerNodeCalls) {
         for (const bool massive_rock : {true, false}) {
             SCOPED_TRACE(std::string(si ? "SI" : "US") + (massive_rock ? ", with massive rock" : ", vuggy only"));
             Set_Rock_Profile(si);
-            const int N = i_Number_of_Nodes;
+            const int N = nodes_values.i_Number_of_Nodes;
             ASSERT_EQ(N, 41);
             // The warned nodes: the vuggy layer's below its top (132 to 228 in), every node of
             // the massive rock (240 to 480 in).
@@ -149,7 +149,7 @@ TEST_F(Rock_Pre_Pass_Test, CallsEachLayerOnceWithTheModuliOfPerNodeCalls) {
             Clear_Warning_Counts();
             Es_Node.fill(-1.0);
             Pre_Pass_Per_Node(massive_rock);
-            ASSERT_EQ(i_Error_Number, 0);
+            ASSERT_EQ(errors_values.i_Error_Number, 0);
             std::vector<double> per_node(static_cast<std::size_t>(N + 1));
             for (int i = 1; i <= N; ++i) per_node[static_cast<std::size_t>(i)] = Es_Node(i);
             // Each call counted the warnings of its whole layer: N times too many.
@@ -158,10 +158,10 @@ TEST_F(Rock_Pre_Pass_Test, CallsEachLayerOnceWithTheModuliOfPerNodeCalls) {
 
             Clear_Warning_Counts();
             Es_Node.fill(-1.0);
-            i_Rock_Layer_Count = 0;
+            dispatch_values.i_Rock_Layer_Count = 0;
             ib_Rock_Or_Below.fill(0);
             Rock_Pre_Pass(massive_rock);
-            ASSERT_EQ(i_Error_Number, 0);
+            ASSERT_EQ(errors_values.i_Error_Number, 0);
             for (int i = 1; i <= N; ++i) EXPECT_EQ(Es_Node(i), per_node[static_cast<std::size_t>(i)]) << "node " << i;
             // The rock nodes took their criterion's modulus; without the massive-rock
             // layers (the head-loading set-up) these keep 50000.
@@ -171,7 +171,7 @@ TEST_F(Rock_Pre_Pass_Test, CallsEachLayerOnceWithTheModuliOfPerNodeCalls) {
             EXPECT_EQ(i_Warning_Count(331), massive_rock ? massive_nodes : 0);
 
             // One count per rock layer passed; a layer is marked when one was passed above it.
-            EXPECT_EQ(i_Rock_Layer_Count, massive_rock ? 2 : 1);
+            EXPECT_EQ(dispatch_values.i_Rock_Layer_Count, massive_rock ? 2 : 1);
             EXPECT_EQ(ib_Rock_Or_Below(1), 0);
             EXPECT_EQ(ib_Rock_Or_Below(2), 0);
             EXPECT_EQ(ib_Rock_Or_Below(3), massive_rock ? -1 : 0);

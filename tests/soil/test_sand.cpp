@@ -31,13 +31,13 @@ protected:
         i_Dist_Load_Points(0) = 0;
     }
     static void Compute() {
-        int n = i_Number_of_Nodes;
+        int n = nodes_values.i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Run_Layer(1);
     }
     // p at a relative deflection y of node 11 (at rest: the modulus), in compute mode.
     static double p_at_10_ft(double y) {
-        ib_PrintPYCurves = 0;
+        options_values.ib_PrintPYCurves = 0;
         Set_Pile(480.0, 24.0, 40);
         Y_Node.fill(0.0);
         Y_Node(11) = y;
@@ -57,7 +57,7 @@ TEST_F(Sand_Test, ApiSandMatchesTheScript) {
     EXPECT_NEAR(p_at_10_ft(0.0), 85.616 * 120.0, 0.05);  // at rest: k z
 
     Print_At_10_ft();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report(), plot = capture->Plot();
     const struct {
         const char* label;
@@ -95,9 +95,9 @@ TEST_F(Sand_Test, ReeseSandMatchesTheScript) {
         capture.reset();
         SetUp();
         Profile(Soil_Model_Sand);
-        b_Loading_CYCLIC = c.cyclic;
+        options_values.b_Loading_CYCLIC = c.cyclic;
         Print_At_10_ft();
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         const std::string report = capture->Report();
         EXPECT_NEAR(Report_Value(report, c.cyclic ? "A (cyclic)" : "A (static)"), c.A, 0.0);
         EXPECT_NEAR(Report_Value(report, c.cyclic ? "B (cyclic)" : "B (static)"), c.B, 0.0);
@@ -125,7 +125,7 @@ TEST_F(Sand_Test, ReeseSandMatchesTheScript) {
         EXPECT_LT(p_at_10_ft(1.005 * c.yk) / (1.005 * c.yk), kz);
     }
     // Between ym and yu the straight line Pm + m (y - ym).
-    b_Loading_CYCLIC = false;
+    options_values.b_Loading_CYCLIC = false;
     EXPECT_NEAR(p_at_10_ft(0.65), 1260.728, 5e-4);
 }
 
@@ -154,7 +154,7 @@ TEST_F(Sand_Test, ReeseSandOnTheInitialLineEndsAtThePointWhereItReachesPu) {
     Profile(Soil_Model_Sand);
     K_Soil_Top(1) = K_Soil_Bottom(1) = 1.0;
     Print_At_10_ft();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_NE(capture->Report().find("This curve has a bi-linear shape because Ym < Yu < Yk.\n"), std::string::npos);
     const auto points = Line8_Points(capture->Plot());
     ASSERT_EQ(points.size(), 17u);
@@ -173,12 +173,12 @@ TEST_F(Sand_Test, SandAtTheGroundSurfaceAndAboveIt) {
         Set_Layers({{code, 24.0, 600.0, 60 * pcf, 60 * pcf}});
         Phi_Soil(1) = Phi_Soil(2) = 35.0;
         Y_Node.fill(0.1);
-        i_First_Node_Cur_Layer = 1;  // node 1 at the pile head, 24 in above the ground
-        i_Last_Node_Cur_Layer = 3;   // node 3 at the ground surface
-        Cur_Model_Name = Layer_Model_Name(1);
+        dispatch_values.i_First_Node_Cur_Layer = 1;  // node 1 at the pile head, 24 in above the ground
+        dispatch_values.i_Last_Node_Cur_Layer = 3;   // node 3 at the ground surface
+        dispatch_values.Cur_Model_Name = Layer_Model_Name(1);
         int a = 1;
         Call_PY_Criterion_By_Name(a);
-        ASSERT_EQ(i_Error_Number, 0) << code;
+        ASSERT_EQ(errors_values.i_Error_Number, 0) << code;
         for (int i = 1; i <= 3; ++i) EXPECT_EQ(Es_Node(i), 0.0) << code << " node " << i;
     }
 }
@@ -190,7 +190,7 @@ TEST_F(Sand_Test, MovementWithinTheToleranceOfZeroCountsAsPositive) {
     const double theta = 10.0 * Pi / 180.0;
     for (const int code : {Soil_Model_Sand, Soil_Model_API_Sand}) {
         Profile(code);
-        Ground_Slope_Angle = Slope_Minus_Batter = theta;
+        other_blocks_values.Ground_Slope_Angle = other_blocks_values.Slope_Minus_Batter = theta;
         const double Es_positive = (p_at_10_ft(0.1), Es_Node(11));
         const double Es_negative = (p_at_10_ft(-0.1), Es_Node(11));
         EXPECT_NE(Es_positive, Es_negative) << code;
@@ -207,7 +207,7 @@ TEST_F(Sand_Test, FrictionAngleChecks) {
     // Reese sand: 0 at any depth is input error 8, on the run-message file only.
     Profile(Soil_Model_Sand, 0.0, 0.0);
     Compute();
-    EXPECT_EQ(i_Error_Number, 108);
+    EXPECT_EQ(errors_values.i_Error_Number, 108);
     const std::string block8 =
         "**** Input Data Error No. 8 ****\n\nAn error was detected in the input data for friction angle.\n"
         "Problem:  Zero was input for the friction angle for a sand when computing \n"
@@ -227,7 +227,7 @@ TEST_F(Sand_Test, FrictionAngleChecks) {
         SetUp();
         Profile(c.code, 50.0, 50.0);
         Compute();
-        EXPECT_EQ(i_Error_Number, 0);
+        EXPECT_EQ(errors_values.i_Error_Number, 0);
         EXPECT_EQ(i_Warning_Count(c.warning), 41) << c.code;
         const bool written =
             capture->Messages().find("An unreasonable value for friction angle was input for a Reese sand layer. \n"
@@ -245,17 +245,17 @@ TEST_F(Sand_Test, FrictionAngleChecks) {
     Phi_Soil(2) = Phi_Soil(3) = 0.0;  // 0 on both sides of the interface at node 11
     Set_Pile(480.0, 24.0, 40);
     Y_Node.fill(0.1);
-    int n = i_Number_of_Nodes;
+    int n = nodes_values.i_Number_of_Nodes;
     Assign_Nodes_To_Layers(n);
-    i_First_Node_Cur_Layer = i_Last_Node_Cur_Layer = 11;
-    Cur_Model_Name = Layer_Model_Name(2);
+    dispatch_values.i_First_Node_Cur_Layer = dispatch_values.i_Last_Node_Cur_Layer = 11;
+    dispatch_values.Cur_Model_Name = Layer_Model_Name(2);
     int a = 2;
     Call_PY_Criterion_By_Name(a);
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Es_Node(11), 0.0);  // pu = 0 and k z = 0: not 0 / 0
     Phi_Soil(1) = 0.0;  // now 0 all through layer 1: node 1 passes, node 2 stops the run
     Run_Layer(1);
-    EXPECT_EQ(i_Error_Number, 101);
+    EXPECT_EQ(errors_values.i_Error_Number, 101);
     const std::string block1 =
         "**** Input Data Error No. 1 ****\n\nAn error was detected in the input data when computing a p-y.\n"
         "curve using the API sand criteria for layer 1.\n\n"
@@ -282,12 +282,13 @@ TEST_F(Sand_Test, SlopeNotFlatterThanTheFrictionAngle) {
         capture.reset();
         SetUp();
         Profile(c.code);
-        Ground_Slope_Angle = c.slope * Pi / 180.0;
-        Pile_Batter_Angle = c.batter * Pi / 180.0;
-        Slope_Minus_Batter = Ground_Slope_Angle - Pile_Batter_Angle;
+        other_blocks_values.Ground_Slope_Angle = c.slope * Pi / 180.0;
+        other_blocks_values.Pile_Batter_Angle = c.batter * Pi / 180.0;
+        other_blocks_values.Slope_Minus_Batter =
+            other_blocks_values.Ground_Slope_Angle - other_blocks_values.Pile_Batter_Angle;
         Y_Node.fill(0.1);
         Compute();
-        EXPECT_EQ(i_Error_Number, c.status);
+        EXPECT_EQ(errors_values.i_Error_Number, c.status);
         const std::string report = capture->Report(), messages = capture->Messages();
         const std::string heading = c.status == 109 ? "**** Input Data Error No. 9 ****" : "**** Input Data Error No. 2 ****";
         EXPECT_NE(report.find(heading), std::string::npos);
@@ -312,10 +313,10 @@ TEST_F(Sand_Test, SlopingGroundPrintsBothDirections) {
         capture.reset();
         SetUp();
         Profile(code);
-        Ground_Slope_Angle = Slope_Minus_Batter = 10.0 * Pi / 180.0;
-        i_Num_PY_Directions = 2;
+        other_blocks_values.Ground_Slope_Angle = other_blocks_values.Slope_Minus_Batter = 10.0 * Pi / 180.0;
+        dispatch_values.i_Num_PY_Directions = 2;
         Print_At_10_ft();
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         const std::string report = capture->Report(), plot = capture->Plot();
         const std::string words = code == Soil_Model_Sand ? "Reese sand" : "API sand";
         EXPECT_NE(plot.find("Line 7:  (+) " + words + " p-y curve depth (in), no. p-y points on curve no. 1"),
@@ -342,13 +343,13 @@ TEST_F(Sand_Test, SiRunGivesTheSameCurvesAsTheUsRun) {
         SetUp();
         Profile(code);
         Print_At_10_ft();
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         const auto us = Line8_Points(capture->Plot());
 
         capture.reset();
         SetUp();
-        IUNITS = i_Units_SI;
-        Set_Unit_Labels(IUNITS);
+        options_values.IUNITS = i_Units_SI;
+        Set_Unit_Labels(options_values.IUNITS);
         const double gamma = 60.0 * kN_per_m3_per_pcf;
         Set_Layers({{code, 0.0, 15.24, gamma, gamma}});
         Phi_Soil(1) = Phi_Soil(2) = 35.0;
@@ -356,7 +357,7 @@ TEST_F(Sand_Test, SiRunGivesTheSameCurvesAsTheUsRun) {
         Set_Pile(12.192, 0.6096, 40);
         Set_Printed_Depths({3.048});
         Run_Layer(1);
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         const std::string plot = capture->Plot();
         const auto si = Line8_Points(plot);
         ASSERT_EQ(us.size(), 17u);

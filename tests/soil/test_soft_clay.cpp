@@ -30,7 +30,7 @@ protected:
     }
     // Compute mode over the whole layer.
     static void Compute() {
-        int n = i_Number_of_Nodes;
+        int n = nodes_values.i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Run_Layer(1);
     }
@@ -43,7 +43,7 @@ protected:
 TEST_F(SoftClay_Test, StaticPrintedCurveMatchesTheHandValues) {
     Set_Printed_Depths({120.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report(), plot = capture->Plot();
 
     EXPECT_NE(report.find("p-y Curve Computed Using the Soft Clay Criteria for Static Loading"), std::string::npos);
@@ -75,13 +75,13 @@ TEST_F(SoftClay_Test, StaticPrintedCurveMatchesTheHandValues) {
 TEST_F(SoftClay_Test, SiPrintedCurveMatchesTheHandValues) {
     // c = 20 kPa, 8 kN/m3, e50 = 0.02, b = 0.6 m, at 3 m: Np = 3 + 8 x 3 / 20 + 0.5 x 3 / 0.6 = 6.7,
     // pu = 6.7 x 20 x 0.6 = 80.4 kN/m, y50 = 0.03 m, xr = 72 / 14.8 m.
-    IUNITS = i_Units_SI;
-    Set_Unit_Labels(IUNITS);
+    options_values.IUNITS = i_Units_SI;
+    Set_Unit_Labels(options_values.IUNITS);
     Set_Layers({{Soil_Model_SoftClay, 0.0, 15.0, 8.0, 8.0, 20.0, 20.0, 0.02, 0.02}});
     Set_Pile(10.0, 0.6, 40);
     Set_Printed_Depths({3.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report(), plot = capture->Plot();
 
     EXPECT_NEAR(Report_Value(report, "Transition depth Xr"), 72.0 / 14.8, 5e-4);
@@ -107,11 +107,11 @@ TEST_F(SoftClay_Test, SiPrintedCurveMatchesTheHandValues) {
 }
 
 TEST_F(SoftClay_Test, CyclicPrintedCurveFallsToTheResidualAboveTheTransitionDepth) {
-    b_Loading_CYCLIC = true;
-    rd_Number_of_Cycles = 10.0;
+    options_values.b_Loading_CYCLIC = true;
+    options_values.rd_Number_of_Cycles = 10.0;
     Set_Printed_Depths({120.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report();
     const auto points = Line8_Points(capture->Plot());
     ASSERT_EQ(points.size(), 17u);
@@ -132,8 +132,8 @@ TEST_F(SoftClay_Test, CyclicPrintedCurveFallsToTheResidualAboveTheTransitionDept
 }
 
 TEST_F(SoftClay_Test, CyclicCurveBelowTheTransitionDepthKeepsThePlateau) {
-    b_Loading_CYCLIC = true;
-    rd_Number_of_Cycles = 10.0;
+    options_values.b_Loading_CYCLIC = true;
+    options_values.rd_Number_of_Cycles = 10.0;
     Set_Printed_Depths({300.0});  // 25 ft, below xr = 17.1 ft
     Run_Layer(1);
     const auto points = Line8_Points(capture->Plot());
@@ -145,11 +145,11 @@ TEST_F(SoftClay_Test, CyclicCurveBelowTheTransitionDepthKeepsThePlateau) {
 }
 
 TEST_F(SoftClay_Test, CyclicCurveAtTheGroundSurfaceFallsToNothing) {
-    b_Loading_CYCLIC = true;
-    rd_Number_of_Cycles = 10.0;
+    options_values.b_Loading_CYCLIC = true;
+    options_values.rd_Number_of_Cycles = 10.0;
     Set_Printed_Depths({0.0});  // x_eq = 0: the residual pr = pcy x 0 / xr is 0
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const auto points = Line8_Points(capture->Plot());
     ASSERT_EQ(points.size(), 17u);
     const double pcy = 0.5 * std::cbrt(3.0) * 3.0 * c_ref * 24.0;  // Np = 3 at the surface
@@ -162,25 +162,25 @@ TEST_F(SoftClay_Test, SecantModulusFromTheCubeRootCurve) {
     Y_Node(11) = y50_ref;          // at y50: p = pu / 2
     Y_Node(12) = 10.0 * y50_ref;   // beyond 8 y50: p = pu (at 11 ft, with its own pu)
     Compute();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_NEAR(Es_Node(11), 0.5 * pu_ref / y50_ref, 1e-9);
     const double pu_11ft = (3.0 + 50 * pcf * 132.0 / c_ref + 0.5 * 132.0 / 24.0) * c_ref * 24.0;
     EXPECT_NEAR(Es_Node(12), pu_11ft / (10.0 * y50_ref), 1e-9);
 }
 
 TEST_F(SoftClay_Test, SoilMovementIsSubtractedAndGivesTheNodalLoad) {
-    b_UseSoilMovement_ALL = true;
+    options_values.b_UseSoilMovement_ALL = true;
     Y_Node(11) = 1.5 * y50_ref;
     Y_Soil_Node(11) = 0.5 * y50_ref;  // the pile moves y50 relative to the soil
     Compute();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_NEAR(Es_Node(11), 0.5 * pu_ref / y50_ref, 1e-9);
     EXPECT_NEAR(Q_Node_Load(11), 0.5 * y50_ref * 0.5 * pu_ref / y50_ref, 1e-9);
 }
 
 TEST_F(SoftClay_Test, TinyDeflectionTakesTheLimitingModulusWithoutMultipliers) {
-    b_UsePYModifiers = true;
-    i_Num_PY_Modifiers = 2;
+    options_values.b_UsePYModifiers = true;
+    options_values.i_Num_PY_Modifiers = 2;
     X_PY_Modifier(1) = 0.0;
     X_PY_Modifier(2) = 600.0;
     P_Multiplier(1) = P_Multiplier(2) = 0.5;
@@ -188,7 +188,7 @@ TEST_F(SoftClay_Test, TinyDeflectionTakesTheLimitingModulusWithoutMultipliers) {
     Y_Node(11) = 0.0;
     Y_Node(12) = y50_ref;
     Compute();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     // The tangent of 0.5 pu (y / y50)^(1/3) at y = 1e-5 y50.
     const double Elim = pu_ref / (6.0 * y50_ref) * std::pow(1e-5, -2.0 / 3.0);
     EXPECT_NEAR(Es_Node(11), Elim, 1e-6 * Elim);
@@ -198,19 +198,19 @@ TEST_F(SoftClay_Test, TinyDeflectionTakesTheLimitingModulusWithoutMultipliers) {
     EXPECT_NEAR(Es_Node(12), 0.5 * p / (2.0 * 0.5 * y50_ref), 1e-9);
 
     // The tangent is force per length over length: the same number in SI runs.
-    IUNITS = i_Units_SI;
+    options_values.IUNITS = i_Units_SI;
     Compute();
     EXPECT_NEAR(Es_Node(11), Elim, 1e-6 * Elim);
 }
 
 TEST_F(SoftClay_Test, SlopingGroundScalesTheBearingFactorByDirection) {
     const double theta = 10.0 * 3.141592653589793 / 180.0;
-    Slope_Minus_Batter = theta;
+    other_blocks_values.Slope_Minus_Batter = theta;
     Y_Node(11) = y50_ref;
     Y_Node(12) = -y50_ref;
     Compute();
     const double Es_plus = Es_Node(11), Es_minus = Es_Node(12);
-    Slope_Minus_Batter = 0.0;
+    other_blocks_values.Slope_Minus_Batter = 0.0;
     Y_Node(12) = y50_ref;
     Compute();
     // Np (< 9 either way at these depths) and so Es scale by 1 / (1 +- tan theta).
@@ -220,15 +220,15 @@ TEST_F(SoftClay_Test, SlopingGroundScalesTheBearingFactorByDirection) {
 
 TEST_F(SoftClay_Test, SlopingGroundPrintsAPositiveAndANegativeCurve) {
     const double theta = 10.0 * 3.141592653589793 / 180.0;
-    Ground_Slope_Angle = Slope_Minus_Batter = theta;
+    other_blocks_values.Ground_Slope_Angle = other_blocks_values.Slope_Minus_Batter = theta;
     Set_Printed_Depths({60.0, 120.0});
-    i_Num_PY_Directions = 2;
-    i_First_Node_Cur_Layer = 2;  // the curves of printed depth 2 only
-    i_Last_Node_Cur_Layer = 2;
-    Cur_Model_Name = Layer_Model_Name(1);
+    dispatch_values.i_Num_PY_Directions = 2;
+    dispatch_values.i_First_Node_Cur_Layer = 2;  // the curves of printed depth 2 only
+    dispatch_values.i_Last_Node_Cur_Layer = 2;
+    dispatch_values.Cur_Model_Name = Layer_Model_Name(1);
     int a = 1;
     Call_PY_Criterion_By_Name(a);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report(), plot = capture->Plot();
 
     const auto lines = Channel_Capture::Lines(report);
@@ -257,9 +257,9 @@ TEST_F(SoftClay_Test, EquivalentDepthOfALowerLayerEntersTheJTerm) {
     struct Case { int rock_count; double x_equivalent_top, x_eq; };
     // Below rock, or without an equivalent depth (the run's mark), the true depth applies.
     for (const Case c : {Case{0, 60.0, 60.0 + 24.0}, Case{1, 60.0, 144.0}, Case{0, X_Equivalent_Not_Computed, 144.0}}) {
-        i_Rock_Layer_Count = c.rock_count;
+        dispatch_values.i_Rock_Layer_Count = c.rock_count;
         X_Equivalent(2) = c.x_equivalent_top;
-        int n = i_Number_of_Nodes;
+        int n = nodes_values.i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Run_Layer(2);
         const double Np = 3.0 + 50 * pcf * 144.0 / c_ref + 0.5 * c.x_eq / 24.0;
@@ -271,7 +271,7 @@ TEST_F(SoftClay_Test, ZeroStrengthAtTheFirstNodeGivesNoResistance) {
     Cohesion_Soil(1) = 0.0;
     Y_Node(1) = 0.1;
     Compute();
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Es_Node(1), 0.0);
     EXPECT_GT(Es_Node(2), 0.0);
 
@@ -280,7 +280,7 @@ TEST_F(SoftClay_Test, ZeroStrengthAtTheFirstNodeGivesNoResistance) {
     Gamma_Soil(1) = Gamma_Soil(2) = 0.0;
     Set_Printed_Depths({0.0});
     Run_Layer(1);
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report();
     EXPECT_EQ(report.find("NaN"), std::string::npos);
     EXPECT_EQ(report.find("Not-a-Number"), std::string::npos);
@@ -291,7 +291,7 @@ TEST_F(SoftClay_Test, ZeroStrengthAtTheFirstNodeGivesNoResistance) {
 TEST_F(SoftClay_Test, ZeroStrengthBelowTheFirstNodeIsInputError12) {
     Cohesion_Soil(1) = Cohesion_Soil(2) = 0.0;
     Compute();
-    EXPECT_EQ(i_Error_Number, 112);
+    EXPECT_EQ(errors_values.i_Error_Number, 112);
     const std::string messages = capture->Messages();
     EXPECT_NE(messages.find("p-y curve using the Matlock soft clay criteria."), std::string::npos);
     EXPECT_NE(capture->Report().find("Problem:  A negative or zero value of cohesion was input for a soft clay soil."),
@@ -299,15 +299,15 @@ TEST_F(SoftClay_Test, ZeroStrengthBelowTheFirstNodeIsInputError12) {
 }
 
 TEST_F(SoftClay_Test, ZeroYMultiplierIsRuntimeError34) {
-    b_UsePYModifiers = true;
-    i_Num_PY_Modifiers = 2;
+    options_values.b_UsePYModifiers = true;
+    options_values.i_Num_PY_Modifiers = 2;
     X_PY_Modifier(1) = 0.0;
     X_PY_Modifier(2) = 600.0;
     P_Multiplier(1) = P_Multiplier(2) = 1.0;
     Y_Multiplier(1) = Y_Multiplier(2) = 0.0;
     Y_Node(1) = 0.1;
     Compute();
-    EXPECT_EQ(i_Error_Number, 234);
+    EXPECT_EQ(errors_values.i_Error_Number, 234);
     EXPECT_NE(capture->Report().find(
                   "The computed value of soil modulus computed in soft clay is not-a-number for node number 1"),
               std::string::npos);
@@ -317,7 +317,7 @@ TEST_F(SoftClay_Test, StrengthThatIsNotANumberGivesRuntimeError33AtRest) {
     // No deflection takes the limiting modulus, which a strength that is not a number spoils.
     Cohesion_Soil(1) = std::nan("");
     Compute();
-    EXPECT_EQ(i_Error_Number, 233);
+    EXPECT_EQ(errors_values.i_Error_Number, 233);
     EXPECT_NE(capture->Report().find(
                   "The default value of soil modulus computed in soft clay is not-a-number for node number 1"),
               std::string::npos);
@@ -328,7 +328,7 @@ TEST_F(SoftClay_Test, StrainFactorTooSmallForAFiniteModulusIsRuntimeError33) {
     // overflows. An infinite spring would pin the node and pass every later test.
     E50_Soil(1) = E50_Soil(2) = 1e-308;
     Compute();
-    EXPECT_EQ(i_Error_Number, 233);
+    EXPECT_EQ(errors_values.i_Error_Number, 233);
     EXPECT_NE(capture->Report().find(
                   "The default value of soil modulus computed in soft clay is not-a-number for node number 1"),
               std::string::npos);
@@ -357,7 +357,7 @@ TEST_F(SoftClay_Test, CurveThatOverflowsIsRuntimeError33InBothModes) {
                 Y_Node(11) = 0.1;
                 Compute();
             }
-            EXPECT_EQ(i_Error_Number, 233);
+            EXPECT_EQ(errors_values.i_Error_Number, 233);
             const std::string report = capture->Report();
             EXPECT_NE(report.find("The value of y50 or pu computed in soft clay is not a finite number for node number 1"),
                       std::string::npos);
@@ -370,10 +370,10 @@ TEST_F(SoftClay_Test, StrengthAboveTheRangeWarnsInsideALayerOnly) {
     Set_Layers({{Soil_Model_SoftClay, 0.0, 120.0, 50 * pcf, 50 * pcf, 1300 * psf, 1300 * psf, 0.01, 0.01},
                 {Soil_Model_SoftClay, 120.0, 600.0, 50 * pcf, 50 * pcf, 1300 * psf, 1300 * psf, 0.01, 0.01}});
     Compute();  // nodes 1..10 in layer 1, the interface node 11 heads layer 2
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(i_Warning_Count(3041), 10) << "once per node";
-    i_First_Node_Cur_Layer = i_Last_Node_Cur_Layer = 11;
-    Cur_Model_Name = Layer_Model_Name(2);
+    dispatch_values.i_First_Node_Cur_Layer = dispatch_values.i_Last_Node_Cur_Layer = 11;
+    dispatch_values.Cur_Model_Name = Layer_Model_Name(2);
     int a = 2;
     Call_PY_Criterion_By_Name(a);
     EXPECT_EQ(i_Warning_Count(3041), 10) << "no warning at the interface";

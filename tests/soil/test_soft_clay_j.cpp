@@ -30,7 +30,7 @@ protected:
         i_Dist_Load_Points(0) = 0;
     }
     static void Compute() {
-        int n = i_Number_of_Nodes;
+        int n = nodes_values.i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Run_Layer(1);
     }
@@ -62,10 +62,10 @@ TEST_F(SoftClyJ_Test, PrintedCurvesMatchTheHandValues) {
         SCOPED_TRACE(c.cyclic ? "cyclic" : "static");
         capture.reset();
         SetUp();
-        b_Loading_CYCLIC = c.cyclic;
-        rd_Number_of_Cycles = c.cyclic ? 100.0 : 0.0;
+        options_values.b_Loading_CYCLIC = c.cyclic;
+        options_values.rd_Number_of_Cycles = c.cyclic ? 100.0 : 0.0;
         Print_At_10_ft();
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         const std::string report = capture->Report(), plot = capture->Plot();
 
         EXPECT_NE(report.find(c.cyclic ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
@@ -112,18 +112,18 @@ TEST_F(SoftClyJ_Test, WithJOneHalfItIsSoftClayWithinTheTransitionDepth) {
     double Es_clay[42] = {};
     profile(Soil_Model_SoftClay);
     for (int a : {1, 2}) {
-        int n = i_Number_of_Nodes;
+        int n = nodes_values.i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Run_Layer(a);
     }
     for (int i = 1; i <= 41; ++i) Es_clay[i] = Es_Node(i);
     profile(Soil_Model_SoftClyJ);
     for (int a : {1, 2}) {
-        int n = i_Number_of_Nodes;
+        int n = nodes_values.i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Run_Layer(a);
     }
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     for (int i = 1; i <= 18; ++i) EXPECT_DOUBLE_EQ(Es_Node(i), Es_clay[i]) << i;
     // Below xr soft clay returns to the true depth; this criterion keeps the equivalent one.
     const double y = 0.01 * 21;  // node 21 at 240 in, 120 in into layer 2
@@ -144,14 +144,14 @@ TEST_F(SoftClyJ_Test, LimitingModulusIsTheTangentInBothUnitSystems) {
                           {true, 20.0, 8.0, 0.02, 0.6, 3.0, 5.45 * 20.0 * 0.6, 2.5 * 0.02 * 0.6}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.si ? "SI" : "US");
-        IUNITS = c.si ? i_Units_SI : i_Units_USCS;
-        Set_Unit_Labels(IUNITS);
+        options_values.IUNITS = c.si ? i_Units_SI : i_Units_USCS;
+        Set_Unit_Labels(options_values.IUNITS);
         Set_Layers({{Soil_Model_SoftClyJ, 0.0, 50 * c.x, c.gamma, c.gamma, c.c, c.c, c.e50, c.e50}});
         J_Soil(1) = J_Soil(2) = 0.25;
         Set_Pile(4.0 * c.x, c.b, 40);  // node 11 at x
         Y_Node.fill(0.0);
         Compute();
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         const double Elim = c.pu / (6.0 * c.y50) * std::pow(1e-5, -2.0 / 3.0);
         EXPECT_NEAR(Es_Node(11), Elim, 1e-6 * Elim);
     }
@@ -164,11 +164,11 @@ TEST_F(SoftClyJ_Test, ZeroStrength) {
     Gamma_Soil(1) = Gamma_Soil(2) = 0.0;
     Y_Node(1) = 0.1;
     Compute();
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Es_Node(1), 0.0);
     Set_Printed_Depths({0.0});
     Run_Layer(1);
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(capture->Report().find("Not-a-Number"), std::string::npos);
     EXPECT_EQ(capture->Report().find("NaN"), std::string::npos);
 
@@ -177,7 +177,7 @@ TEST_F(SoftClyJ_Test, ZeroStrength) {
     SetUp();
     Cohesion_Soil(1) = Cohesion_Soil(2) = 0.0;
     Compute();
-    EXPECT_EQ(i_Error_Number, 171);
+    EXPECT_EQ(errors_values.i_Error_Number, 171);
     const std::string block =
         "**** Input Data Error No. 71 ****\n\n"
         "An error was detected that is related to an incompatibility between the input \n"
@@ -191,15 +191,15 @@ TEST_F(SoftClyJ_Test, ZeroStrength) {
 }
 
 TEST_F(SoftClyJ_Test, ZeroYMultiplierIsRuntimeError36) {
-    b_UsePYModifiers = true;
-    i_Num_PY_Modifiers = 2;
+    options_values.b_UsePYModifiers = true;
+    options_values.i_Num_PY_Modifiers = 2;
     X_PY_Modifier(1) = 0.0;
     X_PY_Modifier(2) = 600.0;
     P_Multiplier(1) = P_Multiplier(2) = 1.0;
     Y_Multiplier(1) = Y_Multiplier(2) = 0.0;
     Y_Node(1) = 0.1;
     Compute();
-    EXPECT_EQ(i_Error_Number, 236);
+    EXPECT_EQ(errors_values.i_Error_Number, 236);
     EXPECT_NE(capture->Report().find("**** Runtime Error No 36. ****\n\nThe computed value of soil modulus computed "
                                      "in API soft clay is not-a-number for node number 1\n"),
               std::string::npos);

@@ -31,7 +31,7 @@ protected:
         i_Dist_Load_Points(0) = 0;
     }
     static void Compute() {
-        int n = i_Number_of_Nodes;
+        int n = nodes_values.i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Run_Layer(1);
     }
@@ -52,12 +52,12 @@ TEST_F(StiffClayNoWater_Test, PrintedCurveRisesInEqualStepsOfPu) {
         capture.reset();
         SetUp();
         Profile(Soil_Model_StfClyAW);
-        b_Loading_CYCLIC = cyclic;
-        rd_Number_of_Cycles = cyclic ? 100.0 : 0.0;
+        options_values.b_Loading_CYCLIC = cyclic;
+        options_values.rd_Number_of_Cycles = cyclic ? 100.0 : 0.0;
         Set_Printed_Depths({120.0});
         Run_Layer(1);
-        ASSERT_EQ(i_Error_Number, 0);
-        EXPECT_EQ(rd_Number_of_Cycles, cyclic ? 100.0 : 1.0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
+        EXPECT_EQ(options_values.rd_Number_of_Cycles, cyclic ? 100.0 : 1.0);
         const std::string report = capture->Report(), plot = capture->Plot();
 
         EXPECT_NEAR(Report_Value(report, "Pct"), 1933.333, 5e-4);
@@ -90,8 +90,8 @@ TEST_F(StiffClayNoWater_Test, WithoutInitialKTheCurveAndItsSmallDeflectionModulu
     EXPECT_NEAR(p_at_10_ft(0.0), 0.5 * pu * 125.0 / 0.3, 1e-6);
     EXPECT_NEAR(p_at_10_ft(0.0), 402777.8, 0.05);
     // Cyclic, N = 100: y50 stretched by 2.2, pu from 16 x 0.66 = 10.56 in.
-    b_Loading_CYCLIC = true;
-    rd_Number_of_Cycles = 100.0;
+    options_values.b_Loading_CYCLIC = true;
+    options_values.rd_Number_of_Cycles = 100.0;
     const double expected[][2] = {{0.3, 793.727}, {1.2, 1122.499}, {4.8, 1587.454}, {10.56, 1933.333}, {20.0, 1933.333}};
     for (const auto& e : expected) EXPECT_NEAR(p_at_10_ft(e[0]), e[1], 5e-4) << e[0];
 }
@@ -100,7 +100,7 @@ TEST_F(StiffClayNoWater_Test, ZeroDeflectionOnSlopingGroundTakesTheNegativeFacto
     Profile(Soil_Model_StfClyAW);
     const double flat = p_at_10_ft(0.0);
     const double theta = 10.0 * 3.141592653589793 / 180.0;
-    Slope_Minus_Batter = theta;
+    other_blocks_values.Slope_Minus_Batter = theta;
     EXPECT_NEAR(p_at_10_ft(0.0) / flat, 1.0 / (1.0 - std::tan(theta)), 1e-9);
     EXPECT_NEAR(p_at_10_ft(0.3) / (0.5 * pu), 1.0 / (1.0 + std::tan(theta)), 1e-9);
 }
@@ -135,8 +135,8 @@ TEST_F(StiffClayNoWater_Test, InitialKFromTheLayerOrTheDefault) {
         Cohesion_Soil(1) = Cohesion_Soil(2) = 3000 * psf;
         K_Soil_Top(1) = c.kt;
         K_Soil_Bottom(1) = c.kb;
-        b_Loading_CYCLIC = c.cyclic;
-        rd_Number_of_Cycles = c.cyclic ? 10.0 : 0.0;
+        options_values.b_Loading_CYCLIC = c.cyclic;
+        options_values.rd_Number_of_Cycles = c.cyclic ? 10.0 : 0.0;
         EXPECT_NEAR(p_at_10_ft(0.0), c.k * 120.0, 1e-9) << c.kt << " " << c.kb;
         EXPECT_EQ(K_Soil_Bottom(1), c.kb_after);
     }
@@ -145,22 +145,22 @@ TEST_F(StiffClayNoWater_Test, InitialKFromTheLayerOrTheDefault) {
 TEST_F(StiffClayNoWater_Test, NumberOfCyclesWithInitialK) {
     // Only 0 becomes 1; a negative count stays in the table but the curve treats it as 1.
     Profile(Soil_Model_StfClyAK);
-    b_Loading_CYCLIC = true;
+    options_values.b_Loading_CYCLIC = true;
     const double static_p = 0.5 * pu * std::pow(2.0 / 0.3, 0.25);
     for (const double n : {0.0, -5.0}) {
-        rd_Number_of_Cycles = n;
+        options_values.rd_Number_of_Cycles = n;
         EXPECT_NEAR(p_at_10_ft(2.0), static_p, 1e-9) << n;
-        EXPECT_EQ(rd_Number_of_Cycles, n == 0.0 ? 1.0 : n);
+        EXPECT_EQ(options_values.rd_Number_of_Cycles, n == 0.0 ? 1.0 : n);
     }
 }
 
 TEST_F(StiffClayNoWater_Test, CyclicPrintedBlockWithInitialK) {
     Profile(Soil_Model_StfClyAK);
-    b_Loading_CYCLIC = true;
-    rd_Number_of_Cycles = 100.0;
+    options_values.b_Loading_CYCLIC = true;
+    options_values.rd_Number_of_Cycles = 100.0;
     Set_Printed_Depths({120.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report(), plot = capture->Plot();
     EXPECT_NE(report.find("p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water\n"
                           "with Option of Defining Initial k\n"),
@@ -190,7 +190,7 @@ TEST_F(StiffClayNoWater_Test, ZeroStrengthBelowTheFirstNodeIsInputError13) {
         Profile(c.code);
         Cohesion_Soil(1) = Cohesion_Soil(2) = 0.0;
         Compute();
-        EXPECT_EQ(i_Error_Number, 113);
+        EXPECT_EQ(errors_values.i_Error_Number, 113);
         const std::string block = std::string("**** Input Data Error No. 13 ****\n\n"
                                               "An error was detected in the input data.\n"
                                               "Problem:  Zero was input for cohesion of stiff clay without free water.\n\n") +

@@ -31,7 +31,7 @@ protected:
         i_Dist_Load_Points(0) = 0;
     }
     static void Compute() {
-        int n = i_Number_of_Nodes;
+        int n = nodes_values.i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Run_Layer(1);
     }
@@ -60,12 +60,12 @@ TEST_F(StfClyBW_Test, PrintedCurvesMatchTheHandValues) {
         SCOPED_TRACE(c.cyclic ? "cyclic" : "static");
         capture.reset();
         SetUp();
-        b_Loading_CYCLIC = c.cyclic;
-        rd_Number_of_Cycles = c.cyclic ? 100.0 : 0.0;
+        options_values.b_Loading_CYCLIC = c.cyclic;
+        options_values.rd_Number_of_Cycles = c.cyclic ? 100.0 : 0.0;
         K_Soil_Top(1) = K_Soil_Bottom(1) = c.k;
         Set_Printed_Depths({120.0});
         Run_Layer(1);
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         const std::string report = capture->Report(), plot = capture->Plot();
 
         EXPECT_NEAR(Report_Value(report, "pct "), 5483.333, 5e-4);
@@ -100,7 +100,7 @@ TEST_F(StfClyBW_Test, InitialLineCutsTheCurveAndGivesTheModulusAtRest) {
     Y_Node(2) = 0.0;
     Y_Node(3) = 1e-4;  // 2 ft: 0.5 pc sqrt(y / y50) far above k x y = 2.4
     Compute();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_DOUBLE_EQ(Es_Node(2), 12000.0);
     EXPECT_NEAR(Es_Node(3), 24000.0, 1e-6);
     EXPECT_EQ(Es_Node(1), 0.0);  // at the ground surface k x = 0
@@ -121,10 +121,10 @@ TEST_F(StfClyBW_Test, ModulusOfSubgradeReactionFromTheLayerOrTheDefault) {
         Cohesion_Soil(1) = Cohesion_Soil(2) = 3000 * psf;
         K_Soil_Top(1) = c.kt;
         K_Soil_Bottom(1) = c.kb;
-        b_Loading_CYCLIC = c.cyclic;
+        options_values.b_Loading_CYCLIC = c.cyclic;
         Y_Node.fill(0.0);
         Compute();
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         EXPECT_DOUBLE_EQ(Es_Node(11), c.k * 120.0) << c.kt;
         EXPECT_EQ(K_Soil_Bottom(1), c.kb_after) << c.kt;
     }
@@ -136,18 +136,18 @@ TEST_F(StfClyBW_Test, AverageStrengthBelowTheFirstLayerIsTheMeanOfTwoDepths) {
                 {Soil_Model_StfClyBW, 120.0, 150.0, 60 * pcf, 60 * pcf, 20.0, 45.0, 0.005, 0.005},
                 {Soil_Model_StfClyBW, 150.0, 600.0, 60 * pcf, 60 * pcf, 50.0, 50.0, 0.005, 0.005}});
     K_Soil_Top(2) = K_Soil_Bottom(2) = 1000.0;
-    int n = i_Number_of_Nodes;
+    int n = nodes_values.i_Number_of_Nodes;
     Assign_Nodes_To_Layers(n);
     ASSERT_EQ(i_BottomNodeInLayer(2), 13);
     Run_Layer(2);
-    ASSERT_EQ(i_Error_Number, 0);
-    EXPECT_NEAR(C_Avg_Py, (30.0 + 40.0) / 2.0, 1e-12);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
+    EXPECT_NEAR(stiff_clay_values.C_Avg_Py, (30.0 + 40.0) / 2.0, 1e-12);
 }
 
 TEST_F(StfClyBW_Test, ZeroStrengthBelowTheFirstNodeIsInputError14) {
     Cohesion_Soil(1) = Cohesion_Soil(2) = 0.0;
     Compute();
-    EXPECT_EQ(i_Error_Number, 114);
+    EXPECT_EQ(errors_values.i_Error_Number, 114);
     const std::string block =
         "**** Input Data Error No. 14 ****\n\n"
         "An error was detected in the input data used to compute p-y curves in \n"

@@ -26,7 +26,7 @@ TEST_F(UnitWeight_Test, AveragesTheProfileDownToTheDepth) {
         double x = c.depth_ft * 12.0;
         EXPECT_NEAR(fn_Avg_Unit_Weight_to_Depth_X(x) / pcf, c.expected_pcf, 1e-9) << c.depth_ft << " ft";
     }
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
 }
 
 TEST_F(UnitWeight_Test, GroundSurfaceGivesTheFirstPositiveWeightAndAboveItZero) {
@@ -34,7 +34,7 @@ TEST_F(UnitWeight_Test, GroundSurfaceGivesTheFirstPositiveWeightAndAboveItZero) 
     double at_surface = 0.0;
     EXPECT_NEAR(fn_Avg_Unit_Weight_to_Depth_X(at_surface) / pcf, 50.0, 1e-9);
 
-    X_Ground_Surface = 24.0;
+    soil_layers_values.X_Ground_Surface = 24.0;
     double above = 12.0;
     EXPECT_EQ(fn_Avg_Unit_Weight_to_Depth_X(above), 0.0);
 }
@@ -42,11 +42,11 @@ TEST_F(UnitWeight_Test, GroundSurfaceGivesTheFirstPositiveWeightAndAboveItZero) 
 TEST_F(UnitWeight_Test, OneIncrementBelowTheProfileIsInputError15) {
     double tip = 240.0;
     fn_Avg_Unit_Weight_to_Depth_X(tip);
-    EXPECT_EQ(i_Error_Number, 0) << "the bottom of the profile itself is sound";
+    EXPECT_EQ(errors_values.i_Error_Number, 0) << "the bottom of the profile itself is sound";
 
-    double below = 240.0 + Increment_Length;
+    double below = 240.0 + nodes_values.Increment_Length;
     fn_Avg_Unit_Weight_to_Depth_X(below);
-    EXPECT_EQ(i_Error_Number, 115);
+    EXPECT_EQ(errors_values.i_Error_Number, 115);
     const std::string report = capture->Report();
     EXPECT_NE(report.find("**** Input Data Error No. 15 ****"), std::string::npos);
     EXPECT_NE(report.find("Problem:  The value for a pile nodal depth is 20.5000 ft"), std::string::npos);

@@ -30,7 +30,7 @@ protected:
     }
     static double Es_At(int node, double y) {
         Y_Node(node) = y;
-        int n = i_Number_of_Nodes;
+        int n = nodes_values.i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Run_Layer(1);
         return Es_Node(node);
@@ -69,8 +69,8 @@ TEST_F(UserPY_Test, SecantModulusBetweenTheCurves) {
     EXPECT_NEAR(Es_At(11, 0.5), 555.5555555555555 / 0.5, 1e-9);
     EXPECT_NEAR(Es_At(11, -2.0), 1000.0 / 2.0, 1e-9);
     // At rest: the initial slope (100 / 0.1 + 300 / 0.1) / 2, without the multipliers.
-    b_UsePYModifiers = true;
-    i_Num_PY_Modifiers = 2;
+    options_values.b_UsePYModifiers = true;
+    options_values.i_Num_PY_Modifiers = 2;
     X_PY_Modifier(1) = 0.0;
     X_PY_Modifier(2) = 240.0;
     P_Multiplier(1) = P_Multiplier(2) = 0.5;
@@ -89,7 +89,7 @@ TEST_F(UserPY_Test, DepthOutsideTheCurvesGivesNothing) {
 }
 
 TEST_F(UserPY_Test, SoilMovementAddsItsNodalLoad) {
-    b_UseSoilMovement_ONE = true;
+    options_values.b_UseSoilMovement_ONE = true;
     Y_Soil_Node(11) = 0.2;
     EXPECT_NEAR(Es_At(11, 0.7), 555.5555555555555 / 0.5, 1e-9);
     EXPECT_NEAR(Q_Node_Load(11), 0.2 * Es_Node(11), 1e-9);
@@ -98,7 +98,7 @@ TEST_F(UserPY_Test, SoilMovementAddsItsNodalLoad) {
 TEST_F(UserPY_Test, PrintedCurveAtTenFeet) {
     Set_Printed_Depths({120.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const auto points = Line8_Points(capture->Plot());
     ASSERT_EQ(points.size(), 17u);
     const double ratio[17] = {0,    0.0002,  0.00125, 0.0025,  0.00375, 0.005, 0.00625, 0.0075, 0.00875,

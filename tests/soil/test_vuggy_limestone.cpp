@@ -19,7 +19,7 @@ protected:
         Set_Pile(480.0, 24.0, 40);
     }
     static void Compute() {
-        int n = i_Number_of_Nodes;
+        int n = nodes_values.i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Run_Layer(1);
     }
@@ -28,7 +28,7 @@ protected:
 TEST_F(VuggyLS_Test, PrintedCurveAtTenFeetRisesInTwoSlopesToBSu) {
     Set_Printed_Depths({120.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report(), plot = capture->Plot();
 
     EXPECT_NE(report.find("\n\np-y Curve for Vuggy Limestone (Strong Rock) Criteria\n\n"), std::string::npos);
@@ -57,7 +57,7 @@ TEST_F(VuggyLS_Test, PrintedCurveAtTenFeetRisesInTwoSlopesToBSu) {
 
 TEST_F(VuggyLS_Test, SecantModulusFollowsThePileDeflectionNotTheSoilMovement) {
     // Node 11 at 10 ft. The soil movement is not subtracted and no nodal load is written.
-    b_UseSoilMovement_ONE = true;
+    options_values.b_UseSoilMovement_ONE = true;
     Y_Soil_Node.fill(0.5);
     Q_Node_Load.fill(-7.0);
     struct Case { double y, Es; };
@@ -70,7 +70,7 @@ TEST_F(VuggyLS_Test, SecantModulusFollowsThePileDeflectionNotTheSoilMovement) {
     for (const Case& c : cases) {
         Y_Node(11) = c.y;
         Compute();
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         EXPECT_NEAR(Es_Node(11), c.Es, 1e-9 * c.Es) << c.y;
     }
     EXPECT_NEAR(0.5 * 0.08 * 24.0 * 120.0, 115.2, 1e-9);
@@ -78,8 +78,8 @@ TEST_F(VuggyLS_Test, SecantModulusFollowsThePileDeflectionNotTheSoilMovement) {
 }
 
 TEST_F(VuggyLS_Test, MultipliersScaleTheCurveButNotTheInitialSlopeAtRest) {
-    b_UsePYModifiers = true;
-    i_Num_PY_Modifiers = 2;
+    options_values.b_UsePYModifiers = true;
+    options_values.i_Num_PY_Modifiers = 2;
     X_PY_Modifier(1) = 0.0;
     X_PY_Modifier(2) = 600.0;
     P_Multiplier(1) = P_Multiplier(2) = 0.5;
@@ -87,7 +87,7 @@ TEST_F(VuggyLS_Test, MultipliersScaleTheCurveButNotTheInitialSlopeAtRest) {
     Y_Node(11) = 0.0;
     Y_Node(12) = 2.0 * 0.05;  // y = 0.05 in the criterion's scale
     Compute();
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_DOUBLE_EQ(Es_Node(11), 2.0e6 / 2.0);
     EXPECT_NEAR(Es_Node(12), 0.5 * (19200.0 + 1.0e5 * (0.05 - 0.0096)) / 0.05 / 2.0, 1e-6);
 }
@@ -101,17 +101,17 @@ TEST_F(VuggyLS_Test, StrengthWarningBelowTheLayerTopOnly) {
     };
     for (const Case& c : cases) {
         Clear_Warning_Counts();
-        IUNITS = c.units;
+        options_values.IUNITS = c.units;
         Cohesion_Soil(1) = Cohesion_Soil(2) = c.qu;
         Compute();
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         EXPECT_EQ(i_Warning_Count(308) > 0, c.warned) << c.units << " " << c.qu;
     }
     // Only the node at the layer top: no warning, whatever the strength.
     Clear_Warning_Counts();
-    IUNITS = i_Units_USCS;
+    options_values.IUNITS = i_Units_USCS;
     Cohesion_Soil(1) = Cohesion_Soil(2) = 100.0;
-    i_First_Node_Cur_Layer = i_Last_Node_Cur_Layer = 1;
+    dispatch_values.i_First_Node_Cur_Layer = dispatch_values.i_Last_Node_Cur_Layer = 1;
     int a = 1;
     Compute_py_VuggyLS(a);
     EXPECT_EQ(i_Warning_Count(308), 0);
@@ -121,27 +121,27 @@ TEST_F(VuggyLS_Test, NoStrengthIsInputError62NotAStrengthlessCurve) {
     Cohesion_Soil(1) = Cohesion_Soil(2) = 0.0;
     Es_Node.fill(-1.0);
     Compute();
-    EXPECT_EQ(i_Error_Number, 162);
+    EXPECT_EQ(errors_values.i_Error_Number, 162);
     EXPECT_EQ(Es_Node(1), -1.0);
     EXPECT_NE(capture->Report().find("Problem:   The input value for compressive strength is less than or equal to zero."),
               std::string::npos);
 
     // The same in print mode.
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
     Set_Printed_Depths({120.0});
     Run_Layer(1);
-    EXPECT_EQ(i_Error_Number, 162);
+    EXPECT_EQ(errors_values.i_Error_Number, 162);
 }
 
 TEST_F(VuggyLS_Test, SiPrintedCurveUsesMetricWords) {
     // qu 20000 kPa (su 10000), b 0.6 m: ya 0.00024 m, pa 4800 kN/m, yu 0.00144 m, b su 6000.
-    IUNITS = i_Units_SI;
-    Set_Unit_Labels(IUNITS);
+    options_values.IUNITS = i_Units_SI;
+    Set_Unit_Labels(options_values.IUNITS);
     Set_Layers({{Soil_Model_Vuggy_LS, 0.0, 15.0, 8.0, 8.0, 20000.0, 20000.0}});
     Set_Pile(12.0, 0.6, 40);
     Set_Printed_Depths({3.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report(), plot = capture->Plot();
     EXPECT_EQ(Line_Starting(report, "Pile diameter"), "Pile diameter                                          =      600.000 mm");
     EXPECT_EQ(Line_Starting(report, "Uniaxial compressive strength"),

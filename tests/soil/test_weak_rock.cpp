@@ -43,7 +43,7 @@ protected:
         i_Dist_Load_Points(0) = 0;
     }
     static void Compute() {
-        int n = i_Number_of_Nodes;
+        int n = nodes_values.i_Number_of_Nodes;
         Assign_Nodes_To_Layers(n);
         Run_Layer(1);
     }
@@ -52,7 +52,7 @@ protected:
 TEST_F(WeakRock_Test, PrintedCurveAtTwoFeetMatchesTheHandValues) {
     Set_Printed_Depths({24.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report(), plot = capture->Plot();
 
     const double xr = 24.0 + 1e-8;
@@ -107,7 +107,7 @@ TEST_F(WeakRock_Test, ResistanceAndModulusGrowToThreeWidthsBelowTheRockTop) {
     // 0 ft: pu = alpha_r qu b, K_ir = 100 Eir; 6 ft (xr = 3b) and 10 ft: 5.2 alpha_r qu b, 500 Eir.
     Set_Printed_Depths({0.0, 72.0, 120.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report();
     const auto pu = Label_Values(report, "Pu ");
     const auto Kir = Label_Values(report, "K_ir");
@@ -145,14 +145,14 @@ TEST_F(WeakRock_Test, DepthBelowTheRockTopCountsOnlyRockLayersDirectlyAbove) {
     Weak_Layer(2, 500.0, 50000.0, 50.0, 0.0005);
     Set_Printed_Depths({36.0});
     Run_Layer(2);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_NEAR(Label_Values(capture->Report(), "Xr ").at(0), 36.0, 1e-9);
 }
 
 TEST_F(WeakRock_Test, SecantModulusIsKirBelowYaWithoutMultipliersAndTheCurveAbove) {
     // Multipliers pm = 2, ym = 0.5 everywhere.
-    b_UsePYModifiers = true;
-    i_Num_PY_Modifiers = 2;
+    options_values.b_UsePYModifiers = true;
+    options_values.i_Num_PY_Modifiers = 2;
     X_PY_Modifier(1) = 0.0;
     X_PY_Modifier(2) = 600.0;
     P_Multiplier(1) = P_Multiplier(2) = 2.0;
@@ -174,7 +174,7 @@ TEST_F(WeakRock_Test, SecantModulusIsKirBelowYaWithoutMultipliersAndTheCurveAbov
     for (const Case& c : cases) {
         Y_Node(3) = c.y_node;
         Compute();
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         EXPECT_NEAR(Es_Node(3), c.expected, 1e-9 * c.expected) << c.y_node;
     }
 }
@@ -191,18 +191,18 @@ TEST_F(WeakRock_Test, BadRockPropertiesStopTheRunWithTheirErrors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        i_Error_Number = 0;
+        errors_values.i_Error_Number = 0;
         Weak_Layer(1, c.qu, 50000.0, c.rqd, c.krm);
         Cohesion_Soil(2) = c.qu_bottom;
         Compute();
-        EXPECT_EQ(i_Error_Number, c.error);
+        EXPECT_EQ(errors_values.i_Error_Number, c.error);
     }
     // A pile without width leaves no yrm: runtime error 22.
-    i_Error_Number = 0;
+    errors_values.i_Error_Number = 0;
     Weak_Layer(1, 500.0, 50000.0, 50.0, 0.0005);
     Set_Pile(480.0, 0.0, 40);
     Compute();
-    EXPECT_EQ(i_Error_Number, 222);
+    EXPECT_EQ(errors_values.i_Error_Number, 222);
     const std::string report = capture->Report(), messages = capture->Messages();
     EXPECT_NE(report.find("Problem:  The input value for k_rm is less than or equal to zero. \n"
                           "Solution: Check the input values for weak rock properties in soil layer 1\n"),
@@ -240,10 +240,10 @@ TEST_F(WeakRock_Test, StrengthAndStrainFactorWarningsInBothUnitSystems) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.units) + " qu " + std::to_string(c.qu) + " krm " + std::to_string(c.krm));
         Clear_Warning_Counts();
-        IUNITS = c.units;
+        options_values.IUNITS = c.units;
         Weak_Layer(1, c.qu, 50000.0, 50.0, c.krm);
         Compute();
-        ASSERT_EQ(i_Error_Number, 0);
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
         for (int w : all) {
             const bool expected = std::find(c.warnings.begin(), c.warnings.end(), w) != c.warnings.end();
             EXPECT_EQ(i_Warning_Count(-w) > 0, expected) << w;
@@ -258,13 +258,13 @@ TEST_F(WeakRock_Test, NoStrengthCheckOnTheInterfaceWithTheLayerAbove) {
                 {Soil_Model_WeakRock, 120.0, 600.0, 0.08, 0.08}});
     Weak_Layer(2, 500.0, 50000.0, 50.0, 0.0005);
     Cohesion_Soil(3) = 0.0;  // the rock's own top strength 0, its bottom 500
-    int n = i_Number_of_Nodes;
+    int n = nodes_values.i_Number_of_Nodes;
     Assign_Nodes_To_Layers(n);
-    i_First_Node_Cur_Layer = i_Last_Node_Cur_Layer = i_TopNodeInLayer(2);
-    Cur_Model_Name = Layer_Model_Name(2);
+    dispatch_values.i_First_Node_Cur_Layer = dispatch_values.i_Last_Node_Cur_Layer = i_TopNodeInLayer(2);
+    dispatch_values.Cur_Model_Name = Layer_Model_Name(2);
     int a = 2;
     Compute_py_WeakRock(a);
-    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(i_Warning_Count(3071), 0);
 }
 
@@ -279,8 +279,9 @@ TEST_F(WeakRock_Test, NonPositiveBaseOfTheLinearLimitGivesNoLinearPartAndFiniteM
     for (double y : {0.0, 0.05}) {
         Y_Node.fill(y);
         Compute();
-        ASSERT_EQ(i_Error_Number, 0);
-        for (int i = 1; i <= i_Number_of_Nodes; ++i) ASSERT_TRUE(std::isfinite(Es_Node(i))) << i << " y " << y;
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
+        for (int i = 1; i <= nodes_values.i_Number_of_Nodes; ++i)
+            ASSERT_TRUE(std::isfinite(Es_Node(i))) << i << " y " << y;
     }
     EXPECT_NE(capture->Messages().find(" ERROR 2 BEFORE EQN 11\n"), std::string::npos);
 }
@@ -288,14 +289,14 @@ TEST_F(WeakRock_Test, NonPositiveBaseOfTheLinearLimitGivesNoLinearPartAndFiniteM
 TEST_F(WeakRock_Test, SiPrintedCurveUsesMetricWordsAndTheSameFormulas) {
     // qu 3000 kPa, Eir 300,000 kPa, RQD 50, k_rm 0.0005, b 0.6 m, 8 kN/m3, curve at 1 m:
     // xr = 1 m <= 3b, pu = alpha_r qu b (1 + 1.4 xr / b), K_ir = Eir (100 + 400 xr / 1.8).
-    IUNITS = i_Units_SI;
-    Set_Unit_Labels(IUNITS);
+    options_values.IUNITS = i_Units_SI;
+    Set_Unit_Labels(options_values.IUNITS);
     Set_Layers({{Soil_Model_WeakRock, 0.0, 15.0, 8.0, 8.0}});
     Weak_Layer(1, 3000.0, 300000.0, 50.0, 0.0005);
     Set_Pile(12.0, 0.6, 40);
     Set_Printed_Depths({1.0});
     Run_Layer(1);
-    ASSERT_EQ(i_Error_Number, 0);
+    ASSERT_EQ(errors_values.i_Error_Number, 0);
     const std::string report = capture->Report(), plot = capture->Plot();
     const double xr = 1.0 + 1e-8;
     EXPECT_NEAR(Label_Values(report, "Pu ").at(0), alpha_ref * 3000.0 * 0.6 * (1.0 + 1.4 * xr / 0.6), 5e-4);
