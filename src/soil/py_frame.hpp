@@ -23,10 +23,15 @@
 //      declared in soil/criteria.hpp, entered in the dispatch table of soil/dispatch.cpp
 //      and named in Fill_Soil_Model_Names.
 // Depth_At runs once per node and load case; Curve_At and Secant at every pass. Depth
-// must hold plain values (it is kept in a table between passes).
+// must hold plain values (it is kept in a table between passes). A criterion whose curve
+// follows from Depth alone under some condition (flat ground, say) declares
+//        static bool Curve_Kept(const PY_Point&);  true where Curve_At reads nothing but Depth
+// and the frame keeps that curve beside the depth values instead of computing it again
+// at every pass (the Curve must then hold plain values too).
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <type_traits>
 
 #include "common/errors.hpp"
@@ -79,21 +84,47 @@ struct PY_Criterion_Defaults {
 
 namespace py_frame_detail {
 
-// One node's cached depth values with what they were computed for.
-template <class D>
+// One node's cached depth values with what they were computed for, and the curve when
+// the criterion keeps it.
+template <class D, class K>
 struct Entry {
     unsigned generation = 0;
     int layer = 0;
     bool below_rock = false;
+    bool curve_kept = false;
     double x_head = 0.0;
     double xp = 0.0;
     D depth{};
+    K curve{};
 };
 
 template <class C>
-inline Table<Entry<typename C::Depth>, i_Max_Node_Slots> Cache{Static_Storage};
+inline Table<Entry<typename C::Depth, typename C::Curve>, i_Max_Node_Slots> Cache{Static_Storage};
 
-PY_Point Point_At(int layer, int i, int direction, bool print);
+template <class C>
+constexpr bool Keeps_Curve = requires(const PY_Point& pt) {
+    { C::Curve_Kept(pt) } -> std::same_as<bool>;
+};
+
+// Inline: it runs for every node at every pass.
+inline PY_Point Point_At(int layer, int i, int direction, bool print) {
+    PY_Point pt;
+    pt.layer = layer;
+    pt.i = i;
+    pt.direction = direction;
+    pt.print = print;
+    pt.first = i == i_First_Node_Cur_Layer;
+    pt.x_head = PY_Soil_Depth(i);
+    pt.x = pt.x_head - X_Ground_Surface;
+    pt.xp = X_Node(i);
+    if (print) {
+        pt.y_sign = i_PY_Direction == 2 ? -1.0 : 1.0;
+    } else {
+        pt.y_sign = Y_Node(i);
+        pt.y = std::fabs(Y_Node(i) - Y_Soil_Node(i));
+    }
+    return pt;
+}
 
 }  // namespace py_frame_detail
 
@@ -104,6 +135,8 @@ bool Run_PY_Criterion(int& layer, typename C::Pass& pass) {
     using Depth = typename C::Depth;
     using Curve = typename C::Curve;
     static_assert(std::is_trivially_copyable_v<Depth>, "a criterion's depth values are plain values");
+    static_assert(!py_frame_detail::Keeps_Curve<C> || std::is_trivially_copyable_v<Curve>,
+                  "a kept curve holds plain values");
     const bool print = PY_Print_Mode();
     const int directions = C::both_directions && print && i_Num_PY_Directions == 2 ? 2 : 1;
     const bool below_rock = i_Rock_Layer_Count > 0;
@@ -119,6 +152,8 @@ bool Run_PY_Criterion(int& layer, typename C::Pass& pass) {
             // while the generation, its layer and its depths stay the same.
             Depth fresh{};
             const Depth* depth = &fresh;
+            Curve curve{};
+            const Curve* kept = nullptr;
             if (print) {
                 if (!C::Depth_At(pt, fresh, pass)) return false;
             } else {
@@ -131,20 +166,31 @@ bool Run_PY_Criterion(int& layer, typename C::Pass& pass) {
                 } else {
                     e.generation = 0;
                     if (!C::Depth_At(pt, e.depth, pass)) return false;
-                    e = {PY_Generation, layer, below_rock, pt.x_head, pt.xp, e.depth};
+                    e = {PY_Generation, layer, below_rock, false, pt.x_head, pt.xp, e.depth, Curve{}};
                     from_cache = false;
                 }
                 depth = &e.depth;
+                if constexpr (py_frame_detail::Keeps_Curve<C>) {
+                    if (e.curve_kept) {
+                        kept = &e.curve;
+                    } else if (C::Curve_Kept(pt)) {
+                        if (!C::Curve_At(pt, *depth, e.curve, pass)) return false;
+                        e.curve_kept = true;
+                        kept = &e.curve;
+                    }
+                }
             }
 
-            Curve curve{};
-            if (!C::Curve_At(pt, *depth, curve, pass)) return false;
+            if (kept == nullptr) {
+                if (!C::Curve_At(pt, *depth, curve, pass)) return false;
+                kept = &curve;
+            }
             if (print) {
                 C::Print(pt, *depth, curve);
                 continue;
             }
 
-            const PY_Secant s = C::Secant(pt, *depth, curve);
+            const PY_Secant s = C::Secant(pt, *depth, *kept);
             Es_Node(i) = s.Es;
             if (s.error != 0 && (s.finite_only ? !std::isfinite(s.Es) : std::isnan(s.Es))) {
                 C::Report_Secant(s.error, pt, *depth);
