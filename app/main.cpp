@@ -140,7 +140,7 @@ std::string Status_In_Words(int status) {
     if (status < 0) return "ended with warnings (code " + std::to_string(status) + ")";
     if (status >= 100 && status <= 199) return "input error " + std::to_string(status - 100);
     if (status >= 200 && status <= 299) return "runtime error " + std::to_string(status - 200);
-    if (status == 999) return "internal error of the rock-strength look-up (status 999)";
+    if (status == 999) return "internal error (status 999)";
     if (status == 99) return "interface version refused (status 99)";
     return "status " + std::to_string(status);
 }

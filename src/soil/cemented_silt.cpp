@@ -16,6 +16,7 @@
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layers.hpp"
+#include "soil/py_frame.hpp"
 #include "soil/unit_weight.hpp"
 
 namespace varek {
@@ -403,93 +404,103 @@ void Print_Cem_Silt_Curve(const Cem_Silt_Place& w, const Cem_Silt_Curve& s) {
     }
 }
 
+// What depth decides at a node: the soil's properties, k and the equivalent depth with
+// its A and B (the rest of the curve is built at every pass from the direction of
+// movement).
+struct Cem_Silt_Depth {
+    Cem_Silt_Curve s;
+    double pmult, ymult;
+};
+
+struct Cem_Silt_Criterion : PY_Criterion_Defaults {
+    static constexpr bool both_directions = true;
+    using Depth = Cem_Silt_Depth;
+    using Curve = Cem_Silt_Curve;
+
+    static Cem_Silt_Place Place(const PY_Point& pt, const Depth& d) {
+        return {pt.layer, pt.i, pt.direction, pt.x_head, pt.x, d.pmult, d.ymult};
+    }
+
+    static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
+        int a = pt.layer;
+        double x = pt.x_head;
+        double xp = pt.xp;
+        // 2. Width, multipliers, unit weight and cohesion.
+        Pile_Props_at_Depth_X(xp);
+        if (i_Error_Number > 0) return false;
+        Cem_Silt_Curve& s = d.s;
+        s = Cem_Silt_Curve{};
+        s.b = B_Py = B_at_Depth;
+        d.pmult = fn_pMult_at_Depth_X(x);
+        if (i_Error_Number > 0) return false;
+        d.ymult = fn_yMult_at_Depth_X(x);
+        if (i_Error_Number > 0) return false;
+        s.gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
+        if (i_Error_Number > 0) return false;
+        s.c = C_Py = fn_c(x);
+        if (i_Error_Number > 0) return false;
+
+        // 3. No cohesion is accepted only at the top of the layer.
+        if (s.c < 1e-10 && x > XLayerTop(a)) {
+            Report_Zero_Cohesion(a, x, s.c);
+            return false;
+        }
+        // 4. Friction angle.
+        s.phi = fn_Phi_at_Depth_X(x);
+        if (i_Error_Number > 0) return false;
+        const double phi_r = s.phi / Degrees_Per_Radian;
+        if (phi_r < 1e-10) {
+            Report_Zero_Friction();
+            return false;
+        }
+        // 5. Subgrade modulus.
+        s.k = Subgrade_Modulus(a, x, s.c, s.gamma, s.phi);
+
+        // 7. The slope may not be steeper than the friction angle (nor equal to it
+        // without cohesion).
+        const double theta = std::fabs(Slope_Minus_Batter);
+        const double D = std::pow(std::cos(theta), 2) - std::pow(std::cos(phi_r), 2);
+        if (theta > phi_r) {
+            Report_Slope_Steeper_Than_Friction(a);
+            return false;
+        }
+        if (D < 1e-10 && s.c <= 0.0) {
+            Report_Slope_Equal_To_Friction(a);
+            return false;
+        }
+
+        // 8. A and B at the equivalent depth.
+        s.xeq = Equivalent_Depth(a, x, pt.x);
+        s.A = fn_Interp_Normalized_Curve(s.xeq, s.b, b_Loading_CYCLIC ? Sand_A_Cyclic : Sand_A_Static, Sand_Curve_R);
+        s.B = fn_Interp_Normalized_Curve(s.xeq, s.b, b_Loading_CYCLIC ? Sand_B_Cyclic : Sand_B_Static, Sand_Curve_R);
+        return true;
+    }
+
+    // 9.-13. The direction of movement and the curve.
+    static bool Curve_At(const PY_Point& pt, const Depth& d, Curve& s, Pass&) {
+        s = d.s;
+        s.kx = s.k * s.xeq;
+        Build_Curve(s, pt.x, Slope_Minus_Batter, pt.y_sign);
+        if (s.type == 0) {
+            Report_No_Curve_Shape(Place(pt, d), s);
+            return false;
+        }
+        return true;
+    }
+
+    // 15. Secant modulus; at rest the initial slope without the multipliers.
+    static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve& s) {
+        const double y = pt.y / d.ymult;
+        const double Es = std::fabs(y) >= 1e-14 ? d.pmult * Cem_Silt_p(s, y) / std::fabs(y) / d.ymult : s.kx;
+        if (Es < 0.0) Msg.Line("An error ocurred");
+        return {Es};
+    }
+
+    static void Print(const PY_Point& pt, const Depth& d, const Curve& s) { Print_Cem_Silt_Curve(Place(pt, d), s); }
+};
+
 }  // namespace
 
-void Compute_py_CemSilt(int& a) {
-    const bool print = PY_Print_Mode();
-    const int directions = print && i_Num_PY_Directions == 2 ? 2 : 1;
-
-    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
-        for (int d = 1; d <= directions; ++d) {
-            i_PY_Direction = d;
-            double x = PY_Soil_Depth(i);
-            const double xg = x - X_Ground_Surface;
-            double xp = X_Node(i);
-
-            // 2. Width, multipliers, unit weight and cohesion.
-            Pile_Props_at_Depth_X(xp);
-            if (i_Error_Number > 0) return;
-            Cem_Silt_Curve s{};
-            s.b = B_Py = B_at_Depth;
-            const double pmult = fn_pMult_at_Depth_X(x);
-            if (i_Error_Number > 0) return;
-            const double ymult = fn_yMult_at_Depth_X(x);
-            if (i_Error_Number > 0) return;
-            s.gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
-            if (i_Error_Number > 0) return;
-            s.c = C_Py = fn_c(x);
-            if (i_Error_Number > 0) return;
-
-            // 3. No cohesion is accepted only at the top of the layer.
-            if (s.c < 1e-10 && x > XLayerTop(a)) {
-                Report_Zero_Cohesion(a, x, s.c);
-                return;
-            }
-            // 4. Friction angle.
-            s.phi = fn_Phi_at_Depth_X(x);
-            if (i_Error_Number > 0) return;
-            const double phi_r = s.phi / Degrees_Per_Radian;
-            if (phi_r < 1e-10) {
-                Report_Zero_Friction();
-                return;
-            }
-            // 5. Subgrade modulus.
-            s.k = Subgrade_Modulus(a, x, s.c, s.gamma, s.phi);
-
-            // 7. The slope may not be steeper than the friction angle (nor equal to it
-            // without cohesion).
-            const double theta_s = Slope_Minus_Batter;
-            const double theta = std::fabs(theta_s);
-            const double D = std::pow(std::cos(theta), 2) - std::pow(std::cos(phi_r), 2);
-            if (theta > phi_r) {
-                Report_Slope_Steeper_Than_Friction(a);
-                return;
-            }
-            if (D < 1e-10 && s.c <= 0.0) {
-                Report_Slope_Equal_To_Friction(a);
-                return;
-            }
-
-            // 8. A and B at the equivalent depth.
-            s.xeq = Equivalent_Depth(a, x, xg);
-            s.A =
-                fn_Interp_Normalized_Curve(s.xeq, s.b, b_Loading_CYCLIC ? Sand_A_Cyclic : Sand_A_Static, Sand_Curve_R);
-            s.B =
-                fn_Interp_Normalized_Curve(s.xeq, s.b, b_Loading_CYCLIC ? Sand_B_Cyclic : Sand_B_Static, Sand_Curve_R);
-
-            // 9.-13. Deflection, direction of movement and the curve.
-            const double y = std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ymult;
-            double sd = Y_Node(i);
-            if (print) sd = directions == 2 && d == 2 ? -1.0 : 1.0;
-            s.kx = s.k * s.xeq;
-            Build_Curve(s, xg, theta_s, sd);
-
-            const Cem_Silt_Place w{a, i, directions == 2 ? d : 0, x, xg, pmult, ymult};
-            if (s.type == 0) {
-                Report_No_Curve_Shape(w, s);
-                return;
-            }
-            if (print) {
-                Print_Cem_Silt_Curve(w, s);
-                continue;
-            }
-
-            // 15. Secant modulus; at rest the initial slope without the multipliers.
-            Es_Node(i) = std::fabs(y) >= 1e-14 ? pmult * Cem_Silt_p(s, y) / std::fabs(y) / ymult : s.kx;
-            if (Es_Node(i) < 0.0) Msg.Line("An error ocurred");
-            Set_Soil_Movement_Load(i, xp);
-        }
-    }
-}
+void Compute_py_CemSilt(int& a) { Run_PY_Criterion<Cem_Silt_Criterion>(a); }
 
 }  // namespace varek

@@ -19,6 +19,7 @@
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layers.hpp"
+#include "soil/py_frame.hpp"
 #include "soil/rock.hpp"
 #include "soil/unit_weight.hpp"
 
@@ -119,32 +120,42 @@ void Label_WRV(std::string_view label, double v, std::string_view unit = {}) {
     Rep.End_Line();
 }
 
-struct Massive_Rock_Print {
-    int layer, index;
-    double x, xg, b, EI, gamma, qu, nu, mi, GSI, Ei, m_b, a, s, Em;
+// What depth decides at a node: the rock's properties, the Hoek-Brown constants of the
+// layer, the two resistances and the parts of the initial modulus that do not hold the
+// pile's bending stiffness (which may change from pass to pass).
+struct Massive_Rock_Depth {
+    double pm, ym, b, gamma, qu, nu, mi, GSI, Ei, m_b, a, s, Em;
     bool option2;
+    int warning;  // the modulus-ratio warning of the node, or 0
     double H, sigma_top, sigma_H3, sigma_3d;
     Hoek_Brown_Equivalent shallow, deep;
     Massive_Rock_Wedge wedge;
-    double Ka_d, P_active, Tau_max, p_ud, p_u, K_i, pm, ym;
+    double Ka_d, P_active, Tau_max, p_ud, p_u;
+    double K_scale;  // (b / b_ref) Em e^(-2 nu), the factor of K_i before the stiffness term
+    double Em_b4;    // Em b^4, what the bending stiffness is divided by
 };
 
-void Print_Massive_Rock_Header(const Massive_Rock_Print& s) {
+// What the pass decides: the bending stiffness and the initial modulus from it.
+struct Massive_Rock_Stiffness {
+    double EI, K_i;
+};
+
+void Print_Massive_Rock_Header(const PY_Point& pt, const Massive_Rock_Depth& s, const Massive_Rock_Stiffness& k) {
     const bool si = PY_Units_SI();
     const std::string stress(fmt::Trim_Right(Unit_Stress)), line_load(fmt::Trim_Right(Unit_Line_Load));
     Rep.Blank_Lines(2);
     Rep.Line("p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number             ", fmt::I(10, s.layer));
-    Label_F("Depth of top of Layer " + fmt::Int(0, s.layer) + " below pile head  ", PY_Report_Depth(XLayerTop(s.layer)),
+    Write_PY_Label("Soil Layer Number             ", fmt::I(10, pt.layer));
+    Label_F("Depth of top of Layer " + fmt::Int(0, pt.layer) + " below pile head  ", PY_Report_Depth(XLayerTop(pt.layer)),
             Unit_Depth);
-    Label_F("Depth of p-y curve below pile head", PY_Report_Depth(s.x), Unit_Depth);
-    Label_F("Depth of p-y curve below ground surface", PY_Report_Depth(s.xg), Unit_Depth);
+    Label_F("Depth of p-y curve below pile head", PY_Report_Depth(pt.x_head), Unit_Depth);
+    Label_F("Depth of p-y curve below ground surface", PY_Report_Depth(pt.x), Unit_Depth);
     if (si)
         Label_F("Pile diameter                 ", s.b * 1000.0, Unit_Dimension);
     else
         Label_F("Pile diameter                 ", s.b, Unit_Deflection);
-    Label_WRV("Bending Stiffness of pile     ", s.EI, si ? " kN-m^2" : " lb-in^2");
+    Label_WRV("Bending Stiffness of pile     ", k.EI, si ? " kN-m^2" : " lb-in^2");
     Label_F("Uniaxial compressive strength ", s.qu, stress);
     Label_F("Average Effective Unit Weight", si ? s.gamma : s.gamma * 1728.0, Unit_Unit_Weight);
     Label_F("Poisson's Ratio              ", s.nu, {}, 4);
@@ -187,7 +198,7 @@ void Print_Massive_Rock_Header(const Massive_Rock_Print& s) {
     Label_F("p_ud                          ", s.p_ud, line_load);
     Label_F(s.p_ud <= s.wedge.p_us ? "p_u (deep conditions control)   " : "p_u (shallow conditions control)", s.p_u,
             line_load);
-    Label_F("K_i                           ", s.K_i, stress);
+    Label_F("K_i                           ", k.K_i, stress);
     Label_F("p-multiplier                  ", s.pm, {}, 5);
     Label_F("y-multiplier                  ", s.ym, {}, 5);
     Rep.Line();
@@ -196,10 +207,10 @@ void Print_Massive_Rock_Header(const Massive_Rock_Print& s) {
 
     int units = IUNITS;
     Write_PY_Table_Header(units);
-    Write_PY_Line7(X_PY_Output(s.index), 17, 0,
+    Write_PY_Line7(X_PY_Output(pt.i), 17, 0,
                    si ? "Massive rock p-y curve depth (m), no. p-y points on curve no. "
                       : "Massive rock p-y curve depth (in) , no. p-y points on curve no. ",
-                   s.index);
+                   pt.i);
 }
 
 // The printed deflections as multiples of p_u / K_i: where p reaches 0.1 ... 0.96 p_u,
@@ -238,127 +249,142 @@ void Print_Massive_Rock_Points(double K_i, double p_u, double pm, double ym) {
     }
 }
 
-}  // namespace
+struct Massive_Rock_Criterion : PY_Criterion_Defaults {
+    static constexpr bool soil_movement = false;  // the rock curve is not shifted by soil movement
+    using Depth = Massive_Rock_Depth;
+    using Curve = Massive_Rock_Stiffness;
+    struct Pass {
+        double EI = 0.0;  // carried from node to node where the table holds no number
+        // The overburden at the rock top, found at the first node that needs it.
+        bool top_known = false;
+        double sigma_top = 0.0;
+    };
 
-void Compute_py_MassRock(int& a) {
-    const bool print = PY_Print_Mode();
-    const bool si = PY_Units_SI();
-    double EI = 0.0;  // carried from node to node where the table holds no number
+    static void Warn(const Depth& d) {
+        if (d.warning != 0) Add_Warning(d.warning);
+    }
 
-    // Rock-mass constants of the layer: mi from its rock type, GSI, and the Hoek-Brown
-    // m_b, s and a (checked and used at each node below, as the steps require).
-    const int rock_type = i_Rock_Type(2 * a - 1);
-    const double mi = Mi_Rock_Soil(2 * a - 1);
-    const double GSI = GSI_Soil(2 * a - 1);
-    const double m_b = mi * std::exp((GSI - 100.0) / 28.0);
-    const double s = std::exp((GSI - 100.0) / 9.0);
-    const double a_hb = std::max(0.5, 0.65 - GSI / 200.0);
-    const double E_GSI = std::exp(GSI / 21.7);  // the rock-mass modulus over Ei / 100
-    // The overburden at the rock top, found at the first node that needs it.
-    double top = XLayerTop(a);
-    double sigma_top = 0.0;
-    bool b_Top_Known = false;
+    static bool Depth_At(const PY_Point& pt, Depth& d, Pass& pass) {
+        int a = pt.layer;
+        double x = pt.x_head;
+        double xp = pt.xp;
+        const bool si = PY_Units_SI();
+        // 1. Multipliers.
+        d.pm = fn_pMult_at_Depth_X(x);
+        d.ym = fn_yMult_at_Depth_X(x);
 
-    for (int i = i_First_Node_Cur_Layer; i <= i_Last_Node_Cur_Layer; ++i) {
-        // 1. Depths, multipliers and the deflection relative to the soil movement.
-        double x = PY_Soil_Depth(i);
-        const double xg = x - X_Ground_Surface;
-        double xp = X_Node(i);
-        const double pm = fn_pMult_at_Depth_X(x);
-        const double ym = fn_yMult_at_Depth_X(x);
-        const double y = print ? 0.0 : std::fabs(Y_Node(i) - Y_Soil_Node(i)) / ym;
-
-        // 2. Width, bending stiffness, unit weight and strength.
+        // 2. Width, unit weight and strength.
         Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return;
-        const double b = B_Py = B_at_Depth;
-        if (print)
-            EI = Printed_Curve_EI(x);
-        else if (!std::isnan(EI_Node_Table(i)))
-            EI = EI_Node_Table(i);
-        const double gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
-        if (i_Error_Number > 0) return;
-        const double qu = fn_HB_qu_at_Depth_X(x);
-        if (i_Error_Number > 0) return;
+        if (i_Error_Number > 0) return false;
+        const double b = d.b = B_Py = B_at_Depth;
+        const double gamma = d.gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
+        if (i_Error_Number > 0) return false;
+        const double qu = d.qu = fn_HB_qu_at_Depth_X(x);
+        if (i_Error_Number > 0) return false;
         // The Hoek-Brown envelope divides by the strength.
         if (qu <= 0.0) {
             Report_Rock_Strength_Not_Positive(a);
-            return;
+            return false;
         }
 
         // 3. Poisson's ratio and the two moduli.
-        const double nu = fn_Poisson_Ratio_at_Depth(x, a);
-        if (i_Error_Number > 0) return;
-        const double Ei = fn_Ei_MassRock_at_Depth_X(a, x);
+        const double nu = d.nu = fn_Poisson_Ratio_at_Depth(x, a);
+        if (i_Error_Number > 0) return false;
+        const double Ei = d.Ei = fn_Ei_MassRock_at_Depth_X(a, x);
         const double Erm = fn_Rock_Mass_Modulus_at_Depth(a, x);
-        if (i_Error_Number > 0) return;
+        if (i_Error_Number > 0) return false;
         i_Error_Number = 0;
-        const bool option2 = Erm > 0.0;
+        const bool option2 = d.option2 = Erm > 0.0;
 
         // 4. Modulus ratios outside the range of the criterion.
-        if (option2 && (Erm / qu < 10.0 || Erm / qu > 350.0)) Add_Warning(-330);
-        if (!option2 && (Ei / qu < 75.0 || Ei / qu > 350.0)) Add_Warning(-331);
+        d.warning = 0;
+        if (option2 && (Erm / qu < 10.0 || Erm / qu > 350.0)) d.warning = -330;
+        if (!option2 && (Ei / qu < 75.0 || Ei / qu > 350.0)) d.warning = -331;
+        Warn(d);
 
         // 5. A modulus is needed.
         if (Ei <= 0.0 && Erm <= 0.0) {
             Report_No_Rock_Modulus();
-            return;
+            return false;
         }
 
-        // 6. Rock-mass constants; mi comes from the layer's rock type, which must be known.
+        // 6. Rock-mass constants of the layer: mi from its rock type, which must be known,
+        // GSI, and the Hoek-Brown m_b, s and a.
+        const int rock_type = i_Rock_Type(2 * a - 1);
         if (rock_type < 1 || rock_type > 71) {
             Check_Code("rock type of soil layer " + fmt::Int(0, a), rock_type, 1, 71);
-            return;
+            return false;
         }
+        const double mi = d.mi = Mi_Rock_Soil(2 * a - 1);
+        const double GSI = d.GSI = GSI_Soil(2 * a - 1);
+        const double m_b = d.m_b = mi * std::exp((GSI - 100.0) / 28.0);
+        const double s = d.s = std::exp((GSI - 100.0) / 9.0);
+        const double a_hb = d.a = std::max(0.5, 0.65 - GSI / 200.0);
 
         // Socket depth along the pile and the three confining stresses.
-        const double H = X_Node(i) - top;
-        if (!b_Top_Known) {
+        double top = XLayerTop(a);
+        const double H = d.H = X_Node(pt.i) - top;
+        if (!pass.top_known) {
             const double gamma_top = fn_Avg_Unit_Weight_to_Depth_X(top);
-            if (i_Error_Number > 0) return;
-            sigma_top = std::max(0.0, gamma_top * (top - X_Ground_Surface));
-            b_Top_Known = true;
+            if (i_Error_Number > 0) return false;
+            pass.sigma_top = std::max(0.0, gamma_top * (top - X_Ground_Surface));
+            pass.top_known = true;
         }
+        const double sigma_top = d.sigma_top = pass.sigma_top;
         double z3 = top + H / 3.0;
         const double gamma_z3 = fn_Avg_Unit_Weight_to_Depth_X(z3);
-        if (i_Error_Number > 0) return;
-        const double sigma_H3 = std::max(0.0, gamma_z3 * (z3 - X_Ground_Surface));
-        const double sigma_3d = std::max(0.0, gamma * xg);
+        if (i_Error_Number > 0) return false;
+        d.sigma_H3 = std::max(0.0, gamma_z3 * (z3 - X_Ground_Surface));
+        const double sigma_3d = d.sigma_3d = std::max(0.0, gamma * pt.x);
 
         // Shallow wedge resistance.
-        const Hoek_Brown_Equivalent shallow = Hoek_Brown_At(sigma_H3, qu, m_b, s, a_hb);
-        const Massive_Rock_Wedge wedge = Massive_Rock_Shallow(shallow.phi, shallow.c, sigma_top, gamma, H, b);
+        d.shallow = Hoek_Brown_At(d.sigma_H3, qu, m_b, s, a_hb);
+        d.wedge = Massive_Rock_Shallow(d.shallow.phi, d.shallow.c, sigma_top, gamma, H, b);
 
         // Deep flow resistance.
-        const Hoek_Brown_Equivalent deep = Hoek_Brown_At(sigma_3d, qu, m_b, s, a_hb);
-        const double t = std::tan(Pi / 4.0 - deep.phi / 2.0);
-        const double Ka_d = t * t;
-        const double P_active = std::max(0.0, sigma_3d * Ka_d - 2.0 * deep.c * std::sqrt(Ka_d));
-        const double Tau_max = (si ? 14.23025 : 5.4194) * std::sqrt(qu);
-        const double p_ud = b * (Pi / 4.0 * deep.sigma1 - P_active + 2.0 * Tau_max / 3.0);
-        const double p_u = p_ud < wedge.p_us ? p_ud : wedge.p_us;
+        d.deep = Hoek_Brown_At(sigma_3d, qu, m_b, s, a_hb);
+        const double t = std::tan(Pi / 4.0 - d.deep.phi / 2.0);
+        d.Ka_d = t * t;
+        d.P_active = std::max(0.0, sigma_3d * d.Ka_d - 2.0 * d.deep.c * std::sqrt(d.Ka_d));
+        d.Tau_max = (si ? 14.23025 : 5.4194) * std::sqrt(qu);
+        d.p_ud = b * (Pi / 4.0 * d.deep.sigma1 - d.P_active + 2.0 * d.Tau_max / 3.0);
+        d.p_u = d.p_ud < d.wedge.p_us ? d.p_ud : d.wedge.p_us;
 
-        // Rock-mass modulus and initial modulus of the curve.
-        const double Em = option2 ? Erm : (Ei / 100.0) * E_GSI;
+        // Rock-mass modulus and the initial modulus's parts that depth decides.
+        const double Em = d.Em = option2 ? Erm : (Ei / 100.0) * std::exp(GSI / 21.7);
         const double b_ref = si ? 0.3048 : 12.0;
-        const double K_i = (b / b_ref) * Em * std::exp(-2.0 * nu) * std::pow(EI / (Em * b * b * b * b), 0.284);
-
-        if (print) {
-            const Massive_Rock_Print p{a,        i,        x,       xg,     b,      EI,       gamma,    qu,
-                                       nu,       mi,       GSI,     Ei,     m_b,    a_hb,     s,        Em,
-                                       option2,  H,        sigma_top, sigma_H3, sigma_3d, shallow, deep, wedge,
-                                       Ka_d,     P_active, Tau_max, p_ud,   p_u,    K_i,      pm,       ym};
-            Print_Massive_Rock_Header(p);
-            Print_Massive_Rock_Points(K_i, p_u, pm, ym);
-            continue;
-        }
-
-        // 9. Secant modulus; the initial modulus, without the p-multiplier, at no deflection.
-        if (y >= 1e-14)
-            Es_Node(i) = (pm / ym) * (fn_Massive_Rock_p(K_i, p_u, y) / y);
-        else
-            Es_Node(i) = K_i / ym;
+        d.K_scale = (b / b_ref) * Em * std::exp(-2.0 * nu);
+        d.Em_b4 = Em * b * b * b * b;
+        return true;
     }
-}
+
+    // Bending stiffness: at a printed depth that of its section, at a node the table's
+    // (the last number met where it holds none).
+    static bool Curve_At(const PY_Point& pt, const Depth& d, Curve& k, Pass& pass) {
+        if (pt.print)
+            pass.EI = Printed_Curve_EI(pt.x_head);
+        else if (!std::isnan(EI_Node_Table(pt.i)))
+            pass.EI = EI_Node_Table(pt.i);
+        k.EI = pass.EI;
+        k.K_i = d.K_scale * std::pow(k.EI / d.Em_b4, 0.284);
+        return true;
+    }
+
+    // 9. Secant modulus; the initial modulus, without the p-multiplier, at no deflection.
+    static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve& k) {
+        const double y = pt.y / d.ym;
+        if (y >= 1e-14) return {(d.pm / d.ym) * (fn_Massive_Rock_p(k.K_i, d.p_u, y) / y)};
+        return {k.K_i / d.ym};
+    }
+
+    static void Print(const PY_Point& pt, const Depth& d, const Curve& k) {
+        Print_Massive_Rock_Header(pt, d, k);
+        Print_Massive_Rock_Points(k.K_i, d.p_u, d.pm, d.ym);
+    }
+};
+
+}  // namespace
+
+void Compute_py_MassRock(int& a) { Run_PY_Criterion<Massive_Rock_Criterion>(a); }
 
 }  // namespace varek
