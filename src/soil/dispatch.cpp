@@ -10,6 +10,7 @@
 #include "model/distributed_loads.hpp"
 #include "model/nodes.hpp"
 #include "input/options.hpp"
+#include "input/other_blocks.hpp"
 #include "input/sections.hpp"
 #include "soil/criteria.hpp"
 #include "soil/layers.hpp"
@@ -212,6 +213,24 @@ void Write_PY_Line7(double depth, int points, int direction, std::string_view te
     if (direction == 2) Plt << "(-) ";
     Plt << text << fmt::I0(curve);
     Plt.End_Line();
+}
+
+void Write_PY_Slope_Labels(double theta, int direction) {
+    constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
+    Write_PY_Label("Ground slope angle", fmt::F(12, 3, Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
+    Write_PY_Label("Pile batter angle", fmt::F(12, 3, Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
+    Write_PY_Label("Effective slope angle", fmt::F(12, 3, theta * Degrees_Per_Radian), "degrees");
+    if (direction == 1 || direction == 2) {
+        Rep << "Direction of movement" << fmt::T(56) << (direction == 1 ? "=     Positive" : "=     Negative");
+        Rep.End_Line();
+    }
+}
+
+void Write_PY_Table_Start(int index, int direction, std::string_view text) {
+    int units = IUNITS;
+    Write_PY_Table_Header(units);
+    const int curve = direction == 0 ? index : 2 * (index - 1) + direction;
+    Write_PY_Line7(X_PY_Output(index), 17, direction, text, curve);
 }
 
 void Write_PY_Line8(double y, double p, int k, std::string_view closing) {

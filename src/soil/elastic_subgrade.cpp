@@ -41,20 +41,13 @@ void Print_Elastic_Subgrade_Curve(int a, int index, double x, double z, double b
     Write_PY_Label("p-multiplier               ", fmt::F(12, 5, pm));
     Write_PY_Label("y-multiplier               ", fmt::F(12, 5, ym));
 
-    int units = IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
-    Write_PY_Line7(X_PY_Output(index), points, 0,
-                   si ? "elastic subgrade p-y curve depth (m), no. p-y points on curve no. "
-                      : "elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ",
-                   index);
-    for (int j = 1; j <= points; ++j) {
+    Write_PY_Table_Start(index, 0,
+                         si ? "elastic subgrade p-y curve depth (m), no. p-y points on curve no. "
+                            : "elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ");
+    Write_PY_Points("for elastic subgrade", [&](int j) {
         const double yj = (j - 1) * 0.0125 * b;  // 0 to 0.2 b
-        double y = yj * ym;
-        double p = pm * k * b * yj;
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, j, "for elastic subgrade");
-    }
+        return PY_Table_Point{yj * ym, pm * k * b * yj};
+    });
 }
 
 struct Elastic_Subgrade_Criterion : PY_Criterion_Defaults {

@@ -231,11 +231,9 @@ void Print_Hybrid_Curve(const Hybrid_Print& s, const Hybrid_Curve& c) {
         Rep.Line();
     }
 
-    int units = IUNITS;
-    Write_PY_Table_Header(units);
     const int points = 17;
-    Write_PY_Line7(X_PY_Output(s.index), points, 0,
-                   "p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ", s.index);
+    Write_PY_Table_Start(s.index, 0,
+                         "p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ");
     Hybrid_Deflections yk;
     Printed_Deflections(c, yk);
     for (int k = 1; k <= points; ++k) {

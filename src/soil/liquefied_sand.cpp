@@ -90,22 +90,15 @@ void Print_Liquefied_Sand_Curve(int a, int index, double x, double z, double b, 
         Rep.Line("6.0 meters recommended by Rollins, et al. (2005)");
     }
 
-    int units = IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
-    Write_PY_Line7(X_PY_Output(index), points, 0, "p-y curve depth in liquefied sand, no. p-y points on curve no. ",
-                   index);
-    for (int k = 1; k <= points; ++k) {
+    Write_PY_Table_Start(index, 0, "p-y curve depth in liquefied sand, no. p-y points on curve no. ");
+    Write_PY_Points("for liquefied sand", [&](int k) {
         double yk = 0.0;
         if (c.limited)  // fifteenths of yu, so that yu itself is a point
             yk = k <= 16 ? (k - 1) * c.yu / 15.0 : 1.05 * c.yu;
         else
             yk = si ? Fixed_Points_SI[k - 1] : Fixed_Points_US[k - 1];
-        double y = yk * ym;
-        double p = pm * Liquefied_Sand_p(c, yk);
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, k, "for liquefied sand");
-    }
+        return PY_Table_Point{yk * ym, pm * Liquefied_Sand_p(c, yk)};
+    });
     Rep.Line();
 }
 

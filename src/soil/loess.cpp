@@ -74,20 +74,13 @@ void Print_Loess_Curve(int a, int index, double x, double z, double b, bool near
     Write_PY_Label("p-multiplier                    ", fmt::F(12, 5, pm));
     Write_PY_Label("y-multiplier                    ", fmt::F(12, 5, ym));
 
-    int units = IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
-    Write_PY_Line7(X_PY_Output(index), points, 0,
-                   si ? "Loess p-y curve depth (m), no. p-y points on curve no. "
-                      : "Loess p-y curve depth (in), no. p-y points on curve no. ",
-                   index);
-    for (int k = 1; k <= points; ++k) {
+    Write_PY_Table_Start(index, 0,
+                         si ? "Loess p-y curve depth (m), no. p-y points on curve no. "
+                            : "Loess p-y curve depth (in), no. p-y points on curve no. ");
+    Write_PY_Points("for Loess", [&](int k) {
         const double yk = Printed_Ratio[k - 1] * c.y_ref;
-        double y = yk * ym;
-        double p = pm * Loess_p(c, yk);
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, k, "for Loess");
-    }
+        return PY_Table_Point{yk * ym, pm * Loess_p(c, yk)};
+    });
 }
 
 struct Loess_Criterion : PY_Criterion_Defaults {

@@ -205,12 +205,9 @@ void Print_Massive_Rock_Header(const PY_Point& pt, const Massive_Rock_Depth& s, 
     Rep.Line(s.option2 ? "Computation Option 2: Input value for rock mass modulus used in computations."
                        : "Computation Option 1: Rock mass modulus value computed internally.");
 
-    int units = IUNITS;
-    Write_PY_Table_Header(units);
-    Write_PY_Line7(X_PY_Output(pt.i), 17, 0,
-                   si ? "Massive rock p-y curve depth (m), no. p-y points on curve no. "
-                      : "Massive rock p-y curve depth (in) , no. p-y points on curve no. ",
-                   pt.i);
+    Write_PY_Table_Start(pt.i, 0,
+                         si ? "Massive rock p-y curve depth (m), no. p-y points on curve no. "
+                            : "Massive rock p-y curve depth (in) , no. p-y points on curve no. ");
 }
 
 // The printed deflections as multiples of p_u / K_i: where p reaches 0.1 ... 0.96 p_u,

@@ -135,14 +135,10 @@ void Print_Piedmont_Curve(int a, int index, int test, double x, double z, double
     Write_PY_Label("p-multiplier                        ", fmt::F(12, 5, pm));
     Write_PY_Label("y-multiplier                        ", fmt::F(12, 5, ym));
 
-    int units = IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
-    Write_PY_Line7(X_PY_Output(index), points, 0,
-                   si ? "Piedmont residual p-y curve depth (m), no. p-y points on curve no. "
-                      : "Piedmont residual p-y curve depth (in), no. p-y points on curve no. ",
-                   index);
-    for (int k = 1; k <= points; ++k) {
+    Write_PY_Table_Start(index, 0,
+                         si ? "Piedmont residual p-y curve depth (m), no. p-y points on curve no. "
+                            : "Piedmont residual p-y curve depth (in), no. p-y points on curve no. ");
+    Write_PY_Points("for Piedmont residual soil", [&](int k) {
         double yk = 0.0;
         if (k == 2)
             yk = c.yA;
@@ -152,11 +148,8 @@ void Print_Piedmont_Curve(int a, int index, int test, double x, double z, double
             yk = c.yB;
         else if (k == 17)
             yk = 1.05 * c.yB;
-        double y = yk * ym;
-        double p = pm * Piedmont_p(c, yk);
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, k, "for Piedmont residual soil");
-    }
+        return PY_Table_Point{yk * ym, pm * Piedmont_p(c, yk)};
+    });
 }
 
 struct Piedmont_Criterion : PY_Criterion_Defaults {

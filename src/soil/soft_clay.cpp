@@ -291,13 +291,7 @@ void Soft_Clay_Criterion<with_J>::Print(const PY_Point& pt, const Depth& d, cons
     Write_PY_Label("Depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(pt.x)), Unit_Depth);
     Write_PY_Label("Equiv. depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(curve.x_eq)),
                    Unit_Depth);
-    Write_PY_Label("Ground slope angle", fmt::F(12, 3, Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Pile batter angle", fmt::F(12, 3, Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Effective slope angle", fmt::F(12, 3, theta * Degrees_Per_Radian), "degrees");
-    if (pt.direction == 1 || pt.direction == 2) {
-        Rep << "Direction of movement      " << fmt::T(56) << (pt.direction == 1 ? "=     Positive" : "=     Negative");
-        Rep.End_Line();
-    }
+    Write_PY_Slope_Labels(theta, pt.direction);
     if (us)
         Write_PY_Label("Pile diameter", fmt::F(12, 3, d.b), Unit_Deflection);
     else
@@ -329,7 +323,6 @@ void Soft_Clay_Criterion<with_J>::Print(const PY_Point& pt, const Depth& d, cons
         Write_PY_Label("Number of cycles of loading", fmt::F(12, 0, std::trunc(cycles)), "cycles");
     }
 
-    const int points = 17;
     const bool si = PY_Units_SI();
     const char* text;
     if (!with_J)
@@ -341,8 +334,6 @@ void Soft_Clay_Criterion<with_J>::Print(const PY_Point& pt, const Depth& d, cons
     else
         text = si ? "API soft clay p-y curve depth (m), no. p-y points on curve no. "
                   : "API soft clay p-y curve depth (in), no. p-y points on curve no. ";
-    const int curve_no = pt.direction == 0 ? pt.i : 2 * (pt.i - 1) + pt.direction;
-    Write_PY_Line7(X_PY_Output(pt.i), points, pt.direction, text, curve_no);
 
     const bool rising = theta > 1e-20;
     Write_PY_Label("Positive-y Sloping Ground Factor", fmt::F(12, 3, rising ? k.F1 : k.F2));
@@ -352,15 +343,11 @@ void Soft_Clay_Criterion<with_J>::Print(const PY_Point& pt, const Depth& d, cons
     if (cyclic_title)
         Write_PY_Label(with_J ? "pu_cyclic" : "Positive-y, cyclic pu", fmt::F(12, 3, curve.pcy), Unit_Line_Load);
 
-    int units = IUNITS;
-    Write_PY_Table_Header(units);
-    for (int n = 1; n <= points; ++n) {
+    Write_PY_Table_Start(pt.i, pt.direction, text);
+    Write_PY_Points(with_J ? "for API soft clay" : "for soft clay", [&](int n) {
         const double yk = Printed_Deflection(n, curve.y50, curve.cyclic, with_J);
-        double y = d.ym * yk;
-        double p = d.pm * fn_Soft_Clay_p(curve, yk);
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, n, with_J ? "for API soft clay" : "for soft clay");
-    }
+        return PY_Table_Point{d.ym * yk, d.pm * fn_Soft_Clay_p(curve, yk)};
+    });
 }
 
 }  // namespace

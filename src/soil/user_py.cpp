@@ -80,20 +80,13 @@ void Print_User_Curve(int a, int index, double x, double z, double depth, double
     Write_PY_Label("p-multiplier                ", fmt::F(12, 3, pm));
     Write_PY_Label("y-multiplier                ", fmt::F(12, 3, ym));
 
-    int units = IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
-    Write_PY_Line7(X_PY_Output(index), points, 0,
-                   si ? "User-input p-y curve depth (m), no. p-y points on curve no. "
-                      : "User-input p-y curve depth (in), no. p-y points on curve no. ",
-                   index);
-    for (int k = 1; k <= points; ++k) {
+    Write_PY_Table_Start(index, 0,
+                         si ? "User-input p-y curve depth (m), no. p-y points on curve no. "
+                            : "User-input p-y curve depth (in), no. p-y points on curve no. ");
+    Write_PY_Points("for user-input p-y curve", [&](int k) {
         const double yk = Printed_Width_Ratio[k - 1] * b;
-        double y = yk * ym;
-        double p = pm * User_p(a, depth, yk);
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, k, "for user-input p-y curve");
-    }
+        return PY_Table_Point{yk * ym, pm * User_p(a, depth, yk)};
+    });
 }
 
 struct User_PY_Criterion : PY_Criterion_Defaults {

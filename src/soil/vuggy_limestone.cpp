@@ -50,12 +50,9 @@ void Print_Vuggy_Header(int a, int index, double x, double xg, double b, double 
     Write_PY_Label("p-multiplier                 ", fmt::F(12, 5, pm));
     Write_PY_Label("y-multiplier                 ", fmt::F(12, 5, ym));
 
-    int units = IUNITS;
-    Write_PY_Table_Header(units);
-    Write_PY_Line7(X_PY_Output(index), 17, 0,
-                   si ? "Vuggy limestone p-y curve depth (m), no. p-y points on curve no. "
-                      : "Vuggy limestone p-y curve depth (in), no. p-y points on curve no. ",
-                   index);
+    Write_PY_Table_Start(index, 0,
+                         si ? "Vuggy limestone p-y curve depth (m), no. p-y points on curve no. "
+                            : "Vuggy limestone p-y curve depth (in), no. p-y points on curve no. ");
 }
 
 struct Vuggy_Criterion : PY_Criterion_Defaults {

@@ -160,26 +160,19 @@ void Print_Weak_Rock_Curve(const Weak_Rock_Print& s) {
     Write_PY_Label("p-multiplier                   ", fmt::F(12, 5, s.pm));
     Write_PY_Label("y-multiplier                   ", fmt::F(12, 5, s.ym));
 
-    int units = IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
-    Write_PY_Line7(X_PY_Output(s.index), points, 0,
-                   si ? "Weak rock p-y curve depth (m), no. p-y points on curve no. "
-                      : "Weak rock p-y curve depth (in), no. p-y points on curve no. ",
-                   s.index);
+    Write_PY_Table_Start(s.index, 0,
+                         si ? "Weak rock p-y curve depth (m), no. p-y points on curve no. "
+                            : "Weak rock p-y curve depth (in), no. p-y points on curve no. ");
     static constexpr double fractions[] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
     const double yA = s.curve.yA, y_end = 16.0 * s.curve.yrm;
-    for (int k = 1; k <= points; ++k) {
+    Write_PY_Points("for weak rock", [&](int k) {
         double yk = 0.0;
         if (k == 2) yk = yA;
         else if (k >= 3 && k <= 15) yk = yA + fractions[k - 3] * (y_end - yA);
         else if (k == 16) yk = y_end;
         else if (k == 17) yk = 20.0 * s.curve.yrm;
-        double y = yk * s.ym;
-        double p = fn_Weak_Rock_p(s.curve, yk) * s.pm;
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, k, "for weak rock");
-    }
+        return PY_Table_Point{yk * s.ym, fn_Weak_Rock_p(s.curve, yk) * s.pm};
+    });
     Rep.Line();
 }
 
