@@ -91,19 +91,13 @@ void Print_API_Sand_Curve(const API_Sand_Print& s) {
     Rep.Line(b_Loading_CYCLIC ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                               : "p-y Curve Computed Using API Sand Criteria for Static Loading");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number        ", fmt::I(12, s.layer));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, s.layer) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), Unit_Depth);
+    Write_PY_Depth_Labels(s.layer, s.x_head, s.z, 12, Unit_Depth, us ? Unit_Depth : Unit_Deflection);
     if (us) {
-        Write_PY_Label("Depth of p-y curve below pile head       ", fmt::F(12, 3, PY_Report_Depth(s.x_head)), Unit_Depth);
-        Write_PY_Label("Depth of p-y curve below ground surface  ", fmt::F(12, 3, PY_Report_Depth(s.z)), Unit_Depth);
         Write_PY_Label("Equiv. depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(s.xe)),
                        Unit_Depth);
         Write_PY_Label("Pile diameter              ", fmt::F(12, 3, s.b), Unit_Deflection);
         Write_PY_Label("Average effective unit weight", fmt::F(12, 3, s.gamma * 1728.0), Unit_Unit_Weight);
     } else {
-        Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, s.x_head), Unit_Deflection);
-        Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, s.z), Unit_Deflection);
         Write_PY_Label("Equivalent depth of p-y curve below ground surface", fmt::F(12, 3, s.xe), Unit_Deflection);
         Write_PY_Label("Pile diameter              ", fmt::F(12, 3, s.b * 1000.0), Unit_Dimension);
         Write_PY_Label("Average effective unit weight", fmt::F(12, 5, s.gamma), Unit_Subgrade_Modulus);

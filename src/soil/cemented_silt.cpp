@@ -285,11 +285,7 @@ void Write_Curve_Labels(const Cem_Silt_Place& w, const Cem_Silt_Curve& s, bool e
     const bool us = IUNITS == i_Units_USCS;
     const std::string depth_unit(fmt::Trim_Right(us ? Unit_Depth : Unit_Deflection));
     const std::string a = fmt::Int(0, w.layer);
-    Write_PY_Label("Soil Layer Number       ", fmt::I(12, w.layer));
-    Write_PY_Label("Depth of top of Layer " + a + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(w.layer))), depth_unit);
-    Write_PY_Label("Depth of p-y curve below pile head     ", fmt::F(12, 3, PY_Report_Depth(w.x)), depth_unit);
-    Write_PY_Label("Depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(w.xg)), depth_unit);
+    Write_PY_Depth_Labels(w.layer, w.x, w.xg, 12, depth_unit, depth_unit);
     if (!error_block) {
         Write_PY_Label("Equiv. depth of top of Layer " + a + " below pile head",
                        fmt::F(12, 3, PY_Report_Depth(X_Ground_Surface + X_Equivalent(w.layer))), depth_unit);

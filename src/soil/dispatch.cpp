@@ -215,6 +215,19 @@ void Write_PY_Line7(double depth, int points, int direction, std::string_view te
     Plt.End_Line();
 }
 
+void Write_PY_Depth_Labels(int layer, double x_head, double x, int number_width, std::string_view top_unit,
+                           std::string_view curve_unit) {
+    Write_PY_Label("Soil Layer Number", fmt::I(number_width, layer));
+    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, layer) + " below pile head",
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(layer))), top_unit);
+    Write_PY_Label("Depth of p-y curve below pile head", fmt::F(12, 3, PY_Report_Depth(x_head)), curve_unit);
+    Write_PY_Label("Depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(x)), curve_unit);
+}
+
+void Write_PY_Depth_Labels(int layer, double x_head, double x, int number_width) {
+    Write_PY_Depth_Labels(layer, x_head, x, number_width, Unit_Depth, Unit_Depth);
+}
+
 void Write_PY_Slope_Labels(double theta, int direction) {
     constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
     Write_PY_Label("Ground slope angle", fmt::F(12, 3, Ground_Slope_Angle * Degrees_Per_Radian), "degrees");

@@ -113,6 +113,13 @@ void Write_PY_Line7(double depth, int points, int direction, std::string_view te
 // the criterion's closing words.
 void Write_PY_Line8(double y, double p, int k, std::string_view closing);
 
+// The first lines of a printed curve's labels: the layer number (in a field of
+// number_width), the depth of its top below the pile head, and the depths of the curve
+// below the pile head (x_head) and below the ground surface (x), in report units.
+void Write_PY_Depth_Labels(int layer, double x_head, double x, int number_width, std::string_view top_unit,
+                           std::string_view curve_unit);
+void Write_PY_Depth_Labels(int layer, double x_head, double x, int number_width = 12);
+
 // The slope lines of a printed curve on possibly sloping ground: the ground slope, the
 // pile batter and the effective slope theta (radians) in degrees, and in the
 // two-direction form (direction 1 or 2) the direction of movement.

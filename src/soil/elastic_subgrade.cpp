@@ -29,13 +29,7 @@ void Print_Elastic_Subgrade_Curve(int a, int index, double x, double z, double b
     Rep.Blank_Lines(2);
     Rep.Line("p-y Curve for Elastic Subgrade");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number            ", fmt::I(10, a));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + (si ? " below pile head" : " below pile head  "),
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)),
-                   si ? Unit_Deflection : Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(z)),
-                   si ? Unit_Deflection : Unit_Depth);
+    Write_PY_Depth_Labels(a, x, z, 10, Unit_Depth, si ? Unit_Deflection : Unit_Depth);
     Write_PY_Label("Pile diameter              ", fmt::F(12, 3, b), Unit_Deflection);
     Write_PY_Label("Elastic subgrade modulus   ", fmt::F(12, 3, k), Unit_Subgrade_Modulus);
     Write_PY_Label("p-multiplier               ", fmt::F(12, 5, pm));

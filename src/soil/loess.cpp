@@ -54,13 +54,7 @@ void Print_Loess_Curve(int a, int index, double x, double z, double b, bool near
     Rep.Blank_Lines(2);
     Rep.Line("p-y Curve for Loess");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number               ", fmt::I(10, a));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)),
-                   si ? Unit_Deflection : Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(z)),
-                   si ? Unit_Deflection : Unit_Depth);
+    Write_PY_Depth_Labels(a, x, z, 10, Unit_Depth, si ? Unit_Deflection : Unit_Depth);
     if (si)
         Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, b * 1000.0), Unit_Dimension);
     else

@@ -146,11 +146,7 @@ void Print_Massive_Rock_Header(const PY_Point& pt, const Massive_Rock_Depth& s, 
     Rep.Blank_Lines(2);
     Rep.Line("p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number             ", fmt::I(10, pt.layer));
-    Label_F("Depth of top of Layer " + fmt::Int(0, pt.layer) + " below pile head  ", PY_Report_Depth(XLayerTop(pt.layer)),
-            Unit_Depth);
-    Label_F("Depth of p-y curve below pile head", PY_Report_Depth(pt.x_head), Unit_Depth);
-    Label_F("Depth of p-y curve below ground surface", PY_Report_Depth(pt.x), Unit_Depth);
+    Write_PY_Depth_Labels(pt.layer, pt.x_head, pt.x, 10);
     if (si)
         Label_F("Pile diameter                 ", s.b * 1000.0, Unit_Dimension);
     else

@@ -97,11 +97,7 @@ void Print_Piedmont_Curve(int a, int index, int test, double x, double z, double
     Rep.Blank_Lines(2);
     Rep.Line("p-y Curve Computed Using the Piedmont Residual Soil Criteria");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number               ", fmt::I(10, a));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(z)), Unit_Depth);
+    Write_PY_Depth_Labels(a, x, z, 10);
     Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, si ? c.b * 1000.0 : c.b), Unit_Dimension);
 
     const char* stress = si ? " kPa" : " psi";

@@ -236,11 +236,7 @@ void Print_Sand_Curve(const Sand_Print& s) {
     Rep.Line(cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
                     : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number          ", fmt::I(12, s.layer));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, s.layer) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head     ", fmt::F(12, 3, PY_Report_Depth(s.x_head)), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(s.z)), Unit_Depth);
+    Write_PY_Depth_Labels(s.layer, s.x_head, s.z, 12);
     Write_PY_Label("Equiv. depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(s.xe)), Unit_Depth);
     Write_PY_Slope_Labels(Slope_Minus_Batter, s.direction);
     if (us)

@@ -284,11 +284,7 @@ void Soft_Clay_Criterion<with_J>::Print(const PY_Point& pt, const Depth& d, cons
         Rep.Line(cyclic_title ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
                               : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number", fmt::I(12, pt.layer));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, pt.layer) + " below pile head",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(pt.layer))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head", fmt::F(12, 3, PY_Report_Depth(pt.x_head)), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(pt.x)), Unit_Depth);
+    Write_PY_Depth_Labels(pt.layer, pt.x_head, pt.x, 12);
     Write_PY_Label("Equiv. depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(curve.x_eq)),
                    Unit_Depth);
     Write_PY_Slope_Labels(theta, pt.direction);

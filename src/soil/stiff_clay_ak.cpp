@@ -61,11 +61,7 @@ void Print_Stiff_Clay_AK_Curve(const Stiff_Clay_AK_Print& s) {
                     : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
     Rep.Line("with Option of Defining Initial k");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number         ", fmt::I(12, s.layer));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, s.layer) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(s.x_head)), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(s.x)), Unit_Depth);
+    Write_PY_Depth_Labels(s.layer, s.x_head, s.x, 12);
     Write_PY_Label(cyclic ? "Equivalent Depth of p-y curve           " : "Equivalent depth of p-y curve           ",
                    fmt::F(12, 3, PY_Report_Depth(s.x_eq)), Unit_Depth);
     if (us) {

@@ -71,11 +71,7 @@ void Print_User_Curve(int a, int index, double x, double z, double depth, double
     Rep.Blank_Lines(2);
     Rep.Line("p-y Curve Computed by Interpolation Between User-input Curves");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number           ", fmt::I(12, a));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head       ", fmt::F(12, 3, PY_Report_Depth(x)), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface  ", fmt::F(12, 3, PY_Report_Depth(z)), Unit_Depth);
+    Write_PY_Depth_Labels(a, x, z, 12);
     Write_PY_Label("Pile diameter               ", fmt::F(12, 3, si ? b * 1000.0 : b), Unit_Dimension);
     Write_PY_Label("p-multiplier                ", fmt::F(12, 3, pm));
     Write_PY_Label("y-multiplier                ", fmt::F(12, 3, ym));

@@ -37,11 +37,7 @@ void Print_Vuggy_Header(int a, int index, double x, double xg, double b, double 
     Rep.Blank_Lines(2);
     Rep.Line("p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number           ", fmt::I(12, a));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(xg)), Unit_Depth);
+    Write_PY_Depth_Labels(a, x, xg, 12);
     if (si)
         Write_PY_Label("Pile diameter                ", fmt::F(12, 3, b * 1000.0), Unit_Dimension);
     else

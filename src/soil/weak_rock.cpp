@@ -131,11 +131,7 @@ void Print_Weak_Rock_Curve(const Weak_Rock_Print& s) {
     Rep.Blank_Lines(2);
     Rep.Line("p-y Curve Computed Using Weak Rock Criteria");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number              ", fmt::I(12, s.layer));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, s.layer) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(s.x)), Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(s.xg)), Unit_Depth);
+    Write_PY_Depth_Labels(s.layer, s.x, s.xg, 12);
     if (si)
         Write_PY_Label("Pile diameter                       ", fmt::F(12, 3, s.b * 1000.0), Unit_Dimension);
     else
