@@ -394,17 +394,11 @@ struct Cem_Silt_Criterion : PY_Criterion_Defaults {
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
         int a = pt.layer;
         double x = pt.x_head;
-        double xp = pt.xp;
         // 2. Width, multipliers, unit weight and cohesion.
-        Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
         Cem_Silt_Curve& s = d.s;
         s = Cem_Silt_Curve{};
-        s.b = B_Py = B_at_Depth;
-        d.pmult = fn_pMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
-        d.ymult = fn_yMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (!PY_Multipliers_And_Width(pt, d.pmult, d.ymult, s.b)) return false;
+        B_Py = s.b;
         s.gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
         if (i_Error_Number > 0) return false;
         s.c = C_Py = fn_c(x);

@@ -51,12 +51,7 @@ struct Elastic_Subgrade_Criterion : PY_Criterion_Defaults {
 
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
         double x = pt.x_head;
-        double xp = pt.xp;
-        d.pm = fn_pMult_at_Depth_X(x);
-        d.ym = fn_yMult_at_Depth_X(x);
-        Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        d.b = B_at_Depth;
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
         d.k = Subgrade_Modulus_at_Depth(pt.layer, x);
         return true;
     }

@@ -261,15 +261,9 @@ struct Hybrid_Criterion : PY_Criterion_Defaults {
         const bool si = PY_Units_SI();
         const int top = 2 * pt.layer - 1, bottom = 2 * pt.layer;
         double x = pt.x_head;
-        double xp = pt.xp;
         const double z = pt.x;
-        d.pm = fn_pMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
-        d.ym = fn_yMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
-        Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        const double b = d.b = B_at_Depth;
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
+        const double b = d.b;
         const double gamma = d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
         if (i_Error_Number > 0) return false;
         const double e50_input = fn_e50_at_Depth(x);

@@ -89,13 +89,8 @@ struct Loess_Criterion : PY_Criterion_Defaults {
         double x = pt.x_head;
         double xp = pt.xp;
         int a = pt.layer;
-        Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        d.pm = fn_pMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
-        d.ym = fn_yMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
-        const double b = d.b = B_at_Depth;
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
+        const double b = d.b;
 
         int units = IUNITS;
         const double qc = fn_Layer_Value_at_Depth_X(a, units, x);

@@ -260,16 +260,10 @@ struct Massive_Rock_Criterion : PY_Criterion_Defaults {
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass& pass) {
         int a = pt.layer;
         double x = pt.x_head;
-        double xp = pt.xp;
         const bool si = PY_Units_SI();
-        // 1. Multipliers.
-        d.pm = fn_pMult_at_Depth_X(x);
-        d.ym = fn_yMult_at_Depth_X(x);
-
-        // 2. Width, unit weight and strength.
-        Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        const double b = d.b = B_Py = B_at_Depth;
+        // 1.-2. Multipliers, width, unit weight and strength.
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
+        const double b = B_Py = d.b;
         const double gamma = d.gamma = Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
         if (i_Error_Number > 0) return false;
         const double qu = d.qu = fn_HB_qu_at_Depth_X(x);

@@ -157,17 +157,9 @@ struct Piedmont_Criterion : PY_Criterion_Defaults {
 
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
         double x = pt.x_head;
-        double xp = pt.xp;
         const int test = i_Piedmont_Test(2 * pt.layer);
-        d.pm = fn_pMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
-        d.ym = fn_yMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
-        Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-
         Piedmont_Curve& c = d.c;
-        c.b = B_at_Depth;
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, c.b)) return false;
         d.v = Test_Value_at_Depth(pt.layer, test, x);
         c.Esi = Esi_From_Test(test, IUNITS, d.v);
         c.yA = 0.001 * c.b;

@@ -4,6 +4,17 @@
 
 namespace varek {
 
+bool PY_Multipliers_And_Width(const PY_Point& pt, double& pm, double& ym, double& b) {
+    double x = pt.x_head;
+    double xp = pt.xp;
+    pm = fn_pMult_at_Depth_X(x);
+    ym = fn_yMult_at_Depth_X(x);
+    Pile_Props_at_Depth_X(xp);
+    if (i_Error_Number > 0) return false;
+    b = B_at_Depth;
+    return true;
+}
+
 namespace py_frame_detail {
 
 PY_Point Point_At(int layer, int i, int direction, bool print) {

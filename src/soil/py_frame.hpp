@@ -77,6 +77,10 @@ struct PY_Criterion_Defaults {
     static void Report_Secant(int, const PY_Point&, const D&) {}
 };
 
+// The multipliers at a point's depth and the pile's width there, which most criteria
+// take first; the pile properties are those of the point. False after an error.
+bool PY_Multipliers_And_Width(const PY_Point& pt, double& pm, double& ym, double& b);
+
 namespace py_frame_detail {
 
 // One node's cached depth values with what they were computed for.

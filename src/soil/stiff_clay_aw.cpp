@@ -113,12 +113,8 @@ struct Stiff_Clay_AW_Criterion : PY_Criterion_Defaults {
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
         // 1. Depths, multipliers, width, the small-deflection limit and the strength.
         double x_head = pt.x_head;
-        double xp = pt.xp;
-        d.pm = fn_pMult_at_Depth_X(x_head);
-        d.ym = fn_yMult_at_Depth_X(x_head);
-        Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        const double b = d.b = B_at_Depth;
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
+        const double b = d.b;
         d.ys = 2e-5 * b;
         const double c = d.c = fn_c(x_head);
         if (i_Error_Number > 0) return false;

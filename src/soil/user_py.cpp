@@ -91,15 +91,7 @@ struct User_PY_Criterion : PY_Criterion_Defaults {
     };
 
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
-        double x = pt.x_head;
-        double xp = pt.xp;  // the curves are placed by depth along the pile
-        Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        d.b = B_at_Depth;
-        d.pm = fn_pMult_at_Depth_X(x);
-        if (i_Error_Number > 0) return false;
-        d.ym = fn_yMult_at_Depth_X(x);
-        return i_Error_Number <= 0;
+        return PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b);
     }
 
     static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve&) {

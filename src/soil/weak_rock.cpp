@@ -208,12 +208,7 @@ struct Weak_Rock_Criterion : PY_Criterion_Defaults {
         int a = pt.layer;
         // 1. Depths, multipliers and pile width.
         double x = pt.x_head;
-        double xp = pt.xp;
-        d.pm = fn_pMult_at_Depth_X(x);
-        d.ym = fn_yMult_at_Depth_X(x);
-        Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        d.b = B_at_Depth;
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
 
         // 2-3. Strength, and its range away from layer interfaces.
         const double qu = d.qu = fn_c(x);
