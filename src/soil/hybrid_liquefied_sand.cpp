@@ -260,12 +260,9 @@ struct Hybrid_Criterion : PY_Criterion_Defaults {
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
         const bool si = PY_Units_SI();
         const int top = 2 * pt.layer - 1, bottom = 2 * pt.layer;
+        if (!Liquefied_Sand_Basics(pt, d.pm, d.ym, d.b, d.gamma)) return false;
         double x = pt.x_head;
-        const double z = pt.x;
-        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
-        const double b = d.b;
-        const double gamma = d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        const double z = pt.x, b = d.b, gamma = d.gamma;
         const double e50_input = fn_e50_at_Depth(x);
         if (i_Error_Number > 0) return false;
 

@@ -27,6 +27,13 @@ void Liquefied_Sand_Coefficients(double zn, double& A, double& B, double& C) {
 
 double fn_Liquefied_Sand_Rest_Deflection(bool us) { return us ? 0.003 / 0.0254 : 0.003; }
 
+bool Liquefied_Sand_Basics(const PY_Point& pt, double& pm, double& ym, double& b, double& gamma) {
+    if (!PY_Multipliers_And_Width(pt, pm, ym, b)) return false;
+    double x = pt.x_head;
+    gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
+    return i_Error_Number <= 0;
+}
+
 namespace {
 
 constexpr double Lb_per_In_per_kN_per_m = 5.710147152;
@@ -109,12 +116,8 @@ struct Liquefied_Sand_Criterion : PY_Criterion_Defaults {
     };
 
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
-        double x = pt.x_head;
-        const double z = pt.x;
-        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
-        const double b = d.b;
-        const double gamma = d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
-        if (i_Error_Number > 0) return false;
+        if (!Liquefied_Sand_Basics(pt, d.pm, d.ym, d.b, d.gamma)) return false;
+        const double z = pt.x, b = d.b, gamma = d.gamma;
 
         Liquefied_Sand_Curve& c = d.c;
         c.us = !PY_Units_SI();

@@ -361,17 +361,13 @@ struct Sand_Criterion {
         const int a = pt.layer;
         // 1. Properties at the depth.
         double x_head = pt.x_head;
-        double xp = pt.xp;
-        Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        const double b = d.b = B_at_Depth;
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
+        const double b = d.b;
         const double gamma = d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x_head);
         if (i_Error_Number > 0) return false;
         const double phi = d.phi = fn_Phi_at_Depth_X(x_head);
         if (i_Error_Number > 0) return false;
         const double phi_r = phi * Pi / 180.0;
-        d.pm = fn_pMult_at_Depth_X(x_head);
-        d.ym = fn_yMult_at_Depth_X(x_head);
 
         // 2. Subgrade modulus: a top k of 0 or less asks for the default at every depth.
         d.default_k = K_Soil_Top(a) <= 0.0;

@@ -190,19 +190,14 @@ struct Soft_Clay_Criterion {
 
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
         double x_head = pt.x_head;
-        double xp = pt.xp;
         const double x = pt.x;
-        Pile_Props_at_Depth_X(xp);
-        if (i_Error_Number > 0) return false;
-        d.b = B_at_Depth;
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
         d.c = fn_c(x_head);
         if (i_Error_Number > 0) return false;
         d.at_interface = b_AtNode != 0;
         d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x_head);
         if (i_Error_Number > 0) return false;
         d.J = with_J ? fn_J_at_Depth_X(x_head) : J_Soft_Clay;
-        d.pm = fn_pMult_at_Depth_X(x_head);
-        d.ym = fn_yMult_at_Depth_X(x_head);
         if (!with_J && !Read_e50(pt, d)) return false;
 
         Warn(d);
