@@ -251,6 +251,9 @@ struct Massive_Rock_Criterion : PY_Criterion_Defaults {
         // The overburden at the rock top, found at the first node that needs it.
         bool top_known = false;
         double sigma_top = 0.0;
+        // The Hoek-Brown constants of the layer, taken at the first node that needs them.
+        bool constants_known = false;
+        double m_b = 0.0, s = 0.0, a = 0.0, E_GSI = 0.0;
     };
 
     static void Warn(const Depth& d) {
@@ -304,9 +307,16 @@ struct Massive_Rock_Criterion : PY_Criterion_Defaults {
         }
         const double mi = d.mi = Mi_Rock_Soil(2 * a - 1);
         const double GSI = d.GSI = GSI_Soil(2 * a - 1);
-        const double m_b = d.m_b = mi * std::exp((GSI - 100.0) / 28.0);
-        const double s = d.s = std::exp((GSI - 100.0) / 9.0);
-        const double a_hb = d.a = std::max(0.5, 0.65 - GSI / 200.0);
+        if (!pass.constants_known) {
+            pass.m_b = mi * std::exp((GSI - 100.0) / 28.0);
+            pass.s = std::exp((GSI - 100.0) / 9.0);
+            pass.a = std::max(0.5, 0.65 - GSI / 200.0);
+            pass.E_GSI = std::exp(GSI / 21.7);  // the rock-mass modulus over Ei / 100
+            pass.constants_known = true;
+        }
+        const double m_b = d.m_b = pass.m_b;
+        const double s = d.s = pass.s;
+        const double a_hb = d.a = pass.a;
 
         // Socket depth along the pile and the three confining stresses.
         double top = XLayerTop(a);
@@ -338,7 +348,7 @@ struct Massive_Rock_Criterion : PY_Criterion_Defaults {
         d.p_u = d.p_ud < d.wedge.p_us ? d.p_ud : d.wedge.p_us;
 
         // Rock-mass modulus and the initial modulus's parts that depth decides.
-        const double Em = d.Em = option2 ? Erm : (Ei / 100.0) * std::exp(GSI / 21.7);
+        const double Em = d.Em = option2 ? Erm : (Ei / 100.0) * pass.E_GSI;
         const double b_ref = si ? 0.3048 : 12.0;
         d.K_scale = (b / b_ref) * Em * std::exp(-2.0 * nu);
         d.Em_b4 = Em * b * b * b * b;

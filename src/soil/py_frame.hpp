@@ -135,7 +135,11 @@ bool Run_PY_Criterion(int& layer, typename C::Pass& pass) {
                 } else {
                     e.generation = 0;
                     if (!C::Depth_At(pt, e.depth, pass)) return false;
-                    e = {PY_Generation, layer, below_rock, pt.x_head, pt.xp, e.depth};
+                    e.generation = PY_Generation;  // field by field: the depth values stay in place
+                    e.layer = layer;
+                    e.below_rock = below_rock;
+                    e.x_head = pt.x_head;
+                    e.xp = pt.xp;
                     from_cache = false;
                 }
                 depth = &e.depth;
