@@ -23,7 +23,14 @@
 //      declared in soil/criteria.hpp, entered in the dispatch table of soil/dispatch.cpp
 //      and named in Fill_Soil_Model_Names.
 // Depth_At runs once per node and load case; Curve_At and Secant at every pass. Depth
-// must hold plain values (it is kept in a table between passes).
+// must hold plain values (it is kept in a table between passes). What a pass may change
+// belongs in Curve_At: the side the pile moves to on sloping ground, a branch taken by
+// the deflection, the pile's bending stiffness (massive rock).
+// Shared pieces, so that no criterion writes them again: PY_Multipliers_And_Width below
+// (what Depth_At usually takes first), and for Print, in soil/dispatch.hpp,
+// Write_PY_Depth_Labels (the opening label lines), Write_PY_Slope_Labels (on sloping
+// ground), Write_PY_Label for the criterion's own values, Write_PY_Table_Start and
+// Write_PY_Points (the 17 printed points, each from a small lambda).
 #pragma once
 
 #include <cmath>
