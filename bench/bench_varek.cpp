@@ -90,10 +90,10 @@ void Write_Text(const std::string& path, const std::string& text) {
 struct NA_Count {
     long long evaluations = 0;
     long long steps = 0;
-    void Before() { varek::i_NA_Force_Evaluations = varek::i_NA_Searches = 0; }
+    void Before() { varek::neutral_axis_values.i_NA_Force_Evaluations = varek::neutral_axis_values.i_NA_Searches = 0; }
     void After() {
-        evaluations += varek::i_NA_Force_Evaluations;
-        steps += varek::i_NA_Searches;
+        evaluations += varek::neutral_axis_values.i_NA_Force_Evaluations;
+        steps += varek::neutral_axis_values.i_NA_Searches;
     }
     double Per_Step() const { return steps > 0 ? static_cast<double>(evaluations) / static_cast<double>(steps) : 0.0; }
 };

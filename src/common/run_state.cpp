@@ -28,6 +28,11 @@ constexpr int k_Max_Registered_Values = 2048;
 std::array<Registered_Value, k_Max_Registered_Values> registered_values;
 int registered_count = 0;
 
+// One entry per module with values; far fewer than this.
+constexpr int k_Max_Entries = 256;
+std::array<void (*)(), k_Max_Entries> entries;
+int entry_count = 0;
+
 }  // namespace
 
 void Enlist_Touched_Table(void* table, Table_Restore restore) {
@@ -49,6 +54,14 @@ Run_Values::Run_Values(std::initializer_list<Run_Value> values) {
     }
 }
 
+Run_State_Entry::Run_State_Entry(void (*restore)()) {
+    if (entry_count >= k_Max_Entries) {
+        Report_Table_Fault("list of run state entries", entry_count + 1, 1, k_Max_Entries);
+        return;
+    }
+    entries[static_cast<std::size_t>(entry_count++)] = restore;
+}
+
 void Restore_Run_State() {
     for (int k = 0; k < touched_count; ++k) {
         const Touched_Table& t = touched_tables[static_cast<std::size_t>(k)];
@@ -59,6 +72,7 @@ void Restore_Run_State() {
         const Registered_Value& v = registered_values[static_cast<std::size_t>(k)];
         v.put_back(v.where, v.start);
     }
+    for (int k = 0; k < entry_count; ++k) entries[static_cast<std::size_t>(k)]();
 }
 
 int Touched_Table_Count() { return touched_count; }

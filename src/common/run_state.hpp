@@ -51,6 +51,15 @@ public:
     Run_Values& operator=(const Run_Values&) = delete;
 };
 
+// One module's values, registered once in the module's .cpp with the routine that puts
+// them back by assigning a fresh copy.
+class Run_State_Entry {
+public:
+    explicit Run_State_Entry(void (*restore)());
+    Run_State_Entry(const Run_State_Entry&) = delete;
+    Run_State_Entry& operator=(const Run_State_Entry&) = delete;
+};
+
 // Puts the whole run state back to its starting values (called at the start of a call).
 void Restore_Run_State();
 

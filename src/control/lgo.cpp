@@ -294,7 +294,7 @@ void Write_Section_Title(int s) {
 
 // Step 11: bending properties of every section, and nothing else.
 void Compute_EI_Only_Sections() {
-    i_MC_Name_Entries_Taken = 0;
+    mc_tables_values.i_MC_Name_Entries_Taken = 0;
     for (int s = 1; s <= i_Number_of_Sections; ++s) {
         i_Current_Section = s;
         Msg << "Start computing nonlinear bending stiffness of EI only section " << fmt::I0(s);
@@ -311,7 +311,7 @@ void Compute_EI_Only_Sections() {
 
 // Step 12.4: the sections of a pile analysis with nonlinear bending stiffness.
 void Compute_Pile_Sections() {
-    i_MC_Name_Entries_Taken = 0;
+    mc_tables_values.i_MC_Name_Entries_Taken = 0;
     for (int s = 1; s <= i_Number_of_Sections; ++s) {
         i_Current_Section = s;
         if (s == 1) Write_Section_Heading_Block();

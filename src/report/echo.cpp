@@ -409,7 +409,7 @@ bool Check_Cycles_At_Least_Two() {
 void Print_Input_Data() {
     Msg.Line("Output of input data begun");
     Msg.Line();
-    Pi = Echo_Pi;
+    working_set_values.Pi = Echo_Pi;
 
     Print_Report_Header();
     Print_Date_And_Time();

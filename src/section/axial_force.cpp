@@ -36,11 +36,12 @@ double Sum_Products(Table<double, i_Max_Slices>& force, const Table<double, i_Ma
 // Tangent modulus times area over the slices of the materials that the shape's force
 // sums, as Compute_Axial_Thrust_Force adds them.
 double fn_Stiffness_Sum() {
-    const int s = i_Shape_Code;
+    const int s = working_set_values.i_Shape_Code;
     const bool b_Concrete = s == 1 || s == 2 || s == 3 || s == 5 || s == 6 || s == 7 || s == 10 || s == 11;
-    const bool b_Core = (s == 2 || s == 5 || s == 7) && Cur_Inner_Diameter > 0.0;
-    const bool b_Casing = (s == 6 || s == 7 || s == 9) && Cur_Casing_Wall > 0.0;
-    const bool b_Core_Concrete = (s == 5 || s == 7) && i_Core_Concrete_Model != 1 && Cur_b_FillCoreWithConcrete;
+    const bool b_Core = (s == 2 || s == 5 || s == 7) && working_set_values.Cur_Inner_Diameter > 0.0;
+    const bool b_Casing = (s == 6 || s == 7 || s == 9) && working_set_values.Cur_Casing_Wall > 0.0;
+    const bool b_Core_Concrete = (s == 5 || s == 7) && working_set_values.i_Core_Concrete_Model != 1 &&
+                                 working_set_values.Cur_b_FillCoreWithConcrete;
     double sum = 0.0;
     if (b_Concrete) sum += fn_Concrete_Stiffness_Sum(Slice_Area_Concrete) + fn_Steel_Stiffness_Sum(Slice_Area_Rebar);
     if (b_Core) sum += fn_Core_Stiffness_Sum(Slice_Area_Core);
@@ -53,7 +54,8 @@ double fn_Stiffness_Sum() {
 // not. Where the strain falls with the depth the top and deepest slices hold the largest
 // strains of either sign, and with them the marks.
 void Judge_Marks_At_Ends(std::span<const double> y, double na_depth, double curvature, bool& over_06, bool& yielded) {
-    const double Es = Cur_Rebar_E, fy = Cur_Rebar_Fy, over = Rebar_06Fy;
+    const double Es = working_set_values.Cur_Rebar_E, fy = working_set_values.Cur_Rebar_Fy,
+                 over = materials_values.Rebar_06Fy;
     for (const double at : {y.front(), y.back()}) {
         const double elastic = Es * ((na_depth - at) * curvature);
         over_06 |= std::fabs(elastic) > over;
@@ -64,12 +66,13 @@ void Judge_Marks_At_Ends(std::span<const double> y, double na_depth, double curv
 }  // namespace
 
 void Compute_Concrete_Force() {
-    Force_Concrete = Sum_Products(Slice_Force_Concrete, Slice_Stress_Concrete, Slice_Area_Concrete, 1,
-                                  i_Number_of_Slices);
+    axial_force_values.Force_Concrete = Sum_Products(Slice_Force_Concrete, Slice_Stress_Concrete, Slice_Area_Concrete,
+                                                     1, working_set_values.i_Number_of_Slices);
 }
 
 void Compute_Rebar_Force() {
-    Force_Rebar = Sum_Products(Slice_Force_Rebar, Slice_Stress_Rebar, Slice_Area_Rebar, 1, i_Number_of_Slices);
+    axial_force_values.Force_Rebar =
+        Sum_Products(Slice_Force_Rebar, Slice_Stress_Rebar, Slice_Area_Rebar, 1, working_set_values.i_Number_of_Slices);
 }
 
 // Concrete with bars (unconfined concrete, bar steel): the slice strains, both
@@ -78,7 +81,7 @@ void Compute_Rebar_Force() {
 // the two force sums, in the same order for every slice; each slice is met once, as
 // this runs at every trial depth of every curvature step.
 void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth) {
-    const int n = i_Number_of_Slices;
+    const int n = working_set_values.i_Number_of_Slices;
     const auto y = Slice_Center_Y.head(n);
     const auto strain = Slice_Strain.head(n);
     const auto concrete = Slice_Stress_Concrete.head(n);
@@ -89,15 +92,16 @@ void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth) {
     const auto force_r = Slice_Force_Rebar.head(n);
 
     const double eps_b = fn_Tension_Face_Strain();
-    MC_Strain_Bottom(i_MC_Row, i_MC_Step) = eps_b;
-    bool cracked = eps_b < Eps_Crack_Concrete;
+    MC_Strain_Bottom(mc_working_values.i_MC_Row, mc_working_values.i_MC_Step) = eps_b;
+    bool cracked = eps_b < working_set_values.Eps_Crack_Concrete;
     const Unconfined_Concrete_Law law;
-    const double Es = Cur_Rebar_E, fy = Cur_Rebar_Fy, over = Rebar_06Fy;
+    const double Es = working_set_values.Cur_Rebar_E, fy = working_set_values.Cur_Rebar_Fy,
+                 over = materials_values.Rebar_06Fy;
     bool over_06 = false, yielded = false;  // judged on every slice, also those without bars
     // As in Compute_Trial_Axial_Force: with the strain falling with the depth the top
     // and deepest slices decide the marks, and below the first cracked slice in tension
     // the concrete has no stress and no tangent.
-    const bool b_Strain_Falls = curvature > 0.0 && rd_Depth > 0.0 && !y.empty();
+    const bool b_Strain_Falls = curvature > 0.0 && station_setup_values.rd_Depth > 0.0 && !y.empty();
     if (b_Strain_Falls) Judge_Marks_At_Ends(y, na_depth, curvature, over_06, yielded);
     bool judged = false;
     bool& yielded_here = b_Strain_Falls ? judged : yielded;
@@ -144,26 +148,28 @@ void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth) {
         }
     }
     for (; k < y.size(); ++k) Take(k, (na_depth - y[k]) * curvature, 0.0, 0.0);
-    b_Concrete_Cracked = cracked;
+    materials_values.b_Concrete_Cracked = cracked;
     Slice_Stress_Rebar.fill_from(n + 1, 0.0);
-    if (over_06) b_Rebar_Stress_Over_06Fy = true;
-    if (yielded && NumBars > 0) b_Steel_Yielded = true;
-    Force_Concrete = sum_c;
-    Force_Rebar = sum_r;
-    Axial_Force_Slope = stiffness * curvature;
-    Slice_Max_Concrete_Stress = max_c;
-    Slice_Max_Rebar_Stress = max_r;
-    b_Slice_Extremes_Known = n >= 1;
+    if (over_06) materials_values.b_Rebar_Stress_Over_06Fy = true;
+    if (yielded && working_set_values.NumBars > 0) materials_values.b_Steel_Yielded = true;
+    axial_force_values.Force_Concrete = sum_c;
+    axial_force_values.Force_Rebar = sum_r;
+    axial_force_values.Axial_Force_Slope = stiffness * curvature;
+    axial_force_values.Slice_Max_Concrete_Stress = max_c;
+    axial_force_values.Slice_Max_Rebar_Stress = max_r;
+    axial_force_values.b_Slice_Extremes_Known = n >= 1;
 }
 
 bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope) {
-    const bool b_Bar_Shape = i_Shape_Code == 1 || i_Shape_Code == 3 || i_Shape_Code == 10;
-    if (!b_Bar_Shape || i_Concrete_Model != i_Unconfined_Concrete_Model || i_Steel_Model != i_Bar_Steel_Model)
+    const bool b_Bar_Shape = working_set_values.i_Shape_Code == 1 || working_set_values.i_Shape_Code == 3 ||
+                             working_set_values.i_Shape_Code == 10;
+    if (!b_Bar_Shape || working_set_values.i_Concrete_Model != i_Unconfined_Concrete_Model ||
+        working_set_values.i_Steel_Model != i_Bar_Steel_Model)
         return false;
-    const double curvature = MC_Curvature(i_MC_Row, i_MC_Step);
+    const double curvature = MC_Curvature(mc_working_values.i_MC_Row, mc_working_values.i_MC_Step);
     // Far beyond any section a strain could overflow: the full pass handles what follows.
     if (!(std::fabs(na_depth) < 1e300) || !std::isfinite(curvature)) return false;
-    const int n = i_Number_of_Slices;
+    const int n = working_set_values.i_Number_of_Slices;
     const auto y = Slice_Center_Y.head(n);
     const auto area_c = std::as_const(Slice_Area_Concrete).head(n);
     const auto area_r = std::as_const(Slice_Area_Rebar).head(n);
@@ -171,15 +177,16 @@ bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope) {
     // The arithmetic of Compute_Concrete_And_Bar_Forces, slice for slice in the same
     // order, so the sums agree to the last bit: a slice without bars adds a zero bar
     // force and a zero bar stiffness there, which leave a sum as it was.
-    bool cracked = fn_Tension_Face_Strain() < Eps_Crack_Concrete;
+    bool cracked = fn_Tension_Face_Strain() < working_set_values.Eps_Crack_Concrete;
     const Unconfined_Concrete_Law law;
-    const double Es = Cur_Rebar_E, fy = Cur_Rebar_Fy, over = Rebar_06Fy;
+    const double Es = working_set_values.Cur_Rebar_E, fy = working_set_values.Cur_Rebar_Fy,
+                 over = materials_values.Rebar_06Fy;
     bool over_06 = false, yielded = false;
     // The slices lie in order of depth and the strain falls with the depth, so once a
     // slice is cracked concrete in tension so is every deeper one (no stress, no
     // tangent), and the top and deepest slices hold the strains of largest magnitude of
     // either sign, which decide the marks judged on every slice.
-    const bool b_Strain_Falls = curvature > 0.0 && rd_Depth > 0.0 && !y.empty();
+    const bool b_Strain_Falls = curvature > 0.0 && station_setup_values.rd_Depth > 0.0 && !y.empty();
     if (b_Strain_Falls) Judge_Marks_At_Ends(y, na_depth, curvature, over_06, yielded);
     bool judged = false;  // the marks the loops below would set once more
     bool& yielded_here = b_Strain_Falls ? judged : yielded;
@@ -224,52 +231,55 @@ bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope) {
     for (; k < y.size(); ++k) {
         if (area_r[k] != 0.0) Add_Bars(k, (na_depth - y[k]) * curvature, 0.0);
     }
-    if (over_06) b_Rebar_Stress_Over_06Fy = true;
-    if (yielded && NumBars > 0) b_Steel_Yielded = true;
+    if (over_06) materials_values.b_Rebar_Stress_Over_06Fy = true;
+    if (yielded && working_set_values.NumBars > 0) materials_values.b_Steel_Yielded = true;
     force = sum_c + sum_r;
     slope = stiffness * curvature;
     return true;
 }
 
 void Compute_Casing_Force() {
-    if (Cur_Casing_Wall <= 0.0) {
-        Force_Casing = 0.0;
+    if (working_set_values.Cur_Casing_Wall <= 0.0) {
+        axial_force_values.Force_Casing = 0.0;
         Slice_Force_Casing.fill(0.0);
         return;
     }
-    Force_Casing = Sum_Products(Slice_Force_Casing, Slice_Stress_Casing, Slice_Area_Casing, 1, i_Number_of_Slices);
+    axial_force_values.Force_Casing = Sum_Products(Slice_Force_Casing, Slice_Stress_Casing, Slice_Area_Casing, 1,
+                                                   working_set_values.i_Number_of_Slices);
 }
 
 void Compute_Core_Force() {
-    if (Cur_Inner_Diameter <= 0.0) {
-        Force_Core = 0.0;
+    if (working_set_values.Cur_Inner_Diameter <= 0.0) {
+        axial_force_values.Force_Core = 0.0;
         Slice_Force_Core.fill(0.0);
         return;
     }
-    Force_Core = Sum_Products(Slice_Force_Core, Slice_Stress_Core, Slice_Area_Core, i_Core_Top_Slice,
-                              i_Core_Bottom_Slice);
+    axial_force_values.Force_Core = Sum_Products(Slice_Force_Core, Slice_Stress_Core, Slice_Area_Core,
+                                                 slices_values.i_Core_Top_Slice, slices_values.i_Core_Bottom_Slice);
 }
 
 void Compute_Concrete_Force_Inside_Core() {
-    if (i_Core_Concrete_Model == 1 || !Cur_b_FillCoreWithConcrete) {
-        Force_Core_Concrete = 0.0;
+    if (working_set_values.i_Core_Concrete_Model == 1 || !working_set_values.Cur_b_FillCoreWithConcrete) {
+        axial_force_values.Force_Core_Concrete = 0.0;
         return;
     }
-    Force_Core_Concrete = Sum_Products(Slice_Force_Core_Concrete, Slice_Stress_Core_Concrete,
-                                       Slice_Area_Core_Concrete, 1, i_Number_of_Slices);
+    axial_force_values.Force_Core_Concrete = Sum_Products(Slice_Force_Core_Concrete, Slice_Stress_Core_Concrete,
+                                       Slice_Area_Core_Concrete, 1, working_set_values.i_Number_of_Slices);
 }
 
 void Compute_Axial_Thrust_Force(double& na_depth) {
-    double curvature = MC_Curvature(i_MC_Row, i_MC_Step);
-    const bool b_Bar_Shape = i_Shape_Code == 1 || i_Shape_Code == 3 || i_Shape_Code == 10;
-    if (b_Bar_Shape && i_Concrete_Model == i_Unconfined_Concrete_Model && i_Steel_Model == i_Bar_Steel_Model) {
+    double curvature = MC_Curvature(mc_working_values.i_MC_Row, mc_working_values.i_MC_Step);
+    const bool b_Bar_Shape = working_set_values.i_Shape_Code == 1 || working_set_values.i_Shape_Code == 3 ||
+                             working_set_values.i_Shape_Code == 10;
+    if (b_Bar_Shape && working_set_values.i_Concrete_Model == i_Unconfined_Concrete_Model &&
+        working_set_values.i_Steel_Model == i_Bar_Steel_Model) {
         Compute_Concrete_And_Bar_Forces(curvature, na_depth);
-        Total_Axial_Force = Force_Concrete + Force_Rebar;
+        axial_force_values.Total_Axial_Force = axial_force_values.Force_Concrete + axial_force_values.Force_Rebar;
         return;
     }
-    b_Slice_Extremes_Known = false;
+    axial_force_values.b_Slice_Extremes_Known = false;
     Compute_Slice_Strains(curvature, na_depth);
-    switch (i_Shape_Code) {
+    switch (working_set_values.i_Shape_Code) {
         case 1:
         case 3:
         case 10:
@@ -277,7 +287,7 @@ void Compute_Axial_Thrust_Force(double& na_depth) {
             Compute_Steel_Stresses();
             Compute_Concrete_Force();
             Compute_Rebar_Force();
-            Total_Axial_Force = Force_Concrete + Force_Rebar;
+            axial_force_values.Total_Axial_Force = axial_force_values.Force_Concrete + axial_force_values.Force_Rebar;
             break;
         case 2:
             Compute_Concrete_Stresses();
@@ -286,7 +296,8 @@ void Compute_Axial_Thrust_Force(double& na_depth) {
             Compute_Concrete_Force();
             Compute_Rebar_Force();
             Compute_Core_Force();
-            Total_Axial_Force = Force_Concrete + Force_Rebar + Force_Core;
+            axial_force_values.Total_Axial_Force =
+                axial_force_values.Force_Concrete + axial_force_values.Force_Rebar + axial_force_values.Force_Core;
             break;
         case 5:
             Compute_Concrete_Stresses();
@@ -297,7 +308,9 @@ void Compute_Axial_Thrust_Force(double& na_depth) {
             Compute_Core_Force();
             Compute_Concrete_Stresses_2();
             Compute_Concrete_Force_Inside_Core();
-            Total_Axial_Force = Force_Concrete + Force_Rebar + Force_Core + Force_Core_Concrete;
+            axial_force_values.Total_Axial_Force = axial_force_values.Force_Concrete + axial_force_values.Force_Rebar +
+                                                   axial_force_values.Force_Core +
+                                                   axial_force_values.Force_Core_Concrete;
             break;
         case 6:
             Compute_Concrete_Stresses();
@@ -306,7 +319,8 @@ void Compute_Axial_Thrust_Force(double& na_depth) {
             Compute_Casing_Force();
             Compute_Steel_Stresses();
             Compute_Rebar_Force();
-            Total_Axial_Force = Force_Concrete + Force_Casing + Force_Rebar;
+            axial_force_values.Total_Axial_Force =
+                axial_force_values.Force_Concrete + axial_force_values.Force_Casing + axial_force_values.Force_Rebar;
             break;
         case 7:
             Compute_Concrete_Stresses();
@@ -319,29 +333,30 @@ void Compute_Axial_Thrust_Force(double& na_depth) {
             Compute_Core_Force();
             Compute_Concrete_Stresses_2();
             Compute_Concrete_Force_Inside_Core();
-            Total_Axial_Force = Force_Rebar + Force_Core + Force_Core_Concrete + Force_Concrete + Force_Casing;
+            axial_force_values.Total_Axial_Force = axial_force_values.Force_Rebar + axial_force_values.Force_Core +
+                                                   axial_force_values.Force_Core_Concrete +
+                                                   axial_force_values.Force_Concrete + axial_force_values.Force_Casing;
             break;
         case 9:
             Compute_EP_Stresses_All();
             Compute_Casing_Force();
-            Total_Axial_Force = Force_Casing;
+            axial_force_values.Total_Axial_Force = axial_force_values.Force_Casing;
             break;
         case 11:
             Compute_Concrete_Stresses();
             Compute_Concrete_Force();
             Compute_Steel_Stresses();
             Compute_Rebar_Force();
-            Total_Axial_Force = Force_Concrete + Force_Rebar;
+            axial_force_values.Total_Axial_Force = axial_force_values.Force_Concrete + axial_force_values.Force_Rebar;
             break;
         default:
             break;  // no materials: every total keeps its value
     }
-    Axial_Force_Slope = fn_Stiffness_Sum() * curvature;
+    axial_force_values.Axial_Force_Slope = fn_Stiffness_Sum() * curvature;
 }
 
 // The starting values of section/axial_force.hpp, put back at the start of every call.
-const Run_Values axial_force_run_values{Force_Concrete, Force_Rebar, Force_Casing, Force_Core,
-    Force_Core_Concrete, Total_Axial_Force, Axial_Force_Slope, Slice_Max_Concrete_Stress,
-    Slice_Max_Rebar_Stress, b_Slice_Extremes_Known};
+Axial_Force_Values axial_force_values;
+static const Run_State_Entry axial_force_entry{[] { axial_force_values = Axial_Force_Values{}; }};
 
 }  // namespace varek

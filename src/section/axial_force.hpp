@@ -14,23 +14,26 @@ inline Table<double, i_Max_Slices> Slice_Force_Casing{Static_Storage};
 inline Table<double, i_Max_Slices> Slice_Force_Core{Static_Storage};
 inline Table<double, i_Max_Slices> Slice_Force_Core_Concrete{Static_Storage};
 
-inline double Force_Concrete = 0.0;
-inline double Force_Rebar = 0.0;
-inline double Force_Casing = 0.0;
-inline double Force_Core = 0.0;
-inline double Force_Core_Concrete = 0.0;
-inline double Total_Axial_Force = 0.0;
-// d Total_Axial_Force / d depth at the trial depth: each slice's tangent modulus times
-// its area, summed over the materials, times the curvature (the strains grow with the
-// depth at the rate of the curvature).
-inline double Axial_Force_Slope = 0.0;
+struct Axial_Force_Values {
+    double Force_Concrete = 0.0;
+    double Force_Rebar = 0.0;
+    double Force_Casing = 0.0;
+    double Force_Core = 0.0;
+    double Force_Core_Concrete = 0.0;
+    double Total_Axial_Force = 0.0;
+    // d Total_Axial_Force / d depth at the trial depth: each slice's tangent modulus times
+    // its area, summed over the materials, times the curvature (the strains grow with the
+    // depth at the rate of the curvature).
+    double Axial_Force_Slope = 0.0;
 
-// Largest concrete stress and bar stress of largest magnitude (with its sign, the first
-// slice winning a tie) of the last evaluation, when it took them in its pass over the
-// slices (b_Slice_Extremes_Known): sections of unconfined concrete with bars.
-inline double Slice_Max_Concrete_Stress = 0.0;
-inline double Slice_Max_Rebar_Stress = 0.0;
-inline bool b_Slice_Extremes_Known = false;
+    // Largest concrete stress and bar stress of largest magnitude (with its sign, the first
+    // slice winning a tie) of the last evaluation, when it took them in its pass over the
+    // slices (b_Slice_Extremes_Known): sections of unconfined concrete with bars.
+    double Slice_Max_Concrete_Stress = 0.0;
+    double Slice_Max_Rebar_Stress = 0.0;
+    bool b_Slice_Extremes_Known = false;
+};
+extern Axial_Force_Values axial_force_values;
 
 // Total_Axial_Force, Axial_Force_Slope and the slice state at the trial depth (from the
 // compression face).

@@ -15,7 +15,7 @@ namespace varek {
 
 double fn_Current_Bar_Area() {
     double As = 0.0;
-    for (int k = 1; k <= NumBars && k <= i_Max_Section_Bars; ++k) As += Cur_Bar_Area(k);
+    for (int k = 1; k <= working_set_values.NumBars && k <= i_Max_Section_Bars; ++k) As += Cur_Bar_Area(k);
     return As;
 }
 
@@ -57,18 +57,18 @@ void Set_Up_Section_Bars(bool& b_Placed) {
     Pile_Section_Type& sec = Pile_Sections(i_Current_Section);
     const int type = sec.i_Section_Type;
     const int n = sec.i_Number_of_Bars;
-    NumBars = n;
-    Cur_Single_Bar_Area = sec.Bar_Area;
-    Cur_b_Rebar_In_Circle = sec.b_Rebar_In_Circle;
-    Rebar_Total_Area = 0.0;
-    Rebar_Ring_Spacing = 0.0;
+    working_set_values.NumBars = n;
+    working_set_values.Cur_Single_Bar_Area = sec.Bar_Area;
+    working_set_values.Cur_b_Rebar_In_Circle = sec.b_Rebar_In_Circle;
+    bars_values.Rebar_Total_Area = 0.0;
+    bars_values.Rebar_Ring_Spacing = 0.0;
     if (n < 1) return;
 
     const bool b_Ring = sec.b_Rebar_In_Circle;
     for (int k = 1; k <= n; ++k) {
         Cur_Bar_Diameter(k) = b_Ring ? sec.Bar_Diameter : sec.Bar_Diameters(k);
         Cur_Bar_Area(k) = b_Ring ? sec.Bar_Area : sec.Bar_Areas(k);
-        Rebar_Total_Area += Cur_Bar_Area(k);
+        bars_values.Rebar_Total_Area += Cur_Bar_Area(k);
     }
 
     if (b_Ring && type != i_Type_Rectangular) {
@@ -80,7 +80,7 @@ void Set_Up_Section_Bars(bool& b_Placed) {
         Compute_Bar_Ring_Positions(sec.Bar_X, sec.Bar_Y, D, sec.Cover_Thickness, sec.Bar_Diameter, bundles, k,
                                    b_Placed);
         if (!b_Placed) return;
-        Rebar_Ring_Spacing = fn_Ring_Spacing(sec);
+        bars_values.Rebar_Ring_Spacing = fn_Ring_Spacing(sec);
         for (int b = 1; b <= n; ++b) {
             Cur_Bar_X(b) = sec.Bar_X(b);
             Cur_Bar_Y(b) = sec.Bar_Y(b) + sec.Cage_Offset;
@@ -96,7 +96,7 @@ void Set_Up_Section_Bars(bool& b_Placed) {
 }
 
 void Find_Min_Bar_Spacing(double& spacing, int& bar_a, int& bar_b) {
-    const int n = NumBars;
+    const int n = working_set_values.NumBars;
     if (n < 2) {
         spacing = 0.0;
         bar_a = bar_b = n;
@@ -125,9 +125,9 @@ void Find_Min_Bar_Spacing(double& spacing, int& bar_a, int& bar_b) {
 }
 
 void Write_Rebar_Table() {
-    if (NumBars < 1) return;
-    const bool b_US = i_Section_Units == i_Section_Units_US;
-    if (b_US || i_Section_Units == i_Section_Units_SI) {
+    if (working_set_values.NumBars < 1) return;
+    const bool b_US = working_set_values.i_Section_Units == i_Section_Units_US;
+    if (b_US || working_set_values.i_Section_Units == i_Section_Units_SI) {
         Rep.Line("Reinforcing Bar Dimensions and Positions Used in Computations:");
         Rep.Blank_Lines(1);
         Rep.Line("     Bar          Bar Diam.      Bar Area          X              Y     ");
@@ -135,12 +135,13 @@ void Write_Rebar_Table() {
                       : "    Number         meters         sq. m.         meters         meters  ");
         Rep.Line("  ----------     ----------     ----------     ----------     ----------");
     }
-    for (int k = 1; k <= NumBars; ++k) {
+    for (int k = 1; k <= working_set_values.NumBars; ++k) {
         Write_Int_Field(k, 7);
         Write_Spaces(8);
         Write_Real_Value(Cur_Bar_Diameter(k), 12);
         Write_Spaces(3);
-        Write_Real_Value(Cur_b_Rebar_In_Circle ? Cur_Single_Bar_Area : Cur_Bar_Area(k), 12);
+        Write_Real_Value(
+            working_set_values.Cur_b_Rebar_In_Circle ? working_set_values.Cur_Single_Bar_Area : Cur_Bar_Area(k), 12);
         Write_Spaces(3);
         Write_Coordinate(Cur_Bar_X(k));
         Write_Spaces(3);
@@ -148,10 +149,10 @@ void Write_Rebar_Table() {
         Rep.End_Line();
     }
     Rep.Blank_Lines(2);
-    Rep.Line(Cur_b_Rebar_In_Circle ? "NOTE: The positions of the above rebars were computed by Varek"
+    Rep.Line(working_set_values.Cur_b_Rebar_In_Circle ? "NOTE: The positions of the above rebars were computed by Varek"
                                    : "NOTE: The positions of the above rebars were input by the user");
     Rep.Blank_Lines(1);
-    if (NumBars < 2) return;
+    if (working_set_values.NumBars < 2) return;
 
     double c = 0.0;
     int a = 0, b = 0;
@@ -166,14 +167,16 @@ void Write_Rebar_Table() {
     Rep << "between bars " << fmt::I0(a) << " and " << fmt::I0(b) << ".";
     Rep.End_Line();
     Rep.Blank_Lines(1);
-    if (Cur_Max_Aggregate != 0.0) {
-        Rep << "Ratio of bar spacing to maximum aggregate size = " << fmt::F0(2, c / Cur_Max_Aggregate);
+    if (working_set_values.Cur_Max_Aggregate != 0.0) {
+        Rep << "Ratio of bar spacing to maximum aggregate size = "
+            << fmt::F0(2, c / working_set_values.Cur_Max_Aggregate);
         Rep.End_Line();
         Rep.Blank_Lines(1);
     }
 }
 
 // The starting values of section/bars.hpp, put back at the start of every call.
-const Run_Values bars_run_values{Rebar_Total_Area, Rebar_Ring_Spacing};
+Bars_Values bars_values;
+static const Run_State_Entry bars_entry{[] { bars_values = Bars_Values{}; }};
 
 }  // namespace varek

@@ -2,17 +2,19 @@
 // table and the smallest clear spacing between two bars.
 #pragma once
 
-
 namespace varek {
 
 // Area of the current bars 1..NumBars (at most the slots of the working set).
 double fn_Current_Bar_Area();
 
-// Results of the bar set-up for the section report: the total bar area As and,
-// for bars on a ring of types 1 to 3, the edge-to-edge spacing s of neighbouring
-// bundles (section length unit).
-inline double Rebar_Total_Area = 0.0;
-inline double Rebar_Ring_Spacing = 0.0;
+struct Bars_Values {
+    // Results of the bar set-up for the section report: the total bar area As and,
+    // for bars on a ring of types 1 to 3, the edge-to-edge spacing s of neighbouring
+    // bundles (section length unit).
+    double Rebar_Total_Area = 0.0;
+    double Rebar_Ring_Spacing = 0.0;
+};
+extern Bars_Values bars_values;
 
 // Fills the bar arrays of the working set from the section record (types 0 to 3)
 // and, for bars on a ring of types 1 to 3, has their positions computed.

@@ -30,8 +30,8 @@ constexpr int i_Type_Micropile = 14;
 // The nominal axial capacities go to the record in pile force units.
 void Store_Nominal_Axial_Capacities(Pile_Section_Type& sec) {
     const double f = IUNITS == i_Units_USCS ? 1000.0 : 1.0;  // kips to pounds
-    sec.Nominal_Axial_Compression = f * Pn_Compression;
-    sec.Nominal_Axial_Tension = f * Pn_Tension;
+    sec.Nominal_Axial_Compression = f * working_set_values.Pn_Compression;
+    sec.Nominal_Axial_Tension = f * working_set_values.Pn_Tension;
 }
 
 // Working set, report block, bars or strands and axial capacities of the
@@ -80,12 +80,12 @@ void Compute_Section_Moment_Capacity_and_EI() {
 
     Set_Working_Set_Fixed_Values();
     Set_Section_Codes(sec);
-    Cur_b_Rebar_In_Circle = static_cast<bool>(sec.b_Rebar_In_Circle);
+    working_set_values.Cur_b_Rebar_In_Circle = static_cast<bool>(sec.b_Rebar_In_Circle);
     Set_Section_Units_And_Labels();
 
     MC_Loading_Angle(1) = 0.0;
-    i_Concrete_Model = 2;
-    Cur_fc = sec.fc_Concrete;  // unconverted; types 0 to 3 and 5 to 10 convert it below
+    working_set_values.i_Concrete_Model = 2;
+    working_set_values.Cur_fc = sec.fc_Concrete;  // unconverted; types 0 to 3 and 5 to 10 convert it below
     sec.Nominal_Axial_Compression = 0.0;
     sec.Nominal_Axial_Tension = 0.0;
 
@@ -106,10 +106,11 @@ void Compute_Section_Moment_Capacity_and_EI() {
     }
     // Any other type code: thrust rows only, nothing to analyse.
 
-    i_MC_Name_Entries_Taken += i_MC_Row_Count;
+    mc_tables_values.i_MC_Name_Entries_Taken += working_set_values.i_MC_Row_Count;
 }
 
 // The starting values of section/mc_tables.hpp, put back at the start of every call.
-const Run_Values mc_tables_run_values{i_MC_Name_Entries_Taken};
+MC_Tables_Values mc_tables_values;
+static const Run_State_Entry mc_tables_entry{[] { mc_tables_values = MC_Tables_Values{}; }};
 
 }  // namespace varek

@@ -13,7 +13,7 @@ namespace varek {
 namespace {
 
 void Write_Elastic_Plot_Records(int k, int n) {
-    const bool b_US = i_Section_Units == i_Section_Units_US;
+    const bool b_US = working_set_values.i_Section_Units == i_Section_Units_US;
     if (k == 1) {
         Plt << fmt::I(5, i_Number_of_Thrusts) << fmt::T(105)
             << "Line 3e : Number of axial thrusts for elastic section";
@@ -48,7 +48,7 @@ void Set_Elastic_Section_EI(int& section) {
 
     // Every curve is the stiffness of the section top, whatever the taper.
     double EI = sec.Elastic_Modulus * sec.EP_Inertia_Top;
-    if (i_Section_Units == i_Section_Units_US) EI /= 1000.0;  // lb-in^2 to kip-in^2
+    if (working_set_values.i_Section_Units == i_Section_Units_US) EI /= 1000.0;  // lb-in^2 to kip-in^2
 
     for (int t = 1; t <= n; ++t) {
         for (int p = 1; p <= i_Max_MC_Table_Points; ++p) {

@@ -119,7 +119,8 @@ void Set_Bilinear_Curves(int k, const Pile_Section_Type& sec, int n) {
     const double EI_top = sec.Elastic_Modulus * sec.EP_Inertia_Top;
     const double Mp_top = sec.Plastic_Moment_Top;
     const double phi0 = Mp_top / EI_top / 100.0;
-    const double scale = i_Section_Units == i_Section_Units_US ? 1.0 / 1000.0 : 1.0;  // in-lb to in-kip
+    const double scale =
+        working_set_values.i_Section_Units == i_Section_Units_US ? 1.0 / 1000.0 : 1.0;  // in-lb to in-kip
 
     for (int t = 1; t <= n; ++t) {
         for (int p = 1; p <= 100; ++p) {
@@ -146,7 +147,7 @@ void Set_Bilinear_Curves(int k, const Pile_Section_Type& sec, int n) {
 }
 
 void Write_Elastic_Plastic_Plot_Records(int k, int n) {
-    const bool b_US = i_Section_Units == i_Section_Units_US;
+    const bool b_US = working_set_values.i_Section_Units == i_Section_Units_US;
     if (k == 1) {
         Plt << fmt::I(5, i_Number_of_Thrusts) << fmt::T(105)
             << "Line 3f : Number of axial thrusts for elastic-plastic section";

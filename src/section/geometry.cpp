@@ -33,8 +33,8 @@ void Remove_Vertex(Polygon_Table& work, int j, int& k) {
 
 void Transform_Section_Polygon(const Polygon_Table& source, Polygon_Table& target, int n) {
     target.fill(0.0);
-    const double T11 = Transform_Matrix[0], T21 = Transform_Matrix[1];
-    const double T12 = Transform_Matrix[2], T22 = Transform_Matrix[3];
+    const double T11 = geometry_values.Transform_Matrix[0], T21 = geometry_values.Transform_Matrix[1];
+    const double T12 = geometry_values.Transform_Matrix[2], T22 = geometry_values.Transform_Matrix[3];
     for (int i = 1; i <= n && i <= i_Max_Polygon_Vertices; ++i) {
         const double x = source(i, 1), y = source(i, 2);
         target(i, 1) = T11 * x + T12 * y;
@@ -51,7 +51,7 @@ void Polygon_Y_Range(const Polygon_Table& poly, int n, double& y_min, double& y_
 }
 
 double fn_Polygon_Area(const Polygon_Table& poly, int n) {
-    if (n < 3 || n > i_Number_of_Slices) return 0.0;
+    if (n < 3 || n > working_set_values.i_Number_of_Slices) return 0.0;
     double sum = 0.0;
     for (int s = 1; s <= n; ++s) {
         const int e = s < n ? s + 1 : 1;
@@ -106,9 +106,9 @@ double fn_Polygon_Area_Between(const Polygon_Table& poly, int n, double lower, d
 
 double fn_ArcCos(double& a) {
     if (std::fabs(a) > 1.0) a = a > 0.0 ? 1.0 : -1.0;
-    if (std::fabs(a) < 1e-12) return Pi / 2.0;
+    if (std::fabs(a) < 1e-12) return working_set_values.Pi / 2.0;
     const double t = std::atan(std::sqrt(std::fabs(1.0 - a * a)) / a);
-    return a > 0.0 ? t : t + Pi;
+    return a > 0.0 ? t : t + working_set_values.Pi;
 }
 
 double fn_Circle_Segment_Area(double D, double d) {
@@ -119,7 +119,7 @@ double fn_Circle_Segment_Area(double D, double d) {
 }
 
 int fn_FindSliceY(double y) {
-    const int N = i_Number_of_Slices;
+    const int N = working_set_values.i_Number_of_Slices;
     for (int i = 1; i <= N; ++i) {
         if (SliceY(i) < y && y <= SliceY(i - 1)) return i;
     }
@@ -127,6 +127,7 @@ int fn_FindSliceY(double y) {
 }
 
 // The starting values of section/geometry.hpp, put back at the start of every call.
-const Run_Values geometry_run_values{Transform_Matrix};
+Geometry_Values geometry_values;
+static const Run_State_Entry geometry_entry{[] { geometry_values = Geometry_Values{}; }};
 
 }  // namespace varek

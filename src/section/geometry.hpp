@@ -17,9 +17,12 @@ namespace varek {
 
 using Polygon_Table = Table2<double, i_Max_Polygon_Vertices, 2>;
 
-// The transform of the current section, T11, T21, T12, T22: the rotation by the
-// loading angle, set by the station set-up.
-inline std::array<double, 4> Transform_Matrix{1.0, 0.0, 0.0, 1.0};
+struct Geometry_Values {
+    // The transform of the current section, T11, T21, T12, T22: the rotation by the
+    // loading angle, set by the station set-up.
+    std::array<double, 4> Transform_Matrix{1.0, 0.0, 0.0, 1.0};
+};
+extern Geometry_Values geometry_values;
 
 // target := T source for vertices 1..n; the target is cleared over all rows first.
 void Transform_Section_Polygon(const Polygon_Table& source, Polygon_Table& target, int n);

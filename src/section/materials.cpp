@@ -24,8 +24,8 @@ constexpr int i_Rebar_Steel = 2;
 
 // The parabola f'c (2x - x^2), x = eps / eps0, with the sign of the strain.
 double fn_Parabola(double eps) {
-    const double x = std::fabs(eps / Eps_Peak_Concrete);
-    return Cur_fc * (2.0 * x - x * x);
+    const double x = std::fabs(eps / working_set_values.Eps_Peak_Concrete);
+    return working_set_values.Cur_fc * (2.0 * x - x * x);
 }
 
 // Strand and high-strength bar laws in ksi, symmetric in tension and compression.
@@ -95,10 +95,10 @@ void EP_Stress(Table<double, i_Max_Slices>& stress, int k, double E, double Fy) 
     double s = E * Slice_Strain(k);
     if (s > Fy) {
         s = Fy;
-        b_Steel_Yielded = true;
+        materials_values.b_Steel_Yielded = true;
     } else if (s < -Fy) {
         s = -Fy;
-        b_Steel_Yielded = true;
+        materials_values.b_Steel_Yielded = true;
     }
     stress(k) = s;
 }
@@ -106,74 +106,78 @@ void EP_Stress(Table<double, i_Max_Slices>& stress, int k, double E, double Fy) 
 }  // namespace
 
 double fn_Tension_Face_Strain() {
-    return (NA_Depth - rd_Depth) * MC_Curvature(i_MC_Row, i_MC_Step) + Eps_Prestress;
+    return (neutral_axis_values.NA_Depth - station_setup_values.rd_Depth) *
+               MC_Curvature(mc_working_values.i_MC_Row, mc_working_values.i_MC_Step) +
+           materials_values.Eps_Prestress;
 }
 
 void Compute_Concrete_Parameters(int& model_code) {
-    const bool b_SI = i_Section_Units == i_Section_Units_SI;
+    const bool b_SI = working_set_values.i_Section_Units == i_Section_Units_SI;
     if (b_SI) {  // the formulas work in ksi
-        Cur_fc /= Kpa_Per_Ksi;
-        Cur_Rebar_Fy /= Kpa_Per_Ksi;
-        Cur_Rebar_E /= Kpa_Per_Ksi;
+        working_set_values.Cur_fc /= Kpa_Per_Ksi;
+        working_set_values.Cur_Rebar_Fy /= Kpa_Per_Ksi;
+        working_set_values.Cur_Rebar_E /= Kpa_Per_Ksi;
     }
     if (model_code == i_No_Concrete) {
-        Ec_Concrete = 0.0;
+        working_set_values.Ec_Concrete = 0.0;
     } else if (model_code == i_Unconfined_Concrete) {
-        const double fc = Cur_fc;
-        Ec_Concrete = 57.0 * std::sqrt(1000.0 * fc);  // 57000 sqrt(f'c) in psi
+        const double fc = working_set_values.Cur_fc;
+        working_set_values.Ec_Concrete = 57.0 * std::sqrt(1000.0 * fc);  // 57000 sqrt(f'c) in psi
         // Modulus of rupture 7.5 sqrt(f'c) with bars, 4 sqrt(f'c) with strands (psi).
-        fr_Concrete = (i_Steel_Model == i_Rebar_Steel ? -0.0075 : -0.004) * std::sqrt(1000.0 * fc);
-        Eps_Peak_Concrete = 1.7 * fc / Ec_Concrete;
-        Rebar_06Fy = 0.6 * Cur_Rebar_Fy;
+        working_set_values.fr_Concrete =
+            (working_set_values.i_Steel_Model == i_Rebar_Steel ? -0.0075 : -0.004) * std::sqrt(1000.0 * fc);
+        working_set_values.Eps_Peak_Concrete = 1.7 * fc / working_set_values.Ec_Concrete;
+        materials_values.Rebar_06Fy = 0.6 * working_set_values.Cur_Rebar_Fy;
         // Tensile strain at which the parabola of the concrete law reaches fr.
-        Eps_Crack_Concrete = -(1.0 - std::sqrt(1.0 + fr_Concrete / fc)) * Eps_Peak_Concrete;
+        working_set_values.Eps_Crack_Concrete =
+            -(1.0 - std::sqrt(1.0 + working_set_values.fr_Concrete / fc)) * working_set_values.Eps_Peak_Concrete;
     }
     if (b_SI) {
-        Ec_Concrete *= Kpa_Per_Ksi;
-        Cur_fc *= Kpa_Per_Ksi;
-        fr_Concrete *= Kpa_Per_Ksi;
-        Rebar_06Fy *= Kpa_Per_Ksi;
-        Cur_Rebar_Fy *= Kpa_Per_Ksi;
-        Cur_Rebar_E *= Kpa_Per_Ksi;
+        working_set_values.Ec_Concrete *= Kpa_Per_Ksi;
+        working_set_values.Cur_fc *= Kpa_Per_Ksi;
+        working_set_values.fr_Concrete *= Kpa_Per_Ksi;
+        materials_values.Rebar_06Fy *= Kpa_Per_Ksi;
+        working_set_values.Cur_Rebar_Fy *= Kpa_Per_Ksi;
+        working_set_values.Cur_Rebar_E *= Kpa_Per_Ksi;
     }
 }
 
 void Compute_Slice_Strains(double& curvature, double& na_depth) {
-    const auto strain = Slice_Strain.head(i_Number_of_Slices);
-    const auto y = Slice_Center_Y.head(i_Number_of_Slices);
+    const auto strain = Slice_Strain.head(working_set_values.i_Number_of_Slices);
+    const auto y = Slice_Center_Y.head(working_set_values.i_Number_of_Slices);
     for (std::size_t k = 0; k < strain.size(); ++k) strain[k] = (na_depth - y[k]) * curvature;
 }
 
 void Compute_Concrete_Stresses() {
-    if (i_Concrete_Model == i_No_Concrete) {
+    if (working_set_values.i_Concrete_Model == i_No_Concrete) {
         Slice_Stress_Concrete.fill(0.0);
         return;
     }
-    if (i_Concrete_Model != i_Unconfined_Concrete) return;
+    if (working_set_values.i_Concrete_Model != i_Unconfined_Concrete) return;
     const double eps_b = fn_Tension_Face_Strain();
-    MC_Strain_Bottom(i_MC_Row, i_MC_Step) = eps_b;
-    bool cracked = eps_b < Eps_Crack_Concrete;
-    const auto strain = Slice_Strain.head(i_Number_of_Slices);
-    const auto concrete = Slice_Stress_Concrete.head(i_Number_of_Slices);
+    MC_Strain_Bottom(mc_working_values.i_MC_Row, mc_working_values.i_MC_Step) = eps_b;
+    bool cracked = eps_b < working_set_values.Eps_Crack_Concrete;
+    const auto strain = Slice_Strain.head(working_set_values.i_Number_of_Slices);
+    const auto concrete = Slice_Stress_Concrete.head(working_set_values.i_Number_of_Slices);
     const Unconfined_Concrete_Law law;
     double tangent = 0.0;
     for (std::size_t k = 0; k < strain.size(); ++k) concrete[k] = law.Stress(strain[k], cracked, tangent);
-    b_Concrete_Cracked = cracked;
+    materials_values.b_Concrete_Cracked = cracked;
 }
 
 void Compute_Concrete_Stresses_2() {
-    if (i_Core_Concrete_Model != i_Unconfined_Concrete) return;
-    if (fn_Tension_Face_Strain() < Eps_Crack_Concrete) b_Concrete_Cracked = true;
-    bool cracked = b_Concrete_Cracked;
-    for (int k = 1; k <= i_Number_of_Slices; ++k) {
+    if (working_set_values.i_Core_Concrete_Model != i_Unconfined_Concrete) return;
+    if (fn_Tension_Face_Strain() < working_set_values.Eps_Crack_Concrete) materials_values.b_Concrete_Cracked = true;
+    bool cracked = materials_values.b_Concrete_Cracked;
+    for (int k = 1; k <= working_set_values.i_Number_of_Slices; ++k) {
         const double eps = Slice_Strain(k);
         double stress = 0.0;
         if (eps <= 0.0) {
             if (!cracked) {
                 const double t = -fn_Parabola(eps);
-                if (t < fr_Concrete) {
+                if (t < working_set_values.fr_Concrete) {
                     cracked = true;
-                    b_Concrete_Cracked = true;
+                    materials_values.b_Concrete_Cracked = true;
                 } else {
                     stress = t;
                 }
@@ -190,83 +194,92 @@ void Compute_Concrete_Stresses_2() {
 }
 
 void Compute_Steel_Stresses() {
-    const int n = i_Number_of_Slices;
-    if (i_Steel_Model == i_Rebar_Steel) {
-        const double Es = Cur_Rebar_E, fy = Cur_Rebar_Fy;
+    const int n = working_set_values.i_Number_of_Slices;
+    if (working_set_values.i_Steel_Model == i_Rebar_Steel) {
+        const double Es = working_set_values.Cur_Rebar_E, fy = working_set_values.Cur_Rebar_Fy;
         const auto strain = Slice_Strain.head(n);
         const auto stress = Slice_Stress_Rebar.head(n);
         // Yielding is judged on every slice, also those without bar area.
         bool over_06 = false, yielded = false;
         for (std::size_t k = 0; k < stress.size(); ++k) {
             const double elastic = Es * strain[k];
-            over_06 = over_06 || std::fabs(elastic) > Rebar_06Fy;
+            over_06 = over_06 || std::fabs(elastic) > materials_values.Rebar_06Fy;
             stress[k] = fn_Bar_Stress(elastic, fy, yielded);
         }
-        if (over_06) b_Rebar_Stress_Over_06Fy = true;
-        if (yielded && NumBars > 0) b_Steel_Yielded = true;
+        if (over_06) materials_values.b_Rebar_Stress_Over_06Fy = true;
+        if (yielded && working_set_values.NumBars > 0) materials_values.b_Steel_Yielded = true;
         Slice_Stress_Rebar.fill_from(n + 1, 0.0);
         return;
     }
     Slice_Stress_Rebar.fill(0.0);
-    if (i_Steel_Model < 4 || i_Steel_Model > 9) return;  // a pipe has no bar law
-    const double to_unit = i_Section_Units == i_Section_Units_SI ? Kpa_Per_Ksi : 1.0;
+    if (working_set_values.i_Steel_Model < 4 || working_set_values.i_Steel_Model > 9) return;  // a pipe has no bar law
+    const double to_unit = working_set_values.i_Section_Units == i_Section_Units_SI ? Kpa_Per_Ksi : 1.0;
     for (int k = 1; k <= n; ++k)
-        Slice_Stress_Rebar(k) = fn_Strand_Stress_Ksi(i_Steel_Model, Slice_Strain(k) + Eps_Steel_Initial) * to_unit;
+        Slice_Stress_Rebar(k) = fn_Strand_Stress_Ksi(working_set_values.i_Steel_Model,
+                                                     Slice_Strain(k) + materials_values.Eps_Steel_Initial) *
+                                to_unit;
 }
 
 void Compute_EP_Stresses_Range1() {
-    if (Cur_Core_Wall <= 0.0) {  // a void, or a core without a pipe wall
+    if (working_set_values.Cur_Core_Wall <= 0.0) {  // a void, or a core without a pipe wall
         Slice_Stress_Core.fill(0.0);
         return;
     }
-    for (int k = i_Core_Top_Slice; k <= i_Core_Bottom_Slice; ++k) {
+    for (int k = slices_values.i_Core_Top_Slice; k <= slices_values.i_Core_Bottom_Slice; ++k) {
         if (k < 1 || k > i_Max_Slices) continue;
-        EP_Stress(Slice_Stress_Core, k, Cur_Core_E, Cur_Core_Fy);
+        EP_Stress(Slice_Stress_Core, k, working_set_values.Cur_Core_E, working_set_values.Cur_Core_Fy);
     }
 }
 
 void Compute_EP_Stresses_All() {
-    for (int k = 1; k <= i_Number_of_Slices; ++k) EP_Stress(Slice_Stress_Casing, k, Cur_Casing_E, Cur_Casing_Fy);
+    for (int k = 1; k <= working_set_values.i_Number_of_Slices; ++k)
+        EP_Stress(Slice_Stress_Casing, k, working_set_values.Cur_Casing_E, working_set_values.Cur_Casing_Fy);
 }
 
 double fn_Concrete_Stiffness_Sum(const Table<double, i_Max_Slices>& area) {
-    if (i_Concrete_Model != i_Unconfined_Concrete) return 0.0;
+    if (working_set_values.i_Concrete_Model != i_Unconfined_Concrete) return 0.0;
     const Unconfined_Concrete_Law law;
     double sum = 0.0;
-    for (int k = 1; k <= i_Number_of_Slices; ++k) sum += law.Tangent(Slice_Strain(k), Slice_Stress_Concrete(k)) * area(k);
+    for (int k = 1; k <= working_set_values.i_Number_of_Slices; ++k)
+        sum += law.Tangent(Slice_Strain(k), Slice_Stress_Concrete(k)) * area(k);
     return sum;
 }
 
 double fn_Steel_Stiffness_Sum(const Table<double, i_Max_Slices>& area) {
     double sum = 0.0;
-    if (i_Steel_Model == i_Rebar_Steel) {
-        const double Es = Cur_Rebar_E, fy = Cur_Rebar_Fy;
-        for (int k = 1; k <= i_Number_of_Slices; ++k) sum += fn_Bar_Tangent(Es * Slice_Strain(k), fy, Es) * area(k);
+    if (working_set_values.i_Steel_Model == i_Rebar_Steel) {
+        const double Es = working_set_values.Cur_Rebar_E, fy = working_set_values.Cur_Rebar_Fy;
+        for (int k = 1; k <= working_set_values.i_Number_of_Slices; ++k)
+            sum += fn_Bar_Tangent(Es * Slice_Strain(k), fy, Es) * area(k);
         return sum;
     }
-    if (i_Steel_Model < 4 || i_Steel_Model > 9) return 0.0;
-    const double to_unit = i_Section_Units == i_Section_Units_SI ? Kpa_Per_Ksi : 1.0;
-    for (int k = 1; k <= i_Number_of_Slices; ++k)
-        sum += fn_Strand_Tangent_Ksi(i_Steel_Model, Slice_Strain(k) + Eps_Steel_Initial) * to_unit * area(k);
+    if (working_set_values.i_Steel_Model < 4 || working_set_values.i_Steel_Model > 9) return 0.0;
+    const double to_unit = working_set_values.i_Section_Units == i_Section_Units_SI ? Kpa_Per_Ksi : 1.0;
+    for (int k = 1; k <= working_set_values.i_Number_of_Slices; ++k)
+        sum += fn_Strand_Tangent_Ksi(working_set_values.i_Steel_Model,
+                                     Slice_Strain(k) + materials_values.Eps_Steel_Initial) *
+               to_unit * area(k);
     return sum;
 }
 
 double fn_Core_Stiffness_Sum(const Table<double, i_Max_Slices>& area) {
-    if (Cur_Core_Wall <= 0.0) return 0.0;
-    return fn_EP_Stiffness_Sum(area, i_Core_Top_Slice, i_Core_Bottom_Slice, Cur_Core_E, Cur_Core_Fy);
+    if (working_set_values.Cur_Core_Wall <= 0.0) return 0.0;
+    return fn_EP_Stiffness_Sum(area, slices_values.i_Core_Top_Slice, slices_values.i_Core_Bottom_Slice,
+                               working_set_values.Cur_Core_E, working_set_values.Cur_Core_Fy);
 }
 
 double fn_Casing_Stiffness_Sum(const Table<double, i_Max_Slices>& area) {
-    return fn_EP_Stiffness_Sum(area, 1, i_Number_of_Slices, Cur_Casing_E, Cur_Casing_Fy);
+    return fn_EP_Stiffness_Sum(area, 1, working_set_values.i_Number_of_Slices, working_set_values.Cur_Casing_E,
+                               working_set_values.Cur_Casing_Fy);
 }
 
 // The core law: the parabola in tension until cracked, over the whole range in compression
 // (falling beyond 2 eps0), nothing once crushed.
 double fn_Core_Concrete_Stiffness_Sum(const Table<double, i_Max_Slices>& area) {
-    if (i_Core_Concrete_Model != i_Unconfined_Concrete) return 0.0;
-    const double fc = Cur_fc, eps0 = Eps_Peak_Concrete;
+    if (working_set_values.i_Core_Concrete_Model != i_Unconfined_Concrete) return 0.0;
+    const double fc = working_set_values.Cur_fc, eps0 = working_set_values.Eps_Peak_Concrete;
     double sum = 0.0;
-    for (int k = 1; k <= i_Number_of_Slices; ++k) {
+    for (int k = 1; k <= working_set_values.i_Number_of_Slices; ++k) {
         const double eps = Slice_Strain(k);
         double E = 0.0;
         if (eps <= 0.0)
@@ -279,7 +292,7 @@ double fn_Core_Concrete_Stiffness_Sum(const Table<double, i_Max_Slices>& area) {
 }
 
 // The starting values of section/materials.hpp, put back at the start of every call.
-const Run_Values materials_run_values{Rebar_06Fy, Eps_Prestress, Eps_Steel_Initial, b_Concrete_Cracked,
-    b_Axial_Tension_Cracked, b_Rebar_Stress_Over_06Fy, b_Steel_Yielded};
+Materials_Values materials_values;
+static const Run_State_Entry materials_entry{[] { materials_values = Materials_Values{}; }};
 
 }  // namespace varek

@@ -14,13 +14,21 @@
 
 namespace varek {
 
-// Concrete parameters of the current section (section stress units).
-inline double Rebar_06Fy = 0.0;  // 0.6 times the bar or strand yield stress
+struct Materials_Values {
+    // Concrete parameters of the current section (section stress units).
+    double Rebar_06Fy = 0.0;  // 0.6 times the bar or strand yield stress
 
-// Prestrain of the concrete and initial strain of strand steel; 0 until the
-// prestressing step sets them (and for axial tension beyond cracking, the analysis).
-inline double Eps_Prestress = 0.0;
-inline double Eps_Steel_Initial = 0.0;
+    // Prestrain of the concrete and initial strain of strand steel; 0 until the
+    // prestressing step sets them (and for axial tension beyond cracking, the analysis).
+    double Eps_Prestress = 0.0;
+    double Eps_Steel_Initial = 0.0;
+
+    bool b_Concrete_Cracked = false;        // "C": the concrete cracked in tension
+    bool b_Axial_Tension_Cracked = false;   // the thrust is beyond the cracking load
+    bool b_Rebar_Stress_Over_06Fy = false;  // some bar stress above 0.6 fy
+    bool b_Steel_Yielded = false;           // "Y": some steel held at its yield stress
+};
+extern Materials_Values materials_values;
 
 inline Table<double, i_Max_Slices> Slice_Strain{Static_Storage};
 inline Table<double, i_Max_Slices> Slice_Stress_Concrete{Static_Storage};
@@ -28,11 +36,6 @@ inline Table<double, i_Max_Slices> Slice_Stress_Core_Concrete{Static_Storage};
 inline Table<double, i_Max_Slices> Slice_Stress_Rebar{Static_Storage};
 inline Table<double, i_Max_Slices> Slice_Stress_Casing{Static_Storage};
 inline Table<double, i_Max_Slices> Slice_Stress_Core{Static_Storage};
-
-inline bool b_Concrete_Cracked = false;        // "C": the concrete cracked in tension
-inline bool b_Axial_Tension_Cracked = false;   // the thrust is beyond the cracking load
-inline bool b_Rebar_Stress_Over_06Fy = false;  // some bar stress above 0.6 fy
-inline bool b_Steel_Yielded = false;           // "Y": some steel held at its yield stress
 
 // Beyond this strain the concrete keeps a token stress.
 inline constexpr double Eps_Crushing = 0.0038;
@@ -44,10 +47,13 @@ inline constexpr double Crushed_Stress = 0.001;
 // deeper one carries tension); `tangent` receives d stress / d strain, which steers the
 // neutral-axis search.
 struct Unconfined_Concrete_Law {
-    double fc = Cur_fc, eps0 = Eps_Peak_Concrete, fr = fr_Concrete;
-    bool axial_cracked = b_Axial_Tension_Cracked;
-    double E0 = 2.0 * Cur_fc / Eps_Peak_Concrete;                       // tangent of the parabola at no strain
-    double E_fall = -0.15 * Cur_fc / (Eps_Crushing - Eps_Peak_Concrete);  // of the falling line
+    double fc = working_set_values.Cur_fc, eps0 = working_set_values.Eps_Peak_Concrete,
+           fr = working_set_values.fr_Concrete;
+    bool axial_cracked = materials_values.b_Axial_Tension_Cracked;
+    double E0 =
+        2.0 * working_set_values.Cur_fc / working_set_values.Eps_Peak_Concrete;  // tangent of the parabola at no strain
+    double E_fall = -0.15 * working_set_values.Cur_fc /
+                    (Eps_Crushing - working_set_values.Eps_Peak_Concrete);  // of the falling line
 
     double Stress(double eps, bool& cracked, double& tangent) const {
         tangent = 0.0;

@@ -25,15 +25,14 @@ constexpr int i_Shape_Hollow_Octagon = 11;
 constexpr int i_Rebar_Steel = 2;
 constexpr int i_Marks_Code = 9;
 
-
 void Write_Stress(const char* label, double value) {
     Write_Label(label);
-    if (i_Section_Units == i_Section_Units_US) {
+    if (working_set_values.i_Section_Units == i_Section_Units_US) {
         Write_Real_Value(1000.0 * value, 12);
         Write_Trimmed_Line(Unit_Stress);
     } else {
         Write_Real_Value(value, 12);
-        Write_Trimmed_Line(Sect_Unit_Stress);
+        Write_Trimmed_Line(working_set_values.Sect_Unit_Stress);
     }
 }
 
@@ -59,11 +58,11 @@ void Set_Columns(std::initializer_list<int> codes) {
     int j = 0;
     if (b_PrintNarrowReport) {
         for (int n : {1, 2, 3, 4, i_Marks_Code}) i_MC_Column(++j) = n;
-        i_MC_Column_Width = 16;
-        i_MC_Column_Gap = 3;
+        mc_report_values.i_MC_Column_Width = 16;
+        mc_report_values.i_MC_Column_Gap = 3;
     } else {
         for (int n : codes) i_MC_Column(++j) = n;
-        i_MC_Column_Width = 13;
+        mc_report_values.i_MC_Column_Width = 13;
     }
     Write_MC_Column_Headings();
 }
@@ -73,31 +72,31 @@ bool fn_Is_Numeric_Column(int n) { return (n >= 1 && n <= 8) || (n >= 10 && n <=
 }  // namespace
 
 void Write_Concrete_Properties() {
-    if (i_Shape_Code == i_Shape_Pipe) return;
+    if (working_set_values.i_Shape_Code == i_Shape_Pipe) return;
     Rep.Line();
     Rep.Line("Concrete Properties:");
     Rep.Line("--------------------");
     Rep.Line();
-    if (i_Concrete_Model != 2) return;
-    Write_Stress("Compressive Strength of Concrete", Cur_fc);
-    Write_Stress("Modulus of Elasticity of Concrete", Ec_Concrete);
-    Write_Stress(i_Steel_Model == i_Rebar_Steel ? "Modulus of Rupture of Concrete"
+    if (working_set_values.i_Concrete_Model != 2) return;
+    Write_Stress("Compressive Strength of Concrete", working_set_values.Cur_fc);
+    Write_Stress("Modulus of Elasticity of Concrete", working_set_values.Ec_Concrete);
+    Write_Stress(working_set_values.i_Steel_Model == i_Rebar_Steel ? "Modulus of Rupture of Concrete"
                                                 : "Modulus of Rupture of Prestressed Concrete",
-                 fr_Concrete);
+                 working_set_values.fr_Concrete);
     Write_Label("Compression Strain at Peak Stress");
-    Write_Real_Value(Eps_Peak_Concrete, 12);
+    Write_Real_Value(working_set_values.Eps_Peak_Concrete, 12);
     Write_Blank_Line();
     Write_Label("Tensile Strain at Fracture of Concrete");
-    Write_Real_Value(Eps_Crack_Concrete, 12);
+    Write_Real_Value(working_set_values.Eps_Crack_Concrete, 12);
     Write_Blank_Line();
     Write_Label("Maximum Coarse Aggregate Size");
-    Write_Real_Value(Cur_Max_Aggregate, 12);
-    Write_Trimmed_Line(Sect_Unit_Length);
+    Write_Real_Value(working_set_values.Cur_Max_Aggregate, 12);
+    Write_Trimmed_Line(working_set_values.Sect_Unit_Length);
 }
 
 void Write_Run_Message_Definitions(int& mode) {
     if (mode != 1 || b_PrintSummaryOnly) return;
-    if (i_Shape_Code == i_Shape_Pipe) {
+    if (working_set_values.i_Shape_Code == i_Shape_Pipe) {
         Rep.Line();
         Rep.Line("Definition of Run Messages:");
         Rep.Line();
@@ -127,15 +126,16 @@ void Set_MC_Table_Columns(int& mode) {
     if (b_PrintSummaryOnly) return;
     if (mode == 0 || mode == 1) {
         Rep.Blank_Lines(2);
-        Rep << "Axial Thrust Force = " << fmt::F(10, 3, MC_Row_Thrust(i_MC_Row)) << " " << Sect_Unit_Force;
+        Rep << "Axial Thrust Force = " << fmt::F(10, 3, MC_Row_Thrust(mc_working_values.i_MC_Row)) << " "
+            << working_set_values.Sect_Unit_Force;
         Rep.End_Line();
         Rep.Line();
     }
     Set_Heading_Texts();
-    i_MC_Column_Gap = 1;
-    const bool b_Bars = i_Steel_Model == i_Rebar_Steel;
-    const bool b_Strands = i_Steel_Model >= 3;
-    const int s = i_Shape_Code;
+    mc_report_values.i_MC_Column_Gap = 1;
+    const bool b_Bars = working_set_values.i_Steel_Model == i_Rebar_Steel;
+    const bool b_Strands = working_set_values.i_Steel_Model >= 3;
+    const int s = working_set_values.i_Shape_Code;
     if (s == i_Shape_Rectangle && b_Bars) {
         Set_Columns({1, 2, 3, 4, 5, 6, 7, 8, 9});
     } else if (s == i_Shape_Circle && b_Bars) {
@@ -164,22 +164,23 @@ void Write_MC_Column_Headings() {
             }
             if (!fn_Is_Numeric_Column(n)) continue;
             if (line == 1) {
-                Write_Centered_Cell(MC_Heading_1(n), i_MC_Column_Width);
+                Write_Centered_Cell(MC_Heading_1(n), mc_report_values.i_MC_Column_Width);
             } else if (line == 2) {
-                Write_Centered_Cell(MC_Heading_2(n), i_MC_Column_Width);
+                Write_Centered_Cell(MC_Heading_2(n), mc_report_values.i_MC_Column_Width);
             } else if (line == 3) {
-                if (b_US) Write_Centered_Cell(MC_Units_US(n), i_MC_Column_Width);
-                else if (b_SI) Write_Centered_Cell(MC_Units_SI(n), i_MC_Column_Width);
+                if (b_US) Write_Centered_Cell(MC_Units_US(n), mc_report_values.i_MC_Column_Width);
+                else if (b_SI) Write_Centered_Cell(MC_Units_SI(n), mc_report_values.i_MC_Column_Width);
             } else {
-                Rep << std::string(static_cast<std::size_t>(i_MC_Column_Width), '-');
+                Rep << std::string(static_cast<std::size_t>(mc_report_values.i_MC_Column_Width), '-');
             }
-            if (line != 3 || b_US || b_SI) Write_Spaces(i_MC_Column_Gap);
+            if (line != 3 || b_US || b_SI) Write_Spaces(mc_report_values.i_MC_Column_Gap);
         }
         Write_Blank_Line();
     }
 }
 
 // The starting values of section/mc_report.hpp, put back at the start of every call.
-const Run_Values mc_report_run_values{i_MC_Column_Width, i_MC_Column_Gap};
+MC_Report_Values mc_report_values;
+static const Run_State_Entry mc_report_entry{[] { mc_report_values = MC_Report_Values{}; }};
 
 }  // namespace varek

@@ -9,8 +9,12 @@
 namespace varek {
 
 inline Table<int, 12> i_MC_Column{Static_Storage};  // column code at each position, 0 for none
-inline int i_MC_Column_Width = 13;
-inline int i_MC_Column_Gap = 1;
+
+struct MC_Report_Values {
+    int i_MC_Column_Width = 13;
+    int i_MC_Column_Gap = 1;
+};
+extern MC_Report_Values mc_report_values;
 inline Table<std::string, 12> MC_Heading_1{Static_Storage};
 inline Table<std::string, 12> MC_Heading_2{Static_Storage};
 inline Table<std::string, 12> MC_Units_US{Static_Storage};

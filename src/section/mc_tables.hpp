@@ -20,11 +20,14 @@ inline Table2<int, i_Max_MC_Sections, i_Max_MC_Thrusts> i_MC_Table_Points{Static
 // Pile units: lb-in in US customary runs (section moment times 1000), kN-m in SI runs.
 inline Table2<double, i_Max_MC_Sections, i_Max_MC_Thrusts> Nominal_Moment_Capacity{Static_Storage};
 
-// Entries of the moment-curvature file names taken by the earlier sections of this run,
-// one per thrust row of each (also for a section whose curves are not computed): curve t
-// of the current section takes entry i_MC_Name_Entries_Taken + t. Sections may keep
-// different numbers of thrusts (bending properties only), so the entry cannot follow
-// from the section number. The section loops set it to 0 before the first section.
-inline int i_MC_Name_Entries_Taken = 0;
+struct MC_Tables_Values {
+    // Entries of the moment-curvature file names taken by the earlier sections of this run,
+    // one per thrust row of each (also for a section whose curves are not computed): curve t
+    // of the current section takes entry i_MC_Name_Entries_Taken + t. Sections may keep
+    // different numbers of thrusts (bending properties only), so the entry cannot follow
+    // from the section number. The section loops set it to 0 before the first section.
+    int i_MC_Name_Entries_Taken = 0;
+};
+extern MC_Tables_Values mc_tables_values;
 
 }  // namespace varek

@@ -32,8 +32,11 @@ inline Table<int, i_Max_MC_Rows> i_MC_Row_Points{Static_Storage};     // steps c
 inline Table<double, i_Max_MC_Rows> MC_Row_Mn{Static_Storage};        // nominal moment capacity, section units
 inline Table<double, i_Max_MC_Rows> MC_Row_Mn_Strain{Static_Storage};  // compression-face strain at which it was taken
 
-inline int i_MC_Row = 0;   // current thrust row
-inline int i_MC_Step = 0;  // current curvature step
-inline bool b_MC_Stop = false;  // the current curve ends after this step
+struct MC_Working_Values {
+    int i_MC_Row = 0;   // current thrust row
+    int i_MC_Step = 0;  // current curvature step
+    bool b_MC_Stop = false;  // the current curve ends after this step
+};
+extern MC_Working_Values mc_working_values;
 
 }  // namespace varek

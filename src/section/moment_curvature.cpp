@@ -42,9 +42,9 @@ constexpr double Eps_Nominal = 0.003;     // compression-face strain of the nomi
 constexpr double Eps_Curve_End = 0.0038;  // a concrete curve ends here
 constexpr double Eps_Tension_Controlled = -0.005;
 
-bool fn_Is_Pipe() { return i_Shape_Code == i_Shape_Pipe; }
-bool fn_Is_Prestressed() { return i_Steel_Model > i_Rebar_Steel; }
-bool fn_US() { return i_Section_Units == i_Section_Units_US; }
+bool fn_Is_Pipe() { return working_set_values.i_Shape_Code == i_Shape_Pipe; }
+bool fn_Is_Prestressed() { return working_set_values.i_Steel_Model > i_Rebar_Steel; }
+bool fn_US() { return working_set_values.i_Section_Units == i_Section_Units_US; }
 
 // Pipe material and section constants (section units).
 struct Pipe_Constants {
@@ -54,14 +54,14 @@ struct Pipe_Constants {
 
 Pipe_Constants fn_Pipe_Constants() {
     Pipe_Constants p;
-    p.E = Cur_Pipe_E;
-    p.Fy = Cur_Pipe_Fy;
+    p.E = working_set_values.Cur_Pipe_E;
+    p.Fy = working_set_values.Cur_Pipe_Fy;
     if (IUNITS == i_Units_USCS) {
         p.E /= 1000.0;
         p.Fy /= 1000.0;
     }
-    p.A = Cur_Pipe_Area;
-    p.R = Cur_Pipe_Radius;
+    p.A = working_set_values.Cur_Pipe_Area;
+    p.R = working_set_values.Cur_Pipe_Radius;
     return p;
 }
 
@@ -81,9 +81,9 @@ void Write_Thrust_Error(const char* code, int number, const char* heading, const
     Rep.Line();
     Rep << problem_1 << fmt::I0(row) << problem_2;
     Rep.End_Line();
-    Rep << thrust_text << fmt::F(15, 3, thrust) << " " << Sect_Unit_Force;
+    Rep << thrust_text << fmt::F(15, 3, thrust) << " " << working_set_values.Sect_Unit_Force;
     Rep.End_Line();
-    Rep << capacity_text << fmt::F(15, 3, capacity) << " " << Sect_Unit_Force;
+    Rep << capacity_text << fmt::F(15, 3, capacity) << " " << working_set_values.Sect_Unit_Force;
     Rep.End_Line();
     Rep.Line();
     Rep.Line("Solution: Change the properties of the section to increase the axial structural capacity.");
@@ -93,40 +93,42 @@ void Write_Thrust_Error(const char* code, int number, const char* heading, const
 
 // A thrust beyond the axial capacities ends a pile run; false then.
 bool Check_Row_Thrusts() {
-    for (int r = 1; r <= i_MC_Row_Count; ++r) {
+    for (int r = 1; r <= working_set_values.i_MC_Row_Count; ++r) {
         const double P = MC_Row_Thrust(r);
         if (b_UseLRFD) {
-            if (Pn_Compression < P) {
-                Write_Thrust_Error("RUN00026", 226, "**** Runtime Error No. 26 ****",
-                                   "Problem:  The axial thrust loading for LRFD load case no. ",
-                                   " exceeds the nominal axial compression capacity.", r,
-                                   "          Factored axial thrust loading      = ", P,
-                                   "          Nominal axial compression capacity = ", Pn_Compression);
+            if (working_set_values.Pn_Compression < P) {
+                Write_Thrust_Error(
+                    "RUN00026", 226, "**** Runtime Error No. 26 ****",
+                    "Problem:  The axial thrust loading for LRFD load case no. ",
+                    " exceeds the nominal axial compression capacity.", r,
+                    "          Factored axial thrust loading      = ", P,
+                    "          Nominal axial compression capacity = ", working_set_values.Pn_Compression);
                 return false;
             }
-            if (P < Pn_Tension) {
+            if (P < working_set_values.Pn_Tension) {
                 Write_Thrust_Error("RUN00027", 227, "**** Runtime Error No. 27 ****",
                                    "Problem:  The axial thrust load for LRFD load case no. ",
                                    " exceeds the nominal axial tension capacity.", r,
                                    "          Factored axial thrust load     = ", P,
-                                   "          Nominal axial tensile capacity = ", Pn_Tension);
+                                   "          Nominal axial tensile capacity = ", working_set_values.Pn_Tension);
                 return false;
             }
         } else {
-            if (Pn_Compression < P) {
-                Write_Thrust_Error("RUN00024", 224, "**** Runtime Error No. 24 ****",
-                                   "Problem:  The axial thrust load for load case no. ",
-                                   " exceeds the axial structural capacity in compression.", r,
-                                   "          Axial thrust load                  = ", P,
-                                   "          Nominal axial compressive capacity = ", Pn_Compression);
+            if (working_set_values.Pn_Compression < P) {
+                Write_Thrust_Error(
+                    "RUN00024", 224, "**** Runtime Error No. 24 ****",
+                    "Problem:  The axial thrust load for load case no. ",
+                    " exceeds the axial structural capacity in compression.", r,
+                    "          Axial thrust load                  = ", P,
+                    "          Nominal axial compressive capacity = ", working_set_values.Pn_Compression);
                 return false;
             }
-            if (P < Pn_Tension) {
+            if (P < working_set_values.Pn_Tension) {
                 Write_Thrust_Error("RUN00025", 225, "**** Runtime Error No. 25 ****",
                                    "Problem:  The axial thrust load for LRFD load case no. ",
                                    " exceeds the axial structural capacity in tension.", r,
                                    "          Axial thrust load              = ", P,
-                                   "          Nominal axial tensile capacity = ", Pn_Tension);
+                                   "          Nominal axial tensile capacity = ", working_set_values.Pn_Tension);
                 return false;
             }
         }
@@ -141,13 +143,13 @@ void Keep_Valid_Thrusts() {
     const int count = std::clamp(i_Number_of_Thrusts, 0, i_Max_MC_Rows);
     for (int r = 1; r <= count; ++r) {
         const double P = MC_Row_Thrust(r);
-        if (Pn_Tension < P && P < Pn_Compression) kept(++n) = P;
+        if (working_set_values.Pn_Tension < P && P < working_set_values.Pn_Compression) kept(++n) = P;
     }
-    if (n != i_MC_Row_Count) {
+    if (n != working_set_values.i_MC_Row_Count) {
         Rep.Line();
         Rep.Line("The following computations were performed only for the axial thrust values in the valid range.");
     }
-    i_MC_Row_Count = n;
+    working_set_values.i_MC_Row_Count = n;
     i_Number_of_Thrusts = n;
     MC_Row_Thrust.fill(0.0);
     for (int r = 1; r <= n; ++r) MC_Row_Thrust(r) = kept(r);
@@ -168,7 +170,7 @@ void Write_Thrust_Count() {
     Rep.Blank_Lines(2);
     if (b_UseLRFD) {
         Rep << "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = "
-            << fmt::I0(i_MC_Row_Count);
+            << fmt::I0(working_set_values.i_MC_Row_Count);
         Rep.End_Line();
         Rep.Line();
         if (i_Current_Section == 1) {
@@ -177,7 +179,8 @@ void Write_Thrust_Count() {
             Plt.End_Line();
         }
     } else {
-        Rep << "Number of Axial Thrust Force Values Determined from Pile-head Loadings = " << fmt::I0(i_MC_Row_Count);
+        Rep << "Number of Axial Thrust Force Values Determined from Pile-head Loadings = "
+            << fmt::I0(working_set_values.i_MC_Row_Count);
         Rep.End_Line();
         Rep.Line();
         if (i_Current_Section == 1) {
@@ -190,10 +193,10 @@ void Write_Thrust_Count() {
 
 void Write_Thrust_Table() {
     Rep.Line("   Number     Axial Thrust Force");
-    Rep << fmt::T(20) << fmt::Trim_Right(Sect_Unit_Force);
+    Rep << fmt::T(20) << fmt::Trim_Right(working_set_values.Sect_Unit_Force);
     Rep.End_Line();
     Rep.Line("   ------     ------------------");
-    for (int r = 1; r <= i_MC_Row_Count; ++r) {
+    for (int r = 1; r <= working_set_values.i_MC_Row_Count; ++r) {
         Rep << fmt::I(7, r) << fmt::X(9) << fmt::F(12, 3, MC_Row_Thrust(r));
         Rep.End_Line();
     }
@@ -202,7 +205,7 @@ void Write_Thrust_Table() {
 // Stress of largest magnitude over the slices, with its sign; the first slice wins a tie.
 double fn_Largest_Magnitude(const Table<double, i_Max_Slices>& stress) {
     double v = stress(1);
-    const auto all = stress.head(i_Number_of_Slices);
+    const auto all = stress.head(working_set_values.i_Number_of_Slices);
     for (std::size_t k = 1; k < all.size(); ++k)
         if (std::fabs(all[k]) > std::fabs(v)) v = all[k];
     return v;
@@ -210,7 +213,7 @@ double fn_Largest_Magnitude(const Table<double, i_Max_Slices>& stress) {
 
 double fn_Largest(const Table<double, i_Max_Slices>& stress) {
     double v = stress(1);
-    const auto all = stress.head(i_Number_of_Slices);
+    const auto all = stress.head(working_set_values.i_Number_of_Slices);
     for (std::size_t k = 1; k < all.size(); ++k) v = std::max(v, all[k]);
     return v;
 }
@@ -219,24 +222,24 @@ double fn_Largest(const Table<double, i_Max_Slices>& stress) {
 // compression face, so its strain is (y - D/2 + c) times the curvature.
 double fn_Min_Bar_Strain(int r, int k) {
     const double c = MC_NA_Depth(r, k), phi = MC_Curvature(r, k);
-    const int n = std::min(NumBars, i_Max_Section_Bars);
+    const int n = std::min(working_set_values.NumBars, i_Max_Section_Bars);
     if (n >= 1 && phi >= 0.0) {
         // The strain grows with the height (or is zero): the lowest bar has the smallest.
         double lowest = Transformed_Bar_Y(1);
         for (int b = 2; b <= n; ++b) lowest = std::min(lowest, Transformed_Bar_Y(b));
-        return (lowest - rd_Depth / 2.0 + c) * phi;
+        return (lowest - station_setup_values.rd_Depth / 2.0 + c) * phi;
     }
     double e = 0.0;
     for (int b = 1; b <= n; ++b) {
-        const double eb = (Transformed_Bar_Y(b) - rd_Depth / 2.0 + c) * phi;
+        const double eb = (Transformed_Bar_Y(b) - station_setup_values.rd_Depth / 2.0 + c) * phi;
         if (b == 1 || eb < e) e = eb;
     }
     return e;
 }
 
 void Record_Extremes(int r, int k) {
-    const bool b_Bars = i_Steel_Model == i_Rebar_Steel;
-    const int s = i_Shape_Code;
+    const bool b_Bars = working_set_values.i_Steel_Model == i_Rebar_Steel;
+    const int s = working_set_values.i_Shape_Code;
     if (fn_Is_Prestressed()) {
         MC_Max_Conc_Stress(r, k) = fn_Largest(Slice_Stress_Concrete);
         MC_Max_Steel_Stress(r, k) = fn_Largest_Magnitude(Slice_Stress_Rebar);
@@ -244,10 +247,13 @@ void Record_Extremes(int r, int k) {
     }
     if ((s == i_Shape_Rectangle || s == i_Shape_Circle || s == i_Shape_Cased) && b_Bars) {
         // The force pass of the accepted depth has taken them when it could.
-        MC_Max_Conc_Stress(r, k) = b_Slice_Extremes_Known ? Slice_Max_Concrete_Stress : fn_Largest(Slice_Stress_Concrete);
-        MC_Max_Steel_Stress(r, k) =
-            b_Slice_Extremes_Known ? Slice_Max_Rebar_Stress : fn_Largest_Magnitude(Slice_Stress_Rebar);
-        if (s == i_Shape_Circle && NumBars > 0) MC_Min_Bar_Strain(r, k) = fn_Min_Bar_Strain(r, k);
+        MC_Max_Conc_Stress(r, k) = axial_force_values.b_Slice_Extremes_Known
+                                       ? axial_force_values.Slice_Max_Concrete_Stress
+                                       : fn_Largest(Slice_Stress_Concrete);
+        MC_Max_Steel_Stress(r, k) = axial_force_values.b_Slice_Extremes_Known
+                                        ? axial_force_values.Slice_Max_Rebar_Stress
+                                        : fn_Largest_Magnitude(Slice_Stress_Rebar);
+        if (s == i_Shape_Circle && working_set_values.NumBars > 0) MC_Min_Bar_Strain(r, k) = fn_Min_Bar_Strain(r, k);
         if (s == i_Shape_Cased) MC_Max_Casing_Stress(r, k) = fn_Largest_Magnitude(Slice_Stress_Casing);
     } else if (s == i_Shape_Cased_Core) {
         MC_Max_Conc_Stress(r, k) = fn_Largest(Slice_Stress_Concrete);
@@ -260,10 +266,10 @@ void Record_Extremes(int r, int k) {
 }
 
 void Set_Marks(int r, int k) {
-    MC_Mark_C(r, k) = b_Concrete_Cracked ? 'C' : ' ';
-    MC_Mark_YZ(r, k) = b_Steel_Yielded ? 'Y' : ' ';
+    MC_Mark_C(r, k) = materials_values.b_Concrete_Cracked ? 'C' : ' ';
+    MC_Mark_YZ(r, k) = materials_values.b_Steel_Yielded ? 'Y' : ' ';
     MC_Mark_T(r, k) = ' ';
-    if (i_Shape_Code < i_Shape_Pipe && MC_Min_Bar_Strain(r, k) < Eps_Tension_Controlled &&
+    if (working_set_values.i_Shape_Code < i_Shape_Pipe && MC_Min_Bar_Strain(r, k) < Eps_Tension_Controlled &&
         MC_Strain_Top(r, k) >= Eps_Nominal)
         MC_Mark_T(r, k) = 'T';
 }
@@ -272,7 +278,7 @@ bool fn_Curve_Ends(int r, int k, const Pipe_Constants& pipe) {
     bool stop = false;
     if (!fn_Is_Pipe()) {
         stop = MC_Strain_Top(r, k) >= Eps_Curve_End;
-        if (fn_Is_Prestressed() && MC_NA_Depth(r, k) < 0.1 * rd_Depth) {
+        if (fn_Is_Prestressed() && MC_NA_Depth(r, k) < 0.1 * station_setup_values.rd_Depth) {
             stop = true;
             MC_Mark_YZ(r, k) = 'Z';
         }
@@ -348,14 +354,14 @@ void Write_Row_Table(int r) {
                 Rep << MC_Mark_C(r, k) << MC_Mark_YZ(r, k) << MC_Mark_T(r, k);
                 continue;
             }
-            Write_Real_Value(fn_Column_Value(code, r, k), i_MC_Column_Width);
-            Write_Spaces(i_MC_Column_Gap);
+            Write_Real_Value(fn_Column_Value(code, r, k), mc_report_values.i_MC_Column_Width);
+            Write_Spaces(mc_report_values.i_MC_Column_Gap);
         }
         Write_Blank_Line();
     }
-    if (!fn_Is_Pipe() && MC_Row_Thrust(r) >= 0.0 && i_Max_MC_Points <= i_MC_Step) {
+    if (!fn_Is_Pipe() && MC_Row_Thrust(r) >= 0.0 && working_set_values.i_Max_MC_Points <= mc_working_values.i_MC_Step) {
         Rep.Line();
-        Rep << "Warning: " << fmt::I0(i_Max_MC_Points)
+        Rep << "Warning: " << fmt::I0(working_set_values.i_Max_MC_Points)
             << " values were calculated for moment-curvature for axial thrust " << fmt::I0(r) << ".";
         Rep.End_Line();
         Rep.Line();
@@ -370,9 +376,9 @@ void Write_Row_Table(int r) {
 
 // One curve: curvature steps until the curve ends, then its nominal capacity.
 bool Compute_Row(int r, double inc0, const Pipe_Constants& pipe) {
-    i_MC_Row = r;
+    mc_working_values.i_MC_Row = r;
     int mode = 1;
-    NA_Depth_Start = 0.5 * rd_Depth;
+    neutral_axis_values.NA_Depth_Start = 0.5 * station_setup_values.rd_Depth;
     MC_NA_Depth(r, 1) = 0.0;
     for (int k = 1; k <= i_Max_MC_Steps; ++k) MC_Min_Bar_Strain(r, k) = 0.0;
     Set_MC_Table_Columns(mode);
@@ -382,7 +388,7 @@ bool Compute_Row(int r, double inc0, const Pipe_Constants& pipe) {
     bool stop = false;
     do {
         ++k;
-        i_MC_Step = k;
+        mc_working_values.i_MC_Step = k;
         if (k == 1) {
             MC_Curvature(r, 1) = inc0;
         } else {
@@ -397,7 +403,7 @@ bool Compute_Row(int r, double inc0, const Pipe_Constants& pipe) {
         Compute_Section_Moment(r);
         Set_Marks(r, k);
         stop = fn_Curve_Ends(r, k, pipe);
-    } while (!stop && k < i_Max_MC_Points && k < i_Max_MC_Steps);
+    } while (!stop && k < working_set_values.i_Max_MC_Points && k < i_Max_MC_Steps);
     i_MC_Row_Points(r) = k;
 
     Set_Row_Capacity(r);
@@ -409,7 +415,7 @@ bool Compute_Row(int r, double inc0, const Pipe_Constants& pipe) {
 // A missing or blank name is passed over with a run message: the host asked for no
 // file. A named file that cannot be created or written ends the run (runtime error 18).
 void Write_MC_File(int k, int t) {
-    const int entry = i_MC_Name_Entries_Taken + t;
+    const int entry = mc_tables_values.i_MC_Name_Entries_Taken + t;
     const bool b_Listed = entry >= 1 && entry <= std::min(i_Number_of_M_vs_EI_Names, k_Max_M_vs_EI_Names);
     const std::string name = b_Listed ? std::string(fmt::Trim_Right(M_vs_EI_Report_Names(entry))) : std::string();
     if (name.empty()) {
@@ -441,7 +447,7 @@ void Write_MC_File(int k, int t) {
 void Store_Curves() {
     const int k = i_Current_Section;
     const bool b_US = fn_US();
-    for (int t = 1; t <= i_MC_Row_Count; ++t) {
+    for (int t = 1; t <= working_set_values.i_MC_Row_Count; ++t) {
         const int n = std::min(i_MC_Row_Points(t), i_Max_MC_Table_Points);
         i_MC_Table_Points(k, t) = n;
         Thrust_List(t) = MC_Row_Thrust(t);
@@ -486,7 +492,7 @@ void Write_Pipe_Summary() {
     Rep.Line(IUNITS == i_Units_USCS ? "                   kips                     in-kips    "
                                     : "                    kN                       kN-m      ");
     Rep.Line("----         ----------------          ----------------");
-    for (int r = 1; r <= i_MC_Row_Count; ++r) {
+    for (int r = 1; r <= working_set_values.i_MC_Row_Count; ++r) {
         Rep << fmt::I(3, r) << fmt::X(10);
         Write_Real_Value(MC_Row_Thrust(r), 16);
         Rep << fmt::X(10);
@@ -509,11 +515,11 @@ void Write_Concrete_Summary() {
     Rep.Line("or maximum developed moment if pile fails at smaller strains.");
     Rep.Line();
     Rep.Line(" Load           Axial Thrust        Nominal Mom. Cap.      Max. Comp.");
-    Rep << "  No." << fmt::T(20) << fmt::Trim_Right(Sect_Unit_Force) << fmt::T(41)
+    Rep << "  No." << fmt::T(20) << fmt::Trim_Right(working_set_values.Sect_Unit_Force) << fmt::T(41)
         << fmt::Trim_Right(Unit_Moment_Section) << fmt::T(62) << "Strain";
     Rep.End_Line();
     Rep.Line(" ----         ----------------     ------------------     ------------");
-    for (int r = 1; r <= i_MC_Row_Count; ++r) {
+    for (int r = 1; r <= working_set_values.i_MC_Row_Count; ++r) {
         Rep << fmt::I(4, r) << fmt::F(22, 3, MC_Row_Thrust(r)) << fmt::F(22, 3, MC_Row_Mn(r))
             << fmt::F(21, 8, MC_Row_Mn_Strain(r));
         Rep.End_Line();
@@ -538,7 +544,7 @@ void Write_Concrete_Summary() {
     const double phis[3] = {0.65, 0.70, 0.75};
     for (int g = 0; g < 3; ++g) {
         const double phi = phis[g];
-        for (int r = 1; r <= i_MC_Row_Count; ++r) {
+        for (int r = 1; r <= working_set_values.i_MC_Row_Count; ++r) {
             double x = phi * MC_Row_Mn(r), EI = 0.0;
             int row = r, count = i_MC_Table_Points(k, r);
             Interpolate_MC_Table(row, x, EI, MC_Moment, MC_EI, count);
@@ -593,13 +599,14 @@ void Compute_Moment_Curvature_All() {
 
     double depth = 0.0, theta = 0.0;
     bool b_Tapered = false;
-    Initialize_EI_Vars(depth, theta, b_Tapered, i_Concrete_Model, i_Core_Concrete_Model);
+    Initialize_EI_Vars(depth, theta, b_Tapered, working_set_values.i_Concrete_Model,
+                       working_set_values.i_Core_Concrete_Model);
     if (i_Error_Number > 0) return;
 
     if (fn_Is_Prestressed()) {  // the estimates of the prestressing step, in pile units
         const double f = IUNITS == i_Units_USCS ? 1000.0 : 1.0;
-        sec.Nominal_Axial_Compression = Pn_Compression * f;
-        sec.Nominal_Axial_Tension = Pn_Tension * f;
+        sec.Nominal_Axial_Compression = working_set_values.Pn_Compression * f;
+        sec.Nominal_Axial_Tension = working_set_values.Pn_Tension * f;
     }
     if (!fn_Is_Pipe()) Write_Concrete_Properties();
 
@@ -615,28 +622,32 @@ void Compute_Moment_Curvature_All() {
     Write_Run_Message_Definitions(mode);
     MC_Max_Steel_Stress.fill(0.0);
 
-    for (int r = 1; r <= i_MC_Row_Count && i_Error_Number == 0; ++r) {
+    for (int r = 1; r <= working_set_values.i_MC_Row_Count && i_Error_Number == 0; ++r) {
         const double P = MC_Row_Thrust(r);
         const double inc0 =
             fn_Is_Pipe() ? ((1.7 * pipe.Fy / pipe.E - pipe.axial_strain(P)) / pipe.R) / 80.0 : inc0_concrete;
         if (r > 1 && P != MC_Row_Thrust(r - 1)) {
-            Initialize_EI_Vars(depth, theta, b_Tapered, i_Concrete_Model, i_Core_Concrete_Model);
+            Initialize_EI_Vars(depth, theta, b_Tapered, working_set_values.i_Concrete_Model,
+                               working_set_values.i_Core_Concrete_Model);
             if (i_Error_Number > 0) return;
         }
-        b_MC_Stop = false;
-        b_Rebar_Stress_Over_06Fy = false;
-        b_Steel_Yielded = false;
-        if (!fn_Is_Pipe() && P < 0.0 && P < Tension_Cracking_Load) {
+        mc_working_values.b_MC_Stop = false;
+        materials_values.b_Rebar_Stress_Over_06Fy = false;
+        materials_values.b_Steel_Yielded = false;
+        if (!fn_Is_Pipe() && P < 0.0 && P < working_set_values.Tension_Cracking_Load) {
             // Beyond the cracking load the concrete carries no tension from the first step.
-            b_Concrete_Cracked = true;
-            b_Axial_Tension_Cracked = true;
-            if (fn_Is_Prestressed() && Prestress_Steel_Area > 0.0)  // not a strand area left by an earlier section
-                Eps_Steel_Initial = P / (Prestress_Steel_Area * Cur_Rebar_E);
-            else if (Cur_Total_Bar_Area > 0.0)
-                Eps_Steel_Initial = P / (Cur_Total_Bar_Area * Cur_Rebar_E);
+            materials_values.b_Concrete_Cracked = true;
+            materials_values.b_Axial_Tension_Cracked = true;
+            if (fn_Is_Prestressed() &&
+                prestressing_values.Prestress_Steel_Area > 0.0)  // not a strand area left by an earlier section
+                materials_values.Eps_Steel_Initial =
+                    P / (prestressing_values.Prestress_Steel_Area * working_set_values.Cur_Rebar_E);
+            else if (working_set_values.Cur_Total_Bar_Area > 0.0)
+                materials_values.Eps_Steel_Initial =
+                    P / (working_set_values.Cur_Total_Bar_Area * working_set_values.Cur_Rebar_E);
         } else {
-            b_Concrete_Cracked = false;
-            b_Axial_Tension_Cracked = false;
+            materials_values.b_Concrete_Cracked = false;
+            materials_values.b_Axial_Tension_Cracked = false;
         }
         if (!Compute_Row(r, inc0, pipe)) return;
     }
@@ -653,6 +664,7 @@ void Compute_Moment_Curvature_All() {
 }
 
 // The starting values of section/mc_working_tables.hpp, put back at the start of every call.
-const Run_Values mc_working_tables_run_values{i_MC_Row, i_MC_Step, b_MC_Stop};
+MC_Working_Values mc_working_values;
+static const Run_State_Entry mc_working_entry{[] { mc_working_values = MC_Working_Values{}; }};
 
 }  // namespace varek

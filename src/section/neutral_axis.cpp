@@ -29,8 +29,8 @@ void Stop_Not_Found() {
 
 // Residual and slope at a depth, the concrete laws judging the tension face at that depth.
 Axial_Force_Value fn_Residual_At(Axial_Force_At_Depth force, double c, double P) {
-    ++i_NA_Force_Evaluations;
-    NA_Depth = c;
+    ++neutral_axis_values.i_NA_Force_Evaluations;
+    neutral_axis_values.NA_Depth = c;
     Axial_Force_Value v = force(c);
     v.force -= P;
     return v;
@@ -40,7 +40,7 @@ Axial_Force_Value fn_Residual_At(Axial_Force_At_Depth force, double c, double P)
 // residual f0 is known) and halving it; false when no bracket or no such depth is found.
 // The slice state left behind is that of the depth found.
 bool Bisect_For_Depth(Axial_Force_At_Depth force, double c0, double f0, double P, double tol, double& c_found) {
-    double step = std::max(std::fabs(rd_Depth), 1e-6) / 2.0;
+    double step = std::max(std::fabs(station_setup_values.rd_Depth), 1e-6) / 2.0;
     double a = c0, fa = f0, b = c0;
     bool bracketed = false;
     for (int n = 0; n < i_Max_Bracket_Steps && !bracketed; ++n, step *= 2.0) {
@@ -78,7 +78,7 @@ bool Bisect_For_Depth(Axial_Force_At_Depth force, double c0, double f0, double P
 
 Axial_Force_Value fn_Section_Axial_Force(double na_depth) {
     Compute_Axial_Thrust_Force(na_depth);
-    return {Total_Axial_Force, Axial_Force_Slope};
+    return {axial_force_values.Total_Axial_Force, axial_force_values.Axial_Force_Slope};
 }
 
 Axial_Force_Value fn_Section_Trial_Force(double na_depth) {
@@ -92,21 +92,22 @@ void Find_Neutral_Axis(int& row) { Find_Neutral_Axis(row, fn_Section_Axial_Force
 void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force) { Find_Neutral_Axis(row, force, force); }
 
 void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force, Axial_Force_At_Depth trial) {
-    ++i_NA_Searches;
-    b_Debug_Trace = false;
-    b_MC_Stop = false;
-    const bool b_US = i_Section_Units == i_Section_Units_US;
+    ++neutral_axis_values.i_NA_Searches;
+    neutral_axis_values.b_Debug_Trace = false;
+    mc_working_values.b_MC_Stop = false;
+    const bool b_US = working_set_values.i_Section_Units == i_Section_Units_US;
     const double tol = b_US ? 1e-6 : 2.54e-8;  // accepted step: inches or metres
     const double P = MC_Row_Thrust(row);
     const double force_tol = 1e-6 * std::max(1.0, std::fabs(P));
 
-    if (std::fabs(NA_Depth_Start) > rd_Depth) NA_Depth_Start = 0.5 * rd_Depth;
+    if (std::fabs(neutral_axis_values.NA_Depth_Start) > station_setup_values.rd_Depth)
+        neutral_axis_values.NA_Depth_Start = 0.5 * station_setup_values.rd_Depth;
 
     // The last depths found on either side of the thrust: a step that would leave the
     // interval between them halves it instead.
     double below = 0.0, above = 0.0;
     bool b_Below = false, b_Above = false;
-    double y = NA_Depth_Start, best_y = y, best_f = 0.0;
+    double y = neutral_axis_values.NA_Depth_Start, best_y = y, best_f = 0.0;
     bool b_Last_Step = false;  // y is where a step within the tolerance led
     for (int pass = 1;; ++pass) {
         // Only the depth a step within the tolerance reaches can be the result; the
@@ -147,7 +148,7 @@ void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force, Axial_Force_At_Dept
                 b_Halved = true;
             }
         }
-        NA_Depth_Start = y + s;
+        neutral_axis_values.NA_Depth_Start = y + s;
         if (pass == i_Max_Passes) {
             Stop_Not_Found();
             return;
@@ -157,7 +158,7 @@ void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force, Axial_Force_At_Dept
             continue;
         }
         if (std::fabs(f) > std::fabs(best_f)) {  // stalled above the best residual: back to the best depth
-            NA_Depth_Start = best_y;
+            neutral_axis_values.NA_Depth_Start = best_y;
             y = best_y;
             continue;
         }
@@ -169,13 +170,13 @@ void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force, Axial_Force_At_Dept
         y = y + s;
         b_Last_Step = true;
     }
-    NA_Depth_Start = y;
-    NA_Depth = y;
-    MC_NA_Depth(row, i_MC_Step) = y;
+    neutral_axis_values.NA_Depth_Start = y;
+    neutral_axis_values.NA_Depth = y;
+    MC_NA_Depth(row, mc_working_values.i_MC_Step) = y;
 }
 
 // The starting values of section/neutral_axis.hpp, put back at the start of every call.
-const Run_Values neutral_axis_run_values{NA_Depth, NA_Depth_Start, b_Debug_Trace, i_NA_Searches,
-    i_NA_Force_Evaluations};
+Neutral_Axis_Values neutral_axis_values;
+static const Run_State_Entry neutral_axis_entry{[] { neutral_axis_values = Neutral_Axis_Values{}; }};
 
 }  // namespace varek

@@ -2,16 +2,18 @@
 // force of the current section at the current curvature equals the row's thrust.
 #pragma once
 
-
 namespace varek {
 
-inline double NA_Depth = 0.0;        // trial depth being evaluated (the concrete laws read it)
-inline double NA_Depth_Start = 0.0;  // where the next search starts: the last result
-inline bool b_Debug_Trace = false;
+struct Neutral_Axis_Values {
+    double NA_Depth = 0.0;        // trial depth being evaluated (the concrete laws read it)
+    double NA_Depth_Start = 0.0;  // where the next search starts: the last result
+    bool b_Debug_Trace = false;
 
-// Statistics for the benchmarks: searches run and axial-force evaluations they made.
-inline long long i_NA_Searches = 0;
-inline long long i_NA_Force_Evaluations = 0;
+    // Statistics for the benchmarks: searches run and axial-force evaluations they made.
+    long long i_NA_Searches = 0;
+    long long i_NA_Force_Evaluations = 0;
+};
+extern Neutral_Axis_Values neutral_axis_values;
 
 // The axial force at a trial depth and its slope against the depth; the search
 // evaluates the section through it.

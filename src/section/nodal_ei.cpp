@@ -75,8 +75,12 @@ void Set_Elastic_Plastic_Node_EI(int b, int k, int t, double M) {
 // Compute_Nodal_EI, within which the curves do not change: 0 not yet known, 1 they
 // never fall, -1 they do. Outside a pass every search scans from the start.
 Table2<signed char, i_Max_MC_Sections, i_Max_MC_Thrusts> Curve_Rising{Static_Storage};
-bool b_In_Nodal_Pass = false;
-const Run_Values nodal_ei_run_values{b_In_Nodal_Pass};
+
+struct Nodal_EI_Values {
+    bool b_In_Nodal_Pass = false;
+};
+Nodal_EI_Values nodal_ei_values;
+const Run_State_Entry nodal_ei_entry{[] { nodal_ei_values = Nodal_EI_Values{}; }};
 
 bool fn_Never_Falls(std::span<const double> row) {
     for (std::size_t j = 0; j + 1 < row.size(); ++j)
@@ -98,7 +102,7 @@ int fn_Curve_Segment(int b, int k, int t, int n, double c) {
     const auto full = MC_Table_Curvature.row(k, t);
     const auto row = full.first(std::min(full.size(), static_cast<std::size_t>(std::max(n, 0))));
     bool rising = false;
-    if (b_In_Nodal_Pass) {
+    if (nodal_ei_values.b_In_Nodal_Pass) {
         signed char& known = Curve_Rising(k, t);
         if (known == 0) known = fn_Never_Falls(row) ? 1 : -1;
         rising = known > 0;
@@ -154,7 +158,7 @@ void Compute_Nodal_EI(int& t, double& P) {
     const int N = std::min(i_Number_of_Nodes, i_Max_Nodes);
     int k = std::max(1, std::min(i_Number_of_Pile_Points / 2, i_Max_MC_Sections));
     Curve_Rising.fill(0);
-    b_In_Nodal_Pass = true;
+    nodal_ei_values.b_In_Nodal_Pass = true;
     const bool b_Next_Curve =
         fn_Is_Thrust_Index(t) && t < std::min(i_Number_of_Thrusts, i_Max_MC_Thrusts) && P > Thrust_List(1);
 
@@ -202,7 +206,7 @@ void Compute_Nodal_EI(int& t, double& P) {
         const int k_node = section_of[static_cast<std::size_t>(b)];
         if (k_node != 0) Stiffness(b, k_node);
     }
-    b_In_Nodal_Pass = false;
+    nodal_ei_values.b_In_Nodal_Pass = false;
 }
 
 }  // namespace varek

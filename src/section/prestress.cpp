@@ -45,10 +45,10 @@ void Value_Line(std::string_view label, const fmt::Field& value, std::string_vie
 double fn_Moment_Coefficient(std::string& label) {
     const int type = Pile_Sections(i_Current_Section).i_Section_Type;
     double c = 0.0;
-    if (i_Section_Kind == 6) c = 0.32;
-    if (i_Section_Kind == 7) c = 0.34;
-    if (i_Section_Kind == 8) c = type == 7 ? 0.37 : 0.32;
-    if (i_Section_Kind == 9) c = type == 8 ? 0.38 : 0.34;
+    if (working_set_values.i_Section_Kind == 6) c = 0.32;
+    if (working_set_values.i_Section_Kind == 7) c = 0.34;
+    if (working_set_values.i_Section_Kind == 8) c = type == 7 ? 0.37 : 0.32;
+    if (working_set_values.i_Section_Kind == 9) c = type == 8 ? 0.38 : 0.34;
     label = c > 0.0 ? "Mn = " + fmt::Fixed(4, 2, c) + " D As fpu" : "";
     return c;
 }
@@ -58,11 +58,11 @@ struct Prestress_Values {
 };
 
 void Write_Prestress_Block(const Prestress_Values& v, double Es, double fc, double Mn, const std::string& label) {
-    const bool b_US = i_Section_Units == i_Section_Units_US;
+    const bool b_US = working_set_values.i_Section_Units == i_Section_Units_US;
     const double to_kips = b_US ? 1000.0 : 1.0;
-    const std::string force_unit = fmt::Pad_Right(Sect_Unit_Force, 8);
-    const std::string length_unit = fmt::Pad_Right(Sect_Unit_Length, 8);
-    const std::string stress = fn_Trimmed(Sect_Unit_Stress);
+    const std::string force_unit = fmt::Pad_Right(working_set_values.Sect_Unit_Force, 8);
+    const std::string length_unit = fmt::Pad_Right(working_set_values.Sect_Unit_Length, 8);
+    const std::string stress = fn_Trimmed(working_set_values.Sect_Unit_Stress);
     const int area_digits = b_US ? 3 : 6;
 
     Rep.Line();
@@ -79,16 +79,17 @@ void Write_Prestress_Block(const Prestress_Values& v, double Es, double fc, doub
     Value_Line("Stress in Steel After Losses", fmt::F(12, 3, v.eps_s * Es), stress);
     Value_Line("Compressive Strain in Concrete After Losses", fmt::F(12, 7, v.eps_c), "");
     Value_Line("Tensile Strain in Steel After Losses", fmt::F(12, 7, v.eps_s), "");
-    Value_Line("Axial Tension Load for Cracking of Concrete", fmt::F(12, 3, Tension_Cracking_Load),
-               fn_Trimmed(Sect_Unit_Force));
+    Value_Line("Axial Tension Load for Cracking of Concrete", fmt::F(12, 3, working_set_values.Tension_Cracking_Load),
+               fn_Trimmed(working_set_values.Sect_Unit_Force));
     Rep.Line();
     Rep.Line("Estimated Structural Capacities Computed Using PCI Equations:");
     Rep.Line(std::string(61, '-'));
     Rep.Line();
-    Value_Line("Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", fmt::F(12, 3, Pn_Compression), force_unit);
+    Value_Line("Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", fmt::F(12, 3, working_set_values.Pn_Compression),
+               force_unit);
     Value_Line("Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag",
                fmt::F(12, 3, (0.33 * fc - 0.27 * v.fpc) * v.Ag), force_unit);
-    Value_Line("Axial Capacity in Tension, Nt = As fpu", fmt::F(12, 3, Pn_Tension), force_unit);
+    Value_Line("Axial Capacity in Tension, Nt = As fpu", fmt::F(12, 3, working_set_values.Pn_Tension), force_unit);
     Value_Line("Nom. Moment Capacity, " + label, fmt::F(12, 3, Mn), fn_Trimmed(Unit_Moment_Section));
     Rep.Line();
     Rep.Line("Note:  The estimate of nominal moment capacity is based on equations that    ");
@@ -103,13 +104,13 @@ void Write_Prestress_Block(const Prestress_Values& v, double Es, double fc, doub
 }  // namespace
 
 void Calc_Bending_Strains_Due_To_Prestressing() {
-    i_MC_Step = 1;
+    mc_working_values.i_MC_Step = 1;
     Prestress_Values v{};
-    for (int k = 1; k <= i_Number_of_Slices; ++k) {
+    for (int k = 1; k <= working_set_values.i_Number_of_Slices; ++k) {
         v.Ac += Slice_Area_Concrete(k);
         v.As += Slice_Area_Rebar(k);
     }
-    Prestress_Steel_Area = v.As;
+    prestressing_values.Prestress_Steel_Area = v.As;
     if (v.Ac <= 0.0) {
         Area_Error(14, "concrete", v.Ac);
         return;
@@ -120,32 +121,34 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     }
     Slice_Strain.fill(0.0);
 
-    v.P0 = Cur_Prestress_Force;
-    v.P = (1.0 - Cur_Prestress_Loss) * Cur_Prestress_Force;
-    const double Es = Cur_Rebar_E, Ec = Ec_Concrete;
-    const double to_kips = i_Section_Units == i_Section_Units_US ? 1000.0 : 1.0;  // pounds in, kips out
+    v.P0 = working_set_values.Cur_Prestress_Force;
+    v.P = (1.0 - working_set_values.Cur_Prestress_Loss) * working_set_values.Cur_Prestress_Force;
+    const double Es = working_set_values.Cur_Rebar_E, Ec = working_set_values.Ec_Concrete;
+    const double to_kips =
+        working_set_values.i_Section_Units == i_Section_Units_US ? 1000.0 : 1.0;  // pounds in, kips out
     v.eps_s = 0.0 - v.P / (to_kips * v.As * Es);  // no force: +0, not -0 on the report
     v.eps_c = v.P / (to_kips * v.Ac * Ec);
-    Eps_Steel_Initial = v.eps_s;
-    Eps_Prestress = v.eps_c;
+    materials_values.Eps_Steel_Initial = v.eps_s;
+    materials_values.Eps_Prestress = v.eps_c;
 
     v.fpc = v.eps_c * Ec;
     v.Ag = v.Ac + v.As;
-    const double fc = Cur_fc, fpu = Cur_Rebar_Fy;
-    Pn_Compression = (0.85 * fc - 0.60 * v.fpc) * v.Ag;
-    Pn_Tension = -v.As * fpu;
-    const double eps_cr = Eps_Crack_Concrete;
-    Tension_Cracking_Load = Ec * v.Ac * eps_cr + Es * v.As * (eps_cr + v.eps_s);
+    const double fc = working_set_values.Cur_fc, fpu = working_set_values.Cur_Rebar_Fy;
+    working_set_values.Pn_Compression = (0.85 * fc - 0.60 * v.fpc) * v.Ag;
+    working_set_values.Pn_Tension = -v.As * fpu;
+    const double eps_cr = working_set_values.Eps_Crack_Concrete;
+    working_set_values.Tension_Cracking_Load = Ec * v.Ac * eps_cr + Es * v.As * (eps_cr + v.eps_s);
 
     std::string label;
-    const double Mn = fn_Moment_Coefficient(label) * rd_Depth * v.As * fpu;
-    if (!b_Prestress_Report_Done) {
+    const double Mn = fn_Moment_Coefficient(label) * station_setup_values.rd_Depth * v.As * fpu;
+    if (!working_set_values.b_Prestress_Report_Done) {
         Write_Prestress_Block(v, Es, fc, Mn, label);
-        b_Prestress_Report_Done = true;
+        working_set_values.b_Prestress_Report_Done = true;
     }
 }
 
 // The starting values of section/prestress.hpp, put back at the start of every call.
-const Run_Values prestress_run_values{Prestress_Steel_Area};
+Prestressing_Values prestressing_values;
+static const Run_State_Entry prestressing_entry{[] { prestressing_values = Prestressing_Values{}; }};
 
 }  // namespace varek

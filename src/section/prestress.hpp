@@ -3,10 +3,12 @@
 // loss-of-prestress report block, once per section.
 #pragma once
 
-
 namespace varek {
 
-inline double Prestress_Steel_Area = 0.0;  // total strand area of the section
+struct Prestressing_Values {
+    double Prestress_Steel_Area = 0.0;  // total strand area of the section
+};
+extern Prestressing_Values prestressing_values;
 
 // Sets Eps_Prestress, Eps_Steel_Initial, Pn_Compression, Pn_Tension and
 // Tension_Cracking_Load of the current section from its slice areas. A section

@@ -3,14 +3,16 @@
 // section shape, with the step's stiffness and face strains.
 #pragma once
 
-
 namespace varek {
 
-inline double Moment_Concrete = 0.0;
-inline double Moment_Rebar = 0.0;
-inline double Moment_Core = 0.0;
-inline double Moment_Core_Concrete = 0.0;
-inline double Moment_Casing = 0.0;  // also the moment of a steel pipe
+struct Section_Moment_Values {
+    double Moment_Concrete = 0.0;
+    double Moment_Rebar = 0.0;
+    double Moment_Core = 0.0;
+    double Moment_Core_Concrete = 0.0;
+    double Moment_Casing = 0.0;  // also the moment of a steel pipe
+};
+extern Section_Moment_Values section_moment_values;
 
 // Stores MC_Moment, MC_EI, MC_Strain_Top and MC_Strain_Bottom at (row, i_MC_Step).
 // The moment never falls along a curve except for a steel pipe.

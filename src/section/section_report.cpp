@@ -42,16 +42,16 @@ void Write_Value_Line(std::string_view label, double value, std::string_view uni
 
 // Stresses print in psi in US customary runs, in kPa in SI runs.
 void Write_Stress_Line(std::string_view label, double value) {
-    if (i_Section_Units == i_Section_Units_US)
+    if (working_set_values.i_Section_Units == i_Section_Units_US)
         Write_Value_Line(label, 1000.0 * value, Unit_Stress);
     else
-        Write_Value_Line(label, value, Sect_Unit_Stress);
+        Write_Value_Line(label, value, working_set_values.Sect_Unit_Stress);
 }
 
 void Write_Count_Line(std::string_view label) {
     Write_Label(label);
-    Write_Int_Field(NumBars, 12);
-    Write_Text_Line(NumBars == 1 ? " bar    " : " bars   ");
+    Write_Int_Field(working_set_values.NumBars, 12);
+    Write_Text_Line(working_set_values.NumBars == 1 ? " bar    " : " bars   ");
 }
 
 void Write_Fixed_Line(std::string_view label, double value) {
@@ -67,41 +67,46 @@ void Write_Percent_Line(std::string_view label, double value) {
 }
 
 void Write_Bar_Steel_Lines() {
-    Write_Stress_Line("Yield Stress of Reinforcing Bars", Cur_Rebar_Fy);
-    Write_Stress_Line("Modulus of Elasticity of Reinforcing Bars", Cur_Rebar_E);
+    Write_Stress_Line("Yield Stress of Reinforcing Bars", working_set_values.Cur_Rebar_Fy);
+    Write_Stress_Line("Modulus of Elasticity of Reinforcing Bars", working_set_values.Cur_Rebar_E);
 }
 
 void Write_Ring_Items(const Pile_Section_Type& sec) {
-    if (!Cur_b_Rebar_In_Circle) return;
-    Write_Value_Line("Edge-to-Edge Bar Spacing", Rebar_Ring_Spacing, Sect_Unit_Length);
-    Write_Value_Line("Maximum Concrete Aggregate Size", sec.Max_Aggregate_Size, Sect_Unit_Length);
+    if (!working_set_values.Cur_b_Rebar_In_Circle) return;
+    Write_Value_Line("Edge-to-Edge Bar Spacing", bars_values.Rebar_Ring_Spacing, working_set_values.Sect_Unit_Length);
+    Write_Value_Line("Maximum Concrete Aggregate Size", sec.Max_Aggregate_Size, working_set_values.Sect_Unit_Length);
     if (sec.Max_Aggregate_Size > 0.0) {
         Write_Label("Ratio of Bar Spacing to Aggregate Size");
-        Rep << fmt::F(12, 2, Rebar_Ring_Spacing / sec.Max_Aggregate_Size);
+        Rep << fmt::F(12, 2, bars_values.Rebar_Ring_Spacing / sec.Max_Aggregate_Size);
         Rep.End_Line();
     }
 }
 
 void Write_Cage_Offset(const Pile_Section_Type& sec) {
-    Write_Value_Line("Offset of Center of Rebar Cage from Center of Pile", sec.Cage_Offset, Sect_Unit_Length);
+    Write_Value_Line("Offset of Center of Rebar Cage from Center of Pile", sec.Cage_Offset,
+                     working_set_values.Sect_Unit_Length);
 }
 
-double fn_Ring_Inertia(double D, double t) { return Pi * (std::pow(D, 4) - std::pow(D - 2.0 * t, 4)) / 64.0; }
-double fn_Ring_Area(double D, double t) { return Pi * (D * D - (D - 2.0 * t) * (D - 2.0 * t)) / 4.0; }
+double fn_Ring_Inertia(double D, double t) {
+    return working_set_values.Pi * (std::pow(D, 4) - std::pow(D - 2.0 * t, 4)) / 64.0;
+}
+double fn_Ring_Area(double D, double t) {
+    return working_set_values.Pi * (D * D - (D - 2.0 * t) * (D - 2.0 * t)) / 4.0;
+}
 
 void Report_Rectangle(const Pile_Section_Type& sec) {
-    const std::string L = Sect_Unit_Length, A = Sect_Unit_Area;
+    const std::string L = working_set_values.Sect_Unit_Length, A = working_set_values.Sect_Unit_Area;
     Write_Heading("Dimensions and Properties of Rectangular Concrete Pile:");
     Write_Length_Line(sec, 12);
     Write_Value_Line("Depth of Section", sec.Section_Depth, L);
     Write_Value_Line("Width of Section", sec.Section_Width, L);
     Write_Count_Line("Number of Reinforcing Bars");
     Write_Bar_Steel_Lines();
-    Write_Stress_Line("Compressive Strength of Concrete", Cur_fc);
+    Write_Stress_Line("Compressive Strength of Concrete", working_set_values.Cur_fc);
     // The modulus of rupture of the code formula, not the input tensile strength.
-    const double fr = i_Section_Units == i_Section_Units_US
-                          ? -7.5 * std::sqrt(1000.0 * Cur_fc) / 1000.0
-                          : -51.7106796825 * std::sqrt(1000.0 * Cur_fc / 6894.757291);
+    const double fr = working_set_values.i_Section_Units == i_Section_Units_US
+                          ? -7.5 * std::sqrt(1000.0 * working_set_values.Cur_fc) / 1000.0
+                          : -51.7106796825 * std::sqrt(1000.0 * working_set_values.Cur_fc / 6894.757291);
     Write_Stress_Line("Modulus of Rupture of Concrete", fr);
     const double Ag = sec.Section_Depth * sec.Section_Width, As = fn_Current_Bar_Area();
     Write_Value_Line("Gross Area of Pile", Ag, A);
@@ -110,15 +115,15 @@ void Report_Rectangle(const Pile_Section_Type& sec) {
 }
 
 void Report_Shaft(const Pile_Section_Type& sec) {
-    const std::string L = Sect_Unit_Length, A = Sect_Unit_Area;
+    const std::string L = working_set_values.Sect_Unit_Length, A = working_set_values.Sect_Unit_Area;
     const double D = sec.Section_Diameter;
     Write_Heading("Dimensions and Properties of Drilled Shaft (Bored Pile):");
     Write_Length_Line(sec, 12);
     Write_Value_Line("Shaft Diameter", D, L);
-    if (Cur_b_Rebar_In_Circle) Write_Value_Line("Concrete Cover Thickness", sec.Cover_Thickness, L);
+    if (working_set_values.Cur_b_Rebar_In_Circle) Write_Value_Line("Concrete Cover Thickness", sec.Cover_Thickness, L);
     Write_Count_Line("Number of Reinforcing Bars");
     Write_Bar_Steel_Lines();
-    const double Ag = Pi * D * D / 4.0, As = fn_Current_Bar_Area();
+    const double Ag = working_set_values.Pi * D * D / 4.0, As = fn_Current_Bar_Area();
     Write_Value_Line("Gross Area of Shaft", Ag, A);
     Write_Value_Line("Total Area of Reinforcing Steel", As, A);
     Write_Percent_Line("Area Ratio of Steel Reinforcement", 100.0 * As / Ag);
@@ -127,22 +132,23 @@ void Report_Shaft(const Pile_Section_Type& sec) {
 }
 
 void Report_Cased_Shaft(const Pile_Section_Type& sec) {
-    const std::string L = Sect_Unit_Length, A = Sect_Unit_Area;
+    const std::string L = working_set_values.Sect_Unit_Length, A = working_set_values.Sect_Unit_Area;
     const double D = sec.Section_Diameter, t = sec.Casing_Wall_Thickness;
     Write_Heading("Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:");
     Write_Length_Line(sec, 12);
     Write_Value_Line("Outer Diameter of Casing", D, L);
-    if (Cur_b_Rebar_In_Circle) Write_Value_Line("Concrete Cover Thickness Inside Casing", sec.Cover_Thickness, L);
-    Write_Value_Line("Casing Wall Thickness", Cur_Casing_Wall, L);
-    Write_Value_Line("Moment of Inertia of Steel Casing", fn_Ring_Inertia(D, t), Sect_Unit_Inertia);
-    Write_Stress_Line("Yield Stress of Casing", Cur_Casing_Fy);
-    Write_Stress_Line("Elastic Modulus of Casing", Cur_Casing_E);
+    if (working_set_values.Cur_b_Rebar_In_Circle)
+        Write_Value_Line("Concrete Cover Thickness Inside Casing", sec.Cover_Thickness, L);
+    Write_Value_Line("Casing Wall Thickness", working_set_values.Cur_Casing_Wall, L);
+    Write_Value_Line("Moment of Inertia of Steel Casing", fn_Ring_Inertia(D, t), working_set_values.Sect_Unit_Inertia);
+    Write_Stress_Line("Yield Stress of Casing", working_set_values.Cur_Casing_Fy);
+    Write_Stress_Line("Elastic Modulus of Casing", working_set_values.Cur_Casing_E);
     Write_Count_Line("Number of Reinforcing Bars");
-    Write_Value_Line("Area of Single Reinforcing Bar", Cur_Single_Bar_Area, A);
+    Write_Value_Line("Area of Single Reinforcing Bar", working_set_values.Cur_Single_Bar_Area, A);
     Write_Ring_Items(sec);
     Write_Cage_Offset(sec);
     Write_Bar_Steel_Lines();
-    const double Ag = Pi * D * D / 4.0, Acas = fn_Ring_Area(D, t), As = fn_Current_Bar_Area();
+    const double Ag = working_set_values.Pi * D * D / 4.0, Acas = fn_Ring_Area(D, t), As = fn_Current_Bar_Area();
     Write_Value_Line("Gross Area of Pile", Ag, A);
     Write_Value_Line("Area of Concrete", Ag - Acas - As, A);
     Write_Value_Line("Cross-sectional Area of Steel Casing", Acas, A);
@@ -151,7 +157,7 @@ void Report_Cased_Shaft(const Pile_Section_Type& sec) {
 }
 
 void Report_Cased_Core_Shaft(const Pile_Section_Type& sec) {
-    const std::string L = Sect_Unit_Length, A = Sect_Unit_Area;
+    const std::string L = working_set_values.Sect_Unit_Length, A = working_set_values.Sect_Unit_Area;
     const double D = sec.Section_Diameter, t = sec.Casing_Wall_Thickness;
     const double Dk = sec.Core_Diameter, tk = sec.Core_Wall_Thickness;
     const bool b_Filled = static_cast<bool>(sec.b_FillCoreWithConcrete);
@@ -159,27 +165,28 @@ void Report_Cased_Core_Shaft(const Pile_Section_Type& sec) {
                            : "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Hollow Core:");
     Write_Length_Line(sec, 12);
     Write_Value_Line("Outside Diameter of Casing", D, L);
-    if (Cur_b_Rebar_In_Circle) Write_Value_Line("Concrete Cover Thickness Inside Casing", sec.Cover_Thickness, L);
+    if (working_set_values.Cur_b_Rebar_In_Circle)
+        Write_Value_Line("Concrete Cover Thickness Inside Casing", sec.Cover_Thickness, L);
     Write_Value_Line("Casing Wall Thickness", t, L);
-    Write_Value_Line("Moment of Inertia of Steel Casing", fn_Ring_Inertia(D, t), Sect_Unit_Inertia);
+    Write_Value_Line("Moment of Inertia of Steel Casing", fn_Ring_Inertia(D, t), working_set_values.Sect_Unit_Inertia);
     Write_Value_Line("Outside Diameter of Core", Dk, L);
     Write_Value_Line("Core Wall Thickness", tk, L);
-    Write_Value_Line("Moment of Inertia of Steel Core", fn_Ring_Inertia(Dk, tk), Sect_Unit_Inertia);
-    Write_Stress_Line("Yield Stress of Casing", Cur_Casing_Fy);
-    Write_Stress_Line("Elastic Modulus of Casing", Cur_Casing_E);
-    Write_Stress_Line("Yield Stress of Core", Cur_Core_Fy);
-    Write_Stress_Line("Elastic Modulus of Core", Cur_Core_E);
+    Write_Value_Line("Moment of Inertia of Steel Core", fn_Ring_Inertia(Dk, tk), working_set_values.Sect_Unit_Inertia);
+    Write_Stress_Line("Yield Stress of Casing", working_set_values.Cur_Casing_Fy);
+    Write_Stress_Line("Elastic Modulus of Casing", working_set_values.Cur_Casing_E);
+    Write_Stress_Line("Yield Stress of Core", working_set_values.Cur_Core_Fy);
+    Write_Stress_Line("Elastic Modulus of Core", working_set_values.Cur_Core_E);
     Write_Count_Line("Number of Reinforcing Bars");
     const double As = fn_Current_Bar_Area();
-    if (NumBars > 0) {
-        Write_Value_Line("Area of Single Reinforcing Bar", Cur_Single_Bar_Area, A);
+    if (working_set_values.NumBars > 0) {
+        Write_Value_Line("Area of Single Reinforcing Bar", working_set_values.Cur_Single_Bar_Area, A);
         Write_Value_Line("Area of All Reinforcing Bars", As, A);
         Write_Ring_Items(sec);
         Write_Cage_Offset(sec);
         Write_Bar_Steel_Lines();
     }
-    const double Ag = Pi * D * D / 4.0, Acas = fn_Ring_Area(D, t), Acore = fn_Ring_Area(Dk, tk);
-    const double Ac = b_Filled ? Ag - As - Acas - Acore : Ag - As - Pi * Dk * Dk / 4.0 - Acas;
+    const double Ag = working_set_values.Pi * D * D / 4.0, Acas = fn_Ring_Area(D, t), Acore = fn_Ring_Area(Dk, tk);
+    const double Ac = b_Filled ? Ag - As - Acas - Acore : Ag - As - working_set_values.Pi * Dk * Dk / 4.0 - Acas;
     Write_Value_Line("Gross Area of Pile", Ag, A);
     Write_Value_Line("Area of Concrete", Ac, A);
     Write_Value_Line("Cross-sectional Area of Steel Casing", Acas, A);
@@ -192,25 +199,27 @@ void Report_Cased_Core_Shaft(const Pile_Section_Type& sec) {
 }
 
 void Report_Pipe(const Pile_Section_Type& sec) {
-    const std::string L = Sect_Unit_Length, A = Sect_Unit_Area;
-    const double D = Cur_Diameter, t = Cur_Casing_Wall, Di = D - 2.0 * t;
-    const double Ap = Pi * (D * D - Di * Di) / 4.0, Ip = Pi * (std::pow(D, 4) - std::pow(Di, 4)) / 64.0;
+    const std::string L = working_set_values.Sect_Unit_Length, A = working_set_values.Sect_Unit_Area;
+    const double D = working_set_values.Cur_Diameter, t = working_set_values.Cur_Casing_Wall, Di = D - 2.0 * t;
+    const double Ap = working_set_values.Pi * (D * D - Di * Di) / 4.0,
+                 Ip = working_set_values.Pi * (std::pow(D, 4) - std::pow(Di, 4)) / 64.0;
     const double Z = (D * D * D - Di * Di * Di) / 6.0;
     Write_Heading("Dimensions and Properties of Steel Pipe Pile:");
     Write_Length_Line(sec, 12);
-    Write_Value_Line("Outer Diameter of Pipe", Cur_Diameter, L);
-    Write_Value_Line("Pipe Wall Thickness", Cur_Casing_Wall, L);
-    Write_Value_Line("Yield Stress of Pipe", Cur_Casing_Fy, Sect_Unit_Stress);
-    Write_Value_Line("Elastic Modulus", Cur_Casing_E, Sect_Unit_Stress);
+    Write_Value_Line("Outer Diameter of Pipe", working_set_values.Cur_Diameter, L);
+    Write_Value_Line("Pipe Wall Thickness", working_set_values.Cur_Casing_Wall, L);
+    Write_Value_Line("Yield Stress of Pipe", working_set_values.Cur_Casing_Fy, working_set_values.Sect_Unit_Stress);
+    Write_Value_Line("Elastic Modulus", working_set_values.Cur_Casing_E, working_set_values.Sect_Unit_Stress);
     Write_Value_Line("Cross-sectional Area", Ap, A);
-    Write_Value_Line("Moment of Inertia", Ip, Sect_Unit_Inertia);
-    Write_Value_Line("Elastic Bending Stiffness", Cur_Casing_E * Ip, Unit_EI_Section);
+    Write_Value_Line("Moment of Inertia", Ip, working_set_values.Sect_Unit_Inertia);
+    Write_Value_Line("Elastic Bending Stiffness", working_set_values.Cur_Casing_E * Ip,
+                     working_set_values.Unit_EI_Section);
     Write_Label("Plastic Modulus, Z");
     Write_Real_Value(Z, 12);
-    Rep << fn_Trimmed(Sect_Unit_Length) << "^3";
+    Rep << fn_Trimmed(working_set_values.Sect_Unit_Length) << "^3";
     Rep.End_Line();
     Write_Label("Plastic Moment Capacity = Fy Z");
-    Write_Real_Value(Cur_Casing_Fy * Z, 12);
+    Write_Real_Value(working_set_values.Cur_Casing_Fy * Z, 12);
     Rep << fn_Trimmed(Unit_Moment_Section);
     Rep.End_Line();
 }
@@ -286,12 +295,12 @@ void Write_Bar_Details_Table() {
     Rep.Line("Reinforcing Bar Details:");
     Rep.Line();
     Rep.Line("   Bar              Bar           Bar Diam.        Bar Area          Bar X            Bar Y");
-    Rep << "  Number           Index" << fmt::T(38) << fmt::A(Sect_Unit_Length, 8) << fmt::T(53)
-        << fmt::A(Sect_Unit_Area, 8) << fmt::T(73) << fmt::A(Sect_Unit_Length, 8) << fmt::T(89)
-        << fmt::A(Sect_Unit_Length, 8);
+    Rep << "  Number           Index" << fmt::T(38) << fmt::A(working_set_values.Sect_Unit_Length, 8) << fmt::T(53)
+        << fmt::A(working_set_values.Sect_Unit_Area, 8) << fmt::T(73) << fmt::A(working_set_values.Sect_Unit_Length, 8)
+        << fmt::T(89) << fmt::A(working_set_values.Sect_Unit_Length, 8);
     Rep.End_Line();
     Rep.Line("----------     ------------     ------------     ------------     ------------     ------------");
-    for (int k = 1; k <= NumBars && k <= i_Max_Bars; ++k) {
+    for (int k = 1; k <= working_set_values.NumBars && k <= i_Max_Bars; ++k) {
         Rep << fmt::I(5, k) << fmt::I(17, sec.i_Bar_Index(k)) << fmt::X(5) << fmt::X(5)
             << fmt::F(12, 6, sec.Bar_Diameters(k)) << fmt::X(5) << fmt::F(12, 6, sec.Bar_Areas(k)) << fmt::X(5)
             << fmt::F(12, 6, sec.Bar_X(k)) << fmt::X(5) << fmt::F(12, 6, sec.Bar_Y(k));

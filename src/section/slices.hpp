@@ -12,7 +12,14 @@ inline constexpr int i_Max_Slices = 100;
 
 // Boundaries as heights in section axes: SliceY(0) the top, SliceY(i) the bottom of slice i.
 inline Table_Range<double, 0, i_Max_Slices> SliceY{Static_Storage};
-inline double Slice_Thickness = 0.0;
+
+struct Slices_Values {
+    double Slice_Thickness = 0.0;
+
+    int i_Core_Top_Slice = 0;
+    int i_Core_Bottom_Slice = 0;
+};
+extern Slices_Values slices_values;
 inline Table<double, i_Max_Slices> Slice_Center_Y{Static_Storage};  // depth of the slice centre below the top
 
 inline Table<double, i_Max_Slices> Slice_Area_Concrete{Static_Storage};       // net outer concrete
@@ -21,8 +28,6 @@ inline Table<double, i_Max_Slices> Slice_Area_Casing{Static_Storage};         //
 inline Table<double, i_Max_Slices> Slice_Area_Core{Static_Storage};           // core pipe ring, or a void
 inline Table<double, i_Max_Slices> Slice_Area_Core_Concrete{Static_Storage};  // concrete inside the core pipe
 inline Table<double, i_Max_Slices> Slice_Area_HPile{Static_Storage};          // no section type has one: stays 0
-inline int i_Core_Top_Slice = 0;
-inline int i_Core_Bottom_Slice = 0;
 
 // Every slice array of the current section by its shape code.
 void Compute_Slice_Areas();

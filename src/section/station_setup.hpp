@@ -9,16 +9,19 @@
 
 namespace varek {
 
-inline double rd_Depth = 0.0;  // section depth in the bending direction
-inline double rd_Width = 0.0;
-inline double Station_Loading_Angle = 0.0;  // radians, of the last set-up
+struct Station_Setup_Values {
+    double rd_Depth = 0.0;  // section depth in the bending direction
+    double rd_Width = 0.0;
+    double Station_Loading_Angle = 0.0;  // radians, of the last set-up
+    double Section_Y_Min = 0.0;
+    double Section_Y_Max = 0.0;
+};
+extern Station_Setup_Values station_setup_values;
 inline Polygon_Table Transformed_Polygon{Static_Storage};
 inline Table<double, i_Max_Section_Bars> Transformed_Bar_X{Static_Storage};
 inline Table<double, i_Max_Section_Bars> Transformed_Bar_Y{Static_Storage};
 inline Table<double, i_Max_Void_Circles> Transformed_Core_X{Static_Storage};
 inline Table<double, i_Max_Void_Circles> Transformed_Core_Y{Static_Storage};
-inline double Section_Y_Min = 0.0;
-inline double Section_Y_Max = 0.0;
 
 // Prepares the working-set section for curves at the loading angle theta (radians).
 // The station depth, the tapered flag and the core model code have no effect: the

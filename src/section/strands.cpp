@@ -57,21 +57,21 @@ void Write_Geometry_Heading() {
 void Report_Prestressing_Strands() {
     const Pile_Section_Type& sec = Pile_Sections(i_Current_Section);
     const bool b_US = IUNITS == i_Units_USCS;
-    Cur_Prestress_Force = sec.Prestress_Force;
-    Cur_Prestress_Loss = sec.Prestress_Loss_Fraction;
-    Cur_Cover = sec.Strand_Cover;
-    Cur_Rebar_E = sec.Rebar_E;
-    b_Station_Depth_Given = false;
+    working_set_values.Cur_Prestress_Force = sec.Prestress_Force;
+    working_set_values.Cur_Prestress_Loss = sec.Prestress_Loss_Fraction;
+    working_set_values.Cur_Cover = sec.Strand_Cover;
+    working_set_values.Cur_Rebar_E = sec.Rebar_E;
+    working_set_values.b_Station_Depth_Given = false;
 
     // fpu is held in psi: ksi in US customary runs, kPa in SI runs.
     double fpu = sec.Strand_fpu;
     if (IUNITS == i_Units_SI) fpu = Kpa_Per_Psi * fpu;
     if (b_US) fpu = fpu / 1000.0;
-    Cur_Rebar_Fy = fpu;
+    working_set_values.Cur_Rebar_Fy = fpu;
 
     const int t = sec.i_Strand_Type;
     const bool b_Known_Type = t >= 0 && t <= 5;
-    if (b_Known_Type) i_Steel_Model = i_First_Strand_Model + t;
+    if (b_Known_Type) working_set_values.i_Steel_Model = i_First_Strand_Model + t;
 
     Rep.Line();
     Rep.Line("Prestressing Strand Details:");
@@ -81,31 +81,32 @@ void Report_Prestressing_Strands() {
         Rep << "Strand Type" << fmt::T(56) << Strand_Texts[t].type_line;
         Rep.End_Line();
         Write_Label("Yield Stress, fpu");
-        Rep << fmt::F(10, 0, Cur_Rebar_Fy) << " " << fn_Trimmed(Sect_Unit_Stress);
+        Rep << fmt::F(10, 0, working_set_values.Cur_Rebar_Fy) << " " << fn_Trimmed(working_set_values.Sect_Unit_Stress);
         Rep.End_Line();
     }
-    if (i_Steel_Model >= i_First_Strand_Model && i_Steel_Model <= i_First_Strand_Model + 2) {
-        const Strand_Text& text = Strand_Texts[i_Steel_Model - i_First_Strand_Model];
+    if (working_set_values.i_Steel_Model >= i_First_Strand_Model &&
+        working_set_values.i_Steel_Model <= i_First_Strand_Model + 2) {
+        const Strand_Text& text = Strand_Texts[working_set_values.i_Steel_Model - i_First_Strand_Model];
         Rep.Line(text.law_1);
         Rep.Line(text.law_2);
     }
     Write_Label("Number of Reinforcing Strands");
     Rep << fmt::I(10, sec.i_Number_of_Strands);
     Rep.End_Line();
-    NumBars = sec.i_Number_of_Strands;
+    working_set_values.NumBars = sec.i_Number_of_Strands;
 
     Write_Label("Cross-sectional Area of Single Strand");
     Rep << (b_US ? fmt::F(10, 3, sec.Strand_Area) : fmt::F(10, 7, sec.Strand_Area)) << " "
-        << fn_Trimmed(Sect_Unit_Area);
+        << fn_Trimmed(working_set_values.Sect_Unit_Area);
     Rep.End_Line();
     Write_Label("Concrete Cover Thickness Over Strands");
     Rep << (b_US ? fmt::F(10, 3, sec.Strand_Cover) : fmt::F(10, 5, sec.Strand_Cover)) << " "
-        << fn_Trimmed(Sect_Unit_Length);
+        << fn_Trimmed(working_set_values.Sect_Unit_Length);
     Rep.End_Line();
 
     Write_Geometry_Heading();
     // The reader keeps at most 150 strands; the rows hold 300.
-    const int n = NumBars < i_Max_Section_Bars ? NumBars : i_Max_Section_Bars;
+    const int n = working_set_values.NumBars < i_Max_Section_Bars ? working_set_values.NumBars : i_Max_Section_Bars;
     for (int k = 1; k <= n; ++k) {
         Cur_Bar_Diameter(k) = sec.Bar_Diameters(k);
         Cur_Bar_X(k) = sec.Bar_X(k);

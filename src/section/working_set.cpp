@@ -58,7 +58,7 @@ void Set_Octagon_Outline(double D) {
     Set_Polygon_Vertex(6, -h, a);
     Set_Polygon_Vertex(7, -h, -a);
     Set_Polygon_Vertex(8, -a, -h);
-    i_Polygon_Sides = i_Octagon_Sides;
+    working_set_values.i_Polygon_Sides = i_Octagon_Sides;
 }
 
 // Square of width D with corners cut back by c along each side.
@@ -72,7 +72,7 @@ void Set_Chamfered_Square_Outline(double D, double c) {
     Set_Polygon_Vertex(6, -h, h - c);
     Set_Polygon_Vertex(7, -h, c - h);
     Set_Polygon_Vertex(8, c - h, -h);
-    i_Polygon_Sides = i_Octagon_Sides;
+    working_set_values.i_Polygon_Sides = i_Octagon_Sides;
 }
 
 // Prestressed sections (types 5 to 10); strands, cover and prestress come with the strands.
@@ -82,92 +82,92 @@ void Set_Prestressed_Values(const Pile_Section_Type& sec, int type, double stres
     switch (type) {
         case i_Type_Prestressed_Circle:
         case i_Type_Prestressed_Hollow_Circle:
-            Cur_Diameter = D;
+            working_set_values.Cur_Diameter = D;
             break;
         case i_Type_Prestressed_Square:
-            Cur_Diameter = D;
-            Cur_Outer_Diameter = D;
+            working_set_values.Cur_Diameter = D;
+            working_set_values.Cur_Outer_Diameter = D;
             if (b_Chamfered) Set_Chamfered_Square_Outline(D, sec.Corner_Chamfer);
             break;
         case i_Type_Prestressed_Hollow_Square:
             if (b_Chamfered) {
                 Set_Chamfered_Square_Outline(D, sec.Corner_Chamfer);
             } else {
-                Cur_Diameter = D;
-                Cur_Outer_Diameter = D;
+                working_set_values.Cur_Diameter = D;
+                working_set_values.Cur_Outer_Diameter = D;
             }
             break;
         case i_Type_Prestressed_Octagon:
-            Cur_Diameter = D;
-            Cur_Outer_Diameter = D;
+            working_set_values.Cur_Diameter = D;
+            working_set_values.Cur_Outer_Diameter = D;
             Set_Octagon_Outline(D);
-            i_Shape_Code = 10;
+            working_set_values.i_Shape_Code = 10;
             break;
         case i_Type_Prestressed_Hollow_Octagon:  // the outline carries the width
             Set_Octagon_Outline(D);
-            i_Shape_Code = 11;
+            working_set_values.i_Shape_Code = 11;
             break;
         default:
             break;
     }
     const bool b_Void = type == i_Type_Prestressed_Hollow_Circle || type == i_Type_Prestressed_Hollow_Square ||
                         type == i_Type_Prestressed_Hollow_Octagon;
-    Cur_Inner_Diameter = b_Void ? sec.Void_Diameter : 0.0;
-    i_Void_Count = b_Void ? 1 : 0;
+    working_set_values.Cur_Inner_Diameter = b_Void ? sec.Void_Diameter : 0.0;
+    working_set_values.i_Void_Count = b_Void ? 1 : 0;
     Core_Center_X(1) = 0.0;
     Core_Center_Y(1) = 0.0;
-    Cur_Core_Wall = 0.0;
-    Cur_Max_Aggregate = sec.Max_Aggregate_Size;
-    Cur_fc = sec.fc_Concrete * stress_factor;
-    i_Core_Concrete_Model = i_No_Concrete;
+    working_set_values.Cur_Core_Wall = 0.0;
+    working_set_values.Cur_Max_Aggregate = sec.Max_Aggregate_Size;
+    working_set_values.Cur_fc = sec.fc_Concrete * stress_factor;
+    working_set_values.i_Core_Concrete_Model = i_No_Concrete;
 }
 
 }  // namespace
 
 void Set_Working_Set_Fixed_Values() {
-    i_Number_of_Slices = 100;
-    r_Num_Slices = 100.0;
-    i_Max_MC_Points = 150;
-    Pi = 3.141592653589793;
-    b_Prestress_Report_Done = false;
+    working_set_values.i_Number_of_Slices = 100;
+    working_set_values.r_Num_Slices = 100.0;
+    working_set_values.i_Max_MC_Points = 150;
+    working_set_values.Pi = 3.141592653589793;
+    working_set_values.b_Prestress_Report_Done = false;
 }
 
 void Set_Section_Codes(const Pile_Section_Type& sec) {
     const int type = sec.i_Section_Type;
     if (type < 0 || type > i_Type_User_Curves) return;  // type 14 and unknown codes set nothing
-    i_Section_Kind = Section_Kind_of_Type[type];
+    working_set_values.i_Section_Kind = Section_Kind_of_Type[type];
     switch (type) {
-        case i_Type_Rectangular: i_Shape_Code = 1; break;
-        case i_Type_Shaft: i_Shape_Code = 3; break;
-        case i_Type_Cased_Shaft: i_Shape_Code = 6; break;
-        case i_Type_Cased_Core_Shaft: i_Shape_Code = 7; break;
-        case i_Type_Steel_Pipe: i_Shape_Code = 9; break;
-        case i_Type_Prestressed_Circle: i_Shape_Code = 3; break;
-        case i_Type_Prestressed_Hollow_Circle: i_Shape_Code = 5; break;
-        case i_Type_Prestressed_Square: i_Shape_Code = fn_Is_Chamfered(sec) ? 10 : 1; break;
-        case i_Type_Prestressed_Hollow_Square: i_Shape_Code = fn_Is_Chamfered(sec) ? 11 : 2; break;
+        case i_Type_Rectangular: working_set_values.i_Shape_Code = 1; break;
+        case i_Type_Shaft: working_set_values.i_Shape_Code = 3; break;
+        case i_Type_Cased_Shaft: working_set_values.i_Shape_Code = 6; break;
+        case i_Type_Cased_Core_Shaft: working_set_values.i_Shape_Code = 7; break;
+        case i_Type_Steel_Pipe: working_set_values.i_Shape_Code = 9; break;
+        case i_Type_Prestressed_Circle: working_set_values.i_Shape_Code = 3; break;
+        case i_Type_Prestressed_Hollow_Circle: working_set_values.i_Shape_Code = 5; break;
+        case i_Type_Prestressed_Square: working_set_values.i_Shape_Code = fn_Is_Chamfered(sec) ? 10 : 1; break;
+        case i_Type_Prestressed_Hollow_Square: working_set_values.i_Shape_Code = fn_Is_Chamfered(sec) ? 11 : 2; break;
         default: break;  // 9 and 10 with their outline; 11 to 13 keep the previous shape
     }
     if (type == i_Type_Steel_Pipe) {
         const double D = sec.Section_Diameter, t = sec.Casing_Wall_Thickness;
-        Cur_Pipe_Area = (D * D - (D - 2.0 * t) * (D - 2.0 * t)) * 0.7853981633974483;
-        Cur_Pipe_Radius = D / 2.0;
-        Cur_Pipe_Fy = sec.Casing_Fy;  // unconverted
-        Cur_Pipe_E = sec.Casing_E;
+        working_set_values.Cur_Pipe_Area = (D * D - (D - 2.0 * t) * (D - 2.0 * t)) * 0.7853981633974483;
+        working_set_values.Cur_Pipe_Radius = D / 2.0;
+        working_set_values.Cur_Pipe_Fy = sec.Casing_Fy;  // unconverted
+        working_set_values.Cur_Pipe_E = sec.Casing_E;
     }
 }
 
 void Set_Section_Units_And_Labels() {
-    if (IUNITS == i_Units_USCS) i_Section_Units = i_Section_Units_US;
-    if (IUNITS == i_Units_SI) i_Section_Units = i_Section_Units_SI;
-    const bool b_US = i_Section_Units == i_Section_Units_US;
-    if (!b_US && i_Section_Units != i_Section_Units_SI) return;  // no system in force: labels stay
-    Sect_Unit_Length = fmt::Pad_Right(b_US ? "in" : "m", 8);
-    Sect_Unit_Stress = fmt::Pad_Right(b_US ? "ksi" : "kPa", 8);
-    Sect_Unit_Force = fmt::Pad_Right(b_US ? "kips" : "kN", 8);
-    Sect_Unit_Area = fmt::Pad_Right(b_US ? "sq. in." : "sq. m", 8);
-    Sect_Unit_Inertia = fmt::Pad_Right(b_US ? "in^4" : "m^4", 8);
-    Unit_EI_Section = fmt::Pad_Right(b_US ? "kip-in^2" : "kN-m^2", 8);
+    if (IUNITS == i_Units_USCS) working_set_values.i_Section_Units = i_Section_Units_US;
+    if (IUNITS == i_Units_SI) working_set_values.i_Section_Units = i_Section_Units_SI;
+    const bool b_US = working_set_values.i_Section_Units == i_Section_Units_US;
+    if (!b_US && working_set_values.i_Section_Units != i_Section_Units_SI) return;  // no system in force: labels stay
+    working_set_values.Sect_Unit_Length = fmt::Pad_Right(b_US ? "in" : "m", 8);
+    working_set_values.Sect_Unit_Stress = fmt::Pad_Right(b_US ? "ksi" : "kPa", 8);
+    working_set_values.Sect_Unit_Force = fmt::Pad_Right(b_US ? "kips" : "kN", 8);
+    working_set_values.Sect_Unit_Area = fmt::Pad_Right(b_US ? "sq. in." : "sq. m", 8);
+    working_set_values.Sect_Unit_Inertia = fmt::Pad_Right(b_US ? "in^4" : "m^4", 8);
+    working_set_values.Unit_EI_Section = fmt::Pad_Right(b_US ? "kip-in^2" : "kN-m^2", 8);
     Unit_Moment_Section = fmt::Pad_Right(b_US ? "in-kip" : "kN-m", 8);
     Unit_Force = fmt::Pad_Right(b_US ? "lbs" : "kN", 3);
     Unit_Stress = fmt::Pad_Right(b_US ? "psi" : "kPa", 4);
@@ -183,46 +183,46 @@ void Set_Section_Type_Values(const Pile_Section_Type& sec) {
         return;
     }
     if (type == i_Type_Steel_Pipe) {
-        Cur_Diameter = sec.Section_Diameter;
-        Cur_Casing_Wall = sec.Casing_Wall_Thickness;
-        Cur_Casing_Fy = sec.Casing_Fy * f;
-        Cur_Casing_E = sec.Casing_E * f;
-        i_Concrete_Model = i_No_Concrete;
-        i_Core_Concrete_Model = i_No_Concrete;
-        i_Steel_Model = i_Pipe_Steel;
+        working_set_values.Cur_Diameter = sec.Section_Diameter;
+        working_set_values.Cur_Casing_Wall = sec.Casing_Wall_Thickness;
+        working_set_values.Cur_Casing_Fy = sec.Casing_Fy * f;
+        working_set_values.Cur_Casing_E = sec.Casing_E * f;
+        working_set_values.i_Concrete_Model = i_No_Concrete;
+        working_set_values.i_Core_Concrete_Model = i_No_Concrete;
+        working_set_values.i_Steel_Model = i_Pipe_Steel;
         return;  // Cur_fc keeps its unconverted copy
     }
     if (type < i_Type_Rectangular || type > i_Type_Cased_Core_Shaft) return;
 
     // Reinforced concrete, with or without casing and core (types 0 to 3).
     if (type == i_Type_Rectangular) {
-        Cur_Diameter = sec.Section_Depth;
-        Cur_Outer_Diameter = sec.Section_Width;
+        working_set_values.Cur_Diameter = sec.Section_Depth;
+        working_set_values.Cur_Outer_Diameter = sec.Section_Width;
     } else {
-        Cur_Diameter = sec.Section_Diameter;
+        working_set_values.Cur_Diameter = sec.Section_Diameter;
     }
     const bool b_Cased = type == i_Type_Cased_Shaft || type == i_Type_Cased_Core_Shaft;
-    Cur_Casing_Wall = b_Cased ? sec.Casing_Wall_Thickness : 0.0;
-    Cur_Casing_Fy = b_Cased ? sec.Casing_Fy * f : 0.0;
-    Cur_Casing_E = b_Cased ? sec.Casing_E * f : 0.0;
-    Cur_Cover = sec.Cover_Thickness;
-    Cur_Max_Aggregate = sec.Max_Aggregate_Size;
-    Cur_Rebar_Fy = sec.Rebar_Fy * f;
-    Cur_Rebar_E = sec.Rebar_E * f;
-    Cur_fc = sec.fc_Concrete * f;
-    i_Steel_Model = i_Rebar_Steel;
-    i_Core_Concrete_Model = i_No_Concrete;
+    working_set_values.Cur_Casing_Wall = b_Cased ? sec.Casing_Wall_Thickness : 0.0;
+    working_set_values.Cur_Casing_Fy = b_Cased ? sec.Casing_Fy * f : 0.0;
+    working_set_values.Cur_Casing_E = b_Cased ? sec.Casing_E * f : 0.0;
+    working_set_values.Cur_Cover = sec.Cover_Thickness;
+    working_set_values.Cur_Max_Aggregate = sec.Max_Aggregate_Size;
+    working_set_values.Cur_Rebar_Fy = sec.Rebar_Fy * f;
+    working_set_values.Cur_Rebar_E = sec.Rebar_E * f;
+    working_set_values.Cur_fc = sec.fc_Concrete * f;
+    working_set_values.i_Steel_Model = i_Rebar_Steel;
+    working_set_values.i_Core_Concrete_Model = i_No_Concrete;
     if (type == i_Type_Cased_Core_Shaft) {
-        Cur_Inner_Diameter = sec.Core_Diameter;
-        Cur_Core_Wall = sec.Core_Wall_Thickness;
-        Cur_Core_Fy = sec.Core_Fy * f;
-        Cur_Core_E = sec.Core_E * f;
-        Cur_b_FillCoreWithConcrete = static_cast<bool>(sec.b_FillCoreWithConcrete);
-        i_Void_Count = 1;
+        working_set_values.Cur_Inner_Diameter = sec.Core_Diameter;
+        working_set_values.Cur_Core_Wall = sec.Core_Wall_Thickness;
+        working_set_values.Cur_Core_Fy = sec.Core_Fy * f;
+        working_set_values.Cur_Core_E = sec.Core_E * f;
+        working_set_values.Cur_b_FillCoreWithConcrete = static_cast<bool>(sec.b_FillCoreWithConcrete);
+        working_set_values.i_Void_Count = 1;
         Core_Center_X(1) = 0.0;
         Core_Center_Y(1) = 0.0;
         // Filled or not, the core is modelled with its concrete law.
-        i_Core_Concrete_Model = i_Unconfined_Concrete;
+        working_set_values.i_Core_Concrete_Model = i_Unconfined_Concrete;
     }
 }
 
@@ -233,20 +233,12 @@ int fn_Curve_Thrust_Count() {
 
 void Set_MC_Thrust_Rows() {
     for (int r = 1; r <= i_Max_MC_Rows; ++r) MC_Row_Thrust(r) = b_UseLRFD ? LRFD_Thrust_List(r) : Thrust_List(r);
-    i_MC_Row_Count = fn_Curve_Thrust_Count();
-    i_MC_Mode = 1;
+    working_set_values.i_MC_Row_Count = fn_Curve_Thrust_Count();
+    working_set_values.i_MC_Mode = 1;
 }
 
 // The starting values of section/working_set.hpp, put back at the start of every call.
-const Run_Values working_set_run_values{i_Number_of_Slices, r_Num_Slices, i_Max_MC_Points, Pi,
-    i_Section_Units, i_Section_Kind, i_Shape_Code, i_Concrete_Model, i_Core_Concrete_Model, i_Steel_Model,
-    Cur_Diameter, Cur_Outer_Diameter, Cur_Inner_Diameter, Cur_Core_Wall, Cur_Casing_Wall, Cur_Cover,
-    i_Polygon_Sides, i_Void_Count, Cur_Pipe_Area, Cur_Pipe_Radius, Cur_fc, Cur_Max_Aggregate, Cur_Rebar_Fy,
-    Cur_Rebar_E, Cur_Casing_Fy, Cur_Casing_E, Cur_Pipe_Fy, Cur_Pipe_E, Cur_Core_Fy, Cur_Core_E,
-    Cur_b_FillCoreWithConcrete, Cur_Prestress_Force, Cur_Prestress_Loss, Ec_Concrete, fr_Concrete,
-    Eps_Peak_Concrete, Eps_Crack_Concrete, NumBars, Cur_Single_Bar_Area, Cur_b_Rebar_In_Circle,
-    Cur_Total_Bar_Area, Pn_Compression, Pn_Tension, Tension_Cracking_Load, Sect_Unit_Length, Sect_Unit_Stress,
-    Sect_Unit_Force, Sect_Unit_Area, Sect_Unit_Inertia, Unit_EI_Section, i_MC_Row_Count, i_MC_Mode,
-    b_Prestress_Report_Done, b_Station_Depth_Given};
+Working_Set_Values working_set_values;
+static const Run_State_Entry working_set_entry{[] { working_set_values = Working_Set_Values{}; }};
 
 }  // namespace varek

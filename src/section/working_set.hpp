@@ -24,87 +24,93 @@ inline constexpr int i_Max_MC_Rows = 100;          // thrust rows of one section
 inline constexpr int i_Section_Units_US = 1;
 inline constexpr int i_Section_Units_SI = 2;
 
-// Fixed values, set by the driver at the start of every section.
-inline int i_Number_of_Slices = 0;   // 100 horizontal slices
-inline double r_Num_Slices = 0.0;    // the same count as a real
-inline int i_Max_MC_Points = 0;      // 150 points of a moment-curvature curve
-inline double Pi = 0.0;              // 3.141592653589793
+struct Working_Set_Values {
+    // Fixed values, set by the driver at the start of every section.
+    int i_Number_of_Slices = 0;   // 100 horizontal slices
+    double r_Num_Slices = 0.0;    // the same count as a real
+    int i_Max_MC_Points = 0;      // 150 points of a moment-curvature curve
+    double Pi = 0.0;              // 3.141592653589793
 
-// Codes.
-inline int i_Section_Units = 0;        // 1 US customary, 2 SI; copied from IUNITS when that is 1 or 2
-inline int i_Section_Kind = 0;         // kind code of the section type
-inline int i_Shape_Code = 0;           // cross-section shape 1..11
-inline int i_Concrete_Model = 0;       // law of the outer concrete: 1 none, 2 unconfined
-inline int i_Core_Concrete_Model = 0;  // law of the concrete inside a steel core
-inline int i_Steel_Model = 0;          // 1 pipe steel, 2 bars, 4..9 strand types 0..5
+    // Codes.
+    int i_Section_Units = 0;        // 1 US customary, 2 SI; copied from IUNITS when that is 1 or 2
+    int i_Section_Kind = 0;         // kind code of the section type
+    int i_Shape_Code = 0;           // cross-section shape 1..11
+    int i_Concrete_Model = 0;       // law of the outer concrete: 1 none, 2 unconfined
+    int i_Core_Concrete_Model = 0;  // law of the concrete inside a steel core
+    int i_Steel_Model = 0;          // 1 pipe steel, 2 bars, 4..9 strand types 0..5
 
-// Geometry.
-inline double Cur_Diameter = 0.0;        // depth of a rectangle, else the diameter or width across flats
-inline double Cur_Outer_Diameter = 0.0;  // width of a rectangle; the width of square and octagonal sections
-inline double Cur_Inner_Diameter = 0.0;  // void or core circle
-inline double Cur_Core_Wall = 0.0;
-inline double Cur_Casing_Wall = 0.0;     // casing, or the wall of a pipe
-inline double Cur_Cover = 0.0;
-inline int i_Polygon_Sides = 0;          // vertex count of Section_Polygon
+    // Geometry.
+    double Cur_Diameter = 0.0;        // depth of a rectangle, else the diameter or width across flats
+    double Cur_Outer_Diameter = 0.0;  // width of a rectangle; the width of square and octagonal sections
+    double Cur_Inner_Diameter = 0.0;  // void or core circle
+    double Cur_Core_Wall = 0.0;
+    double Cur_Casing_Wall = 0.0;     // casing, or the wall of a pipe
+    double Cur_Cover = 0.0;
+    int i_Polygon_Sides = 0;          // vertex count of Section_Polygon
+    int i_Void_Count = 0;             // void or core circles
+    double Cur_Pipe_Area = 0.0;
+    double Cur_Pipe_Radius = 0.0;
+
+    // Materials.
+    double Cur_fc = 0.0;
+    double Cur_Max_Aggregate = 0.0;   // length unit
+    double Cur_Rebar_Fy = 0.0;
+    double Cur_Rebar_E = 0.0;
+    double Cur_Casing_Fy = 0.0;
+    double Cur_Casing_E = 0.0;
+    double Cur_Pipe_Fy = 0.0;         // unconverted: psi in US customary runs
+    double Cur_Pipe_E = 0.0;
+    double Cur_Core_Fy = 0.0;
+    double Cur_Core_E = 0.0;
+    bool Cur_b_FillCoreWithConcrete = false;
+    double Cur_Prestress_Force = 0.0;
+    double Cur_Prestress_Loss = 0.0;
+    double Ec_Concrete = 0.0;
+    double fr_Concrete = 0.0;         // tensile strength, negative
+    double Eps_Peak_Concrete = 0.0;
+    double Eps_Crack_Concrete = 0.0;  // negative
+
+    // Bars or strands.
+    int NumBars = 0;
+    double Cur_Single_Bar_Area = 0.0;
+    bool Cur_b_Rebar_In_Circle = false;
+    double Cur_Total_Bar_Area = 0.0;
+
+    // Derived capacities (section force units), types 0 to 4.
+    double Pn_Compression = 0.0;
+    double Pn_Tension = 0.0;             // negative
+    double Tension_Cracking_Load = 0.0;  // negative; 0 unless the shape has a cracking line
+
+    // Section unit labels, eight characters, blank padded.
+    std::string Sect_Unit_Length;
+    std::string Sect_Unit_Stress;
+    std::string Sect_Unit_Force;
+    std::string Sect_Unit_Area;
+    std::string Sect_Unit_Inertia;
+    std::string Unit_EI_Section;
+
+    int i_MC_Row_Count = 0;
+    int i_MC_Mode = 0;
+
+    bool b_Prestress_Report_Done = false;
+    // Set false by the strand set-up: the section is the same at every pile station.
+    bool b_Station_Depth_Given = false;
+};
+extern Working_Set_Values working_set_values;
+
 // Outline vertices: (v, 1) is x, (v, 2) is y of vertex v, counter-clockwise.
 inline Table2<double, i_Max_Polygon_Vertices, 2> Section_Polygon{Static_Storage};
-inline int i_Void_Count = 0;             // void or core circles
 inline Table<double, i_Max_Void_Circles> Core_Center_X{Static_Storage};
 inline Table<double, i_Max_Void_Circles> Core_Center_Y{Static_Storage};
-inline double Cur_Pipe_Area = 0.0;
-inline double Cur_Pipe_Radius = 0.0;
 
-// Materials.
-inline double Cur_fc = 0.0;
-inline double Cur_Max_Aggregate = 0.0;   // length unit
-inline double Cur_Rebar_Fy = 0.0;
-inline double Cur_Rebar_E = 0.0;
-inline double Cur_Casing_Fy = 0.0;
-inline double Cur_Casing_E = 0.0;
-inline double Cur_Pipe_Fy = 0.0;         // unconverted: psi in US customary runs
-inline double Cur_Pipe_E = 0.0;
-inline double Cur_Core_Fy = 0.0;
-inline double Cur_Core_E = 0.0;
-inline bool Cur_b_FillCoreWithConcrete = false;
-inline double Cur_Prestress_Force = 0.0;
-inline double Cur_Prestress_Loss = 0.0;
-inline double Ec_Concrete = 0.0;
-inline double fr_Concrete = 0.0;         // tensile strength, negative
-inline double Eps_Peak_Concrete = 0.0;
-inline double Eps_Crack_Concrete = 0.0;  // negative
-
-// Bars or strands.
-inline int NumBars = 0;
 inline Table<double, i_Max_Section_Bars> Cur_Bar_X{Static_Storage};
 inline Table<double, i_Max_Section_Bars> Cur_Bar_Y{Static_Storage};
 inline Table<double, i_Max_Section_Bars> Cur_Bar_Diameter{Static_Storage};
 inline Table<double, i_Max_Section_Bars> Cur_Bar_Area{Static_Storage};
-inline double Cur_Single_Bar_Area = 0.0;
-inline bool Cur_b_Rebar_In_Circle = false;
-inline double Cur_Total_Bar_Area = 0.0;
-
-// Derived capacities (section force units), types 0 to 4.
-inline double Pn_Compression = 0.0;
-inline double Pn_Tension = 0.0;             // negative
-inline double Tension_Cracking_Load = 0.0;  // negative; 0 unless the shape has a cracking line
-
-// Section unit labels, eight characters, blank padded.
-inline std::string Sect_Unit_Length;
-inline std::string Sect_Unit_Stress;
-inline std::string Sect_Unit_Force;
-inline std::string Sect_Unit_Area;
-inline std::string Sect_Unit_Inertia;
-inline std::string Unit_EI_Section;
 
 // Thrust rows handed to the moment-curvature analysis.
 inline Table<double, i_Max_MC_Rows> MC_Row_Thrust{Static_Storage};
-inline int i_MC_Row_Count = 0;
-inline int i_MC_Mode = 0;
 inline Table<double, i_Max_MC_Rows> MC_Loading_Angle{Static_Storage};  // degrees
-
-inline bool b_Prestress_Report_Done = false;
-// Set false by the strand set-up: the section is the same at every pile station.
-inline bool b_Station_Depth_Given = false;
 
 struct Pile_Section_Type;
 

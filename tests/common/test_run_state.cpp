@@ -1,10 +1,11 @@
 // The run state is put back to its starting values: tables as far as a call touched
-// them, registered values to what they held when the library was loaded.
+// them, each module's values by a fresh copy of its struct.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -45,10 +46,14 @@ struct Large_Record {
 };
 Table<Large_Record, 2> Large{Static_Storage};
 
-double Value = 1.5;
-int Count = 7;
-std::string Label = "POINT";
-const Run_Values test_run_values{Value, Count, Label};
+// A module's values, put back by assigning a fresh copy.
+struct Test_Values {
+    double Value = 1.5;
+    int Count = 7;
+    std::string Label = "POINT";
+};
+Test_Values test_values;
+const Run_State_Entry test_entry{[] { test_values = Test_Values{}; }};
 
 TEST(Run_State, TouchedEntriesReturnToTheirStartingValues) {
     Restore_Run_State();
@@ -66,9 +71,9 @@ TEST(Run_State, TouchedEntriesReturnToTheirStartingValues) {
     Marked(3) = 7.0;
     Large(2).count = 0;
     Large(2).values(60) = 1.0;
-    Value = -3.0;
-    Count = 0;
-    Label = "COMMA";
+    test_values.Value = -3.0;
+    test_values.Count = 0;
+    test_values.Label = "COMMA";
     EXPECT_EQ(Touched_Table_Count(), 10);  // tables inside records are put back with them
 
     Restore_Run_State();
@@ -89,9 +94,9 @@ TEST(Run_State, TouchedEntriesReturnToTheirStartingValues) {
     EXPECT_EQ(Marked(3), -3.0);
     EXPECT_EQ(Large(2).count, 3);
     EXPECT_EQ(Large(2).values(60), 0.0);
-    EXPECT_EQ(Value, 1.5);
-    EXPECT_EQ(Count, 7);
-    EXPECT_EQ(Label, "POINT");
+    EXPECT_EQ(test_values.Value, 1.5);
+    EXPECT_EQ(test_values.Count, 7);
+    EXPECT_EQ(test_values.Label, "POINT");
 }
 
 // Views, fills and copies count as touches; reads through a const table do not.
@@ -215,6 +220,37 @@ std::string Registered_In(const std::string& text) {
     return registered;
 }
 
+// The instances a unit puts back, as "instance = Type{}" of each Run_State_Entry.
+std::vector<std::string> Entries_In(const std::string& text) {
+    static const std::regex entry(R"(Run_State_Entry\s+\w+\s*\{\s*\[\]\s*\{\s*(\w+)\s*=\s*(\w+)\s*\{\s*\}\s*;)");
+    std::vector<std::string> found;
+    for (std::sregex_iterator m(text.begin(), text.end(), entry), end; m != end; ++m)
+        found.push_back((*m)[1].str() + " = " + (*m)[2].str() + "{}");
+    return found;
+}
+
+// What is wrong with how a value is put back, or nothing. A value is put back when it is a
+// table declared with Static_Storage, or the one instance of its module's values struct
+// that one Run_State_Entry puts back.
+std::string Put_Back_Fault(const Module_Level_Value& v, const std::vector<std::string>& entries,
+                           const std::string& registered = "") {
+    if (v.declaration.find("Static_Storage") != std::string::npos) return "";
+    if (v.table) return "is a table that is not declared with Static_Storage";
+    static const std::regex instance(R"(^(\w+_Values)\s+(\w+)\s*;)");
+    std::smatch m;
+    if (std::regex_search(v.declaration, m, instance) && m[2] == v.name) {
+        const auto n = std::count(entries.begin(), entries.end(), v.name + " = " + m[1].str() + "{}");
+        if (n == 1) return "";
+        return "is put back by " + std::to_string(n) + " Run_State_Entry; give it one, in its module's .cpp: "
+               "const Run_State_Entry x_entry{[] { " + v.name + " = " + m[1].str() + "{}; }};";
+    }
+    // Modules not yet moved to a values struct still register each value.
+    if (std::regex_search(registered, std::regex("[{ ,\n]" + v.name + "[,}]"))) return "";
+    return "is module-level state that no call puts back: make it a member of its module's values struct "
+           "(struct X_Values in the module's header, its starting value as the member's initializer), or "
+           "declare a table with Static_Storage";
+}
+
 TEST(Run_State, ScanSeesEveryKindOfValue) {
     const std::string sample = R"(
 namespace varek {
@@ -234,51 +270,76 @@ struct Record {
     int member = 0;
     static inline int shared = 0;
 };
-const Run_Values values{List};
+struct Sample_Values {
+    int i_Count = 0;
+    std::string Name;
+};
+extern Sample_Values sample_values;
+Sample_Values sample_values;
+const Run_State_Entry sample_entry{[] { sample_values = Sample_Values{}; }};
+Sample_Values twice_values;
 namespace {
-std::string after_the_list;
+std::string after_the_entry;
 }
 }
 )";
     std::vector<std::string> names;
-    for (const Module_Level_Value& v : Module_Level_Values(sample)) names.push_back(v.name);
+    const std::vector<std::string> entries = Entries_In(sample);
+    std::vector<std::string> faulty;
+    for (const Module_Level_Value& v : Module_Level_Values(sample)) {
+        names.push_back(v.name);
+        if (!Put_Back_Fault(v, entries).empty()) faulty.push_back(v.name);
+    }
     EXPECT_EQ(names, (std::vector<std::string>{"List", "Kind", "Ratio", "Text", "Kept", "calls", "shared",
-                                               "after_the_list"}));
+                                               "sample_values", "twice_values", "after_the_entry"}));
+    EXPECT_EQ(faulty, (std::vector<std::string>{"List", "Kind", "Ratio", "Text", "calls", "shared", "twice_values",
+                                                "after_the_entry"}));
 }
 
 // Every value a call can change is put back: a table of static storage says so where it is
-// declared, and every other value is registered in a .cpp (its module's).
+// declared, and every other value is a member of its module's values struct, whose one
+// instance is put back by one Run_State_Entry in the module's .cpp.
 TEST(Run_State, EveryModuleLevelValueIsPutBack) {
     namespace fs = std::filesystem;
-    // Not run state: the count of table faults is compared across a call, the fault hook is
-    // the host's; the output channels and the input file open and close within a call; the
-    // slope factors of soft clay are a cache of the angle they were computed for; the lists
-    // of the restore itself.
-    const std::set<std::string> exempt{"i_Table_Fault_Count", "Table_Fault_Handler", "Rep", "Plt", "Msg",
-                                       "input_file", "last_t", "touched_tables", "touched_count",
-                                       "registered_values", "registered_count"};
+    // Not run state, each for its reason.
+    const std::map<std::string, std::string> exempt{
+        {"i_Table_Fault_Count", "the count of table faults is compared across a call"},
+        {"Table_Fault_Handler", "the fault hook is the host's"},
+        {"Rep", "the output channels open and close within a call"},
+        {"Plt", "the output channels open and close within a call"},
+        {"Msg", "the output channels open and close within a call"},
+        {"input_file", "the input file opens and closes within a call"},
+        {"last_t", "the slope factors of soft clay are a cache of the angle they were computed for"},
+        {"touched_tables", "the restore's own list"},
+        {"touched_count", "the restore's own list"},
+        {"entries", "the restore's own list"},
+        {"entry_count", "the restore's own list"},
+        {"registered_values", "the restore's own list"},
+        {"registered_count", "the restore's own list"},
+    };
     const fs::path src = fs::path(VAREK_SOURCE_DIR) / "src";
+    std::vector<std::string> entries;
     std::string registered;
     for (const auto& entry : fs::recursive_directory_iterator(src))
-        if (entry.path().extension() == ".cpp") registered += Registered_In(Read_File(entry.path()));
+        if (entry.path().extension() == ".cpp") {
+            for (const std::string& e : Entries_In(Code_Only(Read_File(entry.path())))) entries.push_back(e);
+            registered += Registered_In(Read_File(entry.path()));
+        }
     int checked = 0;
+    int instances = 0;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         const std::string ext = entry.path().extension().string();
         if (ext != ".hpp" && ext != ".cpp") continue;
         for (const Module_Level_Value& v : Module_Level_Values(Read_File(entry.path()))) {
             if (exempt.count(v.name) != 0) continue;
             ++checked;
-            if (v.declaration.find("Static_Storage") != std::string::npos) continue;  // a table, put back
-            if (v.table) {
-                ADD_FAILURE() << v.name << " in " << entry.path().filename() << " is not declared with Static_Storage";
-            } else {
-                const std::regex listed("[{ ,\n]" + v.name + "[,}]");
-                EXPECT_TRUE(std::regex_search(registered, listed))
-                    << v.name << " in " << entry.path().filename() << " is not registered with Run_Values";
-            }
+            const std::string fault = Put_Back_Fault(v, entries, registered);
+            EXPECT_EQ(fault, "") << v.name << " in " << entry.path().filename() << " " << fault;
+            if (fault.empty() && std::regex_search(v.declaration, std::regex(R"(^\w+_Values\s)"))) ++instances;
         }
     }
-    EXPECT_GT(checked, 450);
+    EXPECT_GT(checked, 250);
+    EXPECT_EQ(instances, static_cast<int>(entries.size()));  // every entry puts back a value the scan sees
 }
 
 }  // namespace

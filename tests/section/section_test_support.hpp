@@ -35,7 +35,7 @@ protected:
     static void Clear_Run_State() {
         i_Error_Number = 0;
         IUNITS = 0;
-        i_Section_Units = 0;
+        working_set_values.i_Section_Units = 0;
         b_UseLRFD = false;
         i_Number_of_LRFD_Thrusts = 0;
         LRFD_Thrust_List.fill(0.0);

@@ -33,13 +33,13 @@ Slice_State Taken() {
         s.force_c[k - 1] = Slice_Force_Concrete(k);
         s.force_r[k - 1] = Slice_Force_Rebar(k);
     }
-    s.Fc = Force_Concrete;
-    s.Fr = Force_Rebar;
-    s.total = Total_Axial_Force;
+    s.Fc = axial_force_values.Force_Concrete;
+    s.Fr = axial_force_values.Force_Rebar;
+    s.total = axial_force_values.Total_Axial_Force;
     s.eps_bottom = MC_Strain_Bottom(1, 1);
-    s.cracked = b_Concrete_Cracked;
-    s.over_06 = b_Rebar_Stress_Over_06Fy;
-    s.yielded = b_Steel_Yielded;
+    s.cracked = materials_values.b_Concrete_Cracked;
+    s.over_06 = materials_values.b_Rebar_Stress_Over_06Fy;
+    s.yielded = materials_values.b_Steel_Yielded;
     return s;
 }
 
@@ -47,8 +47,9 @@ void Clear_Slices() {
     for (auto* t : {&Slice_Strain, &Slice_Stress_Concrete, &Slice_Stress_Rebar, &Slice_Force_Concrete,
                     &Slice_Force_Rebar})
         t->fill(-7.0);  // anything a step fails to write shows
-    Force_Concrete = Force_Rebar = Total_Axial_Force = -7.0;
-    b_Concrete_Cracked = b_Rebar_Stress_Over_06Fy = b_Steel_Yielded = false;
+    axial_force_values.Force_Concrete = axial_force_values.Force_Rebar = axial_force_values.Total_Axial_Force = -7.0;
+    materials_values.b_Concrete_Cracked = materials_values.b_Rebar_Stress_Over_06Fy = materials_values.b_Steel_Yielded =
+        false;
 }
 
 using Section_Axial_Force = test::Section_Model_Test;
@@ -56,8 +57,8 @@ using Section_Axial_Force = test::Section_Model_Test;
 TEST_F(Section_Axial_Force, OnePassOfConcreteWithBarsEqualsTheSeparateSteps) {
     Shaft_36();
     Set_Up_Station();
-    i_MC_Row = 1;
-    i_MC_Step = 1;
+    mc_working_values.i_MC_Row = 1;
+    mc_working_values.i_MC_Step = 1;
     const struct {
         double phi, c;  // curvature (rad/in), neutral-axis depth (in)
         bool thrust_cracked;
@@ -72,17 +73,18 @@ TEST_F(Section_Axial_Force, OnePassOfConcreteWithBarsEqualsTheSeparateSteps) {
     };
     for (const auto& s : states) {
         SCOPED_TRACE(std::to_string(s.phi) + " at " + std::to_string(s.c));
-        b_Axial_Tension_Cracked = s.thrust_cracked;
+        materials_values.b_Axial_Tension_Cracked = s.thrust_cracked;
         MC_Curvature(1, 1) = s.phi;
-        NA_Depth = s.c;
+        neutral_axis_values.NA_Depth = s.c;
         double c = s.c;
 
         Clear_Slices();
         Compute_Axial_Thrust_Force(c);
         const Slice_State one_pass = Taken();
-        const double slope = Axial_Force_Slope;
-        ASSERT_TRUE(b_Slice_Extremes_Known);
-        const double max_concrete = Slice_Max_Concrete_Stress, max_bar = Slice_Max_Rebar_Stress;
+        const double slope = axial_force_values.Axial_Force_Slope;
+        ASSERT_TRUE(axial_force_values.b_Slice_Extremes_Known);
+        const double max_concrete = axial_force_values.Slice_Max_Concrete_Stress,
+                     max_bar = axial_force_values.Slice_Max_Rebar_Stress;
 
         Clear_Slices();
         double phi = s.phi;
@@ -91,7 +93,7 @@ TEST_F(Section_Axial_Force, OnePassOfConcreteWithBarsEqualsTheSeparateSteps) {
         Compute_Steel_Stresses();
         Compute_Concrete_Force();
         Compute_Rebar_Force();
-        Total_Axial_Force = Force_Concrete + Force_Rebar;
+        axial_force_values.Total_Axial_Force = axial_force_values.Force_Concrete + axial_force_values.Force_Rebar;
         const Slice_State steps = Taken();
 
         EXPECT_EQ(one_pass.strain, steps.strain);
@@ -107,7 +109,7 @@ TEST_F(Section_Axial_Force, OnePassOfConcreteWithBarsEqualsTheSeparateSteps) {
         EXPECT_EQ(one_pass.over_06, steps.over_06);
         EXPECT_EQ(one_pass.yielded, steps.yielded);
 
-        const auto n = static_cast<std::size_t>(i_Number_of_Slices);
+        const auto n = static_cast<std::size_t>(working_set_values.i_Number_of_Slices);
         EXPECT_EQ(max_concrete, *std::max_element(steps.concrete.begin(), steps.concrete.begin() + n));
         double bar = steps.bars[0];
         for (std::size_t k = 1; k < n; ++k)
@@ -124,12 +126,12 @@ TEST_F(Section_Axial_Force, OnePassOfConcreteWithBarsEqualsTheSeparateSteps) {
         ASSERT_TRUE(Compute_Trial_Axial_Force(s.c, trial_force, trial_slope));
         EXPECT_EQ(trial_force, one_pass.total);
         EXPECT_EQ(trial_slope, slope);
-        EXPECT_EQ(b_Rebar_Stress_Over_06Fy, one_pass.over_06);
-        EXPECT_EQ(b_Steel_Yielded, one_pass.yielded);
+        EXPECT_EQ(materials_values.b_Rebar_Stress_Over_06Fy, one_pass.over_06);
+        EXPECT_EQ(materials_values.b_Steel_Yielded, one_pass.yielded);
         EXPECT_EQ(Slice_Force_Rebar(1), -7.0);
-        EXPECT_EQ(Total_Axial_Force, -7.0);
+        EXPECT_EQ(axial_force_values.Total_Axial_Force, -7.0);
     }
-    b_Axial_Tension_Cracked = false;
+    materials_values.b_Axial_Tension_Cracked = false;
 }
 
 // Slope against (F(c + h) - F(c - h)) / 2h, with the tension face judged at c as the
@@ -137,25 +139,25 @@ TEST_F(Section_Axial_Force, OnePassOfConcreteWithBarsEqualsTheSeparateSteps) {
 void Expect_Slope_Of_Force(double phi, double c) {
     SCOPED_TRACE(std::to_string(phi) + " at " + std::to_string(c));
     MC_Curvature(1, 1) = phi;
-    NA_Depth = c;
+    neutral_axis_values.NA_Depth = c;
     const double h = 1e-6;
     double at = c + h;
     Compute_Axial_Thrust_Force(at);
-    const double F_plus = Total_Axial_Force;
+    const double F_plus = axial_force_values.Total_Axial_Force;
     at = c - h;
     Compute_Axial_Thrust_Force(at);
-    const double F_minus = Total_Axial_Force;
+    const double F_minus = axial_force_values.Total_Axial_Force;
     at = c;
     Compute_Axial_Thrust_Force(at);
     const double difference = (F_plus - F_minus) / (2.0 * h);
-    EXPECT_NEAR(Axial_Force_Slope, difference, 1e-5 * std::fabs(difference) + 1e-9);
+    EXPECT_NEAR(axial_force_values.Axial_Force_Slope, difference, 1e-5 * std::fabs(difference) + 1e-9);
 }
 
 TEST_F(Section_Axial_Force, SlopeIsTheDerivativeOfTheForce) {
     Shaft_36();
     Set_Up_Station();
-    i_MC_Row = 1;
-    i_MC_Step = 1;
+    mc_working_values.i_MC_Row = 1;
+    mc_working_values.i_MC_Step = 1;
     for (const auto& [phi, c] : {std::pair{6.25e-7, 18.01}, {6.25e-7, 196.0}, {4.1e-4, 7.31}, {1.2e-3, 4.01},
                                  {2.0e-5, -30.0}, {5.0e-5, 12.37}})
         Expect_Slope_Of_Force(phi, c);

@@ -13,8 +13,8 @@ class Section_Bars : public test::Section_Test {
 protected:
     void SetUp() override {
         Section_Test::SetUp();
-        i_Section_Units = i_Section_Units_US;
-        Cur_Max_Aggregate = 0.75;
+        working_set_values.i_Section_Units = i_Section_Units_US;
+        working_set_values.Cur_Max_Aggregate = 0.75;
     }
     // A 36 in shaft with n bundles of k bars of db on a ring under 3 in of cover.
     static Pile_Section_Type& Ring(int type, int bundles, int k, double db, double area) {
@@ -43,8 +43,8 @@ TEST_F(Section_Bars, TwelveBarShaftTable) {
     Table_And_Spacing();
     const double R = (36.0 - 1.128) / 2.0 - 3.0;  // 14.436
     const double s = 2.0 * R * std::sin(std::numbers::pi / 12.0) - 1.128;
-    EXPECT_NEAR(Rebar_Ring_Spacing, s, 1e-12);
-    EXPECT_NEAR(Rebar_Total_Area, 12.0, 1e-12);
+    EXPECT_NEAR(bars_values.Rebar_Ring_Spacing, s, 1e-12);
+    EXPECT_NEAR(bars_values.Rebar_Total_Area, 12.0, 1e-12);
     const std::string rep = cap.Report();
     const std::string pad = "        ", gap = "   ";
     EXPECT_NE(rep.find("Reinforcing Bar Dimensions and Positions Used in Computations:\n\n"
@@ -82,7 +82,7 @@ TEST_F(Section_Bars, BundlesReportTheGapBetweenBundles) {
     const double R = 14.5, alpha = 0.5 / R;
     // Last bar of bundle 1 at +alpha, first of bundle 2 at 60 deg - alpha.
     const double gap = 2.0 * R * std::sin((std::numbers::pi / 3.0 - 2.0 * alpha) / 2.0) - 1.0;
-    EXPECT_NEAR(Rebar_Ring_Spacing, gap, 1e-12);
+    EXPECT_NEAR(bars_values.Rebar_Ring_Spacing, gap, 1e-12);
     double c = 0.0;
     int a = 0, b = 0;
     Find_Min_Bar_Spacing(c, a, b);
@@ -127,8 +127,8 @@ TEST_F(Section_Bars, RingThatCannotBePlacedEndsTheSection) {
 }
 
 TEST_F(Section_Bars, SiSpacingInMillimetresAndOneBarWithoutSpacing) {
-    i_Section_Units = i_Section_Units_SI;
-    Cur_Max_Aggregate = 0.02;
+    working_set_values.i_Section_Units = i_Section_Units_SI;
+    working_set_values.Cur_Max_Aggregate = 0.02;
     Pile_Section_Type& s = Pile_Sections(1);
     s.i_Section_Type = 1;
     s.b_Rebar_In_Circle = false;
@@ -149,7 +149,7 @@ TEST_F(Section_Bars, SiSpacingInMillimetresAndOneBarWithoutSpacing) {
 
     test::Channel_Capture again;
     s.i_Number_of_Bars = 1;
-    Cur_Max_Aggregate = 0.0;
+    working_set_values.Cur_Max_Aggregate = 0.0;
     Table_And_Spacing();
     rep = again.Report();
     EXPECT_NE(rep.find("NOTE: The positions of the above rebars were input by the user\n\n"), std::string::npos);

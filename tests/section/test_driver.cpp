@@ -13,9 +13,9 @@ class Section_Driver : public test::Section_Test {
 protected:
     void SetUp() override {
         Section_Test::SetUp();
-        i_Section_Kind = 0;
-        i_Shape_Code = 0;
-        i_Polygon_Sides = 0;
+        working_set_values.i_Section_Kind = 0;
+        working_set_values.i_Shape_Code = 0;
+        working_set_values.i_Polygon_Sides = 0;
     }
     Pile_Section_Type& Section(int type) {
         Pile_Section_Type& s = Pile_Sections(1);
@@ -56,15 +56,15 @@ class Section_Driver_Codes : public Section_Driver, public ::testing::WithParamI
 TEST_P(Section_Driver_Codes, CodesAndVoidsOfTheType) {
     const Type_Case& c = GetParam();
     Section(c.type).Corner_Chamfer = c.chamfer;
-    i_Void_Count = -1;
-    Cur_Inner_Diameter = -1.0;
+    working_set_values.i_Void_Count = -1;
+    working_set_values.Cur_Inner_Diameter = -1.0;
     Compute_Section_Moment_Capacity_and_EI();
-    EXPECT_EQ(i_Section_Kind, c.kind);
-    EXPECT_EQ(i_Shape_Code, c.shape);
-    EXPECT_EQ(i_Concrete_Model, c.concrete_model);
-    EXPECT_EQ(i_Core_Concrete_Model, c.core_model);
-    EXPECT_EQ(i_Void_Count, c.void_count);
-    EXPECT_DOUBLE_EQ(Cur_Inner_Diameter, c.inner_diameter);
+    EXPECT_EQ(working_set_values.i_Section_Kind, c.kind);
+    EXPECT_EQ(working_set_values.i_Shape_Code, c.shape);
+    EXPECT_EQ(working_set_values.i_Concrete_Model, c.concrete_model);
+    EXPECT_EQ(working_set_values.i_Core_Concrete_Model, c.core_model);
+    EXPECT_EQ(working_set_values.i_Void_Count, c.void_count);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Inner_Diameter, c.inner_diameter);
 }
 
 // -1 marks a value the type leaves as it was.
@@ -86,84 +86,84 @@ INSTANTIATE_TEST_SUITE_P(Types, Section_Driver_Codes,
 TEST_F(Section_Driver, UsStressesInKsiAndUsLabels) {
     Section(2);
     Compute_Section_Moment_Capacity_and_EI();
-    EXPECT_EQ(i_Section_Units, 1);
-    EXPECT_DOUBLE_EQ(Cur_fc, 4.0);
-    EXPECT_DOUBLE_EQ(Cur_Rebar_Fy, 60.0);
-    EXPECT_DOUBLE_EQ(Cur_Rebar_E, 29000.0);
-    EXPECT_DOUBLE_EQ(Cur_Casing_Fy, 36.0);
-    EXPECT_DOUBLE_EQ(Cur_Diameter, 24.0);
-    EXPECT_DOUBLE_EQ(Cur_Casing_Wall, 0.5);
-    EXPECT_DOUBLE_EQ(Cur_Cover, 3.0);
-    EXPECT_EQ(i_Steel_Model, 2);
-    EXPECT_EQ(Sect_Unit_Length, "in      ");
-    EXPECT_EQ(Sect_Unit_Stress, "ksi     ");
-    EXPECT_EQ(Sect_Unit_Force, "kips    ");
-    EXPECT_EQ(Sect_Unit_Area, "sq. in. ");
-    EXPECT_EQ(Sect_Unit_Inertia, "in^4    ");
-    EXPECT_EQ(Unit_EI_Section, "kip-in^2");
+    EXPECT_EQ(working_set_values.i_Section_Units, 1);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_fc, 4.0);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Rebar_Fy, 60.0);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Rebar_E, 29000.0);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Casing_Fy, 36.0);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Diameter, 24.0);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Casing_Wall, 0.5);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Cover, 3.0);
+    EXPECT_EQ(working_set_values.i_Steel_Model, 2);
+    EXPECT_EQ(working_set_values.Sect_Unit_Length, "in      ");
+    EXPECT_EQ(working_set_values.Sect_Unit_Stress, "ksi     ");
+    EXPECT_EQ(working_set_values.Sect_Unit_Force, "kips    ");
+    EXPECT_EQ(working_set_values.Sect_Unit_Area, "sq. in. ");
+    EXPECT_EQ(working_set_values.Sect_Unit_Inertia, "in^4    ");
+    EXPECT_EQ(working_set_values.Unit_EI_Section, "kip-in^2");
     EXPECT_EQ(Unit_Moment_Section, "in-kip  ");
     EXPECT_EQ(Unit_Force, "lbs");
     EXPECT_EQ(Unit_Stress, "psi ");
-    EXPECT_EQ(i_Number_of_Slices, 100);
-    EXPECT_EQ(i_Max_MC_Points, 150);
-    EXPECT_DOUBLE_EQ(Pi, 3.141592653589793);
+    EXPECT_EQ(working_set_values.i_Number_of_Slices, 100);
+    EXPECT_EQ(working_set_values.i_Max_MC_Points, 150);
+    EXPECT_DOUBLE_EQ(working_set_values.Pi, 3.141592653589793);
 }
 
 // The record fields each type copies (stresses in ksi in US runs) and what it leaves.
 TEST_F(Section_Driver, TypeValuesFromTheRecord) {
     // Rectangle: depth in the bending direction, width across it; no casing.
     Section(0);
-    Cur_Casing_Wall = Cur_Casing_Fy = -1.0;
+    working_set_values.Cur_Casing_Wall = working_set_values.Cur_Casing_Fy = -1.0;
     Compute_Section_Moment_Capacity_and_EI();
-    EXPECT_DOUBLE_EQ(Cur_Diameter, 30.0);
-    EXPECT_DOUBLE_EQ(Cur_Outer_Diameter, 18.0);
-    EXPECT_DOUBLE_EQ(Cur_Casing_Wall, 0.0);
-    EXPECT_DOUBLE_EQ(Cur_Casing_Fy, 0.0);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Diameter, 30.0);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Outer_Diameter, 18.0);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Casing_Wall, 0.0);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Casing_Fy, 0.0);
 
     // Cased shaft with a steel core: the core in ksi, filled by the record's flag.
     Pile_Section_Type& cored = Section(3);
     cored.b_FillCoreWithConcrete = true;
     Compute_Section_Moment_Capacity_and_EI();
-    EXPECT_DOUBLE_EQ(Cur_Core_Wall, 0.375);
-    EXPECT_DOUBLE_EQ(Cur_Core_Fy, 50.0);
-    EXPECT_DOUBLE_EQ(Cur_Core_E, 29000.0);
-    EXPECT_TRUE(Cur_b_FillCoreWithConcrete);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Core_Wall, 0.375);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Core_Fy, 50.0);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Core_E, 29000.0);
+    EXPECT_TRUE(working_set_values.Cur_b_FillCoreWithConcrete);
     EXPECT_DOUBLE_EQ(Core_Center_X(1), 0.0);
 
     // Prestressed circle: concrete in ksi, no core wall; the core flag is left.
     Core_Center_X(1) = 5.0;
     Section(5).Max_Aggregate_Size = 1.5;
     Compute_Section_Moment_Capacity_and_EI();
-    EXPECT_DOUBLE_EQ(Cur_fc, 4.0);
-    EXPECT_DOUBLE_EQ(Cur_Max_Aggregate, 1.5);
-    EXPECT_DOUBLE_EQ(Cur_Core_Wall, 0.0);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_fc, 4.0);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Max_Aggregate, 1.5);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Core_Wall, 0.0);
     EXPECT_DOUBLE_EQ(Core_Center_X(1), 0.0);
-    EXPECT_DOUBLE_EQ(Cur_Diameter, 24.0);
-    EXPECT_TRUE(Cur_b_FillCoreWithConcrete);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Diameter, 24.0);
+    EXPECT_TRUE(working_set_values.Cur_b_FillCoreWithConcrete);
 
     // Elastic: the unconverted strength; concrete laws and geometry as left.
-    i_Core_Concrete_Model = 7;
+    working_set_values.i_Core_Concrete_Model = 7;
     Section(11).Section_Diameter = 99.0;
     Compute_Section_Moment_Capacity_and_EI();
-    EXPECT_DOUBLE_EQ(Cur_fc, 4000.0);
-    EXPECT_EQ(i_Core_Concrete_Model, 7);
-    EXPECT_EQ(i_Shape_Code, 3);
-    EXPECT_DOUBLE_EQ(Cur_Diameter, 24.0);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_fc, 4000.0);
+    EXPECT_EQ(working_set_values.i_Core_Concrete_Model, 7);
+    EXPECT_EQ(working_set_values.i_Shape_Code, 3);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Diameter, 24.0);
 }
 
 TEST_F(Section_Driver, SiStressesUnchangedAndSiLabels) {
     IUNITS = i_Units_SI;
     Section(1).fc_Concrete = 27579.0;
     Compute_Section_Moment_Capacity_and_EI();
-    EXPECT_EQ(i_Section_Units, 2);
-    EXPECT_DOUBLE_EQ(Cur_fc, 27579.0);
-    EXPECT_DOUBLE_EQ(Cur_Casing_Fy, 0.0);  // an uncased shaft
-    EXPECT_EQ(Sect_Unit_Length, "m       ");
-    EXPECT_EQ(Sect_Unit_Stress, "kPa     ");
-    EXPECT_EQ(Sect_Unit_Force, "kN      ");
-    EXPECT_EQ(Sect_Unit_Area, "sq. m   ");
-    EXPECT_EQ(Sect_Unit_Inertia, "m^4     ");
-    EXPECT_EQ(Unit_EI_Section, "kN-m^2  ");
+    EXPECT_EQ(working_set_values.i_Section_Units, 2);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_fc, 27579.0);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Casing_Fy, 0.0);  // an uncased shaft
+    EXPECT_EQ(working_set_values.Sect_Unit_Length, "m       ");
+    EXPECT_EQ(working_set_values.Sect_Unit_Stress, "kPa     ");
+    EXPECT_EQ(working_set_values.Sect_Unit_Force, "kN      ");
+    EXPECT_EQ(working_set_values.Sect_Unit_Area, "sq. m   ");
+    EXPECT_EQ(working_set_values.Sect_Unit_Inertia, "m^4     ");
+    EXPECT_EQ(working_set_values.Unit_EI_Section, "kN-m^2  ");
     EXPECT_EQ(Unit_Moment_Section, "kN-m    ");
     EXPECT_EQ(Unit_Force, "kN ");
     EXPECT_EQ(Unit_Stress, "kPa ");
@@ -174,8 +174,8 @@ TEST_F(Section_Driver, NoUnitSystemKeepsTheLabels) {
     Compute_Section_Moment_Capacity_and_EI();  // US first
     IUNITS = 0;
     Compute_Section_Moment_Capacity_and_EI();
-    EXPECT_EQ(i_Section_Units, 1);
-    EXPECT_EQ(Sect_Unit_Force, "kips    ");
+    EXPECT_EQ(working_set_values.i_Section_Units, 1);
+    EXPECT_EQ(working_set_values.Sect_Unit_Force, "kips    ");
 }
 
 TEST_F(Section_Driver, PipeAfterConcreteKeepsWhatItDoesNotSet) {
@@ -187,21 +187,21 @@ TEST_F(Section_Driver, PipeAfterConcreteKeepsWhatItDoesNotSet) {
     pipe.Cover_Thickness = 9.0;
     pipe.fc_Concrete = 5000.0;
     Compute_Section_Moment_Capacity_and_EI();
-    EXPECT_DOUBLE_EQ(Cur_Max_Aggregate, 0.75);
-    EXPECT_DOUBLE_EQ(Cur_Cover, 3.0);
-    EXPECT_DOUBLE_EQ(Cur_fc, 5000.0);  // a pipe keeps the unconverted copy
-    EXPECT_DOUBLE_EQ(Cur_Diameter, 12.75);
-    EXPECT_DOUBLE_EQ(Cur_Pipe_Radius, 6.375);
-    EXPECT_NEAR(Cur_Pipe_Area, 3.141592653589793 / 4.0 * (12.75 * 12.75 - 11.75 * 11.75), 1e-12);
-    EXPECT_DOUBLE_EQ(Cur_Pipe_Fy, 36000.0);  // psi
-    EXPECT_DOUBLE_EQ(Cur_Casing_Fy, 36.0);   // ksi
-    EXPECT_EQ(i_Steel_Model, 1);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Max_Aggregate, 0.75);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Cover, 3.0);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_fc, 5000.0);  // a pipe keeps the unconverted copy
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Diameter, 12.75);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Pipe_Radius, 6.375);
+    EXPECT_NEAR(working_set_values.Cur_Pipe_Area, 3.141592653589793 / 4.0 * (12.75 * 12.75 - 11.75 * 11.75), 1e-12);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Pipe_Fy, 36000.0);  // psi
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Casing_Fy, 36.0);   // ksi
+    EXPECT_EQ(working_set_values.i_Steel_Model, 1);
 }
 
 TEST_F(Section_Driver, OctagonOutline) {
     Section(9).Section_Diameter = 10.0;
     Compute_Section_Moment_Capacity_and_EI();
-    ASSERT_EQ(i_Polygon_Sides, 8);
+    ASSERT_EQ(working_set_values.i_Polygon_Sides, 8);
     const double expected[8][2] = {{2.071, -5}, {5, -2.071}, {5, 2.071}, {2.071, 5},
                                    {-2.071, 5}, {-5, 2.071}, {-5, -2.071}, {-2.071, -5}};
     for (int v = 1; v <= 8; ++v) {
@@ -213,22 +213,22 @@ TEST_F(Section_Driver, OctagonOutline) {
 TEST_F(Section_Driver, ChamferedSquareOutlineAndUnchamferedSquareHasNone) {
     Section(8).Corner_Chamfer = 1.0;
     Section(8).Section_Diameter = 10.0;
-    Cur_Diameter = -1.0;
+    working_set_values.Cur_Diameter = -1.0;
     Compute_Section_Moment_Capacity_and_EI();
-    ASSERT_EQ(i_Polygon_Sides, 8);
+    ASSERT_EQ(working_set_values.i_Polygon_Sides, 8);
     const double expected[8][2] = {{4, -5}, {5, -4}, {5, 4}, {4, 5}, {-4, 5}, {-5, 4}, {-5, -4}, {-4, -5}};
     for (int v = 1; v <= 8; ++v) {
         EXPECT_DOUBLE_EQ(Section_Polygon(v, 1), expected[v - 1][0]) << "vertex " << v;
         EXPECT_DOUBLE_EQ(Section_Polygon(v, 2), expected[v - 1][1]) << "vertex " << v;
     }
-    EXPECT_DOUBLE_EQ(Cur_Diameter, -1.0);  // a chamfered hollow square is its outline
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Diameter, -1.0);  // a chamfered hollow square is its outline
 
-    i_Polygon_Sides = 0;
+    working_set_values.i_Polygon_Sides = 0;
     Section(7).Corner_Chamfer = 0.0;
     Compute_Section_Moment_Capacity_and_EI();
-    EXPECT_EQ(i_Polygon_Sides, 0);
-    EXPECT_EQ(i_Shape_Code, 1);
-    EXPECT_DOUBLE_EQ(Cur_Outer_Diameter, 24.0);
+    EXPECT_EQ(working_set_values.i_Polygon_Sides, 0);
+    EXPECT_EQ(working_set_values.i_Shape_Code, 1);
+    EXPECT_DOUBLE_EQ(working_set_values.Cur_Outer_Diameter, 24.0);
 }
 
 TEST_F(Section_Driver, ThrustRowsFromTheRunList) {
@@ -239,32 +239,32 @@ TEST_F(Section_Driver, ThrustRowsFromTheRunList) {
     Thrust_List(100) = 77.0;  // every entry is copied, whatever the count
     LRFD_Thrust_List(1) = 999.0;
     Compute_Section_Moment_Capacity_and_EI();
-    EXPECT_EQ(i_MC_Row_Count, 2);
+    EXPECT_EQ(working_set_values.i_MC_Row_Count, 2);
     EXPECT_DOUBLE_EQ(MC_Row_Thrust(2), 20.0);
     EXPECT_DOUBLE_EQ(MC_Row_Thrust(100), 77.0);
-    EXPECT_EQ(i_MC_Mode, 1);
+    EXPECT_EQ(working_set_values.i_MC_Mode, 1);
 
     b_UseLRFD = true;
     i_Number_of_LRFD_Thrusts = 1;
     Compute_Section_Moment_Capacity_and_EI();
-    EXPECT_EQ(i_MC_Row_Count, 1);
+    EXPECT_EQ(working_set_values.i_MC_Row_Count, 1);
     EXPECT_DOUBLE_EQ(MC_Row_Thrust(1), 999.0);
 }
 
 TEST_F(Section_Driver, NominalAxialCapacitiesInPileUnits) {
     Section(4);
-    Pn_Compression = 1500.0;
-    Pn_Tension = -1500.0;
+    working_set_values.Pn_Compression = 1500.0;
+    working_set_values.Pn_Tension = -1500.0;
     Compute_Section_Moment_Capacity_and_EI();
     // The capacity routines leave kips; the record gets pounds.
-    EXPECT_NE(Pn_Compression, 0.0);
-    EXPECT_DOUBLE_EQ(Pile_Sections(1).Nominal_Axial_Compression, 1000.0 * Pn_Compression);
-    EXPECT_DOUBLE_EQ(Pile_Sections(1).Nominal_Axial_Tension, 1000.0 * Pn_Tension);
+    EXPECT_NE(working_set_values.Pn_Compression, 0.0);
+    EXPECT_DOUBLE_EQ(Pile_Sections(1).Nominal_Axial_Compression, 1000.0 * working_set_values.Pn_Compression);
+    EXPECT_DOUBLE_EQ(Pile_Sections(1).Nominal_Axial_Tension, 1000.0 * working_set_values.Pn_Tension);
 
     IUNITS = i_Units_SI;
     Compute_Section_Moment_Capacity_and_EI();
-    EXPECT_DOUBLE_EQ(Pile_Sections(1).Nominal_Axial_Compression, Pn_Compression);
-    EXPECT_DOUBLE_EQ(Pile_Sections(1).Nominal_Axial_Tension, Pn_Tension);
+    EXPECT_DOUBLE_EQ(Pile_Sections(1).Nominal_Axial_Compression, working_set_values.Pn_Compression);
+    EXPECT_DOUBLE_EQ(Pile_Sections(1).Nominal_Axial_Tension, working_set_values.Pn_Tension);
     IUNITS = i_Units_USCS;
 
     // Elastic and prestressed sections leave the driver with both at 0.
@@ -281,13 +281,13 @@ TEST_F(Section_Driver, NominalAxialCapacitiesInPileUnits) {
 TEST_F(Section_Driver, UnknownTypeGetsThrustRowsOnly) {
     for (int type : {15, -1}) {
         Section(type);
-        i_Section_Kind = 42;
-        i_Shape_Code = 42;
-        i_MC_Row_Count = -5;
+        working_set_values.i_Section_Kind = 42;
+        working_set_values.i_Shape_Code = 42;
+        working_set_values.i_MC_Row_Count = -5;
         Compute_Section_Moment_Capacity_and_EI();
-        EXPECT_EQ(i_Section_Kind, 42) << "type " << type;
-        EXPECT_EQ(i_Shape_Code, 42) << "type " << type;
-        EXPECT_EQ(i_MC_Row_Count, 1) << "type " << type;
+        EXPECT_EQ(working_set_values.i_Section_Kind, 42) << "type " << type;
+        EXPECT_EQ(working_set_values.i_Shape_Code, 42) << "type " << type;
+        EXPECT_EQ(working_set_values.i_MC_Row_Count, 1) << "type " << type;
     }
     EXPECT_EQ(i_Error_Number, 0);
     EXPECT_TRUE(cap.Plot().empty());

@@ -286,7 +286,7 @@ TEST_F(Section_ElasticPlastic, LrfdRunBuildsOneCurvePerFactoredThrust) {
     Compute_Section_Moment_Capacity_and_EI();
     EXPECT_EQ(Records(cap.Plot(), "Line 4f").size(), 3u);
     EXPECT_EQ(i_MC_Table_Points(1, 3), 150);
-    EXPECT_EQ(i_MC_Row_Count, 3);
+    EXPECT_EQ(working_set_values.i_MC_Row_Count, 3);
 }
 
 }  // namespace

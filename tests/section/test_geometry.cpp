@@ -90,20 +90,20 @@ TEST_F(Section_Geometry, OctagonCutAcrossItsVerticalSides) {
 TEST_F(Section_Geometry, TransformTurnsAndClears) {
     Polygon_Table src, dst;
     dst.fill(9.0);
-    Transform_Matrix[0] = 1.0;
-    Transform_Matrix[1] = 0.0;
-    Transform_Matrix[2] = 0.0;
-    Transform_Matrix[3] = 1.0;
+    geometry_values.Transform_Matrix[0] = 1.0;
+    geometry_values.Transform_Matrix[1] = 0.0;
+    geometry_values.Transform_Matrix[2] = 0.0;
+    geometry_values.Transform_Matrix[3] = 1.0;
     Transform_Section_Polygon(src, dst, 0);
     EXPECT_EQ(dst(1, 1), 0.0);
     EXPECT_EQ(dst(300, 2), 0.0);
     // A quarter turn: x' = -y, y' = x.
     src(1, 1) = 2.0;
     src(1, 2) = 1.0;
-    Transform_Matrix[0] = 0.0;
-    Transform_Matrix[1] = 1.0;
-    Transform_Matrix[2] = -1.0;
-    Transform_Matrix[3] = 0.0;
+    geometry_values.Transform_Matrix[0] = 0.0;
+    geometry_values.Transform_Matrix[1] = 1.0;
+    geometry_values.Transform_Matrix[2] = -1.0;
+    geometry_values.Transform_Matrix[3] = 0.0;
     Transform_Section_Polygon(src, dst, 1);
     EXPECT_EQ(dst(1, 1), -1.0);
     EXPECT_EQ(dst(1, 2), 2.0);
@@ -118,7 +118,7 @@ TEST_F(Section_Geometry, TransformTurnsAndClears) {
 TEST_F(Section_Geometry, SliceLookupGivesTheSliceBelowABoundary) {
     Shaft_36(0);
     Set_Up_Station();
-    EXPECT_NEAR(Slice_Thickness, 0.36, 1e-15);
+    EXPECT_NEAR(slices_values.Slice_Thickness, 0.36, 1e-15);
     EXPECT_EQ(SliceY(0), 18.0);
     EXPECT_NEAR(SliceY(50), 0.0, 1e-12);
     for (int i : {0, 1, 49, 99}) EXPECT_EQ(fn_FindSliceY(SliceY(i)), i + 1) << i;

@@ -18,11 +18,11 @@ class Section_Equilibrium : public test::Section_Model_Test {
 protected:
     // Curvature step 1 of row 1 at the thrust P, searched from mid-depth.
     static void Solve(double phi, double P) {
-        i_MC_Row = 1;
-        i_MC_Step = 1;
+        mc_working_values.i_MC_Row = 1;
+        mc_working_values.i_MC_Step = 1;
         MC_Curvature(1, 1) = phi;
         MC_Row_Thrust(1) = P;
-        NA_Depth_Start = 0.5 * rd_Depth;
+        neutral_axis_values.NA_Depth_Start = 0.5 * station_setup_values.rd_Depth;
         int row = 1;
         Find_Neutral_Axis(row);
         ASSERT_EQ(i_Error_Number, 0);
@@ -54,10 +54,10 @@ TEST_F(Section_Equilibrium, ShaftAgainstStrainCompatibility) {
         EXPECT_NEAR(MC_EI(1, 1), MC_Moment(1, 1) / c.phi, 1e-9 * MC_EI(1, 1));
         EXPECT_NEAR(MC_Strain_Top(1, 1), c.phi * depth, 1e-15);
         EXPECT_NEAR(MC_Strain_Top(1, 1) - MC_Strain_Bottom(1, 1), c.phi * 36.0, 1e-12);
-        EXPECT_EQ(b_Concrete_Cracked, c.cracked);
-        EXPECT_EQ(b_Steel_Yielded, c.yielded);
+        EXPECT_EQ(materials_values.b_Concrete_Cracked, c.cracked);
+        EXPECT_EQ(materials_values.b_Steel_Yielded, c.yielded);
         Expect_Balanced(c.P);
-        b_Steel_Yielded = false;
+        materials_values.b_Steel_Yielded = false;
     }
     // The last case: the compression face at the strain 0.003.
     EXPECT_NEAR(MC_Strain_Top(1, 1), 0.003, 1e-5);
@@ -76,17 +76,18 @@ TEST_F(Section_Equilibrium, TrialPassesChangeNoStepOfACurve) {
     };
     const auto Curve = [](double P, bool trials) {
         std::vector<Step> steps;
-        i_MC_Row = 1;
+        mc_working_values.i_MC_Row = 1;
         MC_Row_Thrust(1) = P;
-        NA_Depth_Start = 0.5 * rd_Depth;
-        b_Concrete_Cracked = b_Steel_Yielded = b_Rebar_Stress_Over_06Fy = false;
+        neutral_axis_values.NA_Depth_Start = 0.5 * station_setup_values.rd_Depth;
+        materials_values.b_Concrete_Cracked = materials_values.b_Steel_Yielded =
+            materials_values.b_Rebar_Stress_Over_06Fy = false;
         double phi = 0.0, inc = 1.25e-6;
         for (int k = 1; k <= 140; ++k) {
             if (k == 40) inc *= 2.0;
             if (k == 80) inc *= 4.0;
             if (k == 120) inc *= 6.0;
             phi += inc;
-            i_MC_Step = k;
+            mc_working_values.i_MC_Step = k;
             MC_Curvature(1, k) = phi;
             int row = 1;
             if (trials)
@@ -95,8 +96,10 @@ TEST_F(Section_Equilibrium, TrialPassesChangeNoStepOfACurve) {
                 Find_Neutral_Axis(row, fn_Section_Axial_Force);
             if (i_Error_Number != 0) break;
             Compute_Section_Moment(row);
-            steps.push_back({MC_NA_Depth(1, k), MC_Moment(1, k), Force_Concrete, Force_Rebar, Slice_Max_Concrete_Stress,
-                             Slice_Max_Rebar_Stress, b_Concrete_Cracked, b_Steel_Yielded, b_Rebar_Stress_Over_06Fy});
+            steps.push_back({MC_NA_Depth(1, k), MC_Moment(1, k), axial_force_values.Force_Concrete,
+                             axial_force_values.Force_Rebar, axial_force_values.Slice_Max_Concrete_Stress,
+                             axial_force_values.Slice_Max_Rebar_Stress, materials_values.b_Concrete_Cracked,
+                             materials_values.b_Steel_Yielded, materials_values.b_Rebar_Stress_Over_06Fy});
             if (MC_Strain_Top(1, k) >= 0.0038) break;
         }
         return steps;
@@ -122,17 +125,17 @@ TEST_F(Section_Equilibrium, SiShaftIsTheUsShaftInOtherUnits) {
     // The same shaft in metres, kN and kPa.
     const double in = 0.0254, ksi = 6894.757291, kip = 4.4482216152605;
     Shaft_36();
-    i_Section_Units = i_Section_Units_SI;
-    Cur_Diameter *= in;
-    for (int b = 1; b <= NumBars; ++b) {
+    working_set_values.i_Section_Units = i_Section_Units_SI;
+    working_set_values.Cur_Diameter *= in;
+    for (int b = 1; b <= working_set_values.NumBars; ++b) {
         Cur_Bar_X(b) *= in;
         Cur_Bar_Y(b) *= in;
         Cur_Bar_Diameter(b) *= in;
         Cur_Bar_Area(b) *= in * in;
     }
-    Cur_fc *= ksi;
-    Cur_Rebar_Fy *= ksi;
-    Cur_Rebar_E *= ksi;
+    working_set_values.Cur_fc *= ksi;
+    working_set_values.Cur_Rebar_Fy *= ksi;
+    working_set_values.Cur_Rebar_E *= ksi;
     Set_Up_Station();
     Solve(4.0965e-4 / in, 100.0 * kip);
     EXPECT_NEAR(MC_NA_Depth(1, 1), c_us * in, c_us * in * 1e-6);
@@ -156,7 +159,7 @@ TEST_F(Section_Equilibrium, MomentNeverFallsExceptForAPipe) {
     Shaft_36();
     Set_Up_Station();
     MC_Moment(1, 1) = 1.0e6;
-    i_MC_Step = 2;
+    mc_working_values.i_MC_Step = 2;
     MC_Curvature(1, 2) = 1.25e-6;
     MC_NA_Depth(1, 2) = 18.0;
     int row = 1;
@@ -165,7 +168,8 @@ TEST_F(Section_Equilibrium, MomentNeverFallsExceptForAPipe) {
     Compute_Section_Moment(row);
     EXPECT_EQ(MC_Moment(1, 2), 1.0e6);
     EXPECT_NEAR(MC_EI(1, 2), 1.0e6 / 1.25e-6, 1e-3);
-    EXPECT_NEAR(Moment_Concrete + Moment_Rebar, 475.0, 1.0);  // the computed moment, twice that of 6.25e-7
+    EXPECT_NEAR(section_moment_values.Moment_Concrete + section_moment_values.Moment_Rebar, 475.0,
+                1.0);  // the computed moment, twice that of 6.25e-7
 
     Pipe_24();
     Set_Up_Station();
@@ -173,7 +177,7 @@ TEST_F(Section_Equilibrium, MomentNeverFallsExceptForAPipe) {
     Compute_Axial_Thrust_Force(c);
     Compute_Section_Moment(row);
     EXPECT_LT(MC_Moment(1, 2), 1.0e6);
-    EXPECT_NEAR(MC_Moment(1, 2), Moment_Casing, 1e-12);
+    EXPECT_NEAR(MC_Moment(1, 2), section_moment_values.Moment_Casing, 1e-12);
 }
 
 // The search through a substituted force routine (force and slope).
@@ -201,10 +205,10 @@ class Neutral_Axis_Search : public Section_Equilibrium {
 protected:
     void SetUp() override {
         Section_Equilibrium::SetUp();
-        rd_Depth = 36.0;
+        station_setup_values.rd_Depth = 36.0;
         MC_Row_Thrust(1) = 0.0;
         MC_NA_Depth(1, 1) = -99.0;
-        NA_Depth_Start = 18.0;
+        neutral_axis_values.NA_Depth_Start = 18.0;
         g_Calls = 0;
     }
     static void Search(Axial_Force_At_Depth f) {
@@ -214,12 +218,12 @@ protected:
 };
 
 TEST_F(Neutral_Axis_Search, LinearForceFromADepthBeyondTheSection) {
-    NA_Depth_Start = -1000.0;
+    neutral_axis_values.NA_Depth_Start = -1000.0;
     Search(Linear_Force);
     EXPECT_EQ(g_First_Depth, 18.0);  // replaced by half the depth
     EXPECT_EQ(i_Error_Number, 0);
     EXPECT_NEAR(MC_NA_Depth(1, 1), 7.0, 1e-12);
-    EXPECT_EQ(NA_Depth_Start, MC_NA_Depth(1, 1));
+    EXPECT_EQ(neutral_axis_values.NA_Depth_Start, MC_NA_Depth(1, 1));
     EXPECT_EQ(g_Calls, 2);  // lands on the root in pass 1, whose step does not move it in pass 2
 }
 
@@ -232,7 +236,7 @@ TEST_F(Neutral_Axis_Search, ZeroSlopeTakesTheFixedStep) {
 TEST_F(Neutral_Axis_Search, StepsThatLeaveTheBracketAreHalved) {
     // Plain Newton steps from 5 alternate between 1 and 5 forever; once the root is
     // bracketed, a step out of the bracket halves it instead and lands on the root.
-    NA_Depth_Start = 5.0;
+    neutral_axis_values.NA_Depth_Start = 5.0;
     Search(Root_Force);
     EXPECT_EQ(i_Error_Number, 0);
     EXPECT_NEAR(MC_NA_Depth(1, 1), 3.0, 1e-12);
@@ -240,7 +244,7 @@ TEST_F(Neutral_Axis_Search, StepsThatLeaveTheBracketAreHalved) {
 }
 
 TEST_F(Neutral_Axis_Search, ThousandPassesEndWithRuntimeError16) {
-    NA_Depth_Start = 5.0;
+    neutral_axis_values.NA_Depth_Start = 5.0;
     Search(No_Root_Force);
     EXPECT_EQ(i_Error_Number, 216);
     EXPECT_EQ(MC_NA_Depth(1, 1), -99.0);  // nothing stored
@@ -251,11 +255,11 @@ TEST_F(Neutral_Axis_Search, ThousandPassesEndWithRuntimeError16) {
 }
 
 TEST_F(Neutral_Axis_Search, StepAcceptedOffTheRootIsBisected) {
-    NA_Depth_Start = 5.0;
+    neutral_axis_values.NA_Depth_Start = 5.0;
     Search(Flat_Then_Rising_Force);
     EXPECT_EQ(i_Error_Number, 0);
     EXPECT_NEAR(MC_NA_Depth(1, 1), 11.0, 1e-6);
-    EXPECT_EQ(NA_Depth_Start, MC_NA_Depth(1, 1));
+    EXPECT_EQ(neutral_axis_values.NA_Depth_Start, MC_NA_Depth(1, 1));
 }
 
 // The search evaluates the depths before its result through the trial routine and
@@ -288,7 +292,7 @@ TEST_F(Neutral_Axis_Search, ResultIsEvaluatedInFullTrialsAreNot) {
         SCOPED_TRACE(c.name);
         g_Full_Calls = g_Trial_Calls = 0;
         g_Last_Full_Depth = -1.0;
-        NA_Depth_Start = 5.0;
+        neutral_axis_values.NA_Depth_Start = 5.0;
         int row = 1;
         Find_Neutral_Axis(row, c.full, c.trial);
         EXPECT_EQ(i_Error_Number, 0);

@@ -56,8 +56,8 @@ protected:
         Strands(sec, 8, 250000.0, 3.0);
         const double r = 8.75;
         for (int i = 1; i <= 8; ++i) {
-            sec.Bar_X(i) = r * std::cos((i - 1) * Pi / 4.0);
-            sec.Bar_Y(i) = r * std::sin((i - 1) * Pi / 4.0);
+            sec.Bar_X(i) = r * std::cos((i - 1) * working_set_values.Pi / 4.0);
+            sec.Bar_Y(i) = r * std::sin((i - 1) * working_set_values.Pi / 4.0);
         }
         return sec;
     }
@@ -66,7 +66,7 @@ protected:
         Unit_Deflection = "in ";
         Set_Section_Codes(sec);
         Set_Section_Units_And_Labels();
-        i_Concrete_Model = 2;
+        working_set_values.i_Concrete_Model = 2;
         Set_Section_Type_Values(sec);
         Report_Prestressing_Strands();
         Set_Up_Station();
@@ -80,17 +80,17 @@ TEST_F(Prestress_Test, SquarePileStrainsCapacitiesAndReportBlock) {
     const double As = 12 * 0.153, Ac = 324.0 - As;
     const double Ec = 57.0 * std::sqrt(6000.0), P = 0.8 * 372.0;
     const double eps_c = P / (Ac * Ec), eps_s = -P / (As * 28000.0);
-    EXPECT_NEAR(Prestress_Steel_Area, As, 1e-9);
-    EXPECT_NEAR(Eps_Prestress, eps_c, 1e-12);
-    EXPECT_NEAR(Eps_Prestress, 0.0002092, 5e-8);
-    EXPECT_NEAR(Eps_Steel_Initial, -0.0057890, 5e-8);
-    EXPECT_NEAR(Pn_Compression, (0.85 * 6.0 - 0.6 * eps_c * Ec) * 324.0, 1e-9);
-    EXPECT_NEAR(Pn_Tension, -As * 270.0, 1e-9);
+    EXPECT_NEAR(prestressing_values.Prestress_Steel_Area, As, 1e-9);
+    EXPECT_NEAR(materials_values.Eps_Prestress, eps_c, 1e-12);
+    EXPECT_NEAR(materials_values.Eps_Prestress, 0.0002092, 5e-8);
+    EXPECT_NEAR(materials_values.Eps_Steel_Initial, -0.0057890, 5e-8);
+    EXPECT_NEAR(working_set_values.Pn_Compression, (0.85 * 6.0 - 0.6 * eps_c * Ec) * 324.0, 1e-9);
+    EXPECT_NEAR(working_set_values.Pn_Tension, -As * 270.0, 1e-9);
     const double eps0 = 1.7 * 6.0 / Ec, fr = -0.004 * std::sqrt(6000.0);
     const double eps_cr = -(1.0 - std::sqrt(1.0 + fr / 6.0)) * eps0;
-    EXPECT_NEAR(Tension_Cracking_Load, Ec * Ac * eps_cr + 28000.0 * As * (eps_cr + eps_s), 1e-9);
-    EXPECT_EQ(i_Steel_Model, 5);
-    EXPECT_EQ(NumBars, 12);
+    EXPECT_NEAR(working_set_values.Tension_Cracking_Load, Ec * Ac * eps_cr + 28000.0 * As * (eps_cr + eps_s), 1e-9);
+    EXPECT_EQ(working_set_values.i_Steel_Model, 5);
+    EXPECT_EQ(working_set_values.NumBars, 12);
 
     // A second set-up recomputes but writes no second block.
     Set_Up_Station();
@@ -145,10 +145,10 @@ TEST_F(Prestress_Test, SquarePileStrainsCapacitiesAndReportBlock) {
 TEST_F(Prestress_Test, RoundPileStrainAndEstimates) {
     Set_Up(Round_24());
     ASSERT_EQ(i_Error_Number, 0);
-    const double As = 8 * 0.153, Ac = Pi * 144.0 - As;
+    const double As = 8 * 0.153, Ac = working_set_values.Pi * 144.0 - As;
     const double Ec = 57.0 * std::sqrt(6000.0), P = 200.0;
-    EXPECT_NEAR(Eps_Prestress, P / (Ac * Ec), 1e-12);
-    EXPECT_NEAR(Eps_Prestress, 0.0001004, 5e-8);
+    EXPECT_NEAR(materials_values.Eps_Prestress, P / (Ac * Ec), 1e-12);
+    EXPECT_NEAR(materials_values.Eps_Prestress, 0.0001004, 5e-8);
     const std::string rep = cap.Report();
     EXPECT_NE(rep.find("Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag        =     2186.860 kips"),
               std::string::npos) << rep;
@@ -163,7 +163,7 @@ TEST_F(Prestress_Test, RoundPileStrainAndEstimates) {
 TEST_F(Prestress_Test, StrandAreaIsCentredOnTheStrands) {
     Set_Up(Square_18());
     double first = 0.0, area = 0.0;
-    for (int k = 1; k <= i_Number_of_Slices; ++k) {
+    for (int k = 1; k <= working_set_values.i_Number_of_Slices; ++k) {
         area += Slice_Area_Rebar(k);
         first += Slice_Area_Rebar(k) * (Slice_Center_Y(k) - 9.0);
     }
@@ -177,19 +177,20 @@ TEST_F(Prestress_Test, ZeroForceAndMissingSteel) {
     Set_Up(sec);
     ASSERT_EQ(i_Error_Number, 0);
     const double Ec = 57.0 * std::sqrt(6000.0);
-    EXPECT_EQ(Eps_Prestress, 0.0);
-    EXPECT_EQ(Eps_Steel_Initial, 0.0);
-    EXPECT_NEAR(Pn_Compression, 0.85 * 6.0 * 324.0, 1e-9);
-    EXPECT_NEAR(Tension_Cracking_Load, Eps_Crack_Concrete * (Ec * (324.0 - 1.836) + 28000.0 * 1.836), 1e-9);
+    EXPECT_EQ(materials_values.Eps_Prestress, 0.0);
+    EXPECT_EQ(materials_values.Eps_Steel_Initial, 0.0);
+    EXPECT_NEAR(working_set_values.Pn_Compression, 0.85 * 6.0 * 324.0, 1e-9);
+    EXPECT_NEAR(working_set_values.Tension_Cracking_Load,
+                working_set_values.Eps_Crack_Concrete * (Ec * (324.0 - 1.836) + 28000.0 * 1.836), 1e-9);
 
     // Strands without area: no steel, and nothing set.
     SetUp();
     Pile_Section_Type& out = Square_18();
     out.Strand_Area = 0.0;
-    Eps_Prestress = 0.5;
+    materials_values.Eps_Prestress = 0.5;
     Set_Up(out);
     EXPECT_EQ(i_Error_Number, 215);
-    EXPECT_EQ(Eps_Prestress, 0.5);
+    EXPECT_EQ(materials_values.Eps_Prestress, 0.5);
     const std::string rep = cap.Report();
     EXPECT_NE(rep.find("**** Runtime Error No. 15 ****\n\nAn error occurred in the computation of stresses due to "
                        "prestressing.\nThe computed area of steel in the section is less than 0.0.\n"
@@ -200,11 +201,11 @@ TEST_F(Prestress_Test, ZeroForceAndMissingSteel) {
 
 TEST_F(Prestress_Test, ABarSectionAfterAStrandSectionHasNoPrestrain) {
     Set_Up(Square_18());
-    ASSERT_GT(Eps_Prestress, 0.0);
+    ASSERT_GT(materials_values.Eps_Prestress, 0.0);
     Shaft_36();
     Set_Up_Station();
-    EXPECT_EQ(Eps_Prestress, 0.0);
-    EXPECT_EQ(Eps_Steel_Initial, 0.0);
+    EXPECT_EQ(materials_values.Eps_Prestress, 0.0);
+    EXPECT_EQ(materials_values.Eps_Steel_Initial, 0.0);
 }
 
 TEST_F(Prestress_Test, SiStrandFpuInKpa) {
@@ -215,8 +216,8 @@ TEST_F(Prestress_Test, SiStrandFpuInKpa) {
     sec.i_Number_of_Strands = 0;
     Set_Section_Units_And_Labels();
     Report_Prestressing_Strands();
-    EXPECT_NEAR(Cur_Rebar_Fy, 1861584.4683, 1e-4);
-    EXPECT_EQ(NumBars, 0);
+    EXPECT_NEAR(working_set_values.Cur_Rebar_Fy, 1861584.4683, 1e-4);
+    EXPECT_EQ(working_set_values.NumBars, 0);
     const std::string rep = cap.Report();
     EXPECT_NE(rep.find("=   1861584. kPa\n"), std::string::npos) << rep;
     EXPECT_NE(rep.find("------    ---------    ----------    ----------    ----------\n"), std::string::npos);

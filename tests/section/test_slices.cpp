@@ -48,13 +48,13 @@ TEST_F(Section_Slices, PipeWallAgainstItsAreaAndInertia) {
 
 TEST_F(Section_Slices, RectangleGridAndEqualSlices) {
     Concrete_Materials();
-    i_Shape_Code = 1;
-    Cur_Diameter = 24.0;       // depth
-    Cur_Outer_Diameter = 18.0;  // width
+    working_set_values.i_Shape_Code = 1;
+    working_set_values.Cur_Diameter = 24.0;       // depth
+    working_set_values.Cur_Outer_Diameter = 18.0;  // width
     Set_Up_Station();
-    EXPECT_EQ(rd_Depth, 24.0);
-    EXPECT_EQ(rd_Width, 18.0);
-    EXPECT_NEAR(Slice_Thickness, 0.24, 1e-15);
+    EXPECT_EQ(station_setup_values.rd_Depth, 24.0);
+    EXPECT_EQ(station_setup_values.rd_Width, 18.0);
+    EXPECT_NEAR(slices_values.Slice_Thickness, 0.24, 1e-15);
     EXPECT_EQ(SliceY(0), 12.0);
     EXPECT_NEAR(SliceY(100), -12.0, 1e-12);
     for (int i : {1, 50, 100}) EXPECT_NEAR(Slice_Area_Concrete(i), 4.32, 1e-12);
@@ -68,9 +68,9 @@ TEST_F(Section_Slices, OctagonSlicesAddUpToItsArea) {
     IUNITS = i_Units_USCS;
     Set_Section_Codes(s);
     Set_Section_Type_Values(s);
-    Cur_fc = 4.0;
+    working_set_values.Cur_fc = 4.0;
     Set_Up_Station();
-    EXPECT_EQ(i_Shape_Code, 10);
+    EXPECT_EQ(working_set_values.i_Shape_Code, 10);
     EXPECT_EQ(SliceY(0), 5.0);
     EXPECT_NEAR(SliceY(100), -5.0, 1e-12);
     EXPECT_NEAR(Sum(Slice_Area_Concrete), 82.842, 1e-3);
@@ -93,13 +93,13 @@ class Section_Slices_Cased : public Section_Slices, public ::testing::WithParamI
 TEST_P(Section_Slices_Cased, AreasAddUpToTheCircle) {
     const Cased_Case& c = GetParam();
     Shaft_36();
-    i_Shape_Code = c.shape;
-    Cur_Casing_Wall = c.wall;
-    Cur_Inner_Diameter = c.core_diameter;
-    Cur_Core_Wall = c.core_wall;
-    Cur_b_FillCoreWithConcrete = c.filled;
-    i_Core_Concrete_Model = c.shape == 7 ? 2 : 1;
-    i_Void_Count = c.shape == 7 ? 1 : 0;
+    working_set_values.i_Shape_Code = c.shape;
+    working_set_values.Cur_Casing_Wall = c.wall;
+    working_set_values.Cur_Inner_Diameter = c.core_diameter;
+    working_set_values.Cur_Core_Wall = c.core_wall;
+    working_set_values.Cur_b_FillCoreWithConcrete = c.filled;
+    working_set_values.i_Core_Concrete_Model = c.shape == 7 ? 2 : 1;
+    working_set_values.i_Void_Count = c.shape == 7 ? 1 : 0;
     Set_Up_Station();
     // A cased shaft without a core (shape 6) has no core tables: what they hold is not its own.
     const double casing = Sum(Slice_Area_Casing);
@@ -129,12 +129,12 @@ INSTANTIATE_TEST_SUITE_P(Shapes, Section_Slices_Cased,
 
 TEST_F(Section_Slices, VoidLeavesTheConcreteAndHoldsNoConcreteOfItsOwn) {
     Concrete_Materials();
-    i_Steel_Model = 5;
-    i_Shape_Code = 5;
-    Cur_Diameter = 24.0;
-    Cur_Inner_Diameter = 10.0;
-    i_Void_Count = 1;
-    Cur_Core_Wall = 0.0;
+    working_set_values.i_Steel_Model = 5;
+    working_set_values.i_Shape_Code = 5;
+    working_set_values.Cur_Diameter = 24.0;
+    working_set_values.Cur_Inner_Diameter = 10.0;
+    working_set_values.i_Void_Count = 1;
+    working_set_values.Cur_Core_Wall = 0.0;
     Set_Up_Station();
     const double t = 0.24;
     for (int i = 1; i <= 100; ++i) {
@@ -148,9 +148,9 @@ TEST_F(Section_Slices, VoidLeavesTheConcreteAndHoldsNoConcreteOfItsOwn) {
 TEST_F(Section_Slices, SmallBarLyingInOneSliceKeepsAllItsArea) {
     // A 0.5 in bar in a 60 in shaft (slices of 0.6 in), centred in slice 10.
     Concrete_Materials();
-    i_Shape_Code = 3;
-    Cur_Diameter = 60.0;
-    NumBars = 1;
+    working_set_values.i_Shape_Code = 3;
+    working_set_values.Cur_Diameter = 60.0;
+    working_set_values.NumBars = 1;
     Cur_Bar_X(1) = 0.0;
     Cur_Bar_Y(1) = 30.0 - 9.5 * 0.6;
     Cur_Bar_Diameter(1) = 0.5;
