@@ -23,9 +23,13 @@
 //      declared in soil/criteria.hpp, entered in the dispatch table of soil/dispatch.cpp
 //      and named in Fill_Soil_Model_Names.
 // Depth_At runs once per node and load case; Curve_At and Secant at every pass. Depth
-// must hold plain values (it is kept in a table between passes). What a pass may change
-// belongs in Curve_At: the side the pile moves to on sloping ground, a branch taken by
-// the deflection, the pile's bending stiffness (massive rock).
+// must hold plain values (it is kept in a table between passes). A criterion whose curve
+// follows from Depth alone under some condition (flat ground, say) declares
+//        static bool Curve_Kept(const PY_Point&);  true where Curve_At reads nothing but Depth
+// and the frame keeps that curve beside the depth values instead of computing it again
+// at every pass (the Curve must then hold plain values too). Otherwise what a pass may
+// change belongs in Curve_At: the side the pile moves to on sloping ground, a branch
+// taken by the deflection, the pile's bending stiffness (massive rock).
 // Shared pieces, so that no criterion writes them again: PY_Multipliers_And_Width below
 // (what Depth_At usually takes first), and for Print, in soil/dispatch.hpp,
 // Write_PY_Depth_Labels (the opening label lines), Write_PY_Slope_Labels (on sloping
@@ -34,6 +38,7 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <type_traits>
 
 #include "common/errors.hpp"
@@ -90,21 +95,47 @@ bool PY_Multipliers_And_Width(const PY_Point& pt, double& pm, double& ym, double
 
 namespace py_frame_detail {
 
-// One node's cached depth values with what they were computed for.
-template <class D>
+// One node's cached depth values with what they were computed for, and the curve when
+// the criterion keeps it.
+template <class D, class K>
 struct Entry {
     unsigned generation = 0;
     int layer = 0;
     bool below_rock = false;
+    bool curve_kept = false;
     double x_head = 0.0;
     double xp = 0.0;
     D depth{};
+    K curve{};
 };
 
 template <class C>
-inline Table<Entry<typename C::Depth>, i_Max_Node_Slots> Cache{Static_Storage};
+inline Table<Entry<typename C::Depth, typename C::Curve>, i_Max_Node_Slots> Cache{Static_Storage};
 
-PY_Point Point_At(int layer, int i, int direction, bool print);
+template <class C>
+constexpr bool Keeps_Curve = requires(const PY_Point& pt) {
+    { C::Curve_Kept(pt) } -> std::same_as<bool>;
+};
+
+// Inline: it runs for every node at every pass.
+inline PY_Point Point_At(int layer, int i, int direction, bool print) {
+    PY_Point pt;
+    pt.layer = layer;
+    pt.i = i;
+    pt.direction = direction;
+    pt.print = print;
+    pt.first = i == i_First_Node_Cur_Layer;
+    pt.x_head = PY_Soil_Depth(i);
+    pt.x = pt.x_head - X_Ground_Surface;
+    pt.xp = X_Node(i);
+    if (print) {
+        pt.y_sign = i_PY_Direction == 2 ? -1.0 : 1.0;
+    } else {
+        pt.y_sign = Y_Node(i);
+        pt.y = std::fabs(Y_Node(i) - Y_Soil_Node(i));
+    }
+    return pt;
+}
 
 }  // namespace py_frame_detail
 
@@ -115,6 +146,8 @@ bool Run_PY_Criterion(int& layer, typename C::Pass& pass) {
     using Depth = typename C::Depth;
     using Curve = typename C::Curve;
     static_assert(std::is_trivially_copyable_v<Depth>, "a criterion's depth values are plain values");
+    static_assert(!py_frame_detail::Keeps_Curve<C> || std::is_trivially_copyable_v<Curve>,
+                  "a kept curve holds plain values");
     const bool print = PY_Print_Mode();
     const int directions = C::both_directions && print && i_Num_PY_Directions == 2 ? 2 : 1;
     const bool below_rock = i_Rock_Layer_Count > 0;
@@ -130,6 +163,8 @@ bool Run_PY_Criterion(int& layer, typename C::Pass& pass) {
             // while the generation, its layer and its depths stay the same.
             Depth fresh{};
             const Depth* depth = &fresh;
+            Curve curve{};
+            const Curve* kept = nullptr;
             if (print) {
                 if (!C::Depth_At(pt, fresh, pass)) return false;
             } else {
@@ -145,21 +180,33 @@ bool Run_PY_Criterion(int& layer, typename C::Pass& pass) {
                     e.generation = PY_Generation;  // field by field: the depth values stay in place
                     e.layer = layer;
                     e.below_rock = below_rock;
+                    e.curve_kept = false;
                     e.x_head = pt.x_head;
                     e.xp = pt.xp;
                     from_cache = false;
                 }
                 depth = &e.depth;
+                if constexpr (py_frame_detail::Keeps_Curve<C>) {
+                    if (e.curve_kept) {
+                        kept = &e.curve;
+                    } else if (C::Curve_Kept(pt)) {
+                        if (!C::Curve_At(pt, *depth, e.curve, pass)) return false;
+                        e.curve_kept = true;
+                        kept = &e.curve;
+                    }
+                }
             }
 
-            Curve curve{};
-            if (!C::Curve_At(pt, *depth, curve, pass)) return false;
+            if (kept == nullptr) {
+                if (!C::Curve_At(pt, *depth, curve, pass)) return false;
+                kept = &curve;
+            }
             if (print) {
                 C::Print(pt, *depth, curve);
                 continue;
             }
 
-            const PY_Secant s = C::Secant(pt, *depth, curve);
+            const PY_Secant s = C::Secant(pt, *depth, *kept);
             Es_Node(i) = s.Es;
             if (s.error != 0 && (s.finite_only ? !std::isfinite(s.Es) : std::isnan(s.Es))) {
                 C::Report_Secant(s.error, pt, *depth);

@@ -222,6 +222,9 @@ struct Soft_Clay_Criterion {
         return true;
     }
 
+    // On flat ground the curve does not depend on the side the node moves to.
+    static bool Curve_Kept(const PY_Point&) { return !(std::fabs(Slope_Minus_Batter) > 1e-20); }
+
     static bool Curve_At(const PY_Point& pt, const Depth& d, Curve& k, Pass&) {
         // Sloping ground.
         const double theta = Slope_Minus_Batter;
