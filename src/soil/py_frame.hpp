@@ -159,60 +159,61 @@ bool Run_PY_Criterion(int& layer, typename C::Pass& pass) {
             if (directions == 2) i_PY_Direction = d;
             const PY_Point pt = py_frame_detail::Point_At(layer, i, directions == 2 ? d : 0, print);
 
-            // Printed curves are computed afresh; a node keeps what depth decided for it
-            // while the generation, its layer and its depths stay the same.
-            Depth fresh{};
-            const Depth* depth = &fresh;
-            Curve curve{};
-            const Curve* kept = nullptr;
+            // Printed curves are computed afresh.
             if (print) {
+                Depth fresh{};
                 if (!C::Depth_At(pt, fresh, pass)) return false;
-            } else {
-                auto& e = py_frame_detail::Cache<C>(i);
-                if (e.generation == PY_Generation && e.layer == layer && e.below_rock == below_rock &&
-                    e.x_head == pt.x_head && e.xp == pt.xp) {
-                    C::Warn(e.depth);
-                    from_cache = true;
-                    last_xp = pt.xp;
-                } else {
-                    e.generation = 0;
-                    if (!C::Depth_At(pt, e.depth, pass)) return false;
-                    e.generation = PY_Generation;  // field by field: the depth values stay in place
-                    e.layer = layer;
-                    e.below_rock = below_rock;
-                    e.curve_kept = false;
-                    e.x_head = pt.x_head;
-                    e.xp = pt.xp;
-                    from_cache = false;
-                }
-                depth = &e.depth;
-                if constexpr (py_frame_detail::Keeps_Curve<C>) {
-                    if (e.curve_kept) {
-                        kept = &e.curve;
-                    } else if (C::Curve_Kept(pt)) {
-                        if (!C::Curve_At(pt, *depth, e.curve, pass)) return false;
-                        e.curve_kept = true;
-                        kept = &e.curve;
-                    }
-                }
-            }
-
-            if (kept == nullptr) {
-                if (!C::Curve_At(pt, *depth, curve, pass)) return false;
-                kept = &curve;
-            }
-            if (print) {
-                C::Print(pt, *depth, curve);
+                Curve curve{};
+                if (!C::Curve_At(pt, fresh, curve, pass)) return false;
+                C::Print(pt, fresh, curve);
                 continue;
             }
 
-            const PY_Secant s = C::Secant(pt, *depth, *kept);
-            Es_Node(i) = s.Es;
-            if (s.error != 0 && (s.finite_only ? !std::isfinite(s.Es) : std::isnan(s.Es))) {
-                C::Report_Secant(s.error, pt, *depth);
-                return false;
+            // A node keeps what depth decided for it while the generation, its layer and
+            // its depths stay the same. Nothing is built that a pass does not use: the
+            // records are large and every node of every pass comes here.
+            auto& e = py_frame_detail::Cache<C>(i);
+            if (e.generation == PY_Generation && e.layer == layer && e.below_rock == below_rock &&
+                e.x_head == pt.x_head && e.xp == pt.xp) {
+                C::Warn(e.depth);
+                from_cache = true;
+                last_xp = pt.xp;
+            } else {
+                e.generation = 0;
+                if (!C::Depth_At(pt, e.depth, pass)) return false;
+                e.generation = PY_Generation;  // field by field: the depth values stay in place
+                e.layer = layer;
+                e.below_rock = below_rock;
+                e.curve_kept = false;
+                e.x_head = pt.x_head;
+                e.xp = pt.xp;
+                from_cache = false;
             }
-            if (C::soil_movement) Set_Soil_Movement_Load(i, pt.xp);
+            const Depth& depth = e.depth;
+
+            const auto secant = [&](const Curve& curve) {
+                const PY_Secant s = C::Secant(pt, depth, curve);
+                Es_Node(i) = s.Es;
+                if (s.error != 0 && (s.finite_only ? !std::isfinite(s.Es) : std::isnan(s.Es))) {
+                    C::Report_Secant(s.error, pt, depth);
+                    return false;
+                }
+                if (C::soil_movement) Set_Soil_Movement_Load(i, pt.xp);
+                return true;
+            };
+            if constexpr (py_frame_detail::Keeps_Curve<C>) {
+                if (!e.curve_kept && C::Curve_Kept(pt)) {
+                    if (!C::Curve_At(pt, depth, e.curve, pass)) return false;
+                    e.curve_kept = true;
+                }
+                if (e.curve_kept) {
+                    if (!secant(e.curve)) return false;
+                    continue;
+                }
+            }
+            Curve curve{};
+            if (!C::Curve_At(pt, depth, curve, pass)) return false;
+            if (!secant(curve)) return false;
         }
     }
     // The pile properties at the last node stay as an uncached pass leaves them.
