@@ -361,4 +361,9 @@ double fn_Default_e50_Stiff_Clay(double c, bool with_free_water) {
 // The starting values of soil/cohesive.hpp, put back at the start of every call.
 const Run_Values cohesive_run_values{b_AtNode, i_Layer_Point_Top, i_Layer_Point_Bottom, Layer_Value_Last};
 
+double fn_Default_k_By_Class(double c, bool cyclic, const Clay_k_Classes& classes) {
+    const int k = c < classes.bound[0] ? 0 : c < classes.bound[1] ? 1 : c < classes.bound[2] ? 2 : 3;
+    return cyclic ? classes.k_cyclic[k] : classes.k_static[k];
+}
+
 }  // namespace varek

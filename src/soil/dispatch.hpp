@@ -113,6 +113,37 @@ void Write_PY_Line7(double depth, int points, int direction, std::string_view te
 // the criterion's closing words.
 void Write_PY_Line8(double y, double p, int k, std::string_view closing);
 
+// The first lines of a printed curve's labels: the layer number (in a field of
+// number_width), the depth of its top below the pile head, and the depths of the curve
+// below the pile head (x_head) and below the ground surface (x), in report units.
+void Write_PY_Depth_Labels(int layer, double x_head, double x, int number_width, std::string_view top_unit,
+                           std::string_view curve_unit);
+void Write_PY_Depth_Labels(int layer, double x_head, double x, int number_width = 12);
+
+// The slope lines of a printed curve on possibly sloping ground: the ground slope, the
+// pile batter and the effective slope theta (radians) in degrees, and in the
+// two-direction form (direction 1 or 2) the direction of movement.
+void Write_PY_Slope_Labels(double theta, int direction);
+
+// The start of a printed curve's table: the header (by IUNITS) and "Line 7" at the
+// printed depth index, of 17 points, numbered as the depth in the one-direction form
+// (direction 0) and as its (+) or (-) curve in the two-direction form.
+void Write_PY_Table_Start(int index, int direction, std::string_view text);
+
+// The 17 points of a printed curve, each a row of the table and a "Line 8" with the
+// closing words: point(k) gives y and p with the multipliers applied, for k = 1, 2, ...
+struct PY_Table_Point {
+    double y, p;
+};
+template <class Point>
+void Write_PY_Points(std::string_view closing, Point point) {
+    for (int k = 1; k <= 17; ++k) {
+        PY_Table_Point v = point(k);
+        Write_PY_Row(v.y, v.p);
+        Write_PY_Line8(v.y, v.p, k, closing);
+    }
+}
+
 // The criteria keep what depth decides at a node (soil/py_frame.hpp) for one generation:
 // the pass at the start of a load case, the rock pre-pass of a case and each call of LGO
 // begin a new one, in which it is computed again.

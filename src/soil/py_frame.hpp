@@ -27,7 +27,14 @@
 // follows from Depth alone under some condition (flat ground, say) declares
 //        static bool Curve_Kept(const PY_Point&);  true where Curve_At reads nothing but Depth
 // and the frame keeps that curve beside the depth values instead of computing it again
-// at every pass (the Curve must then hold plain values too).
+// at every pass (the Curve must then hold plain values too). Otherwise what a pass may
+// change belongs in Curve_At: the side the pile moves to on sloping ground, a branch
+// taken by the deflection, the pile's bending stiffness (massive rock).
+// Shared pieces, so that no criterion writes them again: PY_Multipliers_And_Width below
+// (what Depth_At usually takes first), and for Print, in soil/dispatch.hpp,
+// Write_PY_Depth_Labels (the opening label lines), Write_PY_Slope_Labels (on sloping
+// ground), Write_PY_Label for the criterion's own values, Write_PY_Table_Start and
+// Write_PY_Points (the 17 printed points, each from a small lambda).
 #pragma once
 
 #include <cmath>
@@ -81,6 +88,10 @@ struct PY_Criterion_Defaults {
     template <class D>
     static void Report_Secant(int, const PY_Point&, const D&) {}
 };
+
+// The multipliers at a point's depth and the pile's width there, which most criteria
+// take first; the pile properties are those of the point. False after an error.
+bool PY_Multipliers_And_Width(const PY_Point& pt, double& pm, double& ym, double& b);
 
 namespace py_frame_detail {
 
@@ -170,7 +181,12 @@ bool Run_PY_Criterion(int& layer, typename C::Pass& pass) {
             } else {
                 e.generation = 0;
                 if (!C::Depth_At(pt, e.depth, pass)) return false;
-                e = {PY_Generation, layer, below_rock, false, pt.x_head, pt.xp, e.depth, Curve{}};
+                e.generation = PY_Generation;  // field by field: the depth values stay in place
+                e.layer = layer;
+                e.below_rock = below_rock;
+                e.curve_kept = false;
+                e.x_head = pt.x_head;
+                e.xp = pt.xp;
                 from_cache = false;
             }
             const Depth& depth = e.depth;
