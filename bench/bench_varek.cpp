@@ -13,6 +13,9 @@
 //   BM_Varek_Process           the built `varek` host on the example, spawned and waited for
 //   BM_Empty_Process           /bin/true, spawned and waited for alike: the floor of any process
 //   BM_Solve_Pile_Equations/n  one solution of the pile equations with n increments
+//   BM_Report_Values           the report's number writer on a table of results: 600 values
+//                              of every magnitude in records of six, on a channel that
+//                              delivers nothing (formatting and records alone)
 //   BM_SoftClay_Iteration/n    one iteration of a soft-clay case with n increments: the
 //                              solution, the p-y update of every layer and the nodal
 //                              bending stiffness, on the state a complete run left
@@ -38,6 +41,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +62,8 @@
 #include "section/neutral_axis.hpp"
 #include "section/nodal_ei.hpp"
 #include "soil/dispatch.hpp"
+#include "common/channel.hpp"
+#include "common/writers.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -420,6 +426,25 @@ void BM_Solve_Pile_Equations(benchmark::State& state) {
     if (errors_values.i_Error_Number > 0) state.SkipWithError("the solver stopped with an error");
 }
 BENCHMARK(BM_Solve_Pile_Equations)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_Report_Values(benchmark::State& state) {
+    using namespace varek;
+    std::vector<double> values;
+    for (int k = 0; k < 600; ++k) {
+        const double magnitude = std::pow(10.0, (k % 19) - 9);  // 1e-9 ... 1e9
+        values.push_back((k % 3 == 0 ? -1.0 : 1.0) * magnitude * (1.0 + 0.123456789 * (k % 7)));
+        if (k % 13 == 0) values.back() = 0.0;
+    }
+    Rep.Reset();  // closed: the records go nowhere
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            Write_Real_Value(values[k], 14);
+            if (k % 6 == 5) Rep.End_Line();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(values.size()));
+}
+BENCHMARK(BM_Report_Values)->Unit(benchmark::kMicrosecond);
 
 void BM_SoftClay_Iteration(benchmark::State& state) {
     using namespace varek;

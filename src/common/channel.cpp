@@ -27,6 +27,7 @@ void Channel::Reset() {
     }
     fd_ = -1;
     block_.clear();
+    end_lines_from_ = std::string::npos;
     delivered_ = 0;
     failed_ = false;
     comma_ = false;
@@ -46,6 +47,7 @@ bool Channel::Open(const std::string& path) {
     if (fd_ < 0) return false;
     path_ = path;
     block_.clear();
+    end_lines_from_ = std::string::npos;
     block_.reserve(k_Block_Size + 4096);
     delivered_ = 0;
     line_.clear();
@@ -74,6 +76,8 @@ void Channel::Write_Block() {
             break;
         }
     }
+    const std::size_t end_lines_from = end_lines_from_;
+    end_lines_from_ = std::string::npos;
     if (error == 0) {
         delivered_ += static_cast<long long>(done);
         block_.clear();
@@ -81,8 +85,9 @@ void Channel::Write_Block() {
     }
     if (done > 0) {
         const std::size_t last_end = block_.rfind('\n', done - 1);
-        const long long whole = delivered_ + (last_end == std::string::npos ? 0 : static_cast<long long>(last_end + 1));
-        if (::ftruncate(fd_, whole) != 0) {
+        std::size_t kept = last_end == std::string::npos ? 0 : last_end + 1;
+        if (kept > end_lines_from) kept = end_lines_from;  // end lines not all there: none
+        if (::ftruncate(fd_, delivered_ + static_cast<long long>(kept)) != 0) {
             // Not a file that can be cut (a device, a pipe): what it took stays there.
         }
     }
@@ -115,6 +120,7 @@ bool Channel::Close() {
     const int close_error = errno;
     fd_ = -1;
     block_.clear();
+    end_lines_from_ = std::string::npos;
     if (!closed) Fail(close_error);
     return !failed_;
 }
@@ -243,7 +249,7 @@ void Channel::End_Line() {
     if (fd_ >= 0 && !failed_) {
         block_.append(line_);
         block_.push_back('\n');
-        full = block_.size() >= k_Block_Size;
+        full = block_.size() >= k_Block_Size && end_lines_from_ == std::string::npos;
         ++lines_;
         if (record_holds_guarded_) Non_Finite_Record_Ended(*this, line_, number_end_);
         Remember_Heading();
@@ -272,6 +278,7 @@ void Channel::Rewind() {
     Forget_Records();
     if (fd_ < 0) return;
     block_.clear();
+    end_lines_from_ = std::string::npos;
     if (delivered_ == 0) return;  // the system holds nothing of the file yet
     // Reopening for writing truncates what was written before.
     ::close(fd_);

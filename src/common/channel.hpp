@@ -58,6 +58,10 @@ public:
         return *this << std::string_view(&c, 1);
     }
 
+    // The records from here on are the file's end lines: they reach the system with the
+    // records before them in one write, and a write that fails keeps none of them.
+    void Begin_End_Lines() { end_lines_from_ = block_.size(); }
+
     void End_Line();                         // writes the pending record and a line end
     void Line(std::string_view s = {});      // a whole record: the text, then End_Line
     void Blank_Lines(int n) { for (int i = 0; i < n; ++i) Line(); }
@@ -98,6 +102,7 @@ private:
     std::string path_;
     std::string block_;          // whole records not yet handed to the system
     long long delivered_ = 0;    // bytes of the file the system took whole
+    std::size_t end_lines_from_ = std::string::npos;  // where the end lines begin in the block
     std::string line_;
     std::size_t pos_ = 0;  // write position in the pending record (moved by Tc)
     // Numbers wider than their fields in the pending record: the end of the last one (0:

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "common/channel.hpp"
 #include "common/run_state.hpp"
@@ -358,10 +359,11 @@ std::vector<std::string> Warning_Details(int code) {
 }
 
 int Number_of_Warning_Codes() {
-    const auto& counts = i_Warning_Count;  // read only: the scan must not touch every entry
+    // Only the entries touched so far can hold anything but zero; read only, so that the
+    // scan touches no entry itself.
     int n = 0;
-    for (int k = 1; k <= 10000; ++k)
-        if (counts(k) != 0) ++n;
+    for (const int c : std::as_const(i_Warning_Count).head(i_Warning_Count.touched()))
+        if (c != 0) ++n;
     return n;
 }
 

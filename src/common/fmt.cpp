@@ -99,15 +99,42 @@ int Digit_Count(std::uint64_t q) {
     return count > 0 ? count : 1;
 }
 
+void Put_Pair(char* at, std::uint32_t v) { std::memcpy(at, Digit_Pairs.data() + 2 * v, 2); }
+
+// The four digits of v < 10^4 ending at end: two pairs from one division.
+void Put_4(char* end, std::uint32_t v) {
+    const std::uint32_t high = v / 100;
+    Put_Pair(end - 4, high);
+    Put_Pair(end - 2, v - 100 * high);
+}
+
 // Writes the `count` lowest digits of q backwards, ending at p (zeros once q runs out),
-// moves p to the first of them and returns q without them.
-std::uint64_t Put_Digits(char*& p, std::uint64_t q, int count) {
-    for (; count >= 2; count -= 2) {
-        p -= 2;
-        std::memcpy(p, Digit_Pairs.data() + 2 * (q % 100), 2);
-        q /= 100;
+// moves p to the first of them and returns q without them. Eight digits at a time,
+// taken apart in 32-bit halves, so that their divisions do not wait on each other.
+[[gnu::always_inline]] inline std::uint64_t Put_Digits(char*& p, std::uint64_t q, int count) {
+    for (; count >= 8; count -= 8) {
+        const std::uint64_t rest = q / 100000000;
+        const auto v = static_cast<std::uint32_t>(q - rest * 100000000);
+        const std::uint32_t high = v / 10000;
+        Put_4(p, v - 10000 * high);
+        Put_4(p - 4, high);
+        p -= 8;
+        q = rest;
     }
-    if (count == 1) {
+    if (count >= 4) {
+        const std::uint64_t rest = q / 10000;
+        Put_4(p, static_cast<std::uint32_t>(q - rest * 10000));
+        p -= 4;
+        q = rest;
+        count -= 4;
+    }
+    if (count >= 2) {
+        const std::uint64_t rest = q / 100;
+        p -= 2;
+        Put_Pair(p, static_cast<std::uint32_t>(q - rest * 100));
+        q = rest;
+    }
+    if ((count & 1) != 0) {
         *--p = static_cast<char>('0' + q % 10);
         q /= 10;
     }

@@ -24,6 +24,20 @@ double Power_Of_Ten(int k) {
     return table[static_cast<std::size_t>(k + reach)];
 }
 
+// The bounds between the forms of Write_Real_Value for a width w: 10^(w-3) - 1 (scientific
+// above), 10^(9-w) and 10^(7-w) (fewer decimals above), as pow gives them. Taken once
+// for the usual widths, at load: every value of a result table passes here.
+struct Real_Bounds {
+    double upper, b, c;
+};
+Real_Bounds Bounds_For(int w) { return {Power_Of_Ten(w - 3) - 1.0, Power_Of_Ten(9 - w), Power_Of_Ten(7 - w)}; }
+constexpr int k_Bounds_Widths = 40;
+const std::array<Real_Bounds, k_Bounds_Widths + 1> Usual_Bounds = [] {
+    std::array<Real_Bounds, k_Bounds_Widths + 1> t{};
+    for (int w = 0; w <= k_Bounds_Widths; ++w) t[static_cast<std::size_t>(w)] = Bounds_For(w);
+    return t;
+}();
+
 }  // namespace
 
 void Write_Centered(std::string_view text) {
@@ -52,9 +66,10 @@ void Write_Real_Value(double value, int w) {
     }
     double v = value;
     if (std::fabs(v) < 1e-12) v = 0.0;
-    const double upper = Power_Of_Ten(w - 3) - 1.0;
-    const double b = Power_Of_Ten(9 - w);
-    const double c = Power_Of_Ten(7 - w);
+    const Real_Bounds bounds = w >= 0 && w <= k_Bounds_Widths ? Usual_Bounds[static_cast<std::size_t>(w)] : Bounds_For(w);
+    const double upper = bounds.upper;
+    const double b = bounds.b;
+    const double c = bounds.c;
     const double a = std::fabs(v);
 
     Rep << ' ';

@@ -486,34 +486,49 @@ int End_Sequence() {
     if (faults > 0) Report_Table_Faults(faults);
     if (errors_values.i_Error_Number == k_Non_Finite_Result_Error) Report_Non_Finite_Result();
 
-    // What the buffers still hold is handed to the system before the end lines, so that
-    // a file that cannot take it ends the run as runtime error 18 and the end lines say so.
-    for (Channel* c : {&Rep, &Plt, &Msg}) c->Flush();
+    // What the plot-data and run-message buffers still hold is handed to the system before
+    // any end line, so that a file that cannot take it ends the run as runtime error 18 and
+    // the end lines say so.
+    for (Channel* c : {&Plt, &Msg}) c->Flush();
     // A file that lost records is incomplete whatever stopped the run afterwards.
     if (Rep.Failed() || Plt.Failed() || Msg.Failed()) errors_values.i_Error_Number = k_Output_File_Error;
 
-    const int e = errors_values.i_Error_Number;
-    for (Channel* c : {&Msg, &Rep}) {
+    // The report's end lines reach the system with its last records in one write. A report
+    // that cannot take them all keeps none of them: the run ends as runtime error 18, and
+    // the run-message file, which ends after it, says so.
+    const auto error_end_lines = [](Channel& c, int e) {
         if (e >= 100 && e <= 199) {
-            c->Line();
-            *c << "The analysis ended due to input error No. " << fmt::I0(e - 100) << ".";
-            c->End_Line();
-            c->Line();
+            c.Line();
+            c << "The analysis ended due to input error No. " << fmt::I0(e - 100) << ".";
+            c.End_Line();
+            c.Line();
         } else if (e >= 200 && e <= 299) {
-            c->Line();
-            *c << "The analysis ended due to runtime error No. " << fmt::I0(e - 200) << ".";
-            c->End_Line();
-            c->Line();
+            c.Line();
+            c << "The analysis ended due to runtime error No. " << fmt::I0(e - 200) << ".";
+            c.End_Line();
+            c.Line();
         }
-    }
+    };
+    const auto normal_end_lines = [](Channel& c) {
+        c.Line();
+        c.Line("The analysis ended normally. ");
+        c.Line();
+    };
+    const bool warned = Number_of_Warning_Codes() > 0;
+    Rep.Begin_End_Lines();
+    error_end_lines(Rep, errors_values.i_Error_Number);
+    if (warned) Print_Warning_Summary();
+    if (errors_values.i_Error_Number == 0) normal_end_lines(Rep);
+    if (!Rep.Flush()) errors_values.i_Error_Number = k_Output_File_Error;
 
     // The warning line, the summary and the status all follow the run's counts.
+    const int e = errors_values.i_Error_Number;
+    error_end_lines(Msg, e);
     int w = 0;
-    if (Number_of_Warning_Codes() > 0) {
+    if (warned) {
         Msg.Blank_Lines(2);
         Msg.Line("The analysis ended with one or more warning messages. See the output report file for more details.");
         Msg.Blank_Lines(2);
-        Print_Warning_Summary();
         if (errors_values.i_Last_Warning_Count == 1) {
             const auto& counts = i_Warning_Count;
             for (int k = 1; k <= 10000; ++k)
@@ -522,14 +537,7 @@ int End_Sequence() {
             w = -300;
         }
     }
-
-    if (e == 0) {
-        for (Channel* c : {&Msg, &Rep}) {
-            c->Line();
-            c->Line("The analysis ended normally. ");
-            c->Line();
-        }
-    }
+    if (e == 0) normal_end_lines(Msg);
 
     // Run times always with a decimal point, left-adjusted.
     const auto seconds = [](double r) { return fmt::Trimmed_Fixed(15, 3, r); };

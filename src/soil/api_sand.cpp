@@ -91,38 +91,21 @@ void Print_API_Sand_Curve(const API_Sand_Print& s) {
     Rep.Line(options_values.b_Loading_CYCLIC ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                               : "p-y Curve Computed Using API Sand Criteria for Static Loading");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number        ", fmt::I(12, s.layer));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, s.layer) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), writers_values.Unit_Depth);
+    Write_PY_Depth_Labels(s.layer, s.x_head, s.z, 12, writers_values.Unit_Depth,
+                          us ? writers_values.Unit_Depth : writers_values.Unit_Deflection);
     if (us) {
-        Write_PY_Label("Depth of p-y curve below pile head       ", fmt::F(12, 3, PY_Report_Depth(s.x_head)),
-                       writers_values.Unit_Depth);
-        Write_PY_Label("Depth of p-y curve below ground surface  ", fmt::F(12, 3, PY_Report_Depth(s.z)),
-                       writers_values.Unit_Depth);
         Write_PY_Label("Equiv. depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(s.xe)),
                        writers_values.Unit_Depth);
         Write_PY_Label("Pile diameter              ", fmt::F(12, 3, s.b), writers_values.Unit_Deflection);
         Write_PY_Label("Average effective unit weight", fmt::F(12, 3, s.gamma * 1728.0),
                        writers_values.Unit_Unit_Weight);
     } else {
-        Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, s.x_head),
-                       writers_values.Unit_Deflection);
-        Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, s.z), writers_values.Unit_Deflection);
         Write_PY_Label("Equivalent depth of p-y curve below ground surface", fmt::F(12, 3, s.xe),
                        writers_values.Unit_Deflection);
         Write_PY_Label("Pile diameter              ", fmt::F(12, 3, s.b * 1000.0), writers_values.Unit_Dimension);
         Write_PY_Label("Average effective unit weight", fmt::F(12, 5, s.gamma), writers_values.Unit_Subgrade_Modulus);
     }
-    Write_PY_Label("Ground slope angle         ",
-                   fmt::F(12, 3, other_blocks_values.Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Pile batter angle          ",
-                   fmt::F(12, 3, other_blocks_values.Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Effective slope angle      ",
-                   fmt::F(12, 3, other_blocks_values.Slope_Minus_Batter * Degrees_Per_Radian), "degrees");
-    if (s.direction == 1 || s.direction == 2) {
-        Rep << "Direction of movement      " << fmt::T(56) << (s.direction == 1 ? "=     Positive" : "=     Negative");
-        Rep.End_Line();
-    }
+    Write_PY_Slope_Labels(other_blocks_values.Slope_Minus_Batter, s.direction);
     Write_PY_Label("Angle of friction          ", fmt::F(12, 3, s.phi), "degrees");
     Write_PY_Label("A                          ", fmt::F(12, 5, s.A));
     Write_PY_Label("k_py                       ", fmt::F(12, 3, s.k), writers_values.Unit_Subgrade_Modulus);
@@ -143,24 +126,17 @@ void Print_API_Sand_Curve(const API_Sand_Print& s) {
         Rep.Line("This p-y curve is computed using the equivalent depth.");
     }
 
-    int units = options_values.IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
     const bool si = PY_Units_SI();
-    const char* text = si ? "API sand p-y curve depth (m), no. p-y points on curve no. "
-                          : "API sand p-y curve depth (in), no. p-y points on curve no. ";
-    const int curve_no = s.direction == 0 ? s.index : 2 * (s.index - 1) + s.direction;
-    Write_PY_Line7(X_PY_Output(s.index), points, s.direction, text, curve_no);
+    Write_PY_Table_Start(s.index, s.direction,
+                         si ? "API sand p-y curve depth (m), no. p-y points on curve no. "
+                            : "API sand p-y curve depth (in), no. p-y points on curve no. ");
     // Up to y = pi A pu / (k z), where tanh reaches 0.996.
     const double kz = s.k * s.z;
     const double dy = kz == 0.0 ? (si ? 0.00127 : 0.05) : s.pu * (Pi / 16.0) * s.A / kz;
-    for (int k = 1; k <= points; ++k) {
+    Write_PY_Points("for API sand", [&](int k) {
         const double yk = (k - 1) * dy;
-        double y = s.ym * yk;
-        double p = s.pm * fn_p(s.A, s.pu, kz, s.z, yk);
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, k, "for API sand");
-    }
+        return PY_Table_Point{s.ym * yk, s.pm * fn_p(s.A, s.pu, kz, s.z, yk)};
+    });
     if (s.default_k) {
         Rep.Line();
         Rep.Line("The above p-y curve was computed using the internal default value of k.");

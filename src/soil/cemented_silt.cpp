@@ -29,32 +29,21 @@ constexpr double Degrees_Per_Radian = 180.0 / Pi;
 // frictional part by unit weight and friction angle (degrees).
 double Default_Subgrade_Modulus(double c, double gamma, double phi, bool cyclic) {
     if (options_values.IUNITS == i_Units_USCS) {
-        double kc = 2000.0, kc_cyclic = 800.0;
-        if (c < 6.944444444444445)
-            kc = 250.0, kc_cyclic = 100.0;
-        else if (c < 13.88888888888889)
-            kc = 500.0, kc_cyclic = 200.0;
-        else if (c < 27.77777777777778)
-            kc = 1000.0, kc_cyclic = 400.0;
         const bool heavy = gamma > 0.04507112268518519;
         const double kphi = phi <= 30.0   ? (heavy ? 25.0 : 20.0)
                             : phi <= 36.0 ? (heavy ? 90.0 : 60.0)
                                           : (heavy ? 225.0 : 125.0);
-        return (cyclic ? kc_cyclic : kc) + kphi;
+        return fn_Default_k_By_Class(c, cyclic, Clay_k_Classes_US) + kphi;
     }
     if (options_values.IUNITS == i_Units_SI) {
-        double kc = 542894.4, kc_cyclic = 217157.7;
-        if (c < 47.8803)
-            kc = 67861.8, kc_cyclic = 27144.71;
-        else if (c < 95.7606)
-            kc = 135723.6, kc_cyclic = 54289.4;
-        else if (c < 191.5212)
-            kc = 271447.2, kc_cyclic = 108578.9;
+        static constexpr Clay_k_Classes si{{47.8803, 95.7606, 191.5212},
+                                           {67861.8, 135723.6, 271447.2, 542894.4},
+                                           {27144.71, 54289.4, 108578.9, 217157.7}};
         const bool heavy = gamma > 12.225;
         const double kphi = phi <= 30.0   ? (heavy ? 6786.18 : 5428.94)
                             : phi <= 36.0 ? (heavy ? 24430.24 : 16286.83)
                                           : (heavy ? 61075.6 : 33930.9);
-        return (cyclic ? kc_cyclic : kc) + kphi;
+        return fn_Default_k_By_Class(c, cyclic, si) + kphi;
     }
     return 0.0;  // no unit system: no default
 }
@@ -297,11 +286,7 @@ void Write_Curve_Labels(const Cem_Silt_Place& w, const Cem_Silt_Curve& s, bool e
     const bool us = options_values.IUNITS == i_Units_USCS;
     const std::string depth_unit(fmt::Trim_Right(us ? writers_values.Unit_Depth : writers_values.Unit_Deflection));
     const std::string a = fmt::Int(0, w.layer);
-    Write_PY_Label("Soil Layer Number       ", fmt::I(12, w.layer));
-    Write_PY_Label("Depth of top of Layer " + a + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(w.layer))), depth_unit);
-    Write_PY_Label("Depth of p-y curve below pile head     ", fmt::F(12, 3, PY_Report_Depth(w.x)), depth_unit);
-    Write_PY_Label("Depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(w.xg)), depth_unit);
+    Write_PY_Depth_Labels(w.layer, w.x, w.xg, 12, depth_unit, depth_unit);
     if (!error_block) {
         Write_PY_Label("Equiv. depth of top of Layer " + a + " below pile head",
                        fmt::F(12, 3, PY_Report_Depth(soil_layers_values.X_Ground_Surface + X_Equivalent(w.layer))),
@@ -322,17 +307,7 @@ void Write_Curve_Labels(const Cem_Silt_Place& w, const Cem_Silt_Curve& s, bool e
     Write_PY_Label("Angle of friction, phi         ", fmt::F(12, 3, s.phi), "deg.");
     Write_PY_Label("k (interp. from input)         ", fmt::F(12, 3, s.k), us ? "pci" : "kN/m3");
     if (!error_block) {
-        Write_PY_Label("Ground slope angle        ",
-                       fmt::F(12, 3, other_blocks_values.Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
-        Write_PY_Label("Pile batter angle         ",
-                       fmt::F(12, 3, other_blocks_values.Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
-        Write_PY_Label("Effective slope angle     ",
-                       fmt::F(12, 3, other_blocks_values.Slope_Minus_Batter * Degrees_Per_Radian), "degrees");
-        if (w.direction == 1 || w.direction == 2) {
-            Rep << "Direction of movement      " << fmt::T(56)
-                << (w.direction == 1 ? "=     Positive" : "=     Negative");
-            Rep.End_Line();
-        }
+        Write_PY_Slope_Labels(other_blocks_values.Slope_Minus_Batter, w.direction);
     }
     const char* len = us ? "in" : "m";
     const char* load = us ? "lb/in" : "kN/m";
@@ -392,21 +367,13 @@ void Print_Cem_Silt_Curve(const Cem_Silt_Place& w, const Cem_Silt_Curve& s) {
     Write_PY_Label("p-multiplier                   ", fmt::F(12, 5, w.pmult));
     Write_PY_Label("y-multiplier                   ", fmt::F(12, 5, w.ymult));
 
-    int units = options_values.IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
-    const int curve_no = w.direction == 0 ? w.index : 2 * (w.index - 1) + w.direction;
-    Write_PY_Line7(X_PY_Output(w.index), points, w.direction,
-                   us ? "Cemented silt p-y curve depth (in), no. p-y points on curve no. "
-                      : "Cemented silt p-y curve depth (m), no. p-y points on curve no. ",
-                   curve_no);
-    for (int k = 1; k <= points; ++k) {
+    Write_PY_Table_Start(w.index, w.direction,
+                         us ? "Cemented silt p-y curve depth (in), no. p-y points on curve no. "
+                            : "Cemented silt p-y curve depth (m), no. p-y points on curve no. ");
+    Write_PY_Points("for cemented c-phi", [&](int k) {
         const double yk = Printed_Deflection(s, k);
-        double y = yk * w.ymult;
-        double p = Cem_Silt_p(s, yk) * w.pmult;
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, k, "for cemented c-phi");
-    }
+        return PY_Table_Point{yk * w.ymult, Cem_Silt_p(s, yk) * w.pmult};
+    });
 }
 
 // What depth decides at a node: the soil's properties, k and the equivalent depth with
@@ -429,17 +396,11 @@ struct Cem_Silt_Criterion : PY_Criterion_Defaults {
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
         int a = pt.layer;
         double x = pt.x_head;
-        double xp = pt.xp;
         // 2. Width, multipliers, unit weight and cohesion.
-        Pile_Props_at_Depth_X(xp);
-        if (errors_values.i_Error_Number > 0) return false;
         Cem_Silt_Curve& s = d.s;
         s = Cem_Silt_Curve{};
-        s.b = dispatch_values.B_Py = nodes_values.B_at_Depth;
-        d.pmult = fn_pMult_at_Depth_X(x);
-        if (errors_values.i_Error_Number > 0) return false;
-        d.ymult = fn_yMult_at_Depth_X(x);
-        if (errors_values.i_Error_Number > 0) return false;
+        if (!PY_Multipliers_And_Width(pt, d.pmult, d.ymult, s.b)) return false;
+        dispatch_values.B_Py = s.b;
         s.gamma = dispatch_values.Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
         if (errors_values.i_Error_Number > 0) return false;
         s.c = dispatch_values.C_Py = fn_c(x);

@@ -365,4 +365,9 @@ double fn_Default_e50_Stiff_Clay(double c, bool with_free_water) {
 Cohesive_Values cohesive_values;
 static const Run_State_Entry cohesive_entry{[] { cohesive_values = Cohesive_Values{}; }};
 
+double fn_Default_k_By_Class(double c, bool cyclic, const Clay_k_Classes& classes) {
+    const int k = c < classes.bound[0] ? 0 : c < classes.bound[1] ? 1 : c < classes.bound[2] ? 2 : 3;
+    return cyclic ? classes.k_cyclic[k] : classes.k_static[k];
+}
+
 }  // namespace varek

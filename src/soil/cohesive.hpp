@@ -60,4 +60,15 @@ double fn_Ac_Stiff_Clay(double& r);
 double fn_Default_e50_Soft_Clay(double c);
 double fn_Default_e50_Stiff_Clay(double c, bool with_free_water);
 
+// Default subgrade modulus of a clay by strength class: below the first, second or third
+// bound of c, else the strongest class; static or cyclic k of that class.
+struct Clay_k_Classes {
+    double bound[3];
+    double k_static[4];
+    double k_cyclic[4];
+};
+inline constexpr Clay_k_Classes Clay_k_Classes_US{
+    {6.944444444444445, 13.88888888888889, 27.77777777777778}, {250.0, 500.0, 1000.0, 2000.0}, {100.0, 200.0, 400.0, 800.0}};
+double fn_Default_k_By_Class(double c, bool cyclic, const Clay_k_Classes& classes);
+
 }  // namespace varek

@@ -10,6 +10,7 @@
 #include "model/distributed_loads.hpp"
 #include "model/nodes.hpp"
 #include "input/options.hpp"
+#include "input/other_blocks.hpp"
 #include "input/sections.hpp"
 #include "soil/criteria.hpp"
 #include "soil/layers.hpp"
@@ -213,6 +214,39 @@ void Write_PY_Line7(double depth, int points, int direction, std::string_view te
     if (direction == 2) Plt << "(-) ";
     Plt << text << fmt::I0(curve);
     Plt.End_Line();
+}
+
+void Write_PY_Depth_Labels(int layer, double x_head, double x, int number_width, std::string_view top_unit,
+                           std::string_view curve_unit) {
+    Write_PY_Label("Soil Layer Number", fmt::I(number_width, layer));
+    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, layer) + " below pile head",
+                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(layer))), top_unit);
+    Write_PY_Label("Depth of p-y curve below pile head", fmt::F(12, 3, PY_Report_Depth(x_head)), curve_unit);
+    Write_PY_Label("Depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(x)), curve_unit);
+}
+
+void Write_PY_Depth_Labels(int layer, double x_head, double x, int number_width) {
+    Write_PY_Depth_Labels(layer, x_head, x, number_width, writers_values.Unit_Depth, writers_values.Unit_Depth);
+}
+
+void Write_PY_Slope_Labels(double theta, int direction) {
+    constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
+    Write_PY_Label("Ground slope angle", fmt::F(12, 3, other_blocks_values.Ground_Slope_Angle * Degrees_Per_Radian),
+                   "degrees");
+    Write_PY_Label("Pile batter angle", fmt::F(12, 3, other_blocks_values.Pile_Batter_Angle * Degrees_Per_Radian),
+                   "degrees");
+    Write_PY_Label("Effective slope angle", fmt::F(12, 3, theta * Degrees_Per_Radian), "degrees");
+    if (direction == 1 || direction == 2) {
+        Rep << "Direction of movement" << fmt::T(56) << (direction == 1 ? "=     Positive" : "=     Negative");
+        Rep.End_Line();
+    }
+}
+
+void Write_PY_Table_Start(int index, int direction, std::string_view text) {
+    int units = options_values.IUNITS;
+    Write_PY_Table_Header(units);
+    const int curve = direction == 0 ? index : 2 * (index - 1) + direction;
+    Write_PY_Line7(X_PY_Output(index), 17, direction, text, curve);
 }
 
 void Write_PY_Line8(double y, double p, int k, std::string_view closing) {

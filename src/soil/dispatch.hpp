@@ -31,36 +31,6 @@ void Fill_Soil_Model_Names();
 // The model name of layer a (blank-padded); ten blanks for a code outside 1..20.
 std::string Layer_Model_Name(int a);
 
-struct Dispatch_Values {
-    // --- Dispatch state ----------------------------------------------------------------
-    int i_First_Node_Cur_Layer = 0;  // first node (print mode: printed curve) of the layer
-    int i_Last_Node_Cur_Layer = 0;   // last node (print mode: printed curve)
-    std::string Cur_Model_Name = std::string(Soil_Model_Name_Length, ' ');
-
-    // Rock-type layers met so far in the current pass; a positive count tells the clay,
-    // sand and cemented-silt criteria that the layer lies below rock.
-    int i_Rock_Layer_Count = 0;
-
-    // Printed curves on sloping ground are written for both directions of movement.
-    int i_Num_PY_Directions = 1;  // 1, or 2 on sloping ground in print mode
-    int i_PY_Direction = 0;       // 1 (+) or 2 (-) while printing two directions, else 0
-
-    // Values of the node last evaluated, kept after the call: pile width (from B_at_Depth),
-    // undrained strength and average effective unit weight.
-    double B_Py = 0.0;
-    double C_Py = 0.0;
-    double Gamma_Avg_Py = 0.0;
-
-    // J of "SoftClay"; every call starts from 0.5.
-    double J_Soft_Clay = 0.5;
-
-    // The criteria keep what depth decides at a node (soil/py_frame.hpp) for one generation:
-    // the pass at the start of a load case, the rock pre-pass of a case and each call of LGO
-    // begin a new one, in which it is computed again.
-    unsigned PY_Generation = 1;
-};
-extern Dispatch_Values dispatch_values;
-
 // -1 for a layer dispatched below rock (or a rock layer below rock); every call starts
 // from 0 for all layers.
 inline Table<int, Max_Soil_Layers> ib_Rock_Or_Below{Static_Storage};
@@ -122,6 +92,66 @@ void Write_PY_Line7(double depth, int points, int direction, std::string_view te
 // the criterion's closing words.
 void Write_PY_Line8(double y, double p, int k, std::string_view closing);
 
+// The first lines of a printed curve's labels: the layer number (in a field of
+// number_width), the depth of its top below the pile head, and the depths of the curve
+// below the pile head (x_head) and below the ground surface (x), in report units.
+void Write_PY_Depth_Labels(int layer, double x_head, double x, int number_width, std::string_view top_unit,
+                           std::string_view curve_unit);
+void Write_PY_Depth_Labels(int layer, double x_head, double x, int number_width = 12);
+
+// The slope lines of a printed curve on possibly sloping ground: the ground slope, the
+// pile batter and the effective slope theta (radians) in degrees, and in the
+// two-direction form (direction 1 or 2) the direction of movement.
+void Write_PY_Slope_Labels(double theta, int direction);
+
+// The start of a printed curve's table: the header (by IUNITS) and "Line 7" at the
+// printed depth index, of 17 points, numbered as the depth in the one-direction form
+// (direction 0) and as its (+) or (-) curve in the two-direction form.
+void Write_PY_Table_Start(int index, int direction, std::string_view text);
+
+// The 17 points of a printed curve, each a row of the table and a "Line 8" with the
+// closing words: point(k) gives y and p with the multipliers applied, for k = 1, 2, ...
+struct PY_Table_Point {
+    double y, p;
+};
+template <class Point>
+void Write_PY_Points(std::string_view closing, Point point) {
+    for (int k = 1; k <= 17; ++k) {
+        PY_Table_Point v = point(k);
+        Write_PY_Row(v.y, v.p);
+        Write_PY_Line8(v.y, v.p, k, closing);
+    }
+}
+
+struct Dispatch_Values {
+    // --- Dispatch state ----------------------------------------------------------------
+    int i_First_Node_Cur_Layer = 0;  // first node (print mode: printed curve) of the layer
+    int i_Last_Node_Cur_Layer = 0;   // last node (print mode: printed curve)
+    std::string Cur_Model_Name = std::string(Soil_Model_Name_Length, ' ');
+
+    // Rock-type layers met so far in the current pass; a positive count tells the clay,
+    // sand and cemented-silt criteria that the layer lies below rock.
+    int i_Rock_Layer_Count = 0;
+
+    // Printed curves on sloping ground are written for both directions of movement.
+    int i_Num_PY_Directions = 1;  // 1, or 2 on sloping ground in print mode
+    int i_PY_Direction = 0;       // 1 (+) or 2 (-) while printing two directions, else 0
+
+    // Values of the node last evaluated, kept after the call: pile width (from B_at_Depth),
+    // undrained strength and average effective unit weight.
+    double B_Py = 0.0;
+    double C_Py = 0.0;
+    double Gamma_Avg_Py = 0.0;
+
+    // J of "SoftClay"; every call starts from 0.5.
+    double J_Soft_Clay = 0.5;
+
+    // The criteria keep what depth decides at a node (soil/py_frame.hpp) for one generation:
+    // the pass at the start of a load case, the rock pre-pass of a case and each call of LGO
+    // begin a new one, in which it is computed again.
+    unsigned PY_Generation = 1;
+};
+extern Dispatch_Values dispatch_values;
 void Begin_PY_Generation();
 
 }  // namespace varek

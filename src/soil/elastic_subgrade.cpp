@@ -29,32 +29,20 @@ void Print_Elastic_Subgrade_Curve(int a, int index, double x, double z, double b
     Rep.Blank_Lines(2);
     Rep.Line("p-y Curve for Elastic Subgrade");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number            ", fmt::I(10, a));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + (si ? " below pile head" : " below pile head  "),
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)),
-                   si ? writers_values.Unit_Deflection : writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(z)),
-                   si ? writers_values.Unit_Deflection : writers_values.Unit_Depth);
+    Write_PY_Depth_Labels(a, x, z, 10, writers_values.Unit_Depth,
+                          si ? writers_values.Unit_Deflection : writers_values.Unit_Depth);
     Write_PY_Label("Pile diameter              ", fmt::F(12, 3, b), writers_values.Unit_Deflection);
     Write_PY_Label("Elastic subgrade modulus   ", fmt::F(12, 3, k), writers_values.Unit_Subgrade_Modulus);
     Write_PY_Label("p-multiplier               ", fmt::F(12, 5, pm));
     Write_PY_Label("y-multiplier               ", fmt::F(12, 5, ym));
 
-    int units = options_values.IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
-    Write_PY_Line7(X_PY_Output(index), points, 0,
-                   si ? "elastic subgrade p-y curve depth (m), no. p-y points on curve no. "
-                      : "elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ",
-                   index);
-    for (int j = 1; j <= points; ++j) {
+    Write_PY_Table_Start(index, 0,
+                         si ? "elastic subgrade p-y curve depth (m), no. p-y points on curve no. "
+                            : "elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ");
+    Write_PY_Points("for elastic subgrade", [&](int j) {
         const double yj = (j - 1) * 0.0125 * b;  // 0 to 0.2 b
-        double y = yj * ym;
-        double p = pm * k * b * yj;
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, j, "for elastic subgrade");
-    }
+        return PY_Table_Point{yj * ym, pm * k * b * yj};
+    });
 }
 
 struct Elastic_Subgrade_Criterion : PY_Criterion_Defaults {
@@ -64,12 +52,7 @@ struct Elastic_Subgrade_Criterion : PY_Criterion_Defaults {
 
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
         double x = pt.x_head;
-        double xp = pt.xp;
-        d.pm = fn_pMult_at_Depth_X(x);
-        d.ym = fn_yMult_at_Depth_X(x);
-        Pile_Props_at_Depth_X(xp);
-        if (errors_values.i_Error_Number > 0) return false;
-        d.b = nodes_values.B_at_Depth;
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
         d.k = Subgrade_Modulus_at_Depth(pt.layer, x);
         return true;
     }

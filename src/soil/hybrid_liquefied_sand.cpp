@@ -233,11 +233,9 @@ void Print_Hybrid_Curve(const Hybrid_Print& s, const Hybrid_Curve& c) {
         Rep.Line();
     }
 
-    int units = options_values.IUNITS;
-    Write_PY_Table_Header(units);
     const int points = 17;
-    Write_PY_Line7(X_PY_Output(s.index), points, 0,
-                   "p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ", s.index);
+    Write_PY_Table_Start(s.index, 0,
+                         "p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ");
     Hybrid_Deflections yk;
     Printed_Deflections(c, yk);
     for (int k = 1; k <= points; ++k) {
@@ -264,18 +262,9 @@ struct Hybrid_Criterion : PY_Criterion_Defaults {
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
         const bool si = PY_Units_SI();
         const int top = 2 * pt.layer - 1, bottom = 2 * pt.layer;
+        if (!Liquefied_Sand_Basics(pt, d.pm, d.ym, d.b, d.gamma)) return false;
         double x = pt.x_head;
-        double xp = pt.xp;
-        const double z = pt.x;
-        d.pm = fn_pMult_at_Depth_X(x);
-        if (errors_values.i_Error_Number > 0) return false;
-        d.ym = fn_yMult_at_Depth_X(x);
-        if (errors_values.i_Error_Number > 0) return false;
-        Pile_Props_at_Depth_X(xp);
-        if (errors_values.i_Error_Number > 0) return false;
-        const double b = d.b = nodes_values.B_at_Depth;
-        const double gamma = d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
-        if (errors_values.i_Error_Number > 0) return false;
+        const double z = pt.x, b = d.b, gamma = d.gamma;
         const double e50_input = fn_e50_at_Depth(x);
         if (errors_values.i_Error_Number > 0) return false;
 

@@ -27,6 +27,13 @@ void Liquefied_Sand_Coefficients(double zn, double& A, double& B, double& C) {
 
 double fn_Liquefied_Sand_Rest_Deflection(bool us) { return us ? 0.003 / 0.0254 : 0.003; }
 
+bool Liquefied_Sand_Basics(const PY_Point& pt, double& pm, double& ym, double& b, double& gamma) {
+    if (!PY_Multipliers_And_Width(pt, pm, ym, b)) return false;
+    double x = pt.x_head;
+    gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
+    return errors_values.i_Error_Number <= 0;
+}
+
 namespace {
 
 constexpr double Lb_per_In_per_kN_per_m = 5.710147152;
@@ -91,22 +98,15 @@ void Print_Liquefied_Sand_Curve(int a, int index, double x, double z, double b, 
         Rep.Line("6.0 meters recommended by Rollins, et al. (2005)");
     }
 
-    int units = options_values.IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
-    Write_PY_Line7(X_PY_Output(index), points, 0, "p-y curve depth in liquefied sand, no. p-y points on curve no. ",
-                   index);
-    for (int k = 1; k <= points; ++k) {
+    Write_PY_Table_Start(index, 0, "p-y curve depth in liquefied sand, no. p-y points on curve no. ");
+    Write_PY_Points("for liquefied sand", [&](int k) {
         double yk = 0.0;
         if (c.limited)  // fifteenths of yu, so that yu itself is a point
             yk = k <= 16 ? (k - 1) * c.yu / 15.0 : 1.05 * c.yu;
         else
             yk = si ? Fixed_Points_SI[k - 1] : Fixed_Points_US[k - 1];
-        double y = yk * ym;
-        double p = pm * Liquefied_Sand_p(c, yk);
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, k, "for liquefied sand");
-    }
+        return PY_Table_Point{yk * ym, pm * Liquefied_Sand_p(c, yk)};
+    });
     Rep.Line();
 }
 
@@ -117,18 +117,8 @@ struct Liquefied_Sand_Criterion : PY_Criterion_Defaults {
     };
 
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
-        double x = pt.x_head;
-        double xp = pt.xp;
-        const double z = pt.x;
-        d.pm = fn_pMult_at_Depth_X(x);
-        if (errors_values.i_Error_Number > 0) return false;
-        d.ym = fn_yMult_at_Depth_X(x);
-        if (errors_values.i_Error_Number > 0) return false;
-        Pile_Props_at_Depth_X(xp);
-        if (errors_values.i_Error_Number > 0) return false;
-        const double b = d.b = nodes_values.B_at_Depth;
-        const double gamma = d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
-        if (errors_values.i_Error_Number > 0) return false;
+        if (!Liquefied_Sand_Basics(pt, d.pm, d.ym, d.b, d.gamma)) return false;
+        const double z = pt.x, b = d.b, gamma = d.gamma;
 
         Liquefied_Sand_Curve& c = d.c;
         c.us = !PY_Units_SI();

@@ -3,6 +3,12 @@
 
 namespace varek {
 
+struct PY_Point;
+
+// The multipliers, the pile's width and the average effective unit weight at a point,
+// what both liquefied-sand criteria take first; false after an error.
+bool Liquefied_Sand_Basics(const PY_Point& pt, double& pm, double& ym, double& b, double& gamma);
+
 // Coefficients of the curve at normalised depth zn (m), y in mm, p in kN/m per unit
 // pile-diameter factor.
 void Liquefied_Sand_Coefficients(double zn, double& A, double& B, double& C);

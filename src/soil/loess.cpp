@@ -54,13 +54,8 @@ void Print_Loess_Curve(int a, int index, double x, double z, double b, bool near
     Rep.Blank_Lines(2);
     Rep.Line("p-y Curve for Loess");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number               ", fmt::I(10, a));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)),
-                   si ? writers_values.Unit_Deflection : writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(z)),
-                   si ? writers_values.Unit_Deflection : writers_values.Unit_Depth);
+    Write_PY_Depth_Labels(a, x, z, 10, writers_values.Unit_Depth,
+                          si ? writers_values.Unit_Deflection : writers_values.Unit_Depth);
     if (si)
         Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, b * 1000.0), writers_values.Unit_Dimension);
     else
@@ -74,20 +69,13 @@ void Print_Loess_Curve(int a, int index, double x, double z, double b, bool near
     Write_PY_Label("p-multiplier                    ", fmt::F(12, 5, pm));
     Write_PY_Label("y-multiplier                    ", fmt::F(12, 5, ym));
 
-    int units = options_values.IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
-    Write_PY_Line7(X_PY_Output(index), points, 0,
-                   si ? "Loess p-y curve depth (m), no. p-y points on curve no. "
-                      : "Loess p-y curve depth (in), no. p-y points on curve no. ",
-                   index);
-    for (int k = 1; k <= points; ++k) {
+    Write_PY_Table_Start(index, 0,
+                         si ? "Loess p-y curve depth (m), no. p-y points on curve no. "
+                            : "Loess p-y curve depth (in), no. p-y points on curve no. ");
+    Write_PY_Points("for Loess", [&](int k) {
         const double yk = Printed_Ratio[k - 1] * c.y_ref;
-        double y = yk * ym;
-        double p = pm * Loess_p(c, yk);
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, k, "for Loess");
-    }
+        return PY_Table_Point{yk * ym, pm * Loess_p(c, yk)};
+    });
 }
 
 struct Loess_Criterion : PY_Criterion_Defaults {
@@ -102,13 +90,8 @@ struct Loess_Criterion : PY_Criterion_Defaults {
         double x = pt.x_head;
         double xp = pt.xp;
         int a = pt.layer;
-        Pile_Props_at_Depth_X(xp);
-        if (errors_values.i_Error_Number > 0) return false;
-        d.pm = fn_pMult_at_Depth_X(x);
-        if (errors_values.i_Error_Number > 0) return false;
-        d.ym = fn_yMult_at_Depth_X(x);
-        if (errors_values.i_Error_Number > 0) return false;
-        const double b = d.b = nodes_values.B_at_Depth;
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
+        const double b = d.b;
 
         int units = options_values.IUNITS;
         const double qc = fn_Layer_Value_at_Depth_X(a, units, x);

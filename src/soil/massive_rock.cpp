@@ -147,11 +147,7 @@ void Print_Massive_Rock_Header(const PY_Point& pt, const Massive_Rock_Depth& s, 
     Rep.Blank_Lines(2);
     Rep.Line("p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number             ", fmt::I(10, pt.layer));
-    Label_F("Depth of top of Layer " + fmt::Int(0, pt.layer) + " below pile head  ", PY_Report_Depth(XLayerTop(pt.layer)),
-            writers_values.Unit_Depth);
-    Label_F("Depth of p-y curve below pile head", PY_Report_Depth(pt.x_head), writers_values.Unit_Depth);
-    Label_F("Depth of p-y curve below ground surface", PY_Report_Depth(pt.x), writers_values.Unit_Depth);
+    Write_PY_Depth_Labels(pt.layer, pt.x_head, pt.x, 10);
     if (si)
         Label_F("Pile diameter                 ", s.b * 1000.0, writers_values.Unit_Dimension);
     else
@@ -206,12 +202,9 @@ void Print_Massive_Rock_Header(const PY_Point& pt, const Massive_Rock_Depth& s, 
     Rep.Line(s.option2 ? "Computation Option 2: Input value for rock mass modulus used in computations."
                        : "Computation Option 1: Rock mass modulus value computed internally.");
 
-    int units = options_values.IUNITS;
-    Write_PY_Table_Header(units);
-    Write_PY_Line7(X_PY_Output(pt.i), 17, 0,
-                   si ? "Massive rock p-y curve depth (m), no. p-y points on curve no. "
-                      : "Massive rock p-y curve depth (in) , no. p-y points on curve no. ",
-                   pt.i);
+    Write_PY_Table_Start(pt.i, 0,
+                         si ? "Massive rock p-y curve depth (m), no. p-y points on curve no. "
+                            : "Massive rock p-y curve depth (in) , no. p-y points on curve no. ");
 }
 
 // The printed deflections as multiples of p_u / K_i: where p reaches 0.1 ... 0.96 p_u,
@@ -259,6 +252,9 @@ struct Massive_Rock_Criterion : PY_Criterion_Defaults {
         // The overburden at the rock top, found at the first node that needs it.
         bool top_known = false;
         double sigma_top = 0.0;
+        // The Hoek-Brown constants of the layer, taken at the first node that needs them.
+        bool constants_known = false;
+        double m_b = 0.0, s = 0.0, a = 0.0, E_GSI = 0.0;
     };
 
     static void Warn(const Depth& d) {
@@ -268,16 +264,10 @@ struct Massive_Rock_Criterion : PY_Criterion_Defaults {
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass& pass) {
         int a = pt.layer;
         double x = pt.x_head;
-        double xp = pt.xp;
         const bool si = PY_Units_SI();
-        // 1. Multipliers.
-        d.pm = fn_pMult_at_Depth_X(x);
-        d.ym = fn_yMult_at_Depth_X(x);
-
-        // 2. Width, unit weight and strength.
-        Pile_Props_at_Depth_X(xp);
-        if (errors_values.i_Error_Number > 0) return false;
-        const double b = d.b = dispatch_values.B_Py = nodes_values.B_at_Depth;
+        // 1.-2. Multipliers, width, unit weight and strength.
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
+        const double b = dispatch_values.B_Py = d.b;
         const double gamma = d.gamma = dispatch_values.Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
         if (errors_values.i_Error_Number > 0) return false;
         const double qu = d.qu = fn_HB_qu_at_Depth_X(x);
@@ -318,9 +308,16 @@ struct Massive_Rock_Criterion : PY_Criterion_Defaults {
         }
         const double mi = d.mi = Mi_Rock_Soil(2 * a - 1);
         const double GSI = d.GSI = GSI_Soil(2 * a - 1);
-        const double m_b = d.m_b = mi * std::exp((GSI - 100.0) / 28.0);
-        const double s = d.s = std::exp((GSI - 100.0) / 9.0);
-        const double a_hb = d.a = std::max(0.5, 0.65 - GSI / 200.0);
+        if (!pass.constants_known) {
+            pass.m_b = mi * std::exp((GSI - 100.0) / 28.0);
+            pass.s = std::exp((GSI - 100.0) / 9.0);
+            pass.a = std::max(0.5, 0.65 - GSI / 200.0);
+            pass.E_GSI = std::exp(GSI / 21.7);  // the rock-mass modulus over Ei / 100
+            pass.constants_known = true;
+        }
+        const double m_b = d.m_b = pass.m_b;
+        const double s = d.s = pass.s;
+        const double a_hb = d.a = pass.a;
 
         // Socket depth along the pile and the three confining stresses.
         double top = XLayerTop(a);
@@ -352,7 +349,7 @@ struct Massive_Rock_Criterion : PY_Criterion_Defaults {
         d.p_u = d.p_ud < d.wedge.p_us ? d.p_ud : d.wedge.p_us;
 
         // Rock-mass modulus and the initial modulus's parts that depth decides.
-        const double Em = d.Em = option2 ? Erm : (Ei / 100.0) * std::exp(GSI / 21.7);
+        const double Em = d.Em = option2 ? Erm : (Ei / 100.0) * pass.E_GSI;
         const double b_ref = si ? 0.3048 : 12.0;
         d.K_scale = (b / b_ref) * Em * std::exp(-2.0 * nu);
         d.Em_b4 = Em * b * b * b * b;

@@ -97,13 +97,7 @@ void Print_Piedmont_Curve(int a, int index, int test, double x, double z, double
     Rep.Blank_Lines(2);
     Rep.Line("p-y Curve Computed Using the Piedmont Residual Soil Criteria");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number               ", fmt::I(10, a));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)),
-                   writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(z)),
-                   writers_values.Unit_Depth);
+    Write_PY_Depth_Labels(a, x, z, 10);
     Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, si ? c.b * 1000.0 : c.b),
                    writers_values.Unit_Dimension);
 
@@ -138,14 +132,10 @@ void Print_Piedmont_Curve(int a, int index, int test, double x, double z, double
     Write_PY_Label("p-multiplier                        ", fmt::F(12, 5, pm));
     Write_PY_Label("y-multiplier                        ", fmt::F(12, 5, ym));
 
-    int units = options_values.IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
-    Write_PY_Line7(X_PY_Output(index), points, 0,
-                   si ? "Piedmont residual p-y curve depth (m), no. p-y points on curve no. "
-                      : "Piedmont residual p-y curve depth (in), no. p-y points on curve no. ",
-                   index);
-    for (int k = 1; k <= points; ++k) {
+    Write_PY_Table_Start(index, 0,
+                         si ? "Piedmont residual p-y curve depth (m), no. p-y points on curve no. "
+                            : "Piedmont residual p-y curve depth (in), no. p-y points on curve no. ");
+    Write_PY_Points("for Piedmont residual soil", [&](int k) {
         double yk = 0.0;
         if (k == 2)
             yk = c.yA;
@@ -155,11 +145,8 @@ void Print_Piedmont_Curve(int a, int index, int test, double x, double z, double
             yk = c.yB;
         else if (k == 17)
             yk = 1.05 * c.yB;
-        double y = yk * ym;
-        double p = pm * Piedmont_p(c, yk);
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, k, "for Piedmont residual soil");
-    }
+        return PY_Table_Point{yk * ym, pm * Piedmont_p(c, yk)};
+    });
 }
 
 struct Piedmont_Criterion : PY_Criterion_Defaults {
@@ -171,17 +158,9 @@ struct Piedmont_Criterion : PY_Criterion_Defaults {
 
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
         double x = pt.x_head;
-        double xp = pt.xp;
         const int test = i_Piedmont_Test(2 * pt.layer);
-        d.pm = fn_pMult_at_Depth_X(x);
-        if (errors_values.i_Error_Number > 0) return false;
-        d.ym = fn_yMult_at_Depth_X(x);
-        if (errors_values.i_Error_Number > 0) return false;
-        Pile_Props_at_Depth_X(xp);
-        if (errors_values.i_Error_Number > 0) return false;
-
         Piedmont_Curve& c = d.c;
-        c.b = nodes_values.B_at_Depth;
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, c.b)) return false;
         d.v = Test_Value_at_Depth(pt.layer, test, x);
         c.Esi = Esi_From_Test(test, options_values.IUNITS, d.v);
         c.yA = 0.001 * c.b;

@@ -23,10 +23,22 @@
 //      declared in soil/criteria.hpp, entered in the dispatch table of soil/dispatch.cpp
 //      and named in Fill_Soil_Model_Names.
 // Depth_At runs once per node and load case; Curve_At and Secant at every pass. Depth
-// must hold plain values (it is kept in a table between passes).
+// must hold plain values (it is kept in a table between passes). A criterion whose curve
+// follows from Depth alone under some condition (flat ground, say) declares
+//        static bool Curve_Kept(const PY_Point&);  true where Curve_At reads nothing but Depth
+// and the frame keeps that curve beside the depth values instead of computing it again
+// at every pass (the Curve must then hold plain values too). Otherwise what a pass may
+// change belongs in Curve_At: the side the pile moves to on sloping ground, a branch
+// taken by the deflection, the pile's bending stiffness (massive rock).
+// Shared pieces, so that no criterion writes them again: PY_Multipliers_And_Width below
+// (what Depth_At usually takes first), and for Print, in soil/dispatch.hpp,
+// Write_PY_Depth_Labels (the opening label lines), Write_PY_Slope_Labels (on sloping
+// ground), Write_PY_Label for the criterion's own values, Write_PY_Table_Start and
+// Write_PY_Points (the 17 printed points, each from a small lambda).
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <type_traits>
 
 #include "common/errors.hpp"
@@ -77,23 +89,53 @@ struct PY_Criterion_Defaults {
     static void Report_Secant(int, const PY_Point&, const D&) {}
 };
 
+// The multipliers at a point's depth and the pile's width there, which most criteria
+// take first; the pile properties are those of the point. False after an error.
+bool PY_Multipliers_And_Width(const PY_Point& pt, double& pm, double& ym, double& b);
+
 namespace py_frame_detail {
 
-// One node's cached depth values with what they were computed for.
-template <class D>
+// One node's cached depth values with what they were computed for, and the curve when
+// the criterion keeps it.
+template <class D, class K>
 struct Entry {
     unsigned generation = 0;
     int layer = 0;
     bool below_rock = false;
+    bool curve_kept = false;
     double x_head = 0.0;
     double xp = 0.0;
     D depth{};
+    K curve{};
 };
 
 template <class C>
-inline Table<Entry<typename C::Depth>, i_Max_Node_Slots> Cache{Static_Storage};
+inline Table<Entry<typename C::Depth, typename C::Curve>, i_Max_Node_Slots> Cache{Static_Storage};
 
-PY_Point Point_At(int layer, int i, int direction, bool print);
+template <class C>
+constexpr bool Keeps_Curve = requires(const PY_Point& pt) {
+    { C::Curve_Kept(pt) } -> std::same_as<bool>;
+};
+
+// Inline: it runs for every node at every pass.
+inline PY_Point Point_At(int layer, int i, int direction, bool print) {
+    PY_Point pt;
+    pt.layer = layer;
+    pt.i = i;
+    pt.direction = direction;
+    pt.print = print;
+    pt.first = i == dispatch_values.i_First_Node_Cur_Layer;
+    pt.x_head = PY_Soil_Depth(i);
+    pt.x = pt.x_head - soil_layers_values.X_Ground_Surface;
+    pt.xp = X_Node(i);
+    if (print) {
+        pt.y_sign = dispatch_values.i_PY_Direction == 2 ? -1.0 : 1.0;
+    } else {
+        pt.y_sign = Y_Node(i);
+        pt.y = std::fabs(Y_Node(i) - Y_Soil_Node(i));
+    }
+    return pt;
+}
 
 }  // namespace py_frame_detail
 
@@ -104,6 +146,8 @@ bool Run_PY_Criterion(int& layer, typename C::Pass& pass) {
     using Depth = typename C::Depth;
     using Curve = typename C::Curve;
     static_assert(std::is_trivially_copyable_v<Depth>, "a criterion's depth values are plain values");
+    static_assert(!py_frame_detail::Keeps_Curve<C> || std::is_trivially_copyable_v<Curve>,
+                  "a kept curve holds plain values");
     const bool print = PY_Print_Mode();
     const int directions = C::both_directions && print && dispatch_values.i_Num_PY_Directions == 2 ? 2 : 1;
     const bool below_rock = dispatch_values.i_Rock_Layer_Count > 0;
@@ -115,42 +159,61 @@ bool Run_PY_Criterion(int& layer, typename C::Pass& pass) {
             if (directions == 2) dispatch_values.i_PY_Direction = d;
             const PY_Point pt = py_frame_detail::Point_At(layer, i, directions == 2 ? d : 0, print);
 
-            // Printed curves are computed afresh; a node keeps what depth decided for it
-            // while the generation, its layer and its depths stay the same.
-            Depth fresh{};
-            const Depth* depth = &fresh;
+            // Printed curves are computed afresh.
             if (print) {
+                Depth fresh{};
                 if (!C::Depth_At(pt, fresh, pass)) return false;
-            } else {
-                auto& e = py_frame_detail::Cache<C>(i);
-                if (e.generation == dispatch_values.PY_Generation && e.layer == layer && e.below_rock == below_rock &&
-                    e.x_head == pt.x_head && e.xp == pt.xp) {
-                    C::Warn(e.depth);
-                    from_cache = true;
-                    last_xp = pt.xp;
-                } else {
-                    e.generation = 0;
-                    if (!C::Depth_At(pt, e.depth, pass)) return false;
-                    e = {dispatch_values.PY_Generation, layer, below_rock, pt.x_head, pt.xp, e.depth};
-                    from_cache = false;
-                }
-                depth = &e.depth;
-            }
-
-            Curve curve{};
-            if (!C::Curve_At(pt, *depth, curve, pass)) return false;
-            if (print) {
-                C::Print(pt, *depth, curve);
+                Curve curve{};
+                if (!C::Curve_At(pt, fresh, curve, pass)) return false;
+                C::Print(pt, fresh, curve);
                 continue;
             }
 
-            const PY_Secant s = C::Secant(pt, *depth, curve);
-            Es_Node(i) = s.Es;
-            if (s.error != 0 && (s.finite_only ? !std::isfinite(s.Es) : std::isnan(s.Es))) {
-                C::Report_Secant(s.error, pt, *depth);
-                return false;
+            // A node keeps what depth decided for it while the generation, its layer and
+            // its depths stay the same. Nothing is built that a pass does not use: the
+            // records are large and every node of every pass comes here.
+            auto& e = py_frame_detail::Cache<C>(i);
+            if (e.generation == dispatch_values.PY_Generation && e.layer == layer && e.below_rock == below_rock &&
+                e.x_head == pt.x_head && e.xp == pt.xp) {
+                C::Warn(e.depth);
+                from_cache = true;
+                last_xp = pt.xp;
+            } else {
+                e.generation = 0;
+                if (!C::Depth_At(pt, e.depth, pass)) return false;
+                e.generation = dispatch_values.PY_Generation;  // field by field: the depth values stay in place
+                e.layer = layer;
+                e.below_rock = below_rock;
+                e.curve_kept = false;
+                e.x_head = pt.x_head;
+                e.xp = pt.xp;
+                from_cache = false;
             }
-            if (C::soil_movement) Set_Soil_Movement_Load(i, pt.xp);
+            const Depth& depth = e.depth;
+
+            const auto secant = [&](const Curve& curve) {
+                const PY_Secant s = C::Secant(pt, depth, curve);
+                Es_Node(i) = s.Es;
+                if (s.error != 0 && (s.finite_only ? !std::isfinite(s.Es) : std::isnan(s.Es))) {
+                    C::Report_Secant(s.error, pt, depth);
+                    return false;
+                }
+                if (C::soil_movement) Set_Soil_Movement_Load(i, pt.xp);
+                return true;
+            };
+            if constexpr (py_frame_detail::Keeps_Curve<C>) {
+                if (!e.curve_kept && C::Curve_Kept(pt)) {
+                    if (!C::Curve_At(pt, depth, e.curve, pass)) return false;
+                    e.curve_kept = true;
+                }
+                if (e.curve_kept) {
+                    if (!secant(e.curve)) return false;
+                    continue;
+                }
+            }
+            Curve curve{};
+            if (!C::Curve_At(pt, depth, curve, pass)) return false;
+            if (!secant(curve)) return false;
         }
     }
     // The pile properties at the last node stay as an uncached pass leaves them.

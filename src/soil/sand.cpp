@@ -239,25 +239,10 @@ void Print_Sand_Curve(const Sand_Print& s) {
     Rep.Line(cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
                     : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number          ", fmt::I(12, s.layer));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, s.layer) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head     ", fmt::F(12, 3, PY_Report_Depth(s.x_head)),
-                   writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(s.z)),
-                   writers_values.Unit_Depth);
+    Write_PY_Depth_Labels(s.layer, s.x_head, s.z, 12);
     Write_PY_Label("Equiv. depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(s.xe)),
                    writers_values.Unit_Depth);
-    Write_PY_Label("Ground slope angle         ",
-                   fmt::F(12, 3, other_blocks_values.Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Pile batter angle          ",
-                   fmt::F(12, 3, other_blocks_values.Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Effective slope angle      ",
-                   fmt::F(12, 3, other_blocks_values.Slope_Minus_Batter * Degrees_Per_Radian), "degrees");
-    if (s.direction == 1 || s.direction == 2) {
-        Rep << "Direction of movement      " << fmt::T(56) << (s.direction == 1 ? "=     Positive" : "=     Negative");
-        Rep.End_Line();
-    }
+    Write_PY_Slope_Labels(other_blocks_values.Slope_Minus_Batter, s.direction);
     if (us)
         Write_PY_Label("Pile Diameter           ", fmt::F(12, 3, s.b), writers_values.Unit_Deflection);
     else
@@ -302,16 +287,11 @@ void Print_Sand_Curve(const Sand_Print& s) {
     if (c.shape == 2) Rep.Line("This curve has a tri-linear shape because Ym < Yk < Yu.");
     if (c.shape == 3) Rep.Line("This curve has a bi-linear shape because Ym < Yu < Yk.");
 
-    int units = options_values.IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
-    const bool si = PY_Units_SI();
-    const char* text = si ? "Reese sand p-y curve depth (m), no. p-y points on curve no. "
-                          : "Reese sand p-y curve depth (in), no. p-y points on curve no. ";
-    const int curve_no = s.direction == 0 ? s.index : 2 * (s.index - 1) + s.direction;
-    Write_PY_Line7(X_PY_Output(s.index), points, s.direction, text, curve_no);
-    double yk = 0.0;
-    for (int k = 1; k <= points; ++k) {
+    Write_PY_Table_Start(s.index, s.direction,
+                         PY_Units_SI() ? "Reese sand p-y curve depth (m), no. p-y points on curve no. "
+                                       : "Reese sand p-y curve depth (in), no. p-y points on curve no. ");
+    double yk = 0.0;  // each point's deflection follows from the one before
+    Write_PY_Points("for sand", [&](int k) {
         if (k > 1) yk = Printed_Deflection(k, c, s.b, yk);
         double pk = fn_p(c, yk);
         if (k >= 16 && c.kz * yk < pk) {  // on the initial line: the point where it reaches Pu
@@ -319,11 +299,8 @@ void Print_Sand_Curve(const Sand_Print& s) {
             yk = k == 16 ? yA : 1.025 * c.yu + yA;
             pk = c.Pu;
         }
-        double y = s.ym * yk;
-        double p = s.pm * pk;
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, k, "for sand");
-    }
+        return PY_Table_Point{s.ym * yk, s.pm * pk};
+    });
     if (s.default_k) {
         Rep.Line();
         Rep.Line("The above p-y curve was computed using internal default values of k.");
@@ -389,17 +366,13 @@ struct Sand_Criterion {
         const int a = pt.layer;
         // 1. Properties at the depth.
         double x_head = pt.x_head;
-        double xp = pt.xp;
-        Pile_Props_at_Depth_X(xp);
-        if (errors_values.i_Error_Number > 0) return false;
-        const double b = d.b = nodes_values.B_at_Depth;
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
+        const double b = d.b;
         const double gamma = d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x_head);
         if (errors_values.i_Error_Number > 0) return false;
         const double phi = d.phi = fn_Phi_at_Depth_X(x_head);
         if (errors_values.i_Error_Number > 0) return false;
         const double phi_r = phi * Pi / 180.0;
-        d.pm = fn_pMult_at_Depth_X(x_head);
-        d.ym = fn_yMult_at_Depth_X(x_head);
 
         // 2. Subgrade modulus: a top k of 0 or less asks for the default at every depth.
         d.default_k = K_Soil_Top(a) <= 0.0;

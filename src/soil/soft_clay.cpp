@@ -190,19 +190,14 @@ struct Soft_Clay_Criterion {
 
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
         double x_head = pt.x_head;
-        double xp = pt.xp;
         const double x = pt.x;
-        Pile_Props_at_Depth_X(xp);
-        if (errors_values.i_Error_Number > 0) return false;
-        d.b = nodes_values.B_at_Depth;
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
         d.c = fn_c(x_head);
         if (errors_values.i_Error_Number > 0) return false;
         d.at_interface = cohesive_values.b_AtNode != 0;
         d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x_head);
         if (errors_values.i_Error_Number > 0) return false;
         d.J = with_J ? fn_J_at_Depth_X(x_head) : dispatch_values.J_Soft_Clay;
-        d.pm = fn_pMult_at_Depth_X(x_head);
-        d.ym = fn_yMult_at_Depth_X(x_head);
         if (!with_J && !Read_e50(pt, d)) return false;
 
         Warn(d);
@@ -226,6 +221,9 @@ struct Soft_Clay_Criterion {
         d.Np_flat = 3.0 + d.gamma * x / c + d.J * d.curve.x_eq / b;
         return true;
     }
+
+    // On flat ground the curve does not depend on the side the node moves to.
+    static bool Curve_Kept(const PY_Point&) { return !(std::fabs(other_blocks_values.Slope_Minus_Batter) > 1e-20); }
 
     static bool Curve_At(const PY_Point& pt, const Depth& d, Curve& k, Pass&) {
         // Sloping ground.
@@ -284,24 +282,10 @@ void Soft_Clay_Criterion<with_J>::Print(const PY_Point& pt, const Depth& d, cons
         Rep.Line(cyclic_title ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
                               : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number", fmt::I(12, pt.layer));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, pt.layer) + " below pile head",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(pt.layer))), writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head", fmt::F(12, 3, PY_Report_Depth(pt.x_head)),
-                   writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(pt.x)),
-                   writers_values.Unit_Depth);
+    Write_PY_Depth_Labels(pt.layer, pt.x_head, pt.x, 12);
     Write_PY_Label("Equiv. depth of p-y curve below ground surface", fmt::F(12, 3, PY_Report_Depth(curve.x_eq)),
                    writers_values.Unit_Depth);
-    Write_PY_Label("Ground slope angle", fmt::F(12, 3, other_blocks_values.Ground_Slope_Angle * Degrees_Per_Radian),
-                   "degrees");
-    Write_PY_Label("Pile batter angle", fmt::F(12, 3, other_blocks_values.Pile_Batter_Angle * Degrees_Per_Radian),
-                   "degrees");
-    Write_PY_Label("Effective slope angle", fmt::F(12, 3, theta * Degrees_Per_Radian), "degrees");
-    if (pt.direction == 1 || pt.direction == 2) {
-        Rep << "Direction of movement      " << fmt::T(56) << (pt.direction == 1 ? "=     Positive" : "=     Negative");
-        Rep.End_Line();
-    }
+    Write_PY_Slope_Labels(theta, pt.direction);
     if (us)
         Write_PY_Label("Pile diameter", fmt::F(12, 3, d.b), writers_values.Unit_Deflection);
     else
@@ -337,7 +321,6 @@ void Soft_Clay_Criterion<with_J>::Print(const PY_Point& pt, const Depth& d, cons
         Write_PY_Label("Number of cycles of loading", fmt::F(12, 0, std::trunc(cycles)), "cycles");
     }
 
-    const int points = 17;
     const bool si = PY_Units_SI();
     const char* text;
     if (!with_J)
@@ -349,8 +332,6 @@ void Soft_Clay_Criterion<with_J>::Print(const PY_Point& pt, const Depth& d, cons
     else
         text = si ? "API soft clay p-y curve depth (m), no. p-y points on curve no. "
                   : "API soft clay p-y curve depth (in), no. p-y points on curve no. ";
-    const int curve_no = pt.direction == 0 ? pt.i : 2 * (pt.i - 1) + pt.direction;
-    Write_PY_Line7(X_PY_Output(pt.i), points, pt.direction, text, curve_no);
 
     const bool rising = theta > 1e-20;
     Write_PY_Label("Positive-y Sloping Ground Factor", fmt::F(12, 3, rising ? k.F1 : k.F2));
@@ -362,15 +343,11 @@ void Soft_Clay_Criterion<with_J>::Print(const PY_Point& pt, const Depth& d, cons
         Write_PY_Label(with_J ? "pu_cyclic" : "Positive-y, cyclic pu", fmt::F(12, 3, curve.pcy),
                        writers_values.Unit_Line_Load);
 
-    int units = options_values.IUNITS;
-    Write_PY_Table_Header(units);
-    for (int n = 1; n <= points; ++n) {
+    Write_PY_Table_Start(pt.i, pt.direction, text);
+    Write_PY_Points(with_J ? "for API soft clay" : "for soft clay", [&](int n) {
         const double yk = Printed_Deflection(n, curve.y50, curve.cyclic, with_J);
-        double y = d.ym * yk;
-        double p = d.pm * fn_Soft_Clay_p(curve, yk);
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, n, with_J ? "for API soft clay" : "for soft clay");
-    }
+        return PY_Table_Point{d.ym * yk, d.pm * fn_Soft_Clay_p(curve, yk)};
+    });
 }
 
 }  // namespace

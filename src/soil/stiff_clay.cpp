@@ -58,6 +58,15 @@ double fn_Stiff_Clay_No_Water_Point(int k, double y50, double cycles) {
     return reach * r * r * r * r * y50;
 }
 
+void Write_Stiff_Clay_No_Water_Points(int index, int direction, std::string_view text, std::string_view closing,
+                                      const Stiff_Clay_No_Water_Curve& curve, double pm, double ym) {
+    Write_PY_Table_Start(index, direction, text);
+    Write_PY_Points(closing, [&](int k) {
+        const double yk = fn_Stiff_Clay_No_Water_Point(k, curve.y50, curve.cycles);
+        return PY_Table_Point{ym * yk, pm * fn_Stiff_Clay_No_Water_p(curve, yk)};
+    });
+}
+
 // The starting values of soil/stiff_clay.hpp, put back at the start of every call.
 Stiff_Clay_Values stiff_clay_values;
 static const Run_State_Entry stiff_clay_entry{[] { stiff_clay_values = Stiff_Clay_Values{}; }};

@@ -1,6 +1,8 @@
 // Pieces shared by the three stiff-clay criteria ("StfClyBW", "StfClyAW", "StfClyAK").
 #pragma once
 
+#include <string_view>
+
 namespace varek {
 
 struct Stiff_Clay_Values {
@@ -42,5 +44,10 @@ double fn_Stiff_Clay_No_Water_p(const Stiff_Clay_No_Water_Curve& curve, double y
 // Deflection of printed point k (1..17): (16 + 9.6 log10 N) ((k - 1) / 15)^4 y50,
 // point 17 at 1.25 times the end of the rising curve.
 double fn_Stiff_Clay_No_Water_Point(int k, double y50, double cycles);
+
+// The printed table of such a curve: its start ("Line 7" text) and its 17 points with the
+// multipliers, each "Line 8" with the closing words.
+void Write_Stiff_Clay_No_Water_Points(int index, int direction, std::string_view text, std::string_view closing,
+                                      const Stiff_Clay_No_Water_Curve& curve, double pm, double ym);
 
 }  // namespace varek

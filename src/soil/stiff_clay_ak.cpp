@@ -26,17 +26,10 @@ constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
 
 // Default k by strength class when the layer's top k is 0.
 double Default_k(double c, bool cyclic) {
-    const bool us = options_values.IUNITS == i_Units_USCS;
-    const double b1 = us ? 6.944444444444445 : 47.88025694;
-    const double b2 = us ? 13.88888888888889 : 95.76051388;
-    const double b3 = us ? 27.77777777777778 : 191.5210278;
-    static constexpr double us_static[4] = {250.0, 500.0, 1000.0, 2000.0};
-    static constexpr double us_cyclic[4] = {100.0, 200.0, 400.0, 800.0};
-    static constexpr double si_static[4] = {67861.8, 135723.6, 271447.2, 542894.4};
-    static constexpr double si_cyclic[4] = {27144.71, 54289.4, 108578.9, 217157.7};
-    const int k = c < b1 ? 0 : c < b2 ? 1 : c < b3 ? 2 : 3;
-    if (us) return cyclic ? us_cyclic[k] : us_static[k];
-    return cyclic ? si_cyclic[k] : si_static[k];
+    static constexpr Clay_k_Classes si{{47.88025694, 95.76051388, 191.5210278},
+                                       {67861.8, 135723.6, 271447.2, 542894.4},
+                                       {27144.71, 54289.4, 108578.9, 217157.7}};
+    return fn_Default_k_By_Class(c, cyclic, options_values.IUNITS == i_Units_USCS ? Clay_k_Classes_US : si);
 }
 
 void Report_Zero_Cohesion() {
@@ -68,13 +61,7 @@ void Print_Stiff_Clay_AK_Curve(const Stiff_Clay_AK_Print& s) {
                     : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
     Rep.Line("with Option of Defining Initial k");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number         ", fmt::I(12, s.layer));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, s.layer) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(s.x_head)),
-                   writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(s.x)),
-                   writers_values.Unit_Depth);
+    Write_PY_Depth_Labels(s.layer, s.x_head, s.x, 12);
     Write_PY_Label(cyclic ? "Equivalent Depth of p-y curve           " : "Equivalent depth of p-y curve           ",
                    fmt::F(12, 3, PY_Report_Depth(s.x_eq)), writers_values.Unit_Depth);
     if (us) {
@@ -88,15 +75,7 @@ void Print_Stiff_Clay_AK_Curve(const Stiff_Clay_AK_Print& s) {
         Write_PY_Label(cyclic ? "Average Eff. Unit Weight  " : "Average eff. unit weight  ", fmt::F(12, 5, s.gamma),
                        writers_values.Unit_Subgrade_Modulus);
     }
-    Write_PY_Label("Ground slope angle        ",
-                   fmt::F(12, 3, other_blocks_values.Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Pile batter angle         ",
-                   fmt::F(12, 3, other_blocks_values.Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Effective slope angle     ", fmt::F(12, 3, s.theta * Degrees_Per_Radian), "degrees");
-    if (s.direction == 1 || s.direction == 2) {
-        Rep << "Direction of movement      " << fmt::T(56) << (s.direction == 1 ? "=     Positive" : "=     Negative");
-        Rep.End_Line();
-    }
+    Write_PY_Slope_Labels(s.theta, s.direction);
     Write_PY_Label(cyclic ? "kpy                         " : "k_py                       ", fmt::F(12, 0, s.k),
                    writers_values.Unit_Subgrade_Modulus);
     Write_PY_Label(cyclic ? "Epsilon-50                " : "Epsilon_50                ", fmt::F(12, 5, s.e50));
@@ -118,21 +97,10 @@ void Print_Stiff_Clay_AK_Curve(const Stiff_Clay_AK_Print& s) {
         Write_PY_Label("Number of Cycles of Loading", fmt::F(12, 0, std::trunc(options_values.rd_Number_of_Cycles)),
                        "cycles");
 
-    int units = options_values.IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
-    const bool si = PY_Units_SI();
-    const char* text = si ? "Stiff clay w/o free water with k p-y curve depth (m), no. p-y points on curve no. "
-                          : "Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. ";
-    const int curve_no = s.direction == 0 ? s.index : 2 * (s.index - 1) + s.direction;
-    Write_PY_Line7(X_PY_Output(s.index), points, s.direction, text, curve_no);
-    for (int k = 1; k <= points; ++k) {
-        const double yk = fn_Stiff_Clay_No_Water_Point(k, s.curve.y50, s.curve.cycles);
-        double y = s.ym * yk;
-        double p = s.pm * fn_Stiff_Clay_No_Water_p(s.curve, yk);
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, k, "for stiff clay w/o water with k");
-    }
+    Write_Stiff_Clay_No_Water_Points(s.index, s.direction,
+                                     PY_Units_SI() ? "Stiff clay w/o free water with k p-y curve depth (m), no. p-y points on curve no. "
+                                                   : "Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. ",
+                                     "for stiff clay w/o water with k", s.curve, s.pm, s.ym);
 }
 
 struct Stiff_Clay_AK_Criterion : PY_Criterion_Defaults {
@@ -161,13 +129,9 @@ struct Stiff_Clay_AK_Criterion : PY_Criterion_Defaults {
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
         // Depths, multipliers, width and strength.
         double x_head = pt.x_head;
-        double xp = pt.xp;
         const int layer = pt.layer;
-        d.pm = fn_pMult_at_Depth_X(x_head);
-        d.ym = fn_yMult_at_Depth_X(x_head);
-        Pile_Props_at_Depth_X(xp);
-        if (errors_values.i_Error_Number > 0) return false;
-        const double b = d.b = nodes_values.B_at_Depth;
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
+        const double b = d.b;
         const double c = d.c = fn_c(x_head);
         if (errors_values.i_Error_Number > 0) return false;
         d.at_interface = cohesive_values.b_AtNode != 0;

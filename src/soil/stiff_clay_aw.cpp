@@ -64,15 +64,7 @@ void Print_Stiff_Clay_AW_Curve(const Stiff_Clay_AW_Print& s) {
         Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, s.b), writers_values.Unit_Deflection);
     else
         Write_PY_Label("Pile diameter                  ", fmt::F(12, 3, s.b * 1000.0), writers_values.Unit_Dimension);
-    Write_PY_Label("Ground slope angle        ",
-                   fmt::F(12, 3, other_blocks_values.Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Pile batter angle         ",
-                   fmt::F(12, 3, other_blocks_values.Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Effective slope angle     ", fmt::F(12, 3, s.theta * Degrees_Per_Radian), "degrees");
-    if (s.direction == 1 || s.direction == 2) {
-        Rep << "Direction of movement      " << fmt::T(56) << (s.direction == 1 ? "=     Positive" : "=     Negative");
-        Rep.End_Line();
-    }
+    Write_PY_Slope_Labels(s.theta, s.direction);
     Write_PY_Label("Undrained cohesion        ", fmt::F(12, 3, s.c), writers_values.Unit_Stress);
     if (us) Write_PY_Label("Undrained cohesion        ", fmt::F(12, 3, s.c * 144.0), writers_values.Unit_Soil_Stress);
     Write_PY_Label("Average effective unit weight  ", fmt::F(12, 5, s.gamma), writers_values.Unit_Subgrade_Modulus);
@@ -91,21 +83,10 @@ void Print_Stiff_Clay_AW_Curve(const Stiff_Clay_AW_Print& s) {
         Write_PY_Label("Number of cycles of loading ", fmt::F(12, 0, std::trunc(options_values.rd_Number_of_Cycles)),
                        "cycles");
 
-    int units = options_values.IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
-    const bool si = PY_Units_SI();
-    const char* text = si ? "Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. "
-                          : "Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ";
-    const int curve_no = s.direction == 0 ? s.index : 2 * (s.index - 1) + s.direction;
-    Write_PY_Line7(X_PY_Output(s.index), points, s.direction, text, curve_no);
-    for (int k = 1; k <= points; ++k) {
-        const double yk = fn_Stiff_Clay_No_Water_Point(k, s.curve.y50, s.curve.cycles);
-        double y = s.ym * yk;
-        double p = s.pm * fn_Stiff_Clay_No_Water_p(s.curve, yk);
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, k, "for stiff clay w/o water");
-    }
+    Write_Stiff_Clay_No_Water_Points(s.index, s.direction,
+                                     PY_Units_SI() ? "Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. "
+                                                   : "Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ",
+                                     "for stiff clay w/o water", s.curve, s.pm, s.ym);
 }
 
 struct Stiff_Clay_AW_Criterion : PY_Criterion_Defaults {
@@ -137,12 +118,8 @@ struct Stiff_Clay_AW_Criterion : PY_Criterion_Defaults {
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
         // 1. Depths, multipliers, width, the small-deflection limit and the strength.
         double x_head = pt.x_head;
-        double xp = pt.xp;
-        d.pm = fn_pMult_at_Depth_X(x_head);
-        d.ym = fn_yMult_at_Depth_X(x_head);
-        Pile_Props_at_Depth_X(xp);
-        if (errors_values.i_Error_Number > 0) return false;
-        const double b = d.b = nodes_values.B_at_Depth;
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
+        const double b = d.b;
         d.ys = 2e-5 * b;
         const double c = d.c = fn_c(x_head);
         if (errors_values.i_Error_Number > 0) return false;

@@ -28,17 +28,10 @@ constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
 
 // Default k by strength class when the layer gives none.
 double Default_k(double c, bool cyclic) {
-    const bool us = options_values.IUNITS == i_Units_USCS;
-    const double b1 = us ? 6.944444444444445 : 47.88025898033334;
-    const double b2 = us ? 13.88888888888889 : 95.76051796066668;
-    const double b3 = us ? 27.77777777777778 : 191.52103592133335;
-    static constexpr double us_static[4] = {250.0, 500.0, 1000.0, 2000.0};
-    static constexpr double us_cyclic[4] = {100.0, 200.0, 400.0, 800.0};
-    static constexpr double si_static[4] = {67861.775, 135723.55, 271447.1, 542894.2};
-    static constexpr double si_cyclic[4] = {27144.71, 54289.42, 108578.84, 217157.68};
-    const int k = c < b1 ? 0 : c < b2 ? 1 : c < b3 ? 2 : 3;
-    if (us) return cyclic ? us_cyclic[k] : us_static[k];
-    return cyclic ? si_cyclic[k] : si_static[k];
+    static constexpr Clay_k_Classes si{{47.88025898033334, 95.76051796066668, 191.52103592133335},
+                                       {67861.775, 135723.55, 271447.1, 542894.2},
+                                       {27144.71, 54289.42, 108578.84, 217157.68}};
+    return fn_Default_k_By_Class(c, cyclic, options_values.IUNITS == i_Units_USCS ? Clay_k_Classes_US : si);
 }
 
 void Report_Zero_Cohesion() {
@@ -119,13 +112,7 @@ void Print_Stiff_Clay_BW_Curve(const Stiff_Clay_BW_Print& s) {
     Rep.Line(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
                     : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
     Rep.Line();
-    Write_PY_Label(cyclic ? "Soil Layer Number        " : "Soil Layer Number       ", fmt::I(12, s.layer));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, s.layer) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(s.x_head)),
-                   writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(s.x)),
-                   writers_values.Unit_Depth);
+    Write_PY_Depth_Labels(s.layer, s.x_head, s.x, 12);
     Write_PY_Label(cyclic ? "Equivalent Depth of p-y curve           " : "Equivalent depth of p-y curve           ",
                    fmt::F(12, 3, PY_Report_Depth(s.x_eq)), writers_values.Unit_Depth);
     const char* diameter = cyclic ? "Pile diameter            " : "Pile diameter           ";
@@ -143,15 +130,7 @@ void Print_Stiff_Clay_BW_Curve(const Stiff_Clay_BW_Print& s) {
         Write_PY_Label("Average Eff. Unit Weight  ", fmt::F(12, 3, s.gamma * 1728.0), writers_values.Unit_Unit_Weight);
     else
         Write_PY_Label("Average Eff. Unit Weight  ", fmt::F(12, 5, s.gamma), writers_values.Unit_Subgrade_Modulus);
-    Write_PY_Label("Ground slope angle        ",
-                   fmt::F(12, 3, other_blocks_values.Ground_Slope_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Pile batter angle         ",
-                   fmt::F(12, 3, other_blocks_values.Pile_Batter_Angle * Degrees_Per_Radian), "degrees");
-    Write_PY_Label("Effective slope angle     ", fmt::F(12, 3, s.theta * Degrees_Per_Radian), "degrees");
-    if (s.direction == 1 || s.direction == 2) {
-        Rep << "Direction of movement      " << fmt::T(56) << (s.direction == 1 ? "=     Positive" : "=     Negative");
-        Rep.End_Line();
-    }
+    Write_PY_Slope_Labels(s.theta, s.direction);
     // Static labels are 24 characters, cyclic ones 25.
     auto label = [cyclic](const char* name) { return fmt::Pad_Right(name, cyclic ? 25 : 24); };
     Write_PY_Label(label("k"), fmt::F(12, 3, s.k), writers_values.Unit_Subgrade_Modulus);
@@ -170,16 +149,10 @@ void Print_Stiff_Clay_BW_Curve(const Stiff_Clay_BW_Print& s) {
         Write_PY_Label("Number of Cycles of Loading", fmt::F(12, 0, std::trunc(options_values.rd_Number_of_Cycles)),
                        "cycles");
 
-    int units = options_values.IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
-    const bool si = PY_Units_SI();
-    const char* text = si ? "Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. "
-                          : "Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. ";
-    const int curve_no = s.direction == 0 ? s.index : 2 * (s.index - 1) + s.direction;
-    Write_PY_Line7(X_PY_Output(s.index), points, s.direction, text, curve_no);
-
-    for (int k = 1; k <= points; ++k) {
+    Write_PY_Table_Start(s.index, s.direction,
+                         PY_Units_SI() ? "Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. "
+                                       : "Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. ");
+    for (int k = 1; k <= 17; ++k) {
         const double yk = Printed_Deflection(k, s.curve);
         double y = s.ym * yk;
         double p = s.pm * fn_p(s.curve, yk);
@@ -226,13 +199,9 @@ struct Stiff_Clay_BW_Criterion : PY_Criterion_Defaults {
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass& pass) {
         // 1. Depths, multipliers, width and strength.
         double x_head = pt.x_head;
-        double xp = pt.xp;
         const int layer = pt.layer;
-        d.pm = fn_pMult_at_Depth_X(x_head);
-        d.ym = fn_yMult_at_Depth_X(x_head);
-        Pile_Props_at_Depth_X(xp);
-        if (errors_values.i_Error_Number > 0) return false;
-        const double b = d.b = nodes_values.B_at_Depth;
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
+        const double b = d.b;
         const double c = d.c = fn_c(x_head);
         if (errors_values.i_Error_Number > 0) return false;
         d.at_interface = cohesive_values.b_AtNode != 0;

@@ -71,31 +71,18 @@ void Print_User_Curve(int a, int index, double x, double z, double depth, double
     Rep.Blank_Lines(2);
     Rep.Line("p-y Curve Computed by Interpolation Between User-input Curves");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number           ", fmt::I(12, a));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head       ", fmt::F(12, 3, PY_Report_Depth(x)),
-                   writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface  ", fmt::F(12, 3, PY_Report_Depth(z)),
-                   writers_values.Unit_Depth);
+    Write_PY_Depth_Labels(a, x, z, 12);
     Write_PY_Label("Pile diameter               ", fmt::F(12, 3, si ? b * 1000.0 : b), writers_values.Unit_Dimension);
     Write_PY_Label("p-multiplier                ", fmt::F(12, 3, pm));
     Write_PY_Label("y-multiplier                ", fmt::F(12, 3, ym));
 
-    int units = options_values.IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
-    Write_PY_Line7(X_PY_Output(index), points, 0,
-                   si ? "User-input p-y curve depth (m), no. p-y points on curve no. "
-                      : "User-input p-y curve depth (in), no. p-y points on curve no. ",
-                   index);
-    for (int k = 1; k <= points; ++k) {
+    Write_PY_Table_Start(index, 0,
+                         si ? "User-input p-y curve depth (m), no. p-y points on curve no. "
+                            : "User-input p-y curve depth (in), no. p-y points on curve no. ");
+    Write_PY_Points("for user-input p-y curve", [&](int k) {
         const double yk = Printed_Width_Ratio[k - 1] * b;
-        double y = yk * ym;
-        double p = pm * User_p(a, depth, yk);
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, k, "for user-input p-y curve");
-    }
+        return PY_Table_Point{yk * ym, pm * User_p(a, depth, yk)};
+    });
 }
 
 struct User_PY_Criterion : PY_Criterion_Defaults {
@@ -104,15 +91,7 @@ struct User_PY_Criterion : PY_Criterion_Defaults {
     };
 
     static bool Depth_At(const PY_Point& pt, Depth& d, Pass&) {
-        double x = pt.x_head;
-        double xp = pt.xp;  // the curves are placed by depth along the pile
-        Pile_Props_at_Depth_X(xp);
-        if (errors_values.i_Error_Number > 0) return false;
-        d.b = nodes_values.B_at_Depth;
-        d.pm = fn_pMult_at_Depth_X(x);
-        if (errors_values.i_Error_Number > 0) return false;
-        d.ym = fn_yMult_at_Depth_X(x);
-        return errors_values.i_Error_Number <= 0;
+        return PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b);
     }
 
     static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve&) {

@@ -37,13 +37,7 @@ void Print_Vuggy_Header(int a, int index, double x, double xg, double b, double 
     Rep.Blank_Lines(2);
     Rep.Line("p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number           ", fmt::I(12, a));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, a) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(a))), writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(x)),
-                   writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(xg)),
-                   writers_values.Unit_Depth);
+    Write_PY_Depth_Labels(a, x, xg, 12);
     if (si)
         Write_PY_Label("Pile diameter                ", fmt::F(12, 3, b * 1000.0), writers_values.Unit_Dimension);
     else
@@ -52,12 +46,9 @@ void Print_Vuggy_Header(int a, int index, double x, double xg, double b, double 
     Write_PY_Label("p-multiplier                 ", fmt::F(12, 5, pm));
     Write_PY_Label("y-multiplier                 ", fmt::F(12, 5, ym));
 
-    int units = options_values.IUNITS;
-    Write_PY_Table_Header(units);
-    Write_PY_Line7(X_PY_Output(index), 17, 0,
-                   si ? "Vuggy limestone p-y curve depth (m), no. p-y points on curve no. "
-                      : "Vuggy limestone p-y curve depth (in), no. p-y points on curve no. ",
-                   index);
+    Write_PY_Table_Start(index, 0,
+                         si ? "Vuggy limestone p-y curve depth (m), no. p-y points on curve no. "
+                            : "Vuggy limestone p-y curve depth (in), no. p-y points on curve no. ");
 }
 
 struct Vuggy_Criterion : PY_Criterion_Defaults {

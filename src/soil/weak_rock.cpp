@@ -133,13 +133,7 @@ void Print_Weak_Rock_Curve(const Weak_Rock_Print& s) {
     Rep.Blank_Lines(2);
     Rep.Line("p-y Curve Computed Using Weak Rock Criteria");
     Rep.Line();
-    Write_PY_Label("Soil Layer Number              ", fmt::I(12, s.layer));
-    Write_PY_Label("Depth of top of Layer " + fmt::Int(0, s.layer) + " below pile head  ",
-                   fmt::F(12, 3, PY_Report_Depth(XLayerTop(s.layer))), writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below pile head      ", fmt::F(12, 3, PY_Report_Depth(s.x)),
-                   writers_values.Unit_Depth);
-    Write_PY_Label("Depth of p-y curve below ground surface ", fmt::F(12, 3, PY_Report_Depth(s.xg)),
-                   writers_values.Unit_Depth);
+    Write_PY_Depth_Labels(s.layer, s.x, s.xg, 12);
     if (si)
         Write_PY_Label("Pile diameter                       ", fmt::F(12, 3, s.b * 1000.0),
                        writers_values.Unit_Dimension);
@@ -166,26 +160,19 @@ void Print_Weak_Rock_Curve(const Weak_Rock_Print& s) {
     Write_PY_Label("p-multiplier                   ", fmt::F(12, 5, s.pm));
     Write_PY_Label("y-multiplier                   ", fmt::F(12, 5, s.ym));
 
-    int units = options_values.IUNITS;
-    Write_PY_Table_Header(units);
-    const int points = 17;
-    Write_PY_Line7(X_PY_Output(s.index), points, 0,
-                   si ? "Weak rock p-y curve depth (m), no. p-y points on curve no. "
-                      : "Weak rock p-y curve depth (in), no. p-y points on curve no. ",
-                   s.index);
+    Write_PY_Table_Start(s.index, 0,
+                         si ? "Weak rock p-y curve depth (m), no. p-y points on curve no. "
+                            : "Weak rock p-y curve depth (in), no. p-y points on curve no. ");
     static constexpr double fractions[] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
     const double yA = s.curve.yA, y_end = 16.0 * s.curve.yrm;
-    for (int k = 1; k <= points; ++k) {
+    Write_PY_Points("for weak rock", [&](int k) {
         double yk = 0.0;
         if (k == 2) yk = yA;
         else if (k >= 3 && k <= 15) yk = yA + fractions[k - 3] * (y_end - yA);
         else if (k == 16) yk = y_end;
         else if (k == 17) yk = 20.0 * s.curve.yrm;
-        double y = yk * s.ym;
-        double p = fn_Weak_Rock_p(s.curve, yk) * s.pm;
-        Write_PY_Row(y, p);
-        Write_PY_Line8(y, p, k, "for weak rock");
-    }
+        return PY_Table_Point{yk * s.ym, fn_Weak_Rock_p(s.curve, yk) * s.pm};
+    });
     Rep.Line();
 }
 
@@ -225,12 +212,7 @@ struct Weak_Rock_Criterion : PY_Criterion_Defaults {
         int a = pt.layer;
         // 1. Depths, multipliers and pile width.
         double x = pt.x_head;
-        double xp = pt.xp;
-        d.pm = fn_pMult_at_Depth_X(x);
-        d.ym = fn_yMult_at_Depth_X(x);
-        Pile_Props_at_Depth_X(xp);
-        if (errors_values.i_Error_Number > 0) return false;
-        d.b = nodes_values.B_at_Depth;
+        if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
 
         // 2-3. Strength, and its range away from layer interfaces.
         const double qu = d.qu = fn_c(x);

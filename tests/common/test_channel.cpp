@@ -81,5 +81,37 @@ TEST(Channel_Blocks, FileThatStopsTakingRecordsKeepsOnlyWholeRecordsAndEndsTheRu
     errors_values.i_Error_Number = 0;
 }
 
+// The end lines of a file go out with its last records in one write: a file that cannot
+// take them all keeps none of them, and what it keeps before them is whole records.
+TEST(Channel_Blocks, EndLinesThatDoNotAllFitAreNotKept) {
+    struct Case {
+        rlim_t limit;
+        int kept;  // records 1..kept remain
+    };
+    for (const Case c : {Case{1150, 10}, Case{1050, 10}, Case{950, 9}, Case{5000, 13}}) {
+        Channel_Capture cap;
+        errors_values.i_Error_Number = 0;
+        struct sigaction ignore {}, kept {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &kept);
+        rlimit old_limit{};
+        getrlimit(RLIMIT_FSIZE, &old_limit);
+        rlimit small = old_limit;
+        small.rlim_cur = c.limit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        Write_Records(Rep, 1, 10);
+        Rep.Begin_End_Lines();
+        Write_Records(Rep, 11, 13);
+        const bool flushed = Rep.Flush();
+        setrlimit(RLIMIT_FSIZE, &old_limit);
+        sigaction(SIGXFSZ, &kept, nullptr);
+
+        EXPECT_EQ(flushed, c.kept == 13) << c.limit;
+        EXPECT_EQ(cap.Report(), Records(1, c.kept)) << c.limit;
+        EXPECT_EQ(errors_values.i_Error_Number, c.kept == 13 ? 0 : k_Output_File_Error) << c.limit;
+        errors_values.i_Error_Number = 0;
+    }
+}
+
 }  // namespace
 }  // namespace varek

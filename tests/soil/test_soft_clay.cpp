@@ -218,6 +218,27 @@ TEST_F(SoftClay_Test, SlopingGroundScalesTheBearingFactorByDirection) {
     EXPECT_NEAR(Es_minus / Es_Node(12), 1.0 / (1.0 - std::tan(theta)), 1e-9);
 }
 
+// Within a case a node keeps what depth decided; its moduli at a later pass must still
+// follow its deflection, and on sloping ground the side it now moves to.
+TEST_F(SoftClay_Test, LaterPassOfACaseFollowsTheNewDeflectionAndSide) {
+    for (const double theta : {0.0, 10.0 * 3.141592653589793 / 180.0}) {
+        other_blocks_values.Slope_Minus_Batter = theta;
+        Y_Node(11) = y50_ref;
+        Compute();  // the case's first pass
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
+        Y_Node(11) = -3.0 * y50_ref;
+        int layer = 1;
+        Call_PY_Criterion_By_Name(layer);  // a later pass of the same case
+        ASSERT_EQ(errors_values.i_Error_Number, 0);
+        const double Es_later = Es_Node(11);
+        Compute();  // the same deflection in a case of its own
+        EXPECT_EQ(Es_later, Es_Node(11)) << "theta " << theta;
+        const double Np = 6.5 * (theta > 0.0 ? 1.0 / (1.0 - std::tan(theta)) : 1.0);
+        const double Es_hand = 0.5 * Np * c_ref * 24.0 * std::cbrt(3.0) / (3.0 * y50_ref);
+        EXPECT_NEAR(Es_later, Es_hand, 1e-9 * Es_hand) << "theta " << theta;
+    }
+}
+
 TEST_F(SoftClay_Test, SlopingGroundPrintsAPositiveAndANegativeCurve) {
     const double theta = 10.0 * 3.141592653589793 / 180.0;
     other_blocks_values.Ground_Slope_Angle = other_blocks_values.Slope_Minus_Batter = theta;
