@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <string>
+#include <vector>
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
@@ -111,6 +112,29 @@ TEST(Channel_Blocks, EndLinesThatDoNotAllFitAreNotKept) {
         EXPECT_EQ(i_Error_Number, c.kept == 13 ? 0 : k_Output_File_Error) << c.limit;
         i_Error_Number = 0;
     }
+}
+
+// A table's column heading is the run of text lines (at most the last six) that a rule of
+// dash groups closes; an empty line or a line with numbers starts the run anew.
+TEST(Channel_Headings, TheLastSixTextLinesBeforeARuleAreTheHeading) {
+    Channel_Capture cap;
+    for (int k = 1; k <= 8; ++k) Rep.Line("heading line " + std::to_string(k));
+    Rep.Line("------- -------");
+    const std::vector<std::string> six{"heading line 3", "heading line 4", "heading line 5",
+                                       "heading line 6", "heading line 7", "heading line 8"};
+    EXPECT_EQ(Rep.Table_Heading().lines, six);
+    EXPECT_EQ(Rep.Table_Heading().rule, "------- -------");
+
+    Rep.Line("title of another table");
+    Rep << "a row " << fmt::F(8, 2, 1.5);
+    Rep.End_Line();
+    Rep.Line("first");
+    Rep.Line();
+    Rep.Line("second");
+    Rep.Line("third   ");
+    Rep.Line("---- ----");
+    EXPECT_EQ(Rep.Table_Heading().lines, (std::vector<std::string>{"second", "third"}));
+    EXPECT_EQ(Rep.Table_Heading().rule, "---- ----");
 }
 
 }  // namespace
