@@ -34,6 +34,23 @@ void Write_Records(Channel& c, int first, int last) {
     for (int k = first; k <= last; ++k) c.Line(Record(k));
 }
 
+// Runs f with the file-size limit at `limit` bytes, the limit's signal ignored, so that the
+// system takes part of a block and then refuses the rest, as a disk that fills up does.
+template <class F>
+void With_File_Size_Limit(rlim_t limit, F f) {
+    struct sigaction ignore {}, kept {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &kept);
+    rlimit old_limit{};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit small = old_limit;
+    small.rlim_cur = limit;
+    if (setrlimit(RLIMIT_FSIZE, &small) == 0) f();
+    else ADD_FAILURE() << "the file-size limit could not be set";
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    sigaction(SIGXFSZ, &kept, nullptr);
+}
+
 TEST(Channel_Blocks, RecordsOverManyBlocksArriveWholeAndInOrder) {
     const int n = static_cast<int>(3 * Channel::k_Block_Size / 100) + 7;  // three blocks and a remainder
     Channel_Capture cap;
@@ -54,24 +71,15 @@ TEST(Channel_Blocks, RewindDropsWhatWasWrittenBeforeIt) {
     }
 }
 
-// The file-size limit makes the system take part of a block and then refuse the rest,
-// as a disk that fills up does.
+// A file that the system stops taking part of the way through a block.
 TEST(Channel_Blocks, FileThatStopsTakingRecordsKeepsOnlyWholeRecordsAndEndsTheRun) {
     constexpr rlim_t limit = 150050;  // within the third block, inside record 1501
     Channel_Capture cap;
     i_Error_Number = 0;
-    struct sigaction ignore {}, kept {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &kept);
-    rlimit old_limit{};
-    getrlimit(RLIMIT_FSIZE, &old_limit);
-    rlimit small = old_limit;
-    small.rlim_cur = limit;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    int k = 0;
-    while (!Plt.Failed() && k < 4000) Plt.Line(Record(++k));
-    setrlimit(RLIMIT_FSIZE, &old_limit);
-    sigaction(SIGXFSZ, &kept, nullptr);
+    With_File_Size_Limit(limit, [] {
+        int k = 0;
+        while (!Plt.Failed() && k < 4000) Plt.Line(Record(++k));
+    });
 
     EXPECT_TRUE(Plt.Failed());
     EXPECT_EQ(i_Error_Number, k_Output_File_Error);
@@ -92,20 +100,13 @@ TEST(Channel_Blocks, EndLinesThatDoNotAllFitAreNotKept) {
     for (const Case c : {Case{1150, 10}, Case{1050, 10}, Case{950, 9}, Case{5000, 13}}) {
         Channel_Capture cap;
         i_Error_Number = 0;
-        struct sigaction ignore {}, kept {};
-        ignore.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignore, &kept);
-        rlimit old_limit{};
-        getrlimit(RLIMIT_FSIZE, &old_limit);
-        rlimit small = old_limit;
-        small.rlim_cur = c.limit;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        Write_Records(Rep, 1, 10);
-        Rep.Begin_End_Lines();
-        Write_Records(Rep, 11, 13);
-        const bool flushed = Rep.Flush();
-        setrlimit(RLIMIT_FSIZE, &old_limit);
-        sigaction(SIGXFSZ, &kept, nullptr);
+        bool flushed = false;
+        With_File_Size_Limit(c.limit, [&flushed] {
+            Write_Records(Rep, 1, 10);
+            Rep.Begin_End_Lines();
+            Write_Records(Rep, 11, 13);
+            flushed = Rep.Flush();
+        });
 
         EXPECT_EQ(flushed, c.kept == 13) << c.limit;
         EXPECT_EQ(cap.Report(), Records(1, c.kept)) << c.limit;
