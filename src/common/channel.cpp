@@ -192,7 +192,7 @@ void Channel::Forget_Records() {
     record_numbers_ = 0;
     number_end_ = 0;
     record_holds_guarded_ = false;
-    candidate_.clear();
+    candidate_count_ = 0;
     heading_ = Heading{};
 }
 
@@ -220,23 +220,28 @@ bool Is_Rule(std::string_view record) {
 // to no heading.
 void Channel::Remember_Heading() {
     if (record_numbers_ > 0) {
-        candidate_.clear();
+        candidate_count_ = 0;
         return;
     }
     const std::string_view record = fmt::Trim_Right(line_);
     if (record.empty()) {
-        candidate_.clear();
+        candidate_count_ = 0;
         return;
     }
-    if (Is_Rule(record) && !candidate_.empty()) {
-        heading_.lines = std::move(candidate_);
+    if (Is_Rule(record) && candidate_count_ > 0) {
+        heading_.lines.assign(candidate_.begin(), candidate_.begin() + static_cast<std::ptrdiff_t>(candidate_count_));
         heading_.rule = std::string(record);
-        candidate_.clear();
+        candidate_count_ = 0;
         return;
     }
     constexpr std::size_t k_Heading_Lines = 6;
-    if (candidate_.size() == k_Heading_Lines) candidate_.erase(candidate_.begin());
-    candidate_.emplace_back(record);
+    if (candidate_count_ == k_Heading_Lines) {
+        // The oldest line gives way: its storage goes to the end and takes the new line.
+        std::rotate(candidate_.begin(), candidate_.begin() + 1, candidate_.begin() + k_Heading_Lines);
+        --candidate_count_;
+    }
+    if (candidate_.size() == candidate_count_) candidate_.emplace_back();
+    candidate_[candidate_count_++].assign(record);
 }
 
 Channel& Channel::operator<<(std::string_view s) {

@@ -114,7 +114,11 @@ private:
     int record_numbers_ = 0;          // real fields in the pending record
     std::size_t number_end_ = 0;      // end of the last real field in the pending record
     bool record_holds_guarded_ = false;  // the result guard waits for this record's end
-    std::vector<std::string> candidate_;  // text lines since the last empty line
+    // Text lines since the last empty line: the first candidate_count_ entries. The
+    // entries keep their storage between records, so that the lines of a report that
+    // pass here cost no allocation each.
+    std::vector<std::string> candidate_;
+    std::size_t candidate_count_ = 0;
     Heading heading_;
 };
 

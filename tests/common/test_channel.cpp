@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <string>
+#include <vector>
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
@@ -33,6 +34,23 @@ void Write_Records(Channel& c, int first, int last) {
     for (int k = first; k <= last; ++k) c.Line(Record(k));
 }
 
+// Runs f with the file-size limit at `limit` bytes, the limit's signal ignored, so that the
+// system takes part of a block and then refuses the rest, as a disk that fills up does.
+template <class F>
+void With_File_Size_Limit(rlim_t limit, F f) {
+    struct sigaction ignore {}, kept {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &kept);
+    rlimit old_limit{};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit small = old_limit;
+    small.rlim_cur = limit;
+    if (setrlimit(RLIMIT_FSIZE, &small) == 0) f();
+    else ADD_FAILURE() << "the file-size limit could not be set";
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    sigaction(SIGXFSZ, &kept, nullptr);
+}
+
 TEST(Channel_Blocks, RecordsOverManyBlocksArriveWholeAndInOrder) {
     const int n = static_cast<int>(3 * Channel::k_Block_Size / 100) + 7;  // three blocks and a remainder
     Channel_Capture cap;
@@ -53,24 +71,15 @@ TEST(Channel_Blocks, RewindDropsWhatWasWrittenBeforeIt) {
     }
 }
 
-// The file-size limit makes the system take part of a block and then refuse the rest,
-// as a disk that fills up does.
+// A file that the system stops taking part of the way through a block.
 TEST(Channel_Blocks, FileThatStopsTakingRecordsKeepsOnlyWholeRecordsAndEndsTheRun) {
     constexpr rlim_t limit = 150050;  // within the third block, inside record 1501
     Channel_Capture cap;
     errors_values.i_Error_Number = 0;
-    struct sigaction ignore {}, kept {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &kept);
-    rlimit old_limit{};
-    getrlimit(RLIMIT_FSIZE, &old_limit);
-    rlimit small = old_limit;
-    small.rlim_cur = limit;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    int k = 0;
-    while (!Plt.Failed() && k < 4000) Plt.Line(Record(++k));
-    setrlimit(RLIMIT_FSIZE, &old_limit);
-    sigaction(SIGXFSZ, &kept, nullptr);
+    With_File_Size_Limit(limit, [] {
+        int k = 0;
+        while (!Plt.Failed() && k < 4000) Plt.Line(Record(++k));
+    });
 
     EXPECT_TRUE(Plt.Failed());
     EXPECT_EQ(errors_values.i_Error_Number, k_Output_File_Error);
@@ -91,26 +100,42 @@ TEST(Channel_Blocks, EndLinesThatDoNotAllFitAreNotKept) {
     for (const Case c : {Case{1150, 10}, Case{1050, 10}, Case{950, 9}, Case{5000, 13}}) {
         Channel_Capture cap;
         errors_values.i_Error_Number = 0;
-        struct sigaction ignore {}, kept {};
-        ignore.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignore, &kept);
-        rlimit old_limit{};
-        getrlimit(RLIMIT_FSIZE, &old_limit);
-        rlimit small = old_limit;
-        small.rlim_cur = c.limit;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        Write_Records(Rep, 1, 10);
-        Rep.Begin_End_Lines();
-        Write_Records(Rep, 11, 13);
-        const bool flushed = Rep.Flush();
-        setrlimit(RLIMIT_FSIZE, &old_limit);
-        sigaction(SIGXFSZ, &kept, nullptr);
+        bool flushed = false;
+        With_File_Size_Limit(c.limit, [&flushed] {
+            Write_Records(Rep, 1, 10);
+            Rep.Begin_End_Lines();
+            Write_Records(Rep, 11, 13);
+            flushed = Rep.Flush();
+        });
 
         EXPECT_EQ(flushed, c.kept == 13) << c.limit;
         EXPECT_EQ(cap.Report(), Records(1, c.kept)) << c.limit;
         EXPECT_EQ(errors_values.i_Error_Number, c.kept == 13 ? 0 : k_Output_File_Error) << c.limit;
         errors_values.i_Error_Number = 0;
     }
+}
+
+// A table's column heading is the run of text lines (at most the last six) that a rule of
+// dash groups closes; an empty line or a line with numbers starts the run anew.
+TEST(Channel_Headings, TheLastSixTextLinesBeforeARuleAreTheHeading) {
+    Channel_Capture cap;
+    for (int k = 1; k <= 8; ++k) Rep.Line("heading line " + std::to_string(k));
+    Rep.Line("------- -------");
+    const std::vector<std::string> six{"heading line 3", "heading line 4", "heading line 5",
+                                       "heading line 6", "heading line 7", "heading line 8"};
+    EXPECT_EQ(Rep.Table_Heading().lines, six);
+    EXPECT_EQ(Rep.Table_Heading().rule, "------- -------");
+
+    Rep.Line("title of another table");
+    Rep << "a row " << fmt::F(8, 2, 1.5);
+    Rep.End_Line();
+    Rep.Line("first");
+    Rep.Line();
+    Rep.Line("second");
+    Rep.Line("third   ");
+    Rep.Line("---- ----");
+    EXPECT_EQ(Rep.Table_Heading().lines, (std::vector<std::string>{"second", "third"}));
+    EXPECT_EQ(Rep.Table_Heading().rule, "---- ----");
 }
 
 }  // namespace
