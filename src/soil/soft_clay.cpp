@@ -76,8 +76,6 @@ double fn_Soft_Clay_p(const Soft_Clay_Curve& curve, double y) {
 
 namespace {
 
-constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
-
 void Report_Zero_Cohesion(bool with_J) {
     for (Channel* c : {&Msg, &Rep}) {
         c->Line(with_J ? "**** Input Data Error No. 71 ****" : "**** Input Data Error No. 12 ****");

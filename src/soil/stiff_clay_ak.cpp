@@ -22,8 +22,6 @@
 namespace varek {
 namespace {
 
-constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
-
 // Default k by strength class when the layer's top k is 0.
 double Default_k(double c, bool cyclic) {
     static constexpr Clay_k_Classes si{{47.88025694, 95.76051388, 191.5210278},

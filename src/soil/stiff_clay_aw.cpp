@@ -22,8 +22,6 @@
 namespace varek {
 namespace {
 
-constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
-
 void Report_Zero_Cohesion() {
     for (Channel* c : {&Rep, &Msg}) {
         c->Line("**** Input Data Error No. 13 ****");

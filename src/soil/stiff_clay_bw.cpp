@@ -24,8 +24,6 @@
 namespace varek {
 namespace {
 
-constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
-
 // Default k by strength class when the layer gives none.
 double Default_k(double c, bool cyclic) {
     static constexpr Clay_k_Classes si{{47.88025898033334, 95.76051796066668, 191.52103592133335},
