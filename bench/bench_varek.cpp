@@ -4,6 +4,11 @@
 //                              section tables, two load cases, report) in a private folder
 //   BM_LGO_API_Sand_Pipe       one complete run of a 0.9 m steel pipe, 25 m long, in API
 //                              sand, 100 increments, one load case of 600 kN (SI units)
+//   BM_LGO_API_Sand_Pipe_Wall/disk, /memory
+//                              that run again and again in wall time, its run folder on
+//                              the disk (beside the build) holding the previous call's
+//                              outputs, and in memory (/dev/shm): the ratio is what
+//                              replacing the outputs costs on a disk file system
 //   BM_Example_Solutions       the solutions of that run alone: both load cases iterated
 //                              to convergence (solution, p-y update, nodal stiffness) on
 //                              the state the run left, nothing read and nothing reported
@@ -104,12 +109,18 @@ struct NA_Count {
     double Per_Step() const { return steps > 0 ? static_cast<double>(evaluations) / static_cast<double>(steps) : 0.0; }
 };
 
+// A folder on the disk: VAREK_BENCH_DISK_DIR, or the build folder.
+fs::path Disk_Root() {
+    if (const char* dir = std::getenv("VAREK_BENCH_DISK_DIR"); dir != nullptr && *dir != '\0') return dir;
+    return fs::path(VAREK_HOST_PATH).parent_path();
+}
+
 // A private run folder holding the host's files and the given input; the process
 // works in it while the object lives.
 class Run_Folder {
 public:
-    explicit Run_Folder(const std::string& input_text) {
-        std::string pattern = (Bench_Root() / "varek-bench-XXXXXX").string();
+    explicit Run_Folder(const std::string& input_text, const fs::path& root = Bench_Root()) {
+        std::string pattern = (root / "varek-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
         dir_ = pattern;
         Write_Text(dir_ + "/NAMES.DAT", "input.inp\nreport.txt\nplot.txt\nmessages.txt\n");
@@ -207,6 +218,25 @@ void BM_LGO_API_Sand_Pipe(benchmark::State& state) {
         state.SkipWithError("the API sand pipe run ended with an error");
 }
 BENCHMARK(BM_LGO_API_Sand_Pipe)->Unit(benchmark::kMillisecond);
+
+// Wall time, since waiting for the disk costs no processor time.
+void BM_LGO_API_Sand_Pipe_Wall(benchmark::State& state, bool on_disk) {
+    std::error_code ec;
+    if (!on_disk && !fs::is_directory("/dev/shm", ec)) {
+        state.SkipWithError("no memory file system at /dev/shm");
+        return;
+    }
+    Run_Folder folder(API_Sand_Pipe_Input(), on_disk ? Disk_Root() : fs::path("/dev/shm"));
+    int status = LGO(9009, 0);  // the outputs of a previous call are there
+    for (auto _ : state) {
+        status = LGO(9009, 0);
+        benchmark::DoNotOptimize(status);
+    }
+    if (status > 0 || varek::nodes_values.i_Number_of_Nodes != 101)
+        state.SkipWithError("the API sand pipe run ended with an error");
+}
+BENCHMARK_CAPTURE(BM_LGO_API_Sand_Pipe_Wall, disk, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LGO_API_Sand_Pipe_Wall, memory, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The iterations of both example cases, as the case loop runs them, from the first
 // moduli of each case to convergence.
