@@ -10,6 +10,7 @@
 
 #include "common/errors.hpp"
 #include "control/lgo.hpp"
+#include "model/run.hpp"
 #include "support/channel_capture.hpp"
 #include "support/run_lgo.hpp"
 
@@ -136,6 +137,64 @@ TEST(Lgo_Names_File, ReadErrorOfEachLineStopsWithItsCode) {
         EXPECT_TRUE(Has(cap.Report(), std::string("due to runtime error number ") + codes[k] + "\n")) << codes[k];
     }
     errors_values.i_Error_Number = 0;
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+}
+
+// The names as a host writes them: a line end (LF or CR LF) and trailing blanks are no
+// part of a name, a tab is; a name of 256 characters is read whole, one more character or
+// any other control character makes the line corrupted; lines after the fourth are not
+// read. A line longer than any block the file is read in ends at its own line end.
+TEST(Lgo_Names_File, NameLinesAreReadAsAHostWritesThem) {
+    const std::string blanks(100000, ' ');
+    const std::string n256 = std::string(252, 'n') + ".inp";
+    const std::string nul(1, '\0');
+    struct Case {
+        std::string text;
+        int error;  // 0, or the runtime error of the first corrupted line
+        std::vector<std::string> names;
+    };
+    const std::vector<std::string> four{"in.inp", "rep.txt", "plt.txt", "msg.txt"};
+    const Case cases[] = {
+        {"in.inp\r\nrep.txt\r\nplt.txt\r\nmsg.txt\r\n", 0, four},
+        {"in.inp  \nrep.txt" + nul + nul + "\nplt.txt\nmsg.txt", 0, four},
+        {"in.inp\nrep.txt\nplt.txt\nmsg.txt\r", 0, four},
+        {"my\tin.inp\nrep.txt" + blanks + "\r\nplt.txt\nmsg.txt\nfifth\x01line\n", 0,
+         {"my\tin.inp", "rep.txt", "plt.txt", "msg.txt"}},
+        {n256 + "\r\nrep.txt\nplt.txt\nmsg.txt\n", 0, {n256, "rep.txt", "plt.txt", "msg.txt"}},
+        {"in.inp\n" + n256 + "x\nplt.txt\nmsg.txt\n", 204, {}},
+        {"in.inp\r\r\nrep.txt\nplt.txt\nmsg.txt\n", 203, {}},
+        {"in.inp\nrep.txt\npl" + nul + "t.txt\nmsg.txt\n", 205, {}},
+        {"in.inp\nrep.txt\nplt.txt\rmsg.txt\n", 205, {}},
+        {"in.inp\nrep.txt\nplt.txt\nmsg\x1b.txt\n", 206, {}},
+    };
+    std::string folder = (std::filesystem::temp_directory_path() / "varek-names-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    for (const Case& c : cases) {
+        Write_Text_File(folder + "/NAMES.DAT", c.text);
+        test::Channel_Capture cap;
+        errors_values.i_Error_Number = 0;
+        run_call_values = Run_Call_Values{};
+        EXPECT_EQ(Read_Names_File(), c.error == 0) << c.text.substr(0, 40);
+        EXPECT_EQ(errors_values.i_Error_Number, c.error == 0 ? 0 : c.error) << c.text.substr(0, 40);
+        if (c.error != 0) continue;
+        const std::vector<std::string> got{run_call_values.Input_File_Name, run_call_values.Report_File_Name,
+                                           run_call_values.Plot_File_Name, run_call_values.Message_File_Name};
+        EXPECT_EQ(got, c.names);
+    }
+    // A folder opens but cannot be read: its first line is corrupted.
+    std::filesystem::remove(folder + "/NAMES.DAT");
+    std::filesystem::create_directory(folder + "/NAMES.DAT");
+    {
+        test::Channel_Capture cap;
+        errors_values.i_Error_Number = 0;
+        EXPECT_FALSE(Read_Names_File());
+        EXPECT_EQ(errors_values.i_Error_Number, 203);
+    }
+    errors_values.i_Error_Number = 0;
+    run_call_values = Run_Call_Values{};
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
 }
@@ -367,6 +426,43 @@ TEST(Lgo_Run_Files, NamesBeyondOneHundredAreIgnored) {
     };
     const Lgo_Result r = Run_Lgo(call);  // a table fault would fail the test
     EXPECT_EQ(r.status, 125);
+}
+
+// The list of moment-curvature names is read line by line as "NAMES.DAT" is, up to its
+// hundredth line.
+TEST(Lgo_Run_Files, MomentCurvatureNameListIsReadAsAHostWritesIt) {
+    std::string ninety_nine;
+    for (int k = 1; k <= 99; ++k) ninety_nine += test::Mc_Name(k) + "\n";
+    const struct {
+        std::string list;
+        int status;
+    } cases[] = {
+        {"", 125},
+        {"a.txt\r\nb.txt" + std::string(100000, ' ') + "\nc.txt", 125},
+        {ninety_nine + "bad\x01name.txt\n", 217},
+        {ninety_nine + "mc-100.txt\nbad\x01name.txt\n", 125},
+        {"a.txt\r\r\n", 217},
+        {"a.txt\n" + std::string(257, 'n') + "\n", 217},
+    };
+    for (const auto& c : cases) {
+        Lgo_Call call;
+        call.input_text = "";
+        call.setup = [&c](const std::string& dir) { Write_Text_File(dir + "/M_vs_EI_report_names.txt", c.list); };
+        const Lgo_Result r = Run_Lgo(call);
+        EXPECT_EQ(r.status, c.status) << c.list.substr(0, 40);
+        EXPECT_EQ(Has(r.messages, "holds a name that cannot be read:"), c.status == 217);
+    }
+
+    // The names the files are written under: line ends and trailing blanks are no part of them.
+    Lgo_Call call;
+    call.input_text = EI_Only_Input({"shaft"}, {0, 100000});
+    call.setup = [](const std::string& dir) {
+        Write_Text_File(dir + "/M_vs_EI_report_names.txt", "first.txt\r\nsecond.txt" + std::string(70000, ' ') + "\n");
+    };
+    const Lgo_Result r = Run_Lgo(call);
+    EXPECT_EQ(r.status, 0) << r.standard_error;
+    EXPECT_TRUE(r.Has_File("first.txt"));
+    EXPECT_TRUE(r.Has_File("second.txt"));
 }
 
 TEST(Lgo_Empty_Input, ZeroBytesIsInputError25) {
