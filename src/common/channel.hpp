@@ -10,7 +10,8 @@
 // block the system does not take whole (a full disk, a lost connection) ends the run
 // with the output-file error, which names the channel's file; the file is cut back to
 // the last record it took whole, and the channel writes nothing more until it is opened
-// again.
+// again. An earlier file of the name is not cut in place but replaced by a new file
+// (see Open_Output): a name that is a link, a device or a pipe is written through.
 // A number that is not finite is no result a run may report: every real field is
 // looked at here, the one place all numbers pass, and the first such number of a sound
 // run is handed to the result guard (common/result_guard.hpp), which stops the run.
@@ -34,7 +35,7 @@ public:
     Channel& operator=(const Channel&) = delete;
     ~Channel();  // closes without a word: the run has ended long before
 
-    bool Open(const std::string& path);  // created or replaced
+    bool Open(const std::string& path);  // created, or replaced by a new file
     bool Close();                        // ends a pending record first; false once a record was lost
     bool Flush();                        // hands the written records to the system; false once one was lost
     void Reset();                        // as the library loads it: closed without a word, no failure kept

@@ -2,9 +2,13 @@
 // file that stops taking them keeps only the records it took whole.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@ namespace varek {
 namespace {
 
 using test::Channel_Capture;
+using test::Read_File;
 
 // Record k of a run of records: 99 characters that say which record it is.
 std::string Record(int k) {
@@ -113,6 +118,124 @@ TEST(Channel_Blocks, EndLinesThatDoNotAllFitAreNotKept) {
         EXPECT_EQ(errors_values.i_Error_Number, c.kept == 13 ? 0 : k_Output_File_Error) << c.limit;
         errors_values.i_Error_Number = 0;
     }
+}
+
+// A private folder for the files a test opens channels on.
+class Output_Folder {
+public:
+    Output_Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "varek-open-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        dir_ = pattern;
+    }
+    ~Output_Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    std::string operator/(const std::string& name) const { return dir_ + "/" + name; }
+
+private:
+    std::string dir_;
+};
+
+void Write_File(const std::string& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    ASSERT_GE(fd, 0) << path;
+    ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(fd);
+}
+
+struct stat Lstat(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+// A file an earlier run left is replaced by a new file: it is not cut and written again
+// in place, which a disk file system pays for with a write to the disk at the close.
+// The new file keeps the old one's permissions; a reader of the old file keeps it whole.
+TEST(Channel_Open, EarlierFileOfTheNameIsReplacedByANewFile) {
+    Output_Folder folder;
+    const std::string name = folder / "report.txt";
+    const std::string old_text(5000, 'o');
+    Write_File(name, old_text);
+    ASSERT_EQ(::chmod(name.c_str(), 0604), 0);
+    const int reader = ::open(name.c_str(), O_RDONLY);  // holds the old file's number
+    ASSERT_GE(reader, 0);
+
+    Channel c{false};
+    ASSERT_TRUE(c.Open(name));
+    c.Line("new");
+    EXPECT_TRUE(c.Close());
+
+    EXPECT_EQ(Read_File(name), "new\n");
+    const struct stat now = Lstat(name);
+    struct stat old {};
+    ASSERT_EQ(::fstat(reader, &old), 0);
+    EXPECT_NE(now.st_ino, old.st_ino);
+    EXPECT_EQ(old.st_size, static_cast<off_t>(old_text.size()));
+    EXPECT_EQ(now.st_mode & 0777, 0604u);
+    ::close(reader);
+}
+
+// A name that is not the one name of a plain file of its own is written through as it
+// is: a link writes its target, a second name of a file writes the file all its names
+// show, a pipe is written and stays a pipe. The file written is the one that was there.
+TEST(Channel_Open, LinksSharedFilesAndPipesAreWrittenThrough) {
+    Output_Folder folder;
+    const std::string target = folder / "target.txt";
+    Write_File(target, std::string(3000, 'o'));
+    ASSERT_EQ(::symlink("target.txt", (folder / "link.txt").c_str()), 0);
+    ASSERT_EQ(::link(target.c_str(), (folder / "second-name.txt").c_str()), 0);
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    const int pipe_reader = ::open((folder / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(pipe_reader, 0);
+    const ino_t target_file = Lstat(target).st_ino;
+
+    for (const char* name : {"link.txt", "second-name.txt"}) {
+        Channel c{false};
+        ASSERT_TRUE(c.Open(folder / name)) << name;
+        c.Line(std::string("through ") + name);
+        EXPECT_TRUE(c.Close()) << name;
+        EXPECT_EQ(Read_File(target), std::string("through ") + name + "\n") << name;
+        EXPECT_EQ(Lstat(target).st_ino, target_file) << name;
+    }
+    EXPECT_TRUE(S_ISLNK(Lstat(folder / "link.txt").st_mode));
+    EXPECT_EQ(Lstat(target).st_nlink, 2u);
+
+    Channel c{false};
+    ASSERT_TRUE(c.Open(folder / "pipe"));
+    c.Line("through the pipe");
+    EXPECT_TRUE(c.Close());
+    char got[64] = {};
+    EXPECT_EQ(::read(pipe_reader, got, sizeof got - 1), 17);
+    EXPECT_STREQ(got, "through the pipe\n");
+    EXPECT_TRUE(S_ISFIFO(Lstat(folder / "pipe").st_mode));
+    ::close(pipe_reader);
+}
+
+// A replaced file that stops taking records ends the run as any file does, and keeps
+// only the whole records it took: nothing of the earlier file, no cut record.
+TEST(Channel_Open, ReplacedFileThatStopsTakingRecordsKeepsOnlyWholeRecords) {
+    Output_Folder folder;
+    const std::string name = folder / "plot.txt";
+    Write_File(name, std::string(400000, 'o'));  // more than the limit lets the run write
+    constexpr rlim_t limit = 150050;
+    Channel_Capture cap;
+    errors_values.i_Error_Number = 0;
+    Channel c{false, "plot output file"};
+    ASSERT_TRUE(c.Open(name));
+    With_File_Size_Limit(limit, [&c] {
+        int k = 0;
+        while (!c.Failed() && k < 4000) c.Line(Record(++k));
+        c.Close();
+    });
+
+    EXPECT_TRUE(c.Failed());
+    EXPECT_EQ(errors_values.i_Error_Number, k_Output_File_Error);
+    EXPECT_EQ(Read_File(name), Records(1, static_cast<int>(limit / 100)));
+    EXPECT_NE(cap.Messages().find("The plot output file could not be written completely:"), std::string::npos);
+    errors_values.i_Error_Number = 0;
 }
 
 // A table's column heading is the run of text lines (at most the last six) that a rule of
