@@ -4,9 +4,15 @@
 // the warning summary and the run times, closes the four files and returns the status.
 #include "control/lgo.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "common/channel.hpp"
@@ -91,39 +97,77 @@ void Message_Block(std::string_view heading, std::initializer_list<std::string_v
 
 enum class Name_Read { Ok, End_Of_File, Corrupted };
 
-struct File_Closer {
-    std::FILE* file;
-    explicit File_Closer(std::FILE* f) : file(f) {}
-    File_Closer(const File_Closer&) = delete;
-    File_Closer& operator=(const File_Closer&) = delete;
-    ~File_Closer() {
-        if (file != nullptr) std::fclose(file);
+// A file-name list, read a block at a time: a list of names is taken in one read, and
+// its lines are found in the block, not character by character. A file that ends in the
+// middle of a line ends that line; one that cannot be read makes the line being read
+// corrupted.
+class Name_List {
+public:
+    explicit Name_List(const char* path) : fd_(::open(path, O_RDONLY | O_CLOEXEC)) {}
+    Name_List(const Name_List&) = delete;
+    Name_List& operator=(const Name_List&) = delete;
+    ~Name_List() {
+        if (fd_ >= 0) ::close(fd_);
     }
-};
+    bool Is_Open() const { return fd_ >= 0; }
 
-// One line of a file-name list. A name longer than a name may hold, or one with
-// control characters, is corrupted: cutting it would name another file.
-Name_Read Read_Name_Line(std::FILE* in, std::string& name) {
-    std::string line;
-    int c = 0;
-    while ((c = std::getc(in)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
-    if (std::ferror(in)) return Name_Read::Corrupted;
-    if (c == EOF && line.empty()) return Name_Read::End_Of_File;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    line = std::string(fmt::Trim_Right(line));
-    if (line.size() > k_Name_Length) return Name_Read::Corrupted;
-    for (char c : line)
-        if (static_cast<unsigned char>(c) < 32 && c != '\t') return Name_Read::Corrupted;
-    name = line;
-    return Name_Read::Ok;
-}
+    // One line of the list. A name longer than a name may hold, or one with control
+    // characters, is corrupted: cutting it would name another file.
+    Name_Read Next(std::string& name) {
+        std::string line;
+        for (;;) {
+            const char* from = block_.get() + pos_;
+            const auto* end = static_cast<const char*>(std::memchr(from, '\n', size_ - pos_));
+            if (end != nullptr) {
+                line.append(from, end);
+                pos_ += static_cast<std::size_t>(end - from) + 1;
+                break;
+            }
+            line.append(from, size_ - pos_);
+            if (!Read_Block()) {
+                if (failed_) return Name_Read::Corrupted;
+                if (line.empty()) return Name_Read::End_Of_File;
+                break;
+            }
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string_view trimmed = fmt::Trim_Right(line);
+        if (trimmed.size() > k_Name_Length) return Name_Read::Corrupted;
+        for (char c : trimmed)
+            if (static_cast<unsigned char>(c) < 32 && c != '\t') return Name_Read::Corrupted;
+        name = trimmed;
+        return Name_Read::Ok;
+    }
+
+private:
+    // The next block of the file; false at its end or when it cannot be read.
+    bool Read_Block() {
+        pos_ = size_ = 0;
+        if (ended_ || failed_) return false;
+        ssize_t n = 0;
+        do n = ::read(fd_, block_.get(), k_Block);
+        while (n < 0 && errno == EINTR);
+        ended_ = n == 0;
+        failed_ = n < 0;
+        if (n > 0) size_ = static_cast<std::size_t>(n);
+        return n > 0;
+    }
+
+    static constexpr std::size_t k_Block = 1 << 16;  // a hundred names of full length fit
+    int fd_;
+    std::unique_ptr<char[]> block_ = std::make_unique_for_overwrite<char[]>(k_Block);
+    std::size_t size_ = 0;  // bytes of the block read
+    std::size_t pos_ = 0;
+    bool ended_ = false;
+    bool failed_ = false;
+};
 
 }  // namespace
 
 // Steps 3 to 5: "NAMES.DAT" and the test of its four names. False after an error stop.
 bool Read_Names_File() {
-    const File_Closer names(std::fopen("NAMES.DAT", "rb"));
-    if (names.file == nullptr) {
+    Name_List names("NAMES.DAT");
+    if (!names.Is_Open()) {
         Message_Block("**** Runtime Error No. 2 ****", {"Contents of file NAMES.DAT is corrupted."});
         Error_Stop("RUN00002", 202);
         return false;
@@ -147,7 +191,7 @@ bool Read_Names_File() {
          "Name of runtime message file is corrupted", "RUN00006", 206},
     };
     for (const Name_Line& l : lines) {
-        const Name_Read got = Read_Name_Line(names.file, *l.name);
+        const Name_Read got = names.Next(*l.name);
         if (got == Name_Read::End_Of_File) break;  // the remaining names stay blank
         if (got == Name_Read::Corrupted) {
             Message_Block(l.heading, {l.text});
@@ -195,7 +239,6 @@ bool Open_Run_Files() {
     if (b_Input_Found) Note_Run_File(input);
     for (int i = 0; i < 3; ++i) {
         Run_File_Id output;
-        // A file that is there keeps its identity when it is opened over.
         const bool b_Found = fn_File_Id(*output_names[i], output);
         if (b_Found && fn_Is_Run_File(output)) {
             Run_File_Error(outputs[i].second, *output_names[i], "names a file already in use by this run:");
@@ -205,11 +248,12 @@ bool Open_Run_Files() {
             Run_File_Error(outputs[i].second, *output_names[i], "could not be created:");
             return false;
         }
-        if (b_Found || fn_File_Id(*output_names[i], output)) Note_Run_File(output);
+        // The file as opened: an earlier file of the name is replaced by a new one.
+        if (fn_File_Id(*output_names[i], output)) Note_Run_File(output);
     }
 
-    const File_Closer list(std::fopen("M_vs_EI_report_names.txt", "rb"));
-    if (list.file == nullptr) {
+    Name_List list("M_vs_EI_report_names.txt");
+    if (!list.Is_Open()) {
         Run_File_Error("list of moment-curvature file names", "M_vs_EI_report_names.txt", "could not be opened:");
         return false;
     }
@@ -217,7 +261,7 @@ bool Open_Run_Files() {
     // The list holds at most 100 names; lines beyond them are not read.
     while (run_call_values.i_Number_of_M_vs_EI_Names < k_Max_M_vs_EI_Names) {
         std::string name;
-        const Name_Read got = Read_Name_Line(list.file, name);
+        const Name_Read got = list.Next(name);
         if (got == Name_Read::End_Of_File) break;
         if (got == Name_Read::Corrupted) {
             Run_File_Error("list of moment-curvature file names", "M_vs_EI_report_names.txt",

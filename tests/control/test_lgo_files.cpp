@@ -255,6 +255,28 @@ TEST(Lgo_Run_Files, OutputOnTheInputOrOnAnotherOutputIsRefused) {
     }
 }
 
+// The outputs an earlier run left are replaced whole, and an output name that is a link
+// writes the file it leads to.
+TEST(Lgo_Run_Files, EarlierOutputsAreReplacedAndLinksWrittenThrough) {
+    Lgo_Call call;
+    call.input_text = test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/example.inp");
+    call.setup = [](const std::string& dir) {
+        Write_Text_File(dir + "/report.txt", std::string(1 << 20, '#'));  // longer than the report
+        Write_Text_File(dir + "/messages.txt", std::string(1 << 16, '#'));
+        Write_Text_File(dir + "/plot-kept.txt", "earlier plot data\n");
+        std::filesystem::create_symlink("plot-kept.txt", dir + "/plot.txt");
+    };
+    const Lgo_Result r = Run_Lgo(call);
+    EXPECT_EQ(r.status, 0) << r.standard_error;
+    for (const std::string* out : {&r.report, &r.messages}) {
+        EXPECT_FALSE(Has(*out, "#")) << out->substr(out->size() - std::min<std::size_t>(out->size(), 200));
+        EXPECT_TRUE(Has(*out, "The analysis ended normally."));
+    }
+    EXPECT_FALSE(Has(r.plot, "earlier plot data"));
+    EXPECT_EQ(r.files.at("plot-kept.txt"), r.plot);
+    EXPECT_EQ(r.plot, Run_Lgo(call.input_text).plot);
+}
+
 // A file that cannot take its records (the device /dev/full refuses every write, as a
 // full disk does) ends the run with runtime error 18 naming it, whatever the run's
 // status would have been; the files that still take records say why.
@@ -355,10 +377,12 @@ TEST(Lgo_Run_Files, MomentCurvatureNameOnTheInputOrAnOutputIsRefusedWhenTheRunWr
         int entry;
         const char* target;
         bool refused;
+        bool earlier_outputs = false;  // the outputs of an earlier run are there, and replaced
     };
     const Case cases[] = {
         {two_thrusts, 2, "input.inp", true},
         {two_thrusts, 1, "report.txt", true},
+        {two_thrusts, 1, "report.txt", true, true},
         {shaft_elastic_shaft, 5, "plot.txt", true},
         {two_thrusts, 3, "input.inp", false},
         {shaft_elastic_shaft, 3, "input.inp", false},
@@ -368,6 +392,9 @@ TEST(Lgo_Run_Files, MomentCurvatureNameOnTheInputOrAnOutputIsRefusedWhenTheRunWr
         Lgo_Call call;
         call.input_text = c.input;
         call.setup = [c](const std::string& dir) {
+            if (c.earlier_outputs)
+                for (const char* name : {test::k_Report_Name, test::k_Plot_Name, test::k_Message_Name})
+                    Write_Text_File(dir + "/" + name, "earlier output\n");
             std::filesystem::remove(dir + "/" + test::Mc_Name(c.entry));
             std::filesystem::create_symlink(c.target, dir + "/" + test::Mc_Name(c.entry));
         };
