@@ -44,27 +44,20 @@ void Channel::Reset() {
 namespace {
 
 // An output is written from its first byte. A file of the name left by an earlier run is
-// removed and a new one created in its place, with its permissions and group: a disk file
-// system writes a file that is cut to nothing at its close, and a host that calls again
-// and again into the same names would wait for the disk at every output. Only a plain
-// file of the user's own, the one name of its file and writable, is replaced; a link, a
-// device, a pipe, a file under several names or someone else's, and a file that cannot
-// be removed are opened over as they are.
+// removed and a new one created in its place, with its permissions as far as the umask
+// lets a new file have them: a disk file system writes a file that is cut to nothing out
+// to the disk at its close, and a host that calls again and again into the same names
+// would wait for the disk at every output. Only a plain file of the user's own that is
+// writable and the one name of its file is replaced; a link, a device, a pipe, a file
+// under several names or someone else's, and a file that cannot be removed are opened
+// over as they are.
 int Open_Output(const char* path) {
     constexpr int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
     struct stat st {};
     const bool b_Replace = ::lstat(path, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
-                           st.st_uid == ::geteuid() && (st.st_mode & S_IWUSR) != 0;
+                           (st.st_mode & S_IWUSR) != 0 && st.st_uid == ::geteuid();
     if (!b_Replace || ::unlink(path) != 0) return ::open(path, flags, 0666);
-    const int fd = ::open(path, flags, 0666);
-    if (fd >= 0) {
-        // The new file is written whether or not it takes the old one's marks.
-        if (::fchmod(fd, st.st_mode & 0777) != 0) {
-        }
-        if (::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
-        }
-    }
-    return fd;
+    return ::open(path, flags, st.st_mode & 0777);
 }
 
 }  // namespace

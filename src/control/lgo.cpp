@@ -114,28 +114,33 @@ public:
     // One line of the list. A name longer than a name may hold, or one with control
     // characters, is corrupted: cutting it would name another file.
     Name_Read Next(std::string& name) {
-        std::string line;
+        std::string_view line;  // in the block, or in `spanning` when it runs over blocks
+        std::string spanning;
         for (;;) {
             const char* from = block_.get() + pos_;
-            const auto* end = static_cast<const char*>(std::memchr(from, '\n', size_ - pos_));
+            const std::size_t left = size_ - pos_;
+            const auto* end = static_cast<const char*>(std::memchr(from, '\n', left));
             if (end != nullptr) {
-                line.append(from, end);
-                pos_ += static_cast<std::size_t>(end - from) + 1;
+                line = std::string_view(from, static_cast<std::size_t>(end - from));
+                pos_ += line.size() + 1;
+                if (!spanning.empty()) line = spanning.append(line);
                 break;
             }
-            line.append(from, size_ - pos_);
+            spanning.append(from, left);
             if (!Read_Block()) {
                 if (failed_) return Name_Read::Corrupted;
-                if (line.empty()) return Name_Read::End_Of_File;
+                if (spanning.empty()) return Name_Read::End_Of_File;
+                line = spanning;
                 break;
             }
         }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string_view trimmed = fmt::Trim_Right(line);
-        if (trimmed.size() > k_Name_Length) return Name_Read::Corrupted;
-        for (char c : trimmed)
-            if (static_cast<unsigned char>(c) < 32 && c != '\t') return Name_Read::Corrupted;
-        name = trimmed;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        line = fmt::Trim_Right(line);
+        if (line.size() > k_Name_Length) return Name_Read::Corrupted;
+        unsigned control = 0;  // no branch per character: the compiler takes 16 at a time
+        for (const char c : line) control |= (static_cast<unsigned char>(c) < 32u) & (c != '\t');
+        if (control != 0) return Name_Read::Corrupted;
+        name.assign(line);
         return Name_Read::Ok;
     }
 

@@ -159,7 +159,7 @@ TEST(Channel_Open, EarlierFileOfTheNameIsReplacedByANewFile) {
     const std::string name = folder / "report.txt";
     const std::string old_text(5000, 'o');
     Write_File(name, old_text);
-    ASSERT_EQ(::chmod(name.c_str(), 0604), 0);
+    ASSERT_EQ(::chmod(name.c_str(), 0600), 0);
     const int reader = ::open(name.c_str(), O_RDONLY);  // holds the old file's number
     ASSERT_GE(reader, 0);
 
@@ -174,7 +174,7 @@ TEST(Channel_Open, EarlierFileOfTheNameIsReplacedByANewFile) {
     ASSERT_EQ(::fstat(reader, &old), 0);
     EXPECT_NE(now.st_ino, old.st_ino);
     EXPECT_EQ(old.st_size, static_cast<off_t>(old_text.size()));
-    EXPECT_EQ(now.st_mode & 0777, 0604u);
+    EXPECT_EQ(now.st_mode & 0777, 0600u);  // not what a new file gets
     ::close(reader);
 }
 
