@@ -230,8 +230,10 @@ std::string Decimal_Comma_Note(std::string_view line, std::size_t read_to, bool 
     double number = 0.0;
     const bool number_unread = Parse_Real(unread, number) == Fault::None;
     std::size_t at = std::string_view::npos;
-    for (std::size_t i = 1; i < read_to && at == std::string_view::npos; ++i)
-        if (number_unread && Is_Comma_Between_Digits(line, i)) at = i;
+    if (number_unread) {
+        for (std::size_t i = 1; i < read_to && at == std::string_view::npos; ++i)
+            if (Is_Comma_Between_Digits(line, i)) at = i;
+    }
     if (at == std::string_view::npos && last_numeric && read_to < line.size() &&
         Is_Comma_Between_Digits(line, read_to))
         at = read_to;

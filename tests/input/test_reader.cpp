@@ -374,6 +374,32 @@ TEST_F(Reader_Records, RecordThatRanShortIsForgottenAtANewBlock) {
               std::string::npos);
 }
 
+// A value refused right after its record was read says what the record did with it.
+TEST_F(Reader_Records, RefusalAfterARecordNamesItsDecimalCommaAndItsShortLine) {
+    Clear_Warning_Counts();
+    Open_Text("12,5\n");
+    int n = 0;
+    ASSERT_TRUE(Read_Record({n}));
+    Write_Input_Problem(90, "The number of piles is 12, outside the valid range of 20 to 30.", "Correct the count.");
+    EXPECT_NE(Report().find("Problem:  The number of piles is 12, outside the valid range of 20 to 30.\n"
+                            "          \"12,5\" was read as 12 and the rest of line 1 was not read; a decimal takes "
+                            "a point.\n"
+                            "Solution: Correct the count.\n"),
+              std::string::npos);
+    SetUp();
+    Open_Text("1 2\n3\n");
+    int a = 0, b = 0, c = 0;
+    ASSERT_TRUE(Read_Record({a, b, c}, "first, second, third"));
+    Write_Input_Problem(90, "The third is 3.", "Correct it.");
+    EXPECT_NE(Report().find("Problem:  The third is 3.\n"
+                            "          The record that begins on line 1 needs 3 items (first, second, third); line 1 "
+                            "holds 2.\n"
+                            "Solution: Correct it.\n"),
+              std::string::npos);
+    Clear_Warning_Counts();
+    errors_values.Warning_Detail_Lines.clear();
+}
+
 struct Resembles_Case {
     const char* written;
     const char* form;
