@@ -217,8 +217,9 @@ void Read_Strand_Data() {
         Rep << "INPUT ERROR - Unrecognized input for strand no. " << fmt::I0(0);
         Rep.End_Line();
         Write_Input_Problem(95,
-                            "Line " + fmt::Int(0, Input_Line_Number()) + " of the input file, \"" + line +
-                                "\", is not the line that begins the strands" + Of_Current_Section() + ".",
+                            "Line " + fmt::Int(0, Input_Line_Number()) + " of the input file, \"" +
+                                Shown_With_Tabs(line) + "\", is not the line that begins the strands" +
+                                Of_Current_Section() + ".",
                             "Write \"Autoposition strands\" or \"Manually-positioned strands\" on this line.");
     }
 }

@@ -560,7 +560,9 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
         {"empty", "", "input error 25",
          "**** Input Data Error No. 25 ****\n\nSize of the input data file is 0 bytes. No analysis could be performed.\n"},
         {"keyword", with("example.inp", "SOIL LAYERS\n", "SOIL LAYER\n"), "input error 99",
-         "***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\nSOIL LAYER\n"},
+         "***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\nSOIL LAYER\n\n"
+         "It is line 40 of the input file.\n"
+         "\"SOIL LAYERS\" is probably meant: write it exactly so, in this case, one blank between words.\n"},
         // Error 81 writes its block on the report only.
         {"iterations", with("example.inp", "IterationsLimit\n100\n", "IterationsLimit\n1001\n"), "input error 81",
          "***** Input Data Error No. 81 *****\n\n"

@@ -137,7 +137,8 @@ TEST_F(Options_Lines, StrayLineThatIsTheOnlyLineOfItsOptionIsRefused) {
         SetUp();
         Read_Block("ComputeKmatrix YES\n" + std::string(line) + "\nPrintNarrowReport YES\nEND OPTIONS\nnot read\n");
         EXPECT_EQ(errors_values.i_Error_Number, 199) << line;
-        const std::string block = "***** Input Error No. 99 *****\n\nProblem:  The option line \"" + std::string(line) +
+        const std::string block = "***** Input Error No. 99 *****\n\nProblem:  The option line \"" +
+                                  Shown_With_Tabs(line) +
                                   "\" (line 2 of the input file) is not a form the reader takes.\nSolution: ";
         const std::string rep = Report(), msg = Messages();
         EXPECT_NE(rep.find(block), std::string::npos) << rep;
@@ -171,8 +172,19 @@ TEST_F(Options_Lines, StrayLinesBesideAValidLineAndOtherLinesAreIgnoredWithAWarn
         {"end options\n",
          "Option line not recognised and ignored: \"end options\" (line 2 of the input file); "
          "the block is closed by \"END OPTIONS\" on line 3"},
+        // Named with the line it resembles but for case, blanks, tabs or one letter.
         {"ConvergenceTolerence\n",
-         "Option line not recognised and ignored: \"ConvergenceTolerence\" (line 2 of the input file)"},
+         "Option line not recognised and ignored: \"ConvergenceTolerence\" (line 2 of the input file); "
+         "\"ConvergenceTolerance\" is probably meant"},
+        {"UnitsSI\n",
+         "Option line not recognised and ignored: \"UnitsSI\" (line 2 of the input file); \"Units SI\" is probably "
+         "meant"},
+        {"IterationLimit 100\n",
+         "Option line not recognised and ignored: \"IterationLimit 100\" (line 2 of the input file); "
+         "\"IterationsLimit\" is probably meant"},
+        {"SOIL\tLAYER\n",
+         "Option line not recognised and ignored: \"SOIL<TAB>LAYER\" (line 2 of the input file); \"SOIL LAYERS\" is "
+         "probably meant"},
         {"0.00001\n", "Option line not recognised and ignored: \"0.00001\" (line 2 of the input file)"},
         {"\n  \t \n,\n", ""},
     };
@@ -197,6 +209,22 @@ TEST_F(Options_Lines, StrayLinesBesideAValidLineAndOtherLinesAreIgnoredWithAWarn
     SetUp();
     Read_Block("NumberPileIncrements\n100\nNumberPileIncrements 300\nEND OPTIONS\n");
     EXPECT_EQ(options_values.i_NumberPileIncrements, 100);
+}
+
+// The value after a misspelt option whose value follows on the next line is named as its
+// value; a number elsewhere is not.
+TEST_F(Options_Lines, ValueOfAMisspeltOptionIsNamedAsSuch) {
+    Read_Block("Units USCS\nIterationLimit\n200\n300\nUnits SI\n100\nEND OPTIONS\n");
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
+    EXPECT_EQ(Warning_Details(k_Ignored_Option_Line_Warning),
+              (std::vector<std::string>{
+                  "Option line not recognised and ignored: \"IterationLimit\" (line 2 of the input file); "
+                  "\"IterationsLimit\" is probably meant",
+                  "Option line not recognised and ignored: \"200\" (line 3 of the input file); it is probably the "
+                  "value of line 2",
+                  "Option line not recognised and ignored: \"300\" (line 4 of the input file)",
+                  "Option line not recognised and ignored: \"100\" (line 6 of the input file)",
+              }));
 }
 
 // A block that meets a keyword line or the end of the file before "END OPTIONS" is refused
