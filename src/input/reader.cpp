@@ -31,7 +31,6 @@ struct Reader_Values {
     std::string input_name;  // as opened, for the block of a failed read
     long long input_size = -1;
     int line_number = 0;
-    std::string last_line;  // the physical line last read, line end stripped
 
     Fault last_fault = Fault::None;
     int fault_item = 0;
@@ -79,7 +78,6 @@ bool Next_Physical_Line(std::string& out) {
         buffer = nullptr;
         if (!out.empty() && out.back() == '\n') out.pop_back();
         if (!out.empty() && out.back() == '\r') out.pop_back();
-        reader_values.last_line = out;
     } catch (const std::bad_alloc&) {
         std::free(buffer);
         out.clear();
@@ -178,14 +176,18 @@ std::string Padded(std::string_view line) {
     return out;
 }
 
-void Write_Block(Channel& ch, std::string_view problem, std::string_view line) {
+// `line` is the line the failure met; a file that ended has none to show (the last line
+// read says nothing about where END is missing).
+void Write_Block(Channel& ch, std::string_view problem, const std::string* line) {
     ch.Blank_Lines(2);
     ch.Line("***** Input Error No. 99 *****");
     ch.Blank_Lines(1);
     ch.Line(problem);
     ch.Line("Solution: Correct the input data file.");
-    ch.Blank_Lines(1);
-    ch.Line(Padded(line));
+    if (line != nullptr) {
+        ch.Blank_Lines(1);
+        ch.Line(Padded(*line));
+    }
     ch.Blank_Lines(2);
 }
 
@@ -207,7 +209,6 @@ bool Open_Input_File(const std::string& path) {
         std::rewind(input_file);
     }
     reader_values.line_number = 0;
-    reader_values.last_line.clear();
     reader_values.last_fault = Fault::None;
     return true;
 }
@@ -296,7 +297,7 @@ bool Read_Record(std::initializer_list<Item> items) {
 void Report_Read_Failure(Read_Status status) {
     if (status == Read_Status::Ok || status == Read_Status::File_Fault) return;
     std::string problem = "Problem:  ";
-    std::string shown = reader_values.last_line;
+    const std::string* shown = nullptr;
     if (status == Read_Status::End_Of_File || reader_values.last_fault == Fault::End_Of_File ||
         reader_values.last_fault == Fault::None) {
         problem += "The input data file ended before the line END was read.";
@@ -310,7 +311,7 @@ void Report_Read_Failure(Read_Status status) {
             default: problem += "not a valid number"; break;
         }
         problem += ": \"" + reader_values.fault_text + "\"";
-        shown = reader_values.fault_line_text;
+        shown = &reader_values.fault_line_text;
     }
     Write_Block(Rep, problem, shown);
     Write_Block(Msg, problem, shown);

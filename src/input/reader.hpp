@@ -22,7 +22,7 @@
 //     "Item <k> of the data record on line <n> is an integer out of range: "<item>""
 //     "Item <k> of the data record on line <n> is not a valid number: "<item>""
 //     "Item <k> of the data record on line <n> is not a finite number: "<item>""
-// At the end of the file the line shown is the last line read (blank when none).
+// At the end of the file no line is shown, nor the empty line before it.
 #pragma once
 
 #include <initializer_list>
