@@ -527,7 +527,13 @@ int End_Sequence() {
     int w = 0;
     if (warned) {
         Msg.Blank_Lines(2);
-        Msg.Line("The analysis ended with one or more warning messages. See the output report file for more details.");
+        // A run that an error ended says so in its end line: the warnings did not end it.
+        if (e >= 100 && e <= 299)
+            Msg.Line("The analysis also reported one or more warning messages. See the output report file for more "
+                     "details.");
+        else
+            Msg.Line("The analysis ended with one or more warning messages. See the output report file for more "
+                     "details.");
         Msg.Blank_Lines(2);
         if (errors_values.i_Last_Warning_Count == 1) {
             const auto& counts = i_Warning_Count;

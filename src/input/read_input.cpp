@@ -90,6 +90,8 @@ void Read_Input_Data() {
     // A fresh process would otherwise run with zero increments or no unit system.
     Check_Options_Were_Set();
     if (errors_values.i_Error_Number > 0) return;
+    Check_Foundation_Stiffness();
+    if (errors_values.i_Error_Number > 0) return;
     Build_Thrust_List();
 }
 

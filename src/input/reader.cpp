@@ -32,7 +32,6 @@ struct Reader_Values {
     std::string input_name;  // as opened, for the block of a failed read
     long long input_size = -1;
     int line_number = 0;
-    std::string last_line;  // the physical line last read, line end stripped
 
     Fault last_fault = Fault::None;
     int fault_item = 0;
@@ -92,7 +91,6 @@ bool Next_Physical_Line(std::string& out) {
         buffer = nullptr;
         if (!out.empty() && out.back() == '\n') out.pop_back();
         if (!out.empty() && out.back() == '\r') out.pop_back();
-        reader_values.last_line = out;
     } catch (const std::bad_alloc&) {
         std::free(buffer);
         out.clear();
@@ -280,7 +278,6 @@ bool Open_Input_File(const std::string& path) {
         std::rewind(input_file);
     }
     reader_values.line_number = 0;
-    reader_values.last_line.clear();
     reader_values.last_fault = Fault::None;
     reader_values.continued_first_line = 0;
     reader_values.comma_note.clear();
@@ -414,7 +411,7 @@ void Report_Read_Failure(Read_Status status) {
     if (status == Read_Status::Ok || status == Read_Status::File_Fault) return;
     const Reader_Values& r = reader_values;
     std::string fault;
-    std::string shown = r.last_line;
+    const std::string* shown = nullptr;  // a file that ended has no line to show
     if (status == Read_Status::End_Of_File || r.last_fault == Fault::End_Of_File || r.last_fault == Fault::None) {
         fault = "The input data file ended before the line END was read.";
     } else {
@@ -427,7 +424,7 @@ void Report_Read_Failure(Read_Status status) {
             default: fault += "not a valid number"; break;
         }
         fault += ": \"" + r.fault_text + "\"";
-        shown = r.fault_line_text;
+        shown = &r.fault_line_text;
     }
     std::vector<std::string> problem;
     std::string solution = "Correct the input data file.";
@@ -440,7 +437,7 @@ void Report_Read_Failure(Read_Status status) {
         problem.push_back("          " + fault);
         solution = "Write all the items of the record on line " + fmt::Int(0, r.continued_first_line) +
                    " (reading goes on to the next line only for the items a line lacks).";
-        shown = r.continued_text;
+        shown = &r.continued_text;
     } else {
         problem.push_back("Problem:  " + fault);
     }
@@ -450,8 +447,10 @@ void Report_Read_Failure(Read_Status status) {
         ch->Blank_Lines(1);
         for (const std::string& text : problem) ch->Line(text);
         ch->Line("Solution: " + solution);
-        ch->Blank_Lines(1);
-        ch->Line(Padded(shown));
+        if (shown != nullptr) {
+            ch->Blank_Lines(1);
+            ch->Line(Padded(*shown));
+        }
         ch->Blank_Lines(2);
     }
     Error_Stop("INP00099", 199);

@@ -22,7 +22,7 @@
 //     "Item <k> of the data record on line <n> is an integer out of range: "<item>""
 //     "Item <k> of the data record on line <n> is not a valid number: "<item>""
 //     "Item <k> of the data record on line <n> is not a finite number: "<item>""
-// At the end of the file the line shown is the last line read (blank when none).
+// At the end of the file no line is shown, nor the empty line before it.
 // When a record of the current block ran on past the line of its first item before
 // the failure (or failed past it), the problem names that record first,
 //     "The record that begins on line <b> needs <n> items (<names>); line <b> holds <h>."

@@ -38,19 +38,21 @@ TEST_F(Reader_Lines, WholeLinesStripCrTrailingBlanksAndCutAt256) {
     EXPECT_EQ(errors_values.i_Error_Number, 0);  // the plain read reports nothing
 }
 
+// The last line read says nothing about where END is missing: the block shows no line.
 TEST_F(Reader_Lines, EndOfFileOnInputLineIsInputError99) {
-    Open_Text("OPTIONS\n");
+    Open_Text("OPTIONS\n0\n");
     std::string line;
+    ASSERT_TRUE(Read_Input_Line(line));
     ASSERT_TRUE(Read_Input_Line(line));
     EXPECT_FALSE(Read_Input_Line(line));
     EXPECT_EQ(errors_values.i_Error_Number, 199);
+    const std::string block = "\n\n***** Input Error No. 99 *****\n\n"
+                              "Problem:  The input data file ended before the line END was read.\n"
+                              "Solution: Correct the input data file.\n\n\n";
     const std::string rep = Report();
-    EXPECT_NE(rep.find("\n\n***** Input Error No. 99 *****\n\n"
-                       "Problem:  The input data file ended before the line END was read.\n"),
-              std::string::npos)
-        << rep;
-    EXPECT_NE(rep.find("\nOPTIONS" + std::string(249, ' ') + "\n"), std::string::npos);
-    EXPECT_NE(Messages().find("The input data file ended before the line END was read."), std::string::npos);
+    EXPECT_EQ(rep.substr(0, block.size()), block) << rep;
+    EXPECT_EQ(rep.find("\n0"), std::string::npos) << rep;
+    EXPECT_EQ(Messages().substr(0, block.size()), block) << Messages();
 }
 
 // A read that fails is no end of the input: runtime error 17 names the file, the line and

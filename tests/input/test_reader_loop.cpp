@@ -163,8 +163,11 @@ TEST_F(Reader_Loop, FileEndingBeforeEndIsAReadFailure) {
     Read_Text("OPTIONS\nEND OPTIONS\n");
     EXPECT_EQ(errors_values.i_Error_Number, 199);
     const std::string rep = Report();
-    EXPECT_NE(rep.find("Problem:  The input data file ended before the line END was read.\n"), std::string::npos);
-    EXPECT_NE(rep.find("END OPTIONS" + std::string(245, ' ') + "\n"), std::string::npos);  // last line read
+    EXPECT_NE(rep.find("Problem:  The input data file ended before the line END was read.\n"
+                       "Solution: Correct the input data file.\n\n\n"),
+              std::string::npos)
+        << rep;
+    EXPECT_EQ(rep.find("\nEND OPTIONS"), std::string::npos) << rep;  // the last line read tells nothing
 }
 
 TEST_F(Reader_Loop, GatedOffRowsAreMetByTheKeywordLoop) {
