@@ -10,9 +10,9 @@
 #include "common/writers.hpp"
 #include "model/nodes.hpp"
 #include "input/options.hpp"
-#include "input/sections.hpp"
 #include "input/soil_layers.hpp"
 #include "soil/dispatch.hpp"
+#include "soil/layers.hpp"
 
 namespace varek {
 namespace {
@@ -148,7 +148,7 @@ double fn_c(double& x) {
     for (int k = 2; k <= n - 1; ++k)
         if (std::fabs(x - X_Soil_Point(k)) <= 1e-6) at_interface = true;
     cohesive_values.b_AtNode = at_interface ? -1 : 0;
-    const bool at_tip = x == sections_values.Pile_Length;
+    const bool at_tip = fn_At_Pile_Tip(x);
 
     int k = 0;
     for (int j = 2; j <= n; ++j) {
@@ -283,7 +283,7 @@ double fn_e50_at_Depth(double& x) {
     if (X_Soil_Point(k + 1) != X_Soil_Point(k)) return E50_Soil(k);
 
     const double ea = E50_Soil(k), eb = E50_Soil(k + 1);
-    if (x == sections_values.Pile_Length) return ea;
+    if (fn_At_Pile_Tip(x)) return ea;
     if (ea >= 1e-20) return (ea + eb) * 0.5;
     return eb >= 1e-20 ? eb : ea;
 }
@@ -298,7 +298,7 @@ double fn_J_at_Depth_X(double& x) {
     if (X_Soil_Point(k + 1) != X_Soil_Point(k)) return J_Soil(k);
 
     const double ja = J_Soil(k), jb = J_Soil(k + 1);
-    if (x == sections_values.Pile_Length) return ja;
+    if (fn_At_Pile_Tip(x)) return ja;
     double v = ja < 1e-20 ? jb : (ja + jb) * 0.5;
     if (jb < 1e-20) v = ja;
     return v;

@@ -6,10 +6,10 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/writers.hpp"
-#include "input/sections.hpp"
 #include "input/soil_layers.hpp"
 #include "soil/cohesive.hpp"
 #include "soil/dispatch.hpp"
+#include "soil/layers.hpp"
 
 namespace varek {
 namespace {
@@ -296,7 +296,7 @@ double fn_krm_at_Depth_X(double& x, int& a) {
     }
     if (n >= 1 && x == X_Soil_Point(n)) return Krm_Soil(n);
     if (x == X_Soil_Point(i)) {
-        if (i < n && x != sections_values.Pile_Length && X_Soil_Point(i + 1) == X_Soil_Point(i) &&
+        if (i < n && !fn_At_Pile_Tip(x) && X_Soil_Point(i + 1) == X_Soil_Point(i) &&
             Krm_Soil(i + 1) > 0.0)
             return Krm_Soil(i + 1);
         return Krm_Soil(i);
@@ -313,7 +313,7 @@ double fn_HB_qu_at_Depth_X(double& x) {
     for (int j = 2; j <= n - 1; ++j)
         if (std::fabs(x - X_Soil_Point(j)) <= 1e-6) at_interface = true;
     cohesive_values.b_AtNode = at_interface ? -1 : 0;
-    const bool at_tip = x == sections_values.Pile_Length;
+    const bool at_tip = fn_At_Pile_Tip(x);
 
     int i = n;
     if (n < 2) {
