@@ -99,26 +99,28 @@ void Report_Class_Pair_Without_Rule(double x, int class_above, int class_below, 
 }
 
 // Strength at an interface from the pair (upper class, lower class); no_rule marks a
-// pair the table leaves without a rule.
+// pair that has no rule.
 double Interface_Strength(int upper, int lower, double ca, double cb, bool& no_rule) {
     no_rule = false;
-    const int C = Soil_Class_Cohesive, S = Soil_Class_Cohesionless, R = Soil_Class_Rock,
-              U = Soil_Class_User_py, E = Soil_Class_Elastic_Subgrade;
+    const int C = Soil_Class_Cohesive, S = Soil_Class_Cohesionless, R = Soil_Class_Rock;
     if (upper == C) {
         if (lower == C) return (ca + cb) * 0.5;
-        if (lower == S || lower == U || lower == E) return ca;
+        if (lower == S) return ca;
         if (lower == R) return (2.0 * ca + cb) * 0.5;
     } else if (upper == S) {
         if (lower == C || lower == R) return cb;
         if (lower == S) return 0.0;
     } else if (upper == R) {
         if (lower == C) return (2.0 * cb + ca) * 0.5;
-        if (lower == S || lower == U || lower == E) return ca;
+        if (lower == S) return ca;
         if (lower == R) return (ca + cb) * 0.5;
-    } else if (upper == U || upper == E) {
-        if (lower == C || lower == R) return cb;
     }
-    no_rule = true;
+    // A layer whose criterion reads no strength (user curves, elastic subgrade, or no
+    // criterion at all, as frozen soil) leaves the interface to the other side.
+    const auto reads_strength = [=](int c) { return c == C || c == S || c == R; };
+    if (reads_strength(upper) && !reads_strength(lower)) return ca;
+    if (!reads_strength(upper) && reads_strength(lower)) return cb;
+    no_rule = true;  // neither side reads a strength: no criterion asks for it there
     return 0.0;
 }
 

@@ -365,20 +365,20 @@ double fn_HB_qu_at_Depth_X(double& x) {
     const double q_above = Qu_Rock_Soil(i), q_below = Qu_Rock_Soil(i + 1);
     const int A = Rock_Interface_Class(above, c_above);
     const int B = Rock_Interface_Class(above + 1, c_below);
-    const int C = Soil_Class_Cohesive, S = Soil_Class_Cohesionless, R = Soil_Class_Rock,
-              U = Soil_Class_User_py, E = Soil_Class_Elastic_Subgrade;
-    const bool B_other = B == S || B == U || B == E;
+    const int C = Soil_Class_Cohesive, R = Soil_Class_Rock;
     if (A == C) {
         if (B == C) return (c_above + q_below) * 0.5;
         if (B == R) return (2.0 * c_above + q_below) * 0.5;
-        if (B_other) return q_above;
     } else if (A == R) {
         if (B == C) return (2.0 * c_below + q_above) * 0.5;
         if (B == R) return (q_above + q_below) * 0.5;
-        if (B_other) return q_above;
-    } else if (A == S || A == U || A == E) {
-        if (B == C || B == R) return q_below;
     }
+    // Beside a layer that is neither cohesive nor rock (cohesionless, user curves, elastic
+    // subgrade, or a model without a class here, as "Piedmont" or frozen soil) the
+    // strength is that of the cohesive or rock side.
+    const bool strength_above = A == C || A == R, strength_below = B == C || B == R;
+    if (strength_above && !strength_below) return q_above;
+    if (!strength_above && strength_below) return q_below;
     Report_Rock_Class_Pair_Without_Rule(x, A, B, i, at_tip);
     return 0.0;
 }
