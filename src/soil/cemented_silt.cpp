@@ -185,6 +185,10 @@ void Build_Curve(Cem_Silt_Curve& s, double xg, double theta_s, double sd) {
         s.type = Type_Bilinear;
     else if (0.0 <= s.yk && s.yk < s.ym)
         s.type = Type_Parabolic;
+    else if (s.Pu_phi == 0.0 && xg > 0.0)
+        // No overburden bears on the silt (below layers without unit weight, as frozen
+        // soil): no frictional part, and the initial line runs up to the cohesive one.
+        s.type = Type_Bilinear;
     else
         s.type = 0;
 }

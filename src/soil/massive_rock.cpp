@@ -321,7 +321,7 @@ struct Massive_Rock_Criterion : PY_Criterion_Defaults {
 
         // Socket depth along the pile and the three confining stresses.
         double top = XLayerTop(a);
-        const double H = d.H = X_Node(pt.i) - top;
+        const double H = d.H = fn_Depth_In_Layer(a, pt.xp) - top;
         if (!pass.top_known) {
             const double gamma_top = fn_Avg_Unit_Weight_to_Depth_X(top);
             if (errors_values.i_Error_Number > 0) return false;
