@@ -76,9 +76,8 @@ struct Pile_Section_Values {
     double Plastic_Moment_Bottom = 0.0;
     double Shear_Capacity_Top = 0.0;     // all types but 11 (type 12: at its top)
     double Shear_Capacity_Bottom = 0.0;  // type 12
-    // Results of the section analysis; the reader leaves them untouched.
+    // Result of the section analysis; the reader leaves it untouched.
     double Nominal_Axial_Compression = 0.0;
-    double Nominal_Axial_Tension = 0.0;
 
     int i_Section_Type = 0;        // 0..14; input codes -3 and -13 stored as 3 and 13
     int i_Elastic_Shape = 0;       // 1..6 for types 11, 12
