@@ -51,14 +51,15 @@ void Option_Line_Error(const char* what, const std::string& line, std::initializ
     Write_Input_Error_99(line, Input_Line_Number(), Line_Meant(line, due));
 }
 
-bool Read_Concrete_Curve(Pile_Section_Type& s, const std::string& option_line) {
+// The points are read and checked but not kept: the section analysis has its own concrete law.
+bool Read_Concrete_Curve(const std::string& option_line) {
     int n = 0;
     if (!Read_Record({n})) return false;
     if (!Count_Fits(n, i_Max_Concrete_Points, "points of the input concrete stress-strain curve")) return false;
-    s.i_Concrete_Curve_Points = n;
     for (int j = 1; j <= n; ++j) {
         int m = 0;
-        if (!Read_Record({m, s.Concrete_Curve_Strain(j), s.Concrete_Curve_Stress(j)})) return false;
+        double strain = 0.0, stress = 0.0;
+        if (!Read_Record({m, strain, stress})) return false;
         if (m == j) continue;
         for (Channel* ch : {&Rep, &Msg}) {
             ch->Blank_Lines(1);
@@ -172,11 +173,12 @@ void Read_Concrete_Properties() {
     if (!Read_Input_Line(line)) return;
     constexpr std::string_view k_Default_Tensile = "Use default concrete tensile strength";
     constexpr std::string_view k_Override_Tensile = "Override concrete tensile strength";
+    // The section analysis takes the tensile strength from f'c whichever is given.
     if (line == k_Default_Tensile) {
-        s.b_Default_Tensile_Strength = true;
+        // nothing more to read
     } else if (line == k_Override_Tensile) {
-        s.b_Default_Tensile_Strength = false;
-        if (!Read_Value(s.Concrete_Tensile_Strength)) return;
+        double strength = 0.0;  // read and checked, not kept
+        if (!Read_Value(strength)) return;
     } else {
         Option_Line_Error("INPUT ERROR - Unrecognized command for concrete tensile strength option", line,
                           {k_Default_Tensile, k_Override_Tensile}, false);
@@ -187,10 +189,9 @@ void Read_Concrete_Properties() {
     constexpr std::string_view k_Input_Curve = "Input stress-strain curve for concrete";
     constexpr std::string_view k_Internal_Curve = "Use internal stress-strain curve for concrete";
     if (line == k_Input_Curve) {
-        s.b_Input_Concrete_Curve = true;
-        Read_Concrete_Curve(s, line);
+        Read_Concrete_Curve(line);
     } else if (line == k_Internal_Curve) {
-        s.b_Input_Concrete_Curve = false;
+        // the section analysis's own law, as for an input curve
     } else {
         Option_Line_Error("INPUT ERROR - Unrecognized input for concrete stress-strain option", line,
                           {k_Input_Curve, k_Internal_Curve}, true);
@@ -208,11 +209,8 @@ void Read_Rebar_Data() {
         s.i_Number_of_Bars = 0;
         return;
     }
-    if (line == "Rebar Arrangement Same As Section Above") {
-        s.b_Rebar_Same_As_Above = true;  // the bars follow in full all the same
-    } else if (line == "Rebar Arrangement Not Same As Section Above") {
-        s.b_Rebar_Same_As_Above = false;
-    } else {
+    // "Same As Section Above" copies nothing: the bars follow in full all the same.
+    if (line != "Rebar Arrangement Same As Section Above" && line != "Rebar Arrangement Not Same As Section Above") {
         // The bars of a section begin with the arrangement line; the block quotes the line
         // read in its place and the words that belong there.
         Rep.Blank_Lines(1);

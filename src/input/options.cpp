@@ -128,17 +128,12 @@ void Check_Max_Deflection_Limit() {
     options_values.b_Set_MaxDeflectionLimit = true;
 }
 
-// "ComputeInteraction YES": the design code on the next line.
+// "ComputeInteraction YES": the design code on the next line, checked but not kept (nothing
+// depends on it).
 void Read_Interaction_Code() {
     std::string code;
     if (!Read_Record({Item(code, 11)})) return;
-    if (code == "AASHTO") {
-        options_values.i_Interaction_Code = 1;
-    } else if (code == "ACI318") {
-        options_values.i_Interaction_Code = 2;
-    } else if (code == "Eurocode2") {
-        options_values.i_Interaction_Code = 3;
-    } else {
+    if (code != "AASHTO" && code != "ACI318" && code != "Eurocode2") {
         Rep.Line("INPUT ERROR - Unrecognized command for interaction code option");
         Write_Input_Error_99(options_values.Option_Line);
     }
@@ -231,31 +226,18 @@ constexpr Option_Form k_Option_Forms[] = {
         [] {
             if (Read_Record({options_values.rd_ConvergenceTolerance})) Check_Convergence_Tolerance();
         }},
-    {"PrintPYCurves", "YES",
-        [] {
-            options_values.ib_PrintPYCurves = 1;
-            options_values.b_PrintPYCurves = true;
-        }},
-    {"PrintPYCurves", "NO",
-        [] {
-            options_values.ib_PrintPYCurves = 0;
-            options_values.b_PrintPYCurves = false;
-        }},
-    {"PrintSummaryOnly", "YES",
-        [] {
-            options_values.b_PrintSummaryOnly = true;
-            options_values.b_PrintFullReport = false;
-        }},
+    {"PrintPYCurves", "YES", [] { options_values.ib_PrintPYCurves = 1; }},
+    {"PrintPYCurves", "NO", [] { options_values.ib_PrintPYCurves = 0; }},
+    {"PrintSummaryOnly", "YES", [] { options_values.b_PrintSummaryOnly = true; }},
     {"PrintSummaryOnly", "NO",
         [] {
             options_values.b_PrintSummaryOnly = false;
-            options_values.b_PrintFullReport = true;
             Read_Record({options_values.i_PrintIncrement});
         }},
     {"PrintNarrowReport", "YES", [] { options_values.b_PrintNarrowReport = true; }},
     {"PrintNarrowReport", "NO", [] { options_values.b_PrintNarrowReport = false; }},
-    {"ComputeShearCapacity", "YES", [] { options_values.b_ComputeShearCapacity = true; }},
-    {"ComputeShearCapacity", "NO", [] { options_values.b_ComputeShearCapacity = false; }},
+    {"ComputeShearCapacity", "YES", [] {}},  // accepted; no analysis depends on it
+    {"ComputeShearCapacity", "NO", [] {}},
     {"ComputeInteraction", "YES",
         [] {
             options_values.b_ComputeInteraction = true;

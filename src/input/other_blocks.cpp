@@ -140,7 +140,6 @@ void Read_Printed_PY_Depths() {
     for (PY_Output_Record& rec : PY_Output_Rec) {
         rec.Y_Value.fill(0.0);
         rec.i_Num_Y_Values = 0;
-        rec.i_Spare = 0;
     }
     if (options_values.ib_PrintPYCurves > 0) {
         Msg.Line("Reading p-y output depths and optional y-values data");

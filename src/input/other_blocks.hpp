@@ -45,7 +45,6 @@ struct PY_Output_Record {
     double Depth = 0.0;                               // ft -> inches; m
     Table<double, Max_PY_Output_Y_Values> Y_Value{};  // optional user deflections
     int i_Num_Y_Values = 0;                           // number of user deflections
-    int i_Spare = 0;
 };
 inline Table<PY_Output_Record, Max_PY_Output_Depths> PY_Output_Rec{Static_Storage};  // ascending by depth
 

@@ -132,7 +132,6 @@ void Read_Autoposition_Strands(Pile_Section_Type& s) {
     s.Prestress_Force = force;
     s.Prestress_Loss_Fraction = loss;
     s.Strand_Cover = options_values.IUNITS == i_Units_SI ? cover / 1000.0 : cover;
-    s.i_Strand_Pattern = pattern;
     for (int i = 1; i <= n; ++i) {
         s.i_Strand_Size_List(i) = size;
         Set_Strand_Properties(i, s.i_Strand_Type, s.i_Strand_Size_List(i));

@@ -267,8 +267,8 @@ struct Massive_Rock_Criterion : PY_Criterion_Defaults {
         const bool si = PY_Units_SI();
         // 1.-2. Multipliers, width, unit weight and strength.
         if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
-        const double b = dispatch_values.B_Py = d.b;
-        const double gamma = d.gamma = dispatch_values.Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
+        const double b = d.b;
+        const double gamma = d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
         if (errors_values.i_Error_Number > 0) return false;
         const double qu = d.qu = fn_HB_qu_at_Depth_X(x);
         if (errors_values.i_Error_Number > 0) return false;

@@ -20,14 +20,13 @@ void Reset_Options() {
     options_values.b_UseDistributedLoading_ONE = options_values.b_UseDistributedLoading_ALL = false;
     options_values.b_UseSoilMovement_ONE = options_values.b_UseSoilMovement_ALL = false;
     options_values.b_ComputeKmatrix = options_values.b_ComputePushover = options_values.b_ComputePileBuckling = false;
-    options_values.b_PrintPYCurves = options_values.b_PrintSummaryOnly = options_values.b_PrintFullReport =
-        options_values.b_PrintNarrowReport = false;
-    options_values.b_ComputeShearCapacity = options_values.b_ComputeInteraction = false;
+    options_values.b_PrintSummaryOnly = options_values.b_PrintNarrowReport = false;
+    options_values.b_ComputeInteraction = false;
     options_values.rd_Number_of_Cycles = options_values.rd_MaxDeflectionLimit = options_values.rd_ConvergenceTolerance =
         0.0;
     options_values.i_Num_PY_Modifiers = options_values.i_NumberPileIncrements = options_values.i_IterationsLimit =
         options_values.ib_PrintPYCurves = 0;
-    options_values.i_PrintIncrement = options_values.i_Interaction_Code = 0;
+    options_values.i_PrintIncrement = 0;
     options_values.b_Set_Units = options_values.b_Set_NumberPileIncrements = options_values.b_Set_IterationsLimit =
         options_values.b_Set_MaxDeflectionLimit = false;
     errors_values.Warning_Detail_Lines.clear();
@@ -80,19 +79,15 @@ TEST_F(Options_Lines, EveryLineSetsItsOption) {
     EXPECT_EQ(options_values.rd_MaxDeflectionLimit, 2.54);
     EXPECT_DOUBLE_EQ(options_values.rd_ConvergenceTolerance, 2.54e-7);
     EXPECT_EQ(options_values.ib_PrintPYCurves, 1);
-    EXPECT_TRUE(options_values.b_PrintPYCurves);
     EXPECT_FALSE(options_values.b_PrintSummaryOnly);
-    EXPECT_TRUE(options_values.b_PrintFullReport);
     EXPECT_EQ(options_values.i_PrintIncrement, 5);
-    EXPECT_TRUE(options_values.b_PrintNarrowReport && options_values.b_ComputeShearCapacity &&
-                options_values.b_ComputeInteraction);
-    EXPECT_EQ(options_values.i_Interaction_Code, 3);
+    EXPECT_TRUE(options_values.b_PrintNarrowReport && options_values.b_ComputeInteraction);
     EXPECT_EQ(Input_Line_Number(), 28);  // nothing after "END OPTIONS"
     EXPECT_NE(Messages().find("Reading analysis options\n"), std::string::npos);
 }
 
 TEST_F(Options_Lines, LaterLinesOverrideAndEmptyLinesAreSkippedSilently) {
-    options_values.b_UseLRFD = options_values.b_UsePYModifiers = options_values.b_PrintFullReport = true;
+    options_values.b_UseLRFD = options_values.b_UsePYModifiers = true;
     options_values.i_Num_PY_Modifiers = 7;
     Read_Block("UseDistributedLoading ONE\nUseDistributedLoading NO\nUseSoilMovement ALL\n\n   \n\t\n"
                "Units SI\nUnits USCS\nUseLRFD NO\nUsePYModifiers NO\n"
@@ -106,9 +101,7 @@ TEST_F(Options_Lines, LaterLinesOverrideAndEmptyLinesAreSkippedSilently) {
     EXPECT_EQ(options_values.i_Num_PY_Modifiers, 0);
     // No value record: "ComputeEIOnly YES" right after it is an option line.
     EXPECT_TRUE(options_values.b_PrintSummaryOnly);
-    EXPECT_FALSE(options_values.b_PrintFullReport);
     EXPECT_EQ(options_values.i_Analysis_Type, 2);
-    EXPECT_EQ(options_values.i_Interaction_Code, 2);
     EXPECT_EQ(Number_of_Warning_Codes(), 0);
     EXPECT_EQ(Report(), "");
     EXPECT_EQ(Messages(), "Reading analysis options\n");
