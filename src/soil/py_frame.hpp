@@ -22,6 +22,10 @@
 //   2. void Compute_py_MyCriterion(int& a) { Run_PY_Criterion<My_Criterion>(a); }
 //      declared in soil/criteria.hpp, entered in the dispatch table of soil/dispatch.cpp
 //      and named in Fill_Soil_Model_Names.
+//   3. The rest of the run meets a new code too (the soil class at layer interfaces, the
+//      reader's code range and record, unit conversion, the layering correction, the echo
+//      and the summary, the rock marks): the README's "Adding a p-y criterion" lists every
+//      place; without them the run stops at the first layer interface.
 // Depth_At runs once per node and load case; Curve_At and Secant at every pass. Depth
 // must hold plain values (it is kept in a table between passes). A criterion whose curve
 // follows from Depth alone under some condition (flat ground, say) declares
