@@ -56,7 +56,8 @@ const char* const k_Help =
     "their names when the run is over; they replace the stem's whole set of outputs\n"
     "(moment-curvature files of an earlier run that this run does not write are\n"
     "removed). An output that cannot be written leaves the earlier outputs of the stem\n"
-    "in DIR as they were.\n"
+    "in DIR as they were; a rename that fails after others succeeded leaves the files\n"
+    "already renamed, and says that the outputs were delivered only in part.\n"
     "\n"
     "exit status: 0 the analysis ended normally or with warnings, 1 it ended with an\n"
     "input or runtime error (the status line and the error's block go to the standard\n"
@@ -77,6 +78,21 @@ std::string Unreadable_Because(const std::string& given) {
     if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
     if (!S_ISREG(st.st_mode)) return "not a regular file";
     if (::access(given.c_str(), R_OK) != 0) return std::strerror(errno);
+    return "";
+}
+
+// Why the outputs cannot be written into the folder given with -o (made when missing) or,
+// when none is given, into `out_dir`, in the system's words; empty when they can. On
+// success `out_dir` is the folder as the file system resolves it.
+std::string Unwritable_Because(const std::string& given, fs::path& out_dir) {
+    std::error_code ec;
+    if (!given.empty()) {
+        if (!fs::exists(given, ec) && !ec) fs::create_directories(given, ec);
+        if (!ec) out_dir = fs::canonical(given, ec);
+        if (ec) return ec.message();
+    }
+    if (!fs::is_directory(out_dir, ec)) return ec ? ec.message() : std::strerror(ENOTDIR);
+    if (::access(out_dir.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
     return "";
 }
 
@@ -151,13 +167,13 @@ std::string Status_In_Words(int status) {
 // commas, a line ends at a line feed, and a carriage return counts only as the end of its
 // line (just before the line feed or the end of the file); anywhere else it belongs to the
 // item. The item is compared on its first seven characters, as the engine compares it.
-// An empty file, or one without an item within the first MiB, is left to the engine.
+// A file without any item (empty, or blank lines only) is no input either, whatever its
+// size: the engine would refuse an empty one and run a blank one on tables it never read.
 // A UTF-8 byte-order mark, which some editors put at the start of a file, is part of the
 // first item for the engine; the host names it, since it cannot be seen in the editor.
 constexpr const char* k_Magic = "VAREKP9";
-constexpr std::size_t k_Magic_Scan_Limit = 1 << 20;  // a binary file may have no line ends
 
-enum class First_Item { Input, Not_Input, Byte_Order_Mark };
+enum class First_Item { Input, Not_Input, No_Item, Byte_Order_Mark };
 
 First_Item Starts_As_Input(const fs::path& path) {
     std::FILE* in = std::fopen(path.c_str(), "rb");
@@ -170,10 +186,8 @@ First_Item Starts_As_Input(const fs::path& path) {
         if (!mark) std::rewind(in);
     }
     std::string item;
-    std::size_t scanned = 0;
     int c = 0;
-    while (scanned < k_Magic_Scan_Limit && (c = std::getc(in)) != EOF) {
-        ++scanned;
+    while ((c = std::getc(in)) != EOF) {
         bool separator = c == ' ' || c == '\t' || c == ',' || c == '\n';
         if (c == '\r') {
             const int next = std::getc(in);
@@ -188,18 +202,41 @@ First_Item Starts_As_Input(const fs::path& path) {
         if (item.size() == 7) break;
     }
     std::fclose(in);
-    if (!mark && item.empty() && scanned >= k_Magic_Scan_Limit) return First_Item::Input;  // the engine will judge it
+    if (!mark && item.empty()) return First_Item::No_Item;
     if (item != k_Magic) return First_Item::Not_Input;
     return mark ? First_Item::Byte_Order_Mark : First_Item::Input;
 }
 
 // ---- Why a run failed -------------------------------------------------------------------
 
+// The lines of an output of the run without their line ends and trailing blanks (a line of
+// the input is shown as 256 characters); none when it cannot be read.
+std::vector<std::string> Lines_Of(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (in == nullptr) return lines;
+    char* buffer = nullptr;
+    std::size_t capacity = 0;
+    for (ssize_t n = 0; (n = ::getline(&buffer, &capacity, in)) >= 0;) {
+        std::string line(buffer, static_cast<std::size_t>(n));
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        lines.push_back(line);
+    }
+    std::free(buffer);
+    std::fclose(in);
+    return lines;
+}
+
+std::string Lower_Case(const std::string& text) {
+    std::string lower;
+    for (char c : text) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return lower;
+}
+
 // Does the line head the block of error `number` ("**** Input Data Error No. 55 ****",
 // "***** Input Error No. 99 *****", "**** RUNTIME ERROR NO. 44 ****", "Runtime Error No 36.")?
 bool Heads_Error_Block(const std::string& line, int number) {
-    std::string lower;
-    for (char c : line) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    const std::string lower = Lower_Case(line);
     for (std::size_t at = lower.find("error no"); at != std::string::npos; at = lower.find("error no", at + 1)) {
         std::size_t i = at + 8;
         if (i < lower.size() && lower[i] == '.') ++i;
@@ -214,9 +251,7 @@ bool Heads_Error_Block(const std::string& line, int number) {
 // Could the line head an error block without a number ("**** INPUT ERROR ****", "INPUT
 // ERROR - Unrecognized ...", "A computational error occurred ...")?
 bool Heads_Unnumbered_Block(const std::string& line) {
-    std::string lower;
-    for (char c : line) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    return lower.find("error") != std::string::npos;
+    return Lower_Case(line).find("error") != std::string::npos;
 }
 
 // The block of error `number` in an output of the run: from its heading (with a rule of
@@ -226,19 +261,7 @@ bool Heads_Unnumbered_Block(const std::string& line) {
 // file holds no such block (an error that writes its block on the report only).
 std::vector<std::string> Error_Block(const fs::path& file, int number, const std::string& closing,
                                      bool unnumbered = false) {
-    std::vector<std::string> lines;
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    if (in == nullptr) return lines;
-    char* buffer = nullptr;
-    std::size_t capacity = 0;
-    for (ssize_t n = 0; (n = ::getline(&buffer, &capacity, in)) >= 0;) {
-        std::string line(buffer, static_cast<std::size_t>(n));
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) line.pop_back();
-        lines.push_back(line);
-    }
-    std::free(buffer);
-    std::fclose(in);
-
+    const std::vector<std::string> lines = Lines_Of(file);
     std::size_t end = lines.size();
     for (std::size_t i = lines.size(); i-- > 0;) {
         if (lines[i].rfind(closing, 0) == 0) {
@@ -274,6 +297,43 @@ std::vector<std::string> Error_Block(const fs::path& file, int number, const std
     }
     while (!block.empty() && block.back().empty()) block.pop_back();
     return block;
+}
+
+// The warnings recorded while the input was read, before the error `number` ended the run:
+// an input error often follows from a line that the reader ignored with a warning (an
+// option word misspelt, so that the option keeps no value), and the warning names that
+// line. They are taken from the run-message file, where the reading writes each warning as
+// a block: a heading that speaks of a warning, its text, and an empty line. The reading
+// runs from "Input of data begun" to "Reading of input data completed", or to the error's
+// block. At most k_Max_Warnings_Shown blocks are kept; `more` counts the others.
+constexpr std::size_t k_Max_Warnings_Shown = 10;
+constexpr std::size_t k_Max_Warning_Lines = 20;
+
+std::vector<std::vector<std::string>> Reading_Warnings(const std::vector<std::string>& lines, int number,
+                                                       std::size_t& more) {
+    std::vector<std::vector<std::string>> warnings;
+    more = 0;
+    const auto begun = std::find(lines.begin(), lines.end(), "Input of data begun");
+    if (begun == lines.end()) return warnings;
+    for (auto at = begun + 1; at != lines.end(); ++at) {
+        if (*at == "Reading of input data completed" || at->rfind("The analysis ended due to ", 0) == 0 ||
+            Heads_Error_Block(*at, number))
+            break;
+        if (Lower_Case(*at).find("warning") == std::string::npos) continue;
+        std::vector<std::string> block{*at};
+        auto next = at + 1;
+        if (next != lines.end() && next->empty() && next + 1 != lines.end() && !next[1].empty()) {
+            block.push_back("");  // the layout with an empty line under the heading
+            ++next;
+        }
+        while (next != lines.end() && !next->empty() && block.size() < k_Max_Warning_Lines) block.push_back(*next++);
+        at = next - 1;
+        if (warnings.size() < k_Max_Warnings_Shown)
+            warnings.push_back(block);
+        else
+            ++more;
+    }
+    return warnings;
 }
 
 bool Write_File(const fs::path& path, const std::string& text) {
@@ -513,7 +573,13 @@ int main(int argc, char** argv) {
     fs::path input;
     if (const std::string why = Unreadable_Because(inputs[0]); !why.empty() || !Resolved(inputs[0], input))
         return Usage_Error("cannot read input file " + inputs[0] + ": " + (why.empty() ? "not a file" : why));
-    const First_Item first = fs::file_size(input, ec) > 0 && !ec ? Starts_As_Input(input) : First_Item::Input;
+    const First_Item first = Starts_As_Input(input);
+    if (first == First_Item::No_Item) {
+        const bool empty = fs::file_size(input, ec) == 0 && !ec;
+        std::fprintf(stderr, "varek: %s is not an input file: it %s (no \"%s\")\n", inputs[0].c_str(),
+                     empty ? "is empty" : "holds only blank lines", k_Magic);
+        return k_Exit_Usage;
+    }
     if (first == First_Item::Byte_Order_Mark) {
         std::fprintf(stderr,
                      "varek: %s is not read as an input file: it starts with a UTF-8 byte-order mark (bytes EF BB BF) "
@@ -528,12 +594,9 @@ int main(int argc, char** argv) {
     }
 
     fs::path out_dir = input.parent_path();
-    if (!output_dir.empty()) {
-        if (!fs::exists(output_dir, ec)) fs::create_directories(output_dir, ec);
-        out_dir = fs::canonical(output_dir, ec);
-    }
-    if (ec || !fs::is_directory(out_dir, ec) || ::access(out_dir.c_str(), W_OK | X_OK) != 0)
-        return Usage_Error("cannot write into folder " + (output_dir.empty() ? out_dir.string() : output_dir));
+    const std::string folder_named = output_dir.empty() ? out_dir.string() : output_dir;
+    if (const std::string why = Unwritable_Because(output_dir, out_dir); !why.empty())
+        return Usage_Error("cannot write into folder " + folder_named + ": " + why);
 
     // The leaf names of the outputs, in the order they are named to the engine.
     const std::string stem = input.stem().string();
@@ -551,7 +614,8 @@ int main(int argc, char** argv) {
     // killed runs are gone; the engine writes its outputs there until they are complete.
     Install_Stop_Handlers();
     const int start_lock = Lock_Folder(out_dir);
-    if (start_lock < 0) return Usage_Error("cannot write into folder " + out_dir.string());
+    if (start_lock < 0)
+        return Usage_Error("cannot write into folder " + out_dir.string() + ": " + std::strerror(errno));
     std::string work = (out_dir / (k_Private_Prefix + std::to_string(::getpid()) + "-XXXXXX")).string();
     int work_fd = -1;  // holds the private folder's lock: this run is alive
     int work_error = 0;
@@ -625,6 +689,10 @@ int main(int argc, char** argv) {
     // On the report the block ends where the error was stopped; on the run-message file a
     // progress line may follow it before the run unwinds, which the report's copy leaves out.
     std::vector<std::string> why_failed;
+    std::vector<std::vector<std::string>> warned_while_reading;
+    std::size_t more_warnings = 0;
+    if (status >= 100 && status <= 199)
+        warned_while_reading = Reading_Warnings(Lines_Of(fs::path(work) / leaves[2]), status - 100, more_warnings);
     if ((status >= 100 && status <= 299) || status == 999) {
         const int number = status == 999 ? 999 : status % 100;
         why_failed = Error_Block(fs::path(work) / leaves[2], number, "The analysis ended due to ");
@@ -640,7 +708,15 @@ int main(int argc, char** argv) {
     // The status line of a failed run goes with its block to the standard error stream.
     const bool failed = status > 0;
     std::FILE* status_stream = failed ? stderr : stdout;
-    const auto tell_why = [&why_failed] {
+    // The warnings of the reading come first: they often name the line that caused the error.
+    const auto tell_why = [&why_failed, &warned_while_reading, more_warnings] {
+        for (const auto& block : warned_while_reading) {
+            for (const std::string& line : block) std::fprintf(stderr, "%s\n", line.c_str());
+            std::fprintf(stderr, "\n");
+        }
+        if (more_warnings > 0)
+            std::fprintf(stderr, "(and %zu more warning%s of the reading in the run messages)\n\n", more_warnings,
+                         more_warnings == 1 ? "" : "s");
         for (const std::string& line : why_failed) std::fprintf(stderr, "%s\n", line.c_str());
     };
 

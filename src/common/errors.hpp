@@ -13,8 +13,8 @@ namespace varek {
 
 struct Errors_Values {
     // 0 while the run is sound; 100 + n after input error n, 200 + n after runtime
-    // error n, 999 after the internal error of the strength look-ups. Any positive
-    // value ends the run: callers test it after every call that can set it and return.
+    // error n. Any positive value ends the run: callers test it after every call that
+    // can set it and return.
     int i_Error_Number = 0;
 
     // After Add_Warning: the count of the code just recorded. After the summary: the

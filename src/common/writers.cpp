@@ -128,10 +128,6 @@ std::string Unit_Moment_Text() {
 void Set_Unit_Labels(int units) {
     writers_values.Unit_Slash = "/";
     writers_values.Unit_Dash = "-";
-    writers_values.Unit_Exp2 = "2";
-    writers_values.Unit_Exp3 = "3";
-    writers_values.Unit_Exp4 = "4";
-    writers_values.Unit_Power = "**";
     if (units == 1) {
         writers_values.Unit_Depth = "ft";
         writers_values.Unit_Dimension = "in";

@@ -47,10 +47,6 @@ struct Writers_Values {
     // Unit words, blank-padded to their fixed lengths.
     std::string Unit_Slash = " ";
     std::string Unit_Dash = " ";
-    std::string Unit_Exp2 = " ";
-    std::string Unit_Exp3 = " ";
-    std::string Unit_Exp4 = " ";
-    std::string Unit_Power = "  ";
     std::string Unit_Depth = "  ";
     std::string Unit_Dimension = "  ";
     std::string Unit_Deflection = "   ";

@@ -50,12 +50,6 @@
 
 namespace varek {
 
-void Store_Named_Codes() {
-    for (int k = 1; k <= 11; ++k) i_Shape_n(k) = k;
-    for (int k = 1; k <= 7; ++k) i_Conc_Model_n(k) = k;
-    for (int k = 1; k <= 9; ++k) i_Steel_Model_n(k) = k;
-}
-
 // The starting values of model/run.hpp, put back at the start of every call.
 Run_Call_Values run_call_values;
 static const Run_State_Entry run_call_entry{[] { run_call_values = Run_Call_Values{}; }};
@@ -169,7 +163,8 @@ private:
 
 }  // namespace
 
-// Steps 3 to 5: "NAMES.DAT" and the test of its four names. False after an error stop.
+// Reads the four names of "NAMES.DAT" and refuses a corrupted or blank one. False after an
+// error stop.
 bool Read_Names_File() {
     Name_List names("NAMES.DAT");
     if (!names.Is_Open()) {
@@ -222,7 +217,7 @@ bool Read_Names_File() {
 
 namespace {
 
-// Step 6: the input and the three output files, then the moment-curvature names.
+// Opens the input and the three output files, then reads the list of moment-curvature names.
 bool Open_Run_Files() {
     // A folder opens for reading like a file but holds no input.
     Run_File_Id input;
@@ -306,12 +301,9 @@ bool Check_MC_File_Names() {
     return true;
 }
 
-// Step 2: what every call stores anew, after the run state was put back to its starting
-// values (the soil-model names and marks, the named codes).
-void Reset_Run_State() {
-    Fill_Soil_Model_Names();
-    Store_Named_Codes();
-}
+// What every call stores anew, after the run state was put back to its starting values:
+// the soil-model names and marks.
+void Reset_Run_State() { Fill_Soil_Model_Names(); }
 
 void Chain_Layer_Tops() {
     for (int a = 1; a <= soil_layers_values.i_Number_of_Layers && a < Max_Soil_Layers; ++a)
@@ -345,7 +337,7 @@ void Write_Section_Title(int s) {
     Rep.Line("-------------------");
 }
 
-// Step 11: bending properties of every section, and nothing else.
+// A run of bending properties only: every section, and nothing else.
 void Compute_EI_Only_Sections() {
     mc_tables_values.i_MC_Name_Entries_Taken = 0;
     for (int s = 1; s <= sections_values.i_Number_of_Sections; ++s) {
@@ -362,7 +354,8 @@ void Compute_EI_Only_Sections() {
     }
 }
 
-// Step 12.4: the sections of a pile analysis with nonlinear bending stiffness.
+// The sections of a pile analysis, before its load cases: nominal moment capacity and
+// nonlinear bending stiffness of each.
 void Compute_Pile_Sections() {
     mc_tables_values.i_MC_Name_Entries_Taken = 0;
     for (int s = 1; s <= sections_values.i_Number_of_Sections; ++s) {
@@ -380,7 +373,7 @@ void Compute_Pile_Sections() {
     }
 }
 
-// Step 14: the stiffness cases overwrite load case 1; it is put back afterwards.
+// The pile-head stiffness matrix: its cases overwrite load case 1, which is put back afterwards.
 void Run_Stiffness_Matrix() {
     const int kept_type = i_Load_Type(1);
     const double kept_value1 = Load_Value1(1);
@@ -405,7 +398,8 @@ void Run_Stiffness_Matrix() {
     kmatrix_values.Kmatrix_Axial_Load = kept_axial;
 }
 
-// Steps 3 to 16. Returns at the first error; the end sequence follows in any case.
+// The names file, the run files, the input and its echo, the sections, the load cases and
+// the optional analyses. Returns at the first error; the end sequence follows in any case.
 void Run_Analysis() {
     if (!Read_Names_File()) return;
     if (!Open_Run_Files()) return;
@@ -529,7 +523,7 @@ void Report_Table_Faults(long long faults) {
 
 }  // namespace
 
-// Step 17, reached from every path.
+// The end lines, warning summary, run times and closing of the files, reached from every path.
 int End_Sequence() {
     const long long faults = i_Table_Fault_Count - i_Table_Faults_At_Start;
     if (faults > 0) Report_Table_Faults(faults);
@@ -576,7 +570,13 @@ int End_Sequence() {
     int w = 0;
     if (warned) {
         Msg.Blank_Lines(2);
-        Msg.Line("The analysis ended with one or more warning messages. See the output report file for more details.");
+        // A run that an error ended says so in its end line: the warnings did not end it.
+        if (e >= 100 && e <= 299)
+            Msg.Line("The analysis also reported one or more warning messages. See the output report file for more "
+                     "details.");
+        else
+            Msg.Line("The analysis ended with one or more warning messages. See the output report file for more "
+                     "details.");
         Msg.Blank_Lines(2);
         if (errors_values.i_Last_Warning_Count == 1) {
             const auto& counts = i_Warning_Count;

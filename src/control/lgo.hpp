@@ -8,7 +8,8 @@
 // version must be 9009 (else 99 and nothing is done); decimal 2 selects a decimal
 // comma in the report and run-message files. Returns 0 for a clean run, the
 // warning code (or -300 for several) when warnings were counted, 100 + n after
-// input error n, 200 + n after runtime error n, 999 after the strength look-up fault.
+// input error n and 200 + n after runtime error n. No path returns 999 any more
+// (a host still names that status an internal error).
 extern "C" VAREK_EXPORT int32_t LGO(int32_t version, int32_t decimal);
 
 namespace varek {

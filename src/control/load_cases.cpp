@@ -417,8 +417,10 @@ void Set_Soil_Movement_Profile(int profile) {
 void Rock_Pre_Pass(bool massive_rock) {
     Begin_PY_Generation();  // a case begins: what depth decides is computed again
     const int N = nodes_values.i_Number_of_Nodes;
-    for (int i = 1; i <= N; ++i)
-        Es_Node(i) = (soil_layers_values.X_Ground_Surface > X_Node_Vertical(i)) ? 0.0 : 50000.0;
+    // Nodes above the ground surface start without soil; one the boundary tolerance puts
+    // on the surface starts with it, as the layers have it.
+    const double above_ground = soil_layers_values.X_Ground_Surface - fn_Boundary_Tolerance();
+    for (int i = 1; i <= N; ++i) Es_Node(i) = above_ground > X_Node_Vertical(i) ? 0.0 : 50000.0;
     for (int a = 1; a <= soil_layers_values.i_Number_of_Layers; ++a) {
         if (i_TopNodeInLayer(a) == 0) continue;
         dispatch_values.i_First_Node_Cur_Layer = i_TopNodeInLayer(a);

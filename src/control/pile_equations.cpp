@@ -167,7 +167,6 @@ void Solve_Pile_Equations(int& iteration) {
     {
         const int m = N;
         const double D = k(m) + R(m) + R(m - 1) - 2.0 * Ph;
-        Elim_Pivot(m) = D;
         Elim_Coef_Ym2(m) = (R(m) + R(m - 1)) / D;
         Elim_Coef_Ym1(m) = 2.0 * (R(m) + R(m - 1) - Ph) / D;
         Elim_Load_Term(m) = q(m) / D;
@@ -178,7 +177,6 @@ void Solve_Pile_Equations(int& iteration) {
         const double An = Elim_Coef_Ym2(N);
         const double Bn = Elim_Coef_Ym1(N);
         const double D = k(m) + R(m - 1) + 4.0 * R(m) - 2.0 * Ph - Bn * (2.0 * R(m) - Ph);
-        Elim_Pivot(m) = D;
         Elim_Coef_Ym2(m) = R(m - 1) / D;
         Elim_Coef_Ym1(m) = (2.0 * R(m - 1) + 2.0 * R(m) * (1.0 - An) - Ph * (1.0 - An)) / D;
         Elim_Load_Term(m) = (q(m) + (2.0 * R(m) - Ph) * Elim_Load_Term(N)) / D;
@@ -189,7 +187,6 @@ void Solve_Pile_Equations(int& iteration) {
         const double A2 = Elim_Coef_Ym2(m + 2), B2 = Elim_Coef_Ym1(m + 2);
         const double t = 2.0 * R(m) + (2.0 - B2) * R(m + 1) - Ph;
         const double D = (2.0 * R(m) - Ph) * (2.0 - B1) + k(m) + R(m - 1) + (1.0 - A2 - B1 * (2.0 - B2)) * R(m + 1);
-        Elim_Pivot(m) = D;
         Elim_Coef_Ym2(m) = R(m - 1) / D;
         Elim_Coef_Ym1(m) =
             (2.0 * (R(m) + R(m - 1)) - (1.0 - A1) * Ph - (2.0 * R(m) + (2.0 - B2) * R(m + 1)) * A1) / D;

@@ -14,7 +14,6 @@ namespace varek {
 // Work arrays of the reduction: y(m) = F(m) + B(m) y(m-1) - A(m) y(m-2) with
 // F = Elim_Load_Term + Elim_Tip_Term.
 inline Node_Array Elim_Coef_Ym2{Static_Storage};   // A
-inline Node_Array Elim_Pivot{Static_Storage};      // D
 inline Node_Array Elim_Load_Term{Static_Storage};  // part of F carried by the nodal loads
 inline Node_Array Elim_Tip_Term{Static_Storage};   // part of F carried by the tip shear
 inline Node_Array Elim_Coef_Ym1{Static_Storage};   // B

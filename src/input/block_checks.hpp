@@ -1,6 +1,7 @@
 // Refusals of the input blocks for which no numbered error of their own exists: a
 // count that does not fit its table or range, a code outside its set, a user p-y
-// curve whose deflections do not increase. Each writes its block to the report and
+// curve whose deflections do not increase, a control value that its analysis cannot
+// use (error 93, e.g. a largest stiffness-matrix deflection of 0). Each writes its block to the report and
 // then the run-message file and calls Error_Stop; the caller returns at once.
 #pragma once
 
@@ -11,6 +12,7 @@ namespace varek {
 inline constexpr int Input_Error_Count_Range = 90;  // "INP00090", 190
 inline constexpr int Input_Error_Code_Range = 91;   // "INP00091", 191
 inline constexpr int Input_Error_User_Curve = 92;   // "INP00092", 192
+inline constexpr int Input_Error_Analysis_Value = 93;  // "INP00093", 193
 
 // True when lo <= count <= hi; otherwise writes
 //   "Problem:  The number of <what> is <count>, outside the valid range of <lo> to <hi>."

@@ -22,6 +22,11 @@ void Read_Foundation_Stiffness();    // "FOUNDATION STIFFNESS"
 void Read_Pushover_Data();           // "PILE PUSHOVER ANALYSIS DATA"
 void Read_Buckling_Data();           // "PILE BUCKLING ANALYSIS DATA"
 
+// After "END", once the options are known whatever the order of the blocks: a stiffness
+// matrix by method 2 with a largest deflection or rotation of 0 is input error 93 (its
+// first step would be no movement at all, and no stiffness follows from it).
+void Check_Foundation_Stiffness();
+
 void Set_Thrust_List_From_Load_Cases();
 void Set_Thrust_List_LRFD();
 

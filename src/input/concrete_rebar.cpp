@@ -1,7 +1,9 @@
 // Concrete and reinforcement records of the concrete section types: strength,
 // aggregate, tensile-strength and stress-strain options, and the bars, either as a
 // ring of equal bars (placed here by the ring routine) or bar by bar.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/channel.hpp"
@@ -27,26 +29,37 @@ bool Count_Fits(long long n, int hi, const std::string& what, const std::string&
     return Section_Count_Fits(n, 0, hi, what + Of_Current_Section(), detail);
 }
 
-// The error-99 block after a report line that names the option concerned; the
-// run-message file gets the line too when b_Both.
-void Option_Line_Error(const char* what, const std::string& line, bool b_Both) {
+// The one of the lines due here that a line which is none of them resembles; empty when
+// it resembles none.
+std::string_view Line_Meant(std::string_view line, std::initializer_list<std::string_view> due) {
+    for (const std::string_view form : due)
+        if (Resembles(line, form)) return form;
+    return {};
+}
+
+// The error-99 block, naming the line just read and the line probably meant, after a
+// report line that names the option concerned; the run-message file gets the line too
+// when b_Both.
+void Option_Line_Error(const char* what, const std::string& line, std::initializer_list<std::string_view> due,
+                       bool b_Both) {
     Rep.Blank_Lines(1);
     Rep.Line(what);
     if (b_Both) {
         Msg.Blank_Lines(1);
         Msg.Line(what);
     }
-    Write_Input_Error_99(line);
+    Write_Input_Error_99(line, Input_Line_Number(), Line_Meant(line, due));
 }
 
-bool Read_Concrete_Curve(Pile_Section_Type& s, const std::string& option_line) {
+// The points are read and checked but not kept: the section analysis has its own concrete law.
+bool Read_Concrete_Curve(const std::string& option_line) {
     int n = 0;
     if (!Read_Record({n})) return false;
     if (!Count_Fits(n, i_Max_Concrete_Points, "points of the input concrete stress-strain curve")) return false;
-    s.i_Concrete_Curve_Points = n;
     for (int j = 1; j <= n; ++j) {
         int m = 0;
-        if (!Read_Record({m, s.Concrete_Curve_Strain(j), s.Concrete_Curve_Stress(j)})) return false;
+        double strain = 0.0, stress = 0.0;
+        if (!Read_Record({m, strain, stress})) return false;
         if (m == j) continue;
         for (Channel* ch : {&Rep, &Msg}) {
             ch->Blank_Lines(1);
@@ -158,24 +171,30 @@ void Read_Concrete_Properties() {
 
     std::string line;
     if (!Read_Input_Line(line)) return;
-    if (line == "Use default concrete tensile strength") {
-        s.b_Default_Tensile_Strength = true;
-    } else if (line == "Override concrete tensile strength") {
-        s.b_Default_Tensile_Strength = false;
-        if (!Read_Value(s.Concrete_Tensile_Strength)) return;
+    constexpr std::string_view k_Default_Tensile = "Use default concrete tensile strength";
+    constexpr std::string_view k_Override_Tensile = "Override concrete tensile strength";
+    // The section analysis takes the tensile strength from f'c whichever is given.
+    if (line == k_Default_Tensile) {
+        // nothing more to read
+    } else if (line == k_Override_Tensile) {
+        double strength = 0.0;  // read and checked, not kept
+        if (!Read_Value(strength)) return;
     } else {
-        Option_Line_Error("INPUT ERROR - Unrecognized command for concrete tensile strength option", line, false);
+        Option_Line_Error("INPUT ERROR - Unrecognized command for concrete tensile strength option", line,
+                          {k_Default_Tensile, k_Override_Tensile}, false);
         return;
     }
 
     if (!Read_Input_Line(line)) return;
-    if (line == "Input stress-strain curve for concrete") {
-        s.b_Input_Concrete_Curve = true;
-        Read_Concrete_Curve(s, line);
-    } else if (line == "Use internal stress-strain curve for concrete") {
-        s.b_Input_Concrete_Curve = false;
+    constexpr std::string_view k_Input_Curve = "Input stress-strain curve for concrete";
+    constexpr std::string_view k_Internal_Curve = "Use internal stress-strain curve for concrete";
+    if (line == k_Input_Curve) {
+        Read_Concrete_Curve(line);
+    } else if (line == k_Internal_Curve) {
+        // the section analysis's own law, as for an input curve
     } else {
-        Option_Line_Error("INPUT ERROR - Unrecognized input for concrete stress-strain option", line, true);
+        Option_Line_Error("INPUT ERROR - Unrecognized input for concrete stress-strain option", line,
+                          {k_Input_Curve, k_Internal_Curve}, true);
     }
 }
 
@@ -190,18 +209,16 @@ void Read_Rebar_Data() {
         s.i_Number_of_Bars = 0;
         return;
     }
-    if (line == "Rebar Arrangement Same As Section Above") {
-        s.b_Rebar_Same_As_Above = true;  // the bars follow in full all the same
-    } else if (line == "Rebar Arrangement Not Same As Section Above") {
-        s.b_Rebar_Same_As_Above = false;
-    } else {
+    // "Same As Section Above" copies nothing: the bars follow in full all the same.
+    if (line != "Rebar Arrangement Same As Section Above" && line != "Rebar Arrangement Not Same As Section Above") {
         // The bars of a section begin with the arrangement line; the block quotes the line
         // read in its place and the words that belong there.
         Rep.Blank_Lines(1);
         Rep.Line("INPUT ERROR - Unrecognized command for rebar continuation from section above option");
         Write_Input_Problem(95,
-                            "Line " + fmt::Int(0, Input_Line_Number()) + " of the input file, \"" + line +
-                                "\", is not the line that begins the bars" + Of_Current_Section() + ".",
+                            "Line " + fmt::Int(0, Input_Line_Number()) + " of the input file, \"" +
+                                Shown_With_Tabs(line) + "\", is not the line that begins the bars" +
+                                Of_Current_Section() + ".",
                             "Write \"Rebar Arrangement Not Same As Section Above\" (or \"Rebar Arrangement Same "
                             "As Section Above\", or \"No rebar\") on this line, before the pattern line such as "
                             "\"Rebar in circle\".");
@@ -216,7 +233,8 @@ void Read_Rebar_Data() {
     } else {
         // Passing over the line would have its bar records misread as sections or
         // keywords: the line is refused instead.
-        Write_Input_Error_99(line);
+        Write_Input_Error_99(line, Input_Line_Number(),
+                             Line_Meant(line, {"Rebar in circle", "Rebar in noncircular pattern"}));
     }
 }
 

@@ -105,7 +105,9 @@ void Read_Pile_Head_Loading() {
     for (int k = 1; k <= n; ++k) {
         int case_number = 0, type = 0, flag = 0;
         double v1 = 0.0, v2 = 0.0, axial = 0.0;
-        if (!Read_Record({case_number, type, v1, v2, axial, flag})) return;
+        if (!Read_Record({case_number, type, v1, v2, axial, flag},
+                         "case number, load type, condition 1, condition 2, axial load, pile-length flag"))
+            return;
         if (!Check_Code("pile-head load type of a load case", type, 1, 5)) return;
         i_Load_Type(k) = type;
         Load_Value1(k) = v1;

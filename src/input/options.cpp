@@ -14,11 +14,19 @@ namespace varek {
 
 namespace {
 
+// A value refused right after its record was read with a decimal comma: the block says
+// what was read, on a line of its own (indented under "Problem:" where the block has one).
+void Write_Comma_Note(Channel& ch, std::string_view indent) {
+    const std::string& note = Comma_Note_Of_Last_Record();
+    if (!note.empty()) ch.Line(std::string(indent) + note + ".");
+}
+
 void Write_Error_55() {
     for (Channel* ch : {&Msg, &Rep}) {
         ch->Line("**** Input Data Error No. 55 ****");
         ch->Blank_Lines(1);
         ch->Line("Problem:  The number of pile increments is less than 40.");
+        Write_Comma_Note(*ch, "          ");
         ch->Blank_Lines(1);
         ch->Line("Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments.");
     }
@@ -30,6 +38,7 @@ void Write_Error_56() {
         ch->Line("**** Input Data Error No. 56 ****");
         ch->Blank_Lines(1);
         ch->Line("Problem:  The number of pile increments is more than 500.");
+        Write_Comma_Note(*ch, "          ");
         ch->Blank_Lines(1);
         ch->Line("Solution: Limit the number of pile increments to 500 or less.");
     }
@@ -43,6 +52,7 @@ void Write_Error_81(int limit) {
     Rep << "Problem: Input value for iterations limit = " << fmt::I0(limit)
         << (limit > 1000 ? " and is more than 1,000 iteractions" : " and is less than 30 iteractions");
     Rep.End_Line();
+    Write_Comma_Note(Rep, "         ");
     Rep.Line("Solution:  Correct input value to be between 30 and 1000 iterations.");
     Rep.Blank_Lines(2);
     Error_Stop("INP00081", 181);
@@ -54,6 +64,7 @@ void Write_Error_75() {
         ch->Line("**** Input Data Error No. 75 ****");
         ch->Blank_Lines(1);
         ch->Line("Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.");
+        Write_Comma_Note(*ch, "          ");
         ch->Line("Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.");
         ch->Blank_Lines(1);
     }
@@ -69,6 +80,7 @@ void Write_Tolerance_Error(int error_no, const char* problem, const char* recomm
         ch->Blank_Lines(1);
         ch->Line(problem);
         ch->Line(recommendation);
+        Write_Comma_Note(*ch, "");
         ch->Blank_Lines(1);
     }
     Error_Stop("INP" + fmt::Int(5, error_no, 5), 100 + error_no);
@@ -116,17 +128,12 @@ void Check_Max_Deflection_Limit() {
     options_values.b_Set_MaxDeflectionLimit = true;
 }
 
-// "ComputeInteraction YES": the design code on the next line.
+// "ComputeInteraction YES": the design code on the next line, checked but not kept (nothing
+// depends on it).
 void Read_Interaction_Code() {
     std::string code;
     if (!Read_Record({Item(code, 11)})) return;
-    if (code == "AASHTO") {
-        options_values.i_Interaction_Code = 1;
-    } else if (code == "ACI318") {
-        options_values.i_Interaction_Code = 2;
-    } else if (code == "Eurocode2") {
-        options_values.i_Interaction_Code = 3;
-    } else {
+    if (code != "AASHTO" && code != "ACI318" && code != "Eurocode2") {
         Rep.Line("INPUT ERROR - Unrecognized command for interaction code option");
         Write_Input_Error_99(options_values.Option_Line);
     }
@@ -219,31 +226,18 @@ constexpr Option_Form k_Option_Forms[] = {
         [] {
             if (Read_Record({options_values.rd_ConvergenceTolerance})) Check_Convergence_Tolerance();
         }},
-    {"PrintPYCurves", "YES",
-        [] {
-            options_values.ib_PrintPYCurves = 1;
-            options_values.b_PrintPYCurves = true;
-        }},
-    {"PrintPYCurves", "NO",
-        [] {
-            options_values.ib_PrintPYCurves = 0;
-            options_values.b_PrintPYCurves = false;
-        }},
-    {"PrintSummaryOnly", "YES",
-        [] {
-            options_values.b_PrintSummaryOnly = true;
-            options_values.b_PrintFullReport = false;
-        }},
+    {"PrintPYCurves", "YES", [] { options_values.ib_PrintPYCurves = 1; }},
+    {"PrintPYCurves", "NO", [] { options_values.ib_PrintPYCurves = 0; }},
+    {"PrintSummaryOnly", "YES", [] { options_values.b_PrintSummaryOnly = true; }},
     {"PrintSummaryOnly", "NO",
         [] {
             options_values.b_PrintSummaryOnly = false;
-            options_values.b_PrintFullReport = true;
             Read_Record({options_values.i_PrintIncrement});
         }},
     {"PrintNarrowReport", "YES", [] { options_values.b_PrintNarrowReport = true; }},
     {"PrintNarrowReport", "NO", [] { options_values.b_PrintNarrowReport = false; }},
-    {"ComputeShearCapacity", "YES", [] { options_values.b_ComputeShearCapacity = true; }},
-    {"ComputeShearCapacity", "NO", [] { options_values.b_ComputeShearCapacity = false; }},
+    {"ComputeShearCapacity", "YES", [] {}},  // accepted; no analysis depends on it
+    {"ComputeShearCapacity", "NO", [] {}},
     {"ComputeInteraction", "YES",
         [] {
             options_values.b_ComputeInteraction = true;
@@ -278,7 +272,7 @@ std::string_view First_Item(std::string_view line) {
 }
 
 std::string Quoted_Line(std::string_view line, int number) {
-    return "\"" + std::string(line) + "\" (line " + fmt::Int(0, number) + " of the input file)";
+    return "\"" + Shown_With_Tabs(line) + "\" (line " + fmt::Int(0, number) + " of the input file)";
 }
 
 // A line whose first item is an option word, or "END", in any case, that is none of the
@@ -302,6 +296,7 @@ struct Block_Lines {
     int first = 0;  // the line "OPTIONS"
     std::vector<Stray_Line> strays;
     std::vector<Set_Option> set;
+    int value_due = 0;  // an ignored line that resembles an option whose value record follows it
     int Set_On(std::string_view word) const {
         for (const Set_Option& o : set)
             if (o.word == word) return o.number;
@@ -342,6 +337,30 @@ void Warn_Ignored_Line(std::string_view line, int number, const std::string& in_
     Add_Warning(k_Ignored_Option_Line_Warning, text);
 }
 
+// What an ignored line was probably meant to be: the option line, "END OPTIONS" or the
+// keyword line it resembles as a whole (input/reader.hpp, Resembles), else the option
+// whose word its first item resembles; empty when none. `value_due` tells whether that
+// option's value record follows on the next line.
+std::string Line_Resembled(std::string_view line, bool& value_due) {
+    value_due = false;
+    for (const Option_Form& form : k_Option_Forms) {
+        const std::string text =
+            form.value.empty() ? std::string(form.word) : std::string(form.word) + " " + std::string(form.value);
+        if (!Resembles(line, text)) continue;
+        value_due = form.value.empty();
+        return text;
+    }
+    if (Resembles(line, "END OPTIONS")) return "END OPTIONS";
+    if (const std::string_view keyword = Keyword_Resembled(line); !keyword.empty()) return std::string(keyword);
+    const std::string_view item = First_Item(line);
+    for (const Option_Form& form : k_Option_Forms) {
+        if (!Resembles(item, form.word)) continue;
+        value_due = form.value.empty();
+        return std::string(form.word);
+    }
+    return "";
+}
+
 // The word of the option (or "END") that a line's first item names in any case; empty
 // when it names none.
 std::string_view Option_Word_Of(std::string_view line) {
@@ -365,6 +384,7 @@ void Apply_Option_Line(const std::string& line, Block_Lines& block) {
             known = true;
         }
         if (!known) block.set.push_back({form.word, number});
+        block.value_due = 0;
         form.apply();  // may read its value record
         return;
     }
@@ -372,9 +392,19 @@ void Apply_Option_Line(const std::string& line, Block_Lines& block) {
     const std::string_view word = Option_Word_Of(line);
     if (!word.empty()) {
         block.strays.push_back({line, number, word});
+        block.value_due = 0;
         return;
     }
-    Warn_Ignored_Line(line, number);
+    // Named with the line it probably stands for, or as the value of such a line above it.
+    std::string hint;
+    bool value_due = false;
+    const std::string meant = Line_Resembled(line, value_due);
+    if (!meant.empty())
+        hint = "; \"" + meant + "\" is probably meant";
+    else if (block.value_due > 0 && block.value_due == number - 1)
+        hint = "; it is probably the value of line " + fmt::Int(0, block.value_due);
+    block.value_due = value_due ? number : 0;
+    Warn_Ignored_Line(line, number, hint);
 }
 
 // At "END OPTIONS": each stray line beside a valid line of its option is ignored with a

@@ -49,16 +49,12 @@ struct Options_Values {
     double rd_ConvergenceTolerance = 0.0;
 
     int ib_PrintPYCurves = 0;     // 1 print p-y curves at the listed depths, 0 not
-    bool b_PrintPYCurves = false; // logical twin of ib_PrintPYCurves
 
     bool b_PrintSummaryOnly = false;
-    bool b_PrintFullReport = false;  // complement of b_PrintSummaryOnly
     int i_PrintIncrement = 0;        // nodal spacing of the printed output points
     bool b_PrintNarrowReport = false;
 
-    bool b_ComputeShearCapacity = false;  // stored only
     bool b_ComputeInteraction = false;    // keeps the thrust list as read
-    int i_Interaction_Code = 0;           // 1 "AASHTO", 2 "ACI318", 3 "Eurocode2"; stored only
 
     // Which value-bearing options some OPTIONS block has set since the library was
     // loaded. A pile analysis refuses to run with an option that was never given,

@@ -140,7 +140,6 @@ void Read_Printed_PY_Depths() {
     for (PY_Output_Record& rec : PY_Output_Rec) {
         rec.Y_Value.fill(0.0);
         rec.i_Num_Y_Values = 0;
-        rec.i_Spare = 0;
     }
     if (options_values.ib_PrintPYCurves > 0) {
         Msg.Line("Reading p-y output depths and optional y-values data");
@@ -194,7 +193,34 @@ void Read_Foundation_Stiffness() {
     }
     if (other_blocks_values.i_Kmatrix_Method == 2) {
         if (!Read_Record({other_blocks_values.Kmatrix_Max_Deflection})) return;
+        other_blocks_values.i_Kmatrix_Deflection_Line = Input_Line_Number();
         if (!Read_Record({other_blocks_values.Kmatrix_Max_Rotation})) return;
+        other_blocks_values.i_Kmatrix_Rotation_Line = Input_Line_Number();
+    }
+}
+
+void Check_Foundation_Stiffness() {
+    const Other_Blocks_Values& v = other_blocks_values;
+    if (!options_values.b_ComputeKmatrix || v.i_Kmatrix_Method != 2 || v.i_Kmatrix_Points < 1) return;
+    // A negative value runs: the head moves the other way, and the terms are magnitudes.
+    const struct {
+        const char* name;
+        double value;
+        int line;
+        const char* still;  // how the head stays when the value is 0
+    } extents[] = {{"deflection", v.Kmatrix_Max_Deflection, v.i_Kmatrix_Deflection_Line, "is not pushed sideways"},
+                   {"rotation", v.Kmatrix_Max_Rotation, v.i_Kmatrix_Rotation_Line, "is not rotated"}};
+    for (const auto& x : extents) {
+        if (x.value != 0.0) continue;
+        const std::string line = fmt::Int(0, x.line);
+        const std::string name = x.name;
+        Write_Input_Problem(Input_Error_Analysis_Value,
+                            "The largest pile-head " + name + " of the stiffness matrix (method 2, line " + line +
+                                " of the input file) is 0: no stiffness follows from a pile head that " + x.still +
+                                ".",
+                            "Enter the largest " + name + " on line " + line +
+                                " as a value greater than 0, or use method 0 or 1 of the FOUNDATION STIFFNESS block.");
+        return;
     }
 }
 

@@ -45,7 +45,6 @@ struct PY_Output_Record {
     double Depth = 0.0;                               // ft -> inches; m
     Table<double, Max_PY_Output_Y_Values> Y_Value{};  // optional user deflections
     int i_Num_Y_Values = 0;                           // number of user deflections
-    int i_Spare = 0;
 };
 inline Table<PY_Output_Record, Max_PY_Output_Depths> PY_Output_Rec{Static_Storage};  // ascending by depth
 
@@ -68,6 +67,8 @@ struct Other_Blocks_Values {
     int i_Kmatrix_Distribution = 0;  // 0 logarithmic, 1 arithmetic
     double Kmatrix_Max_Deflection = 0.0;  // method 2 (inches; m)
     double Kmatrix_Max_Rotation = 0.0;    // method 2 (radians)
+    int i_Kmatrix_Deflection_Line = 0;    // the input lines of the two values, for the check after END
+    int i_Kmatrix_Rotation_Line = 0;
 
     // --- "PILE PUSHOVER ANALYSIS DATA" -------------------------------------------------
     int i_Pushover_Fixity = 0;        // 0 free head, 1 fixed head, 2 both

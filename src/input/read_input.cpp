@@ -60,28 +60,37 @@ bool Is_Keyword_Line(std::string_view line) {
     return line == "END";
 }
 
+std::string_view Keyword_Resembled(std::string_view line) {
+    for (const Keyword_Block& block : Keyword_Blocks)
+        if (Resembles(line, block.keyword)) return block.keyword;
+    if (Resembles(line, "END")) return "END";
+    return {};
+}
+
 void Read_Input_Data() {
     Msg.Line("Input of data begun");
     Msg.Blank_Lines(1);
     read_input_values.Input_Line.assign(256, ' ');
     while (read_input_values.Input_Line != "END") {
         if (!Read_Input_Line(read_input_values.Input_Line)) return;
-        bool matched = false;
+        const std::string& line = read_input_values.Input_Line;
+        if (!Is_Keyword_Line(line)) {
+            Write_Input_Error_99(line, Input_Line_Number(), Keyword_Resembled(line));
+            return;
+        }
+        Forget_Continued_Record();
         for (const Keyword_Block& block : Keyword_Blocks) {
-            if (read_input_values.Input_Line == block.keyword) {
+            if (line == block.keyword) {
                 block.read();
-                matched = true;
                 break;
             }
-        }
-        if (!matched && read_input_values.Input_Line != "END") {
-            Write_Input_Error_99(read_input_values.Input_Line);
-            return;
         }
         if (errors_values.i_Error_Number > 0) return;
     }
     // A fresh process would otherwise run with zero increments or no unit system.
     Check_Options_Were_Set();
+    if (errors_values.i_Error_Number > 0) return;
+    Check_Foundation_Stiffness();
     if (errors_values.i_Error_Number > 0) return;
     Build_Thrust_List();
 }

@@ -22,4 +22,9 @@ void Read_Input_Data();
 // block, "END" included: exactly, in this case.
 bool Is_Keyword_Line(std::string_view line);
 
+// The keyword line that a line which is none resembles (Resembles, input/reader.hpp):
+// in other case, with other blanks or tabs, or one character added, dropped or changed;
+// empty when it resembles none.
+std::string_view Keyword_Resembled(std::string_view line);
+
 }  // namespace varek

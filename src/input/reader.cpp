@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
@@ -31,13 +32,24 @@ struct Reader_Values {
     std::string input_name;  // as opened, for the block of a failed read
     long long input_size = -1;
     int line_number = 0;
-    std::string last_line;  // the physical line last read, line end stripped
 
     Fault last_fault = Fault::None;
     int fault_item = 0;
     int fault_line = 0;
     std::string fault_text;
     std::string fault_line_text;
+
+    // The last record of the current block whose items ran on past the line of its
+    // first item (first_line 0: none). Kept for the failure it may cause further on.
+    int continued_first_line = 0;
+    int continued_needed = 0;
+    int continued_held = 0;
+    std::string continued_names;
+    std::string continued_text;
+
+    // The decimal-comma warning of the last record read ("" when none), for an error
+    // that the value read then causes.
+    std::string comma_note;
 };
 Reader_Values reader_values;
 const Run_State_Entry reader_entry{[] { reader_values = Reader_Values{}; }};
@@ -79,7 +91,6 @@ bool Next_Physical_Line(std::string& out) {
         buffer = nullptr;
         if (!out.empty() && out.back() == '\n') out.pop_back();
         if (!out.empty() && out.back() == '\r') out.pop_back();
-        reader_values.last_line = out;
     } catch (const std::bad_alloc&) {
         std::free(buffer);
         out.clear();
@@ -178,21 +189,81 @@ std::string Padded(std::string_view line) {
     return out;
 }
 
-void Write_Block(Channel& ch, std::string_view problem, std::string_view line) {
-    ch.Blank_Lines(2);
-    ch.Line("***** Input Error No. 99 *****");
-    ch.Blank_Lines(1);
-    ch.Line(problem);
-    ch.Line("Solution: Correct the input data file.");
-    ch.Blank_Lines(1);
-    ch.Line(Padded(line));
-    ch.Blank_Lines(2);
-}
-
 std::string Shown_Item(std::string_view text) {
     constexpr std::size_t kShown = 64;
-    if (text.size() <= kShown) return std::string(text);
-    return std::string(text.substr(0, kShown)) + "...";
+    std::string shown(text.substr(0, kShown));
+    if (text.size() > kShown) shown.append("...");
+    return shown;
+}
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+bool Is_Digit_At(std::string_view line, std::size_t i) { return i < line.size() && Is_Digit(line[i]); }
+
+// A comma with a digit on either side: a decimal comma, most likely, which the reader
+// takes as a separator.
+bool Is_Comma_Between_Digits(std::string_view line, std::size_t i) {
+    return i > 0 && line[i] == ',' && Is_Digit_At(line, i - 1) && Is_Digit_At(line, i + 1);
+}
+
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string_view>& items) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += i + 1 == items.size() ? " and " : ", ";
+        out += items[i];
+    }
+    return out;
+}
+
+// The warning for a record whose last line holds a number written with a decimal comma,
+// where the comma cut the number and left part of the line unread; "" when there is none.
+// `read_to` is where the record stopped reading, `last_numeric` whether its last item is a
+// number. A comma inside what was read counts only when the unread rest begins with a
+// number: after items written "1,2,3" a comment may follow.
+std::string Decimal_Comma_Note(std::string_view line, std::size_t read_to, bool last_numeric, int line_number) {
+    std::size_t rest = read_to;
+    const std::string_view unread = Next_Token(line, rest);
+    if (unread.empty()) return "";  // the whole line was read
+    double number = 0.0;
+    const bool number_unread = Parse_Real(unread, number) == Fault::None;
+    std::size_t at = std::string_view::npos;
+    if (number_unread) {
+        for (std::size_t i = 1; i < read_to && at == std::string_view::npos; ++i)
+            if (Is_Comma_Between_Digits(line, i)) at = i;
+    }
+    if (at == std::string_view::npos && last_numeric && read_to < line.size() &&
+        Is_Comma_Between_Digits(line, read_to))
+        at = read_to;
+    if (at == std::string_view::npos) return "";
+    // The written word around the comma, and the items the reader took from it.
+    std::size_t start = at, stop = at;
+    while (start > 0 && line[start - 1] != ' ' && line[start - 1] != '\t') --start;
+    while (stop < line.size() && line[stop] != ' ' && line[stop] != '\t') ++stop;
+    std::vector<std::string_view> taken;
+    for (std::size_t p = start; p < stop && p < read_to;) {
+        std::size_t q = p;
+        while (q < stop && line[q] != ',') ++q;
+        if (q > p) taken.push_back(line.substr(p, q - p));
+        p = q + 1;
+    }
+    std::string note = "\"" + Shown_Item(line.substr(start, stop - start)) + "\" was read as ";
+    if (taken.size() == 1)
+        note += std::string(taken[0]) + " and";
+    else
+        note += "the items " + Listed(taken) + ", and";
+    return note + " the rest of line " + fmt::Int(0, line_number) + " was not read; a decimal takes a point";
+}
+
+// "The record that begins on line 35 needs 3 items (unit weight, cohesion, epsilon-50);
+// line 35 holds 2", for the record kept in continued_*.
+std::string Continued_Record_Text() {
+    const Reader_Values& r = reader_values;
+    const std::string first = fmt::Int(0, r.continued_first_line);
+    std::string text = "The record that begins on line " + first + " needs " + fmt::Int(0, r.continued_needed) +
+                       (r.continued_needed == 1 ? " item" : " items");
+    if (!r.continued_names.empty()) text += " (" + r.continued_names + ")";
+    return text + "; line " + first + " holds " + fmt::Int(0, r.continued_held);
 }
 
 }  // namespace
@@ -207,8 +278,9 @@ bool Open_Input_File(const std::string& path) {
         std::rewind(input_file);
     }
     reader_values.line_number = 0;
-    reader_values.last_line.clear();
     reader_values.last_fault = Fault::None;
+    reader_values.continued_first_line = 0;
+    reader_values.comma_note.clear();
     return true;
 }
 
@@ -225,6 +297,7 @@ long long Input_File_Size() { return input_file != nullptr ? reader_values.input
 int Input_Line_Number() { return reader_values.line_number; }
 
 bool Read_Whole_Line(std::string& line) {
+    reader_values.comma_note.clear();
     if (!Next_Physical_Line(line)) {
         line.clear();
         return false;
@@ -238,16 +311,33 @@ bool Read_Input_Line(std::string& line) {
     if (Read_Whole_Line(line)) return true;
     if (errors_values.i_Error_Number > 0) return false;  // the file could not be read
     reader_values.last_fault = Fault::End_Of_File;
+    reader_values.continued_first_line = 0;  // a line was due, not the rest of a record
     Report_Read_Failure(Read_Status::End_Of_File);
     return false;
 }
 
-Read_Status Read_Record_Status(std::initializer_list<Item> items) {
-    reader_values.last_fault = Fault::None;
+Read_Status Read_Record_Status(std::initializer_list<Item> items, std::string_view names) {
+    Reader_Values& r = reader_values;
+    r.last_fault = Fault::None;
+    r.comma_note.clear();
     std::string line;
     std::size_t pos = 0;
     bool have_line = false;
     int k = 0;
+    int first_line = 0;  // the line of the first item
+    int held = 0;        // the items found on that line
+    std::string first_text;
+    bool last_numeric = false;
+    // A record that goes on past the line of its first item is kept: when a later read
+    // fails, the items it took from the lines after it are the likely cause.
+    const auto keep_if_continued = [&](bool ran_out) {
+        if (first_line == 0 || (r.line_number == first_line && !ran_out)) return;
+        r.continued_first_line = first_line;
+        r.continued_needed = static_cast<int>(items.size());
+        r.continued_held = held;
+        r.continued_names = std::string(names);
+        r.continued_text = first_text;
+    };
     for (const Item& item : items) {
         ++k;
         std::string_view token;
@@ -258,13 +348,20 @@ Read_Status Read_Record_Status(std::initializer_list<Item> items) {
             }
             if (!Next_Physical_Line(line)) {
                 if (errors_values.i_Error_Number > 0) return Read_Status::File_Fault;
-                reader_values.last_fault = Fault::End_Of_File;
+                keep_if_continued(true);
+                r.last_fault = Fault::End_Of_File;
                 return Read_Status::End_Of_File;
             }
             have_line = true;
             pos = 0;
         }
+        if (first_line == 0) {
+            first_line = r.line_number;
+            first_text = line;
+        }
+        if (r.line_number == first_line) ++held;
         Fault fault = Fault::None;
+        last_numeric = item.kind != Item::Kind::Text;
         switch (item.kind) {
             case Item::Kind::Int: fault = Parse_Integer(token, *static_cast<int*>(item.target)); break;
             case Item::Kind::Real: fault = Parse_Real(token, *static_cast<double*>(item.target)); break;
@@ -275,56 +372,153 @@ Read_Status Read_Record_Status(std::initializer_list<Item> items) {
             }
         }
         if (fault != Fault::None) {
-            reader_values.last_fault = fault;
-            reader_values.fault_item = k;
-            reader_values.fault_line = reader_values.line_number;
-            reader_values.fault_text = Shown_Item(token);
-            reader_values.fault_line_text = line;
+            keep_if_continued(false);
+            r.last_fault = fault;
+            r.fault_item = k;
+            r.fault_line = r.line_number;
+            r.fault_text = Shown_Item(token);
+            r.fault_line_text = line;
             return Read_Status::Bad_Item;
         }
     }
+    keep_if_continued(false);
+    if (have_line) r.comma_note = Decimal_Comma_Note(line, pos, last_numeric, r.line_number);
     return Read_Status::Ok;
 }
 
-bool Read_Record(std::initializer_list<Item> items) {
-    const Read_Status status = Read_Record_Status(items);
-    if (status == Read_Status::Ok) return true;
-    Report_Read_Failure(status);
-    return false;
+bool Read_Record(std::initializer_list<Item> items, std::string_view names) {
+    const Read_Status status = Read_Record_Status(items, names);
+    if (status != Read_Status::Ok) {
+        Report_Read_Failure(status);
+        return false;
+    }
+    if (!reader_values.comma_note.empty()) {
+        // Read as before; said on the run-message file now and in the warning summary.
+        Msg.Line();
+        Msg.Line("**** Warning - Possible Input Data Error ****");
+        Msg.Line(reader_values.comma_note + ".");
+        Msg.Line();
+        Add_Warning(k_Decimal_Comma_Warning, reader_values.comma_note + ".");
+    }
+    return true;
 }
+
+const std::string& Comma_Note_Of_Last_Record() { return reader_values.comma_note; }
+
+void Forget_Continued_Record() { reader_values.continued_first_line = 0; }
 
 void Report_Read_Failure(Read_Status status) {
     if (status == Read_Status::Ok || status == Read_Status::File_Fault) return;
-    std::string problem = "Problem:  ";
-    std::string shown = reader_values.last_line;
-    if (status == Read_Status::End_Of_File || reader_values.last_fault == Fault::End_Of_File ||
-        reader_values.last_fault == Fault::None) {
-        problem += "The input data file ended before the line END was read.";
+    const Reader_Values& r = reader_values;
+    std::string fault;
+    const std::string* shown = nullptr;  // a file that ended has no line to show
+    if (status == Read_Status::End_Of_File || r.last_fault == Fault::End_Of_File || r.last_fault == Fault::None) {
+        fault = "The input data file ended before the line END was read.";
     } else {
-        problem += "Item " + fmt::Int(0, reader_values.fault_item) + " of the data record on line " +
-                   fmt::Int(0, reader_values.fault_line) + " is ";
-        switch (reader_values.last_fault) {
-            case Fault::Not_Integer: problem += "not a valid integer"; break;
-            case Fault::Int_Range: problem += "an integer out of range"; break;
-            case Fault::Not_Finite: problem += "not a finite number"; break;
-            default: problem += "not a valid number"; break;
+        fault = "Item " + fmt::Int(0, r.fault_item) + " of the data record on line " + fmt::Int(0, r.fault_line) +
+                " is ";
+        switch (r.last_fault) {
+            case Fault::Not_Integer: fault += "not a valid integer"; break;
+            case Fault::Int_Range: fault += "an integer out of range"; break;
+            case Fault::Not_Finite: fault += "not a finite number"; break;
+            default: fault += "not a valid number"; break;
         }
-        problem += ": \"" + reader_values.fault_text + "\"";
-        shown = reader_values.fault_line_text;
+        fault += ": \"" + r.fault_text + "\"";
+        shown = &r.fault_line_text;
     }
-    Write_Block(Rep, problem, shown);
-    Write_Block(Msg, problem, shown);
+    std::vector<std::string> problem;
+    std::string solution = "Correct the input data file.";
+    const bool at_end = status == Read_Status::End_Of_File || r.last_fault == Fault::End_Of_File;
+    if (r.continued_first_line > 0 && (at_end || r.continued_first_line < r.fault_line)) {
+        // A record that ran short took its last items from the lines after it; the
+        // failure shows only further on. Named first, with its line shown.
+        problem.push_back("Problem:  " + Continued_Record_Text() + ".");
+        problem.push_back("          Its missing items were taken from the lines after it; then:");
+        problem.push_back("          " + fault);
+        solution = "Write all the items of the record on line " + fmt::Int(0, r.continued_first_line) +
+                   " (reading goes on to the next line only for the items a line lacks).";
+        shown = &r.continued_text;
+    } else {
+        problem.push_back("Problem:  " + fault);
+    }
+    for (Channel* ch : {&Rep, &Msg}) {
+        ch->Blank_Lines(2);
+        ch->Line("***** Input Error No. 99 *****");
+        ch->Blank_Lines(1);
+        for (const std::string& text : problem) ch->Line(text);
+        ch->Line("Solution: " + solution);
+        if (shown != nullptr) {
+            ch->Blank_Lines(1);
+            ch->Line(Padded(*shown));
+        }
+        ch->Blank_Lines(2);
+    }
     Error_Stop("INP00099", 199);
 }
 
-void Write_Input_Error_99(std::string_view line) {
+std::string Shown_With_Tabs(std::string_view line) {
+    std::string out;
+    for (const char c : line) {
+        if (c == '\t')
+            out += "<TAB>";
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool Resembles(std::string_view written, std::string_view form) {
+    // Blanks and tabs: none around the words, one between them; letters in one case.
+    const auto normal = [](std::string_view text) {
+        std::string out;
+        bool gap = false;
+        for (const char c : text) {
+            if (c == ' ' || c == '\t') {
+                gap = !out.empty();
+                continue;
+            }
+            if (gap) out += ' ';
+            gap = false;
+            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        return out;
+    };
+    const std::string a = normal(written), b = normal(form);
+    if (a == b) return true;
+    // One character added, dropped or changed.
+    const std::string& longer = a.size() >= b.size() ? a : b;
+    const std::string& shorter = a.size() >= b.size() ? b : a;
+    if (longer.size() - shorter.size() > 1 || shorter.empty()) return false;
+    std::size_t i = 0;
+    while (i < shorter.size() && shorter[i] == longer[i]) ++i;
+    if (longer.size() == shorter.size()) return shorter.substr(i + 1) == std::string_view(longer).substr(i + 1);
+    return std::string_view(shorter).substr(i) == std::string_view(longer).substr(i + 1);
+}
+
+void Write_Input_Error_99(std::string_view line) { Write_Input_Error_99(line, 0, {}); }
+
+void Write_Input_Error_99(std::string_view line, int line_number, std::string_view meant) {
+    const Reader_Values& r = reader_values;
+    const bool tabs = line.find('\t') != std::string_view::npos;
     for (Channel* ch : {&Rep, &Msg}) {
         ch->Blank_Lines(2);
         ch->Line("***** Input Error No. 99 *****");
         ch->Blank_Lines(1);
         ch->Line("The following line is unrecognized or is out-of-order");
         ch->Blank_Lines(1);
-        ch->Line(Padded(line));
+        ch->Line(line_number > 0 ? Shown_With_Tabs(Padded(line)) : Padded(line));
+        if (line_number > 0) {
+            ch->Blank_Lines(1);
+            ch->Line("It is line " + fmt::Int(0, line_number) + " of the input file" +
+                     (tabs ? std::string("; a tab is shown as <TAB>.") : std::string(".")));
+            if (!meant.empty())
+                ch->Line("\"" + std::string(meant) +
+                         "\" is probably meant: write it exactly so, in this case, one blank between words.");
+            if (r.continued_first_line > 0 && r.continued_first_line < line_number) {
+                ch->Line(Continued_Record_Text() + ":");
+                ch->Line("its missing items were taken from the lines after it.");
+            }
+        }
         ch->Blank_Lines(2);
     }
     Error_Stop("INP00099", 199);
@@ -339,6 +533,9 @@ void Write_Input_Problem(int error_no, std::string_view problem, std::string_vie
         ch->Blank_Lines(1);
         *ch << "Problem:  " << problem;
         ch->End_Line();
+        // What the last record read may have done to the value refused.
+        if (!reader_values.comma_note.empty()) ch->Line("          " + reader_values.comma_note + ".");
+        if (reader_values.continued_first_line > 0) ch->Line("          " + Continued_Record_Text() + ".");
         *ch << "Solution: " << solution;
         ch->End_Line();
         ch->Blank_Lines(1);

@@ -22,7 +22,13 @@
 //     "Item <k> of the data record on line <n> is an integer out of range: "<item>""
 //     "Item <k> of the data record on line <n> is not a valid number: "<item>""
 //     "Item <k> of the data record on line <n> is not a finite number: "<item>""
-// At the end of the file the line shown is the last line read (blank when none).
+// At the end of the file no line is shown, nor the empty line before it.
+// When a record of the current block ran on past the line of its first item before
+// the failure (or failed past it), the problem names that record first,
+//     "The record that begins on line <b> needs <n> items (<names>); line <b> holds <h>."
+//     "          Its missing items were taken from the lines after it; then:"
+//     "          <the problem line above>"
+// the solution asks for the record's items on its line, and line <b> is shown.
 #pragma once
 
 #include <initializer_list>
@@ -68,10 +74,36 @@ enum class Read_Status { Ok, End_Of_File, Bad_Item, File_Fault };
 // optional sign and digits only, within the 32-bit range; real items take Fortran
 // forms ("1", "-.5", "2.5E3", "1.0D-5", "1.0d-5", "3.0+2") and must be finite.
 // Items before a failing one are stored; the failing one and later ones are not.
-// The status variant reports nothing; Read_Record reports a failure through the
-// run's error path and returns false.
-Read_Status Read_Record_Status(std::initializer_list<Item> items);
-bool Read_Record(std::initializer_list<Item> items);
+// `names` lists the items for the messages ("unit weight, cohesion, epsilon-50"; may
+// be empty). The status variant reports nothing; Read_Record reports a failure
+// through the run's error path and returns false.
+//
+// A number written with a decimal comma is read as two items, or as one with the rest
+// of the line unread. Read_Record reads it so, as it always has, and warns (code
+// k_Decimal_Comma_Warning, on the run-message file and in the warning summary) when a
+// comma between two digits, with no blank, cut the last item read or stands before
+// an unread number, and part of the line was not read:
+//     "0,02" was read as 0 and the rest of line 35 was not read; a decimal takes a point.
+//     "50,5" was read as the items 50 and 5, and the rest of line 35 was not read; ...
+Read_Status Read_Record_Status(std::initializer_list<Item> items, std::string_view names = {});
+bool Read_Record(std::initializer_list<Item> items, std::string_view names = {});
+
+inline constexpr int k_Decimal_Comma_Warning = -361;
+
+// The decimal-comma warning of the last record read, without its full stop; empty when
+// it had none or a whole line was read since. Errors of the value just read repeat it.
+const std::string& Comma_Note_Of_Last_Record();
+
+// A new block begins: a record of an earlier block that ran on over lines is no
+// longer named by the failures that follow.
+void Forget_Continued_Record();
+
+// The line with each tab written as "<TAB>".
+std::string Shown_With_Tabs(std::string_view line);
+
+// True when `written` is `form` but for the case of its letters, the blanks and tabs
+// around and between its words, or one character added, dropped or changed.
+bool Resembles(std::string_view written, std::string_view form);
 
 // Writes the read-failure block for the last failed Read_Record_Status (or the end
 // of the file) and calls Error_Stop. For block readers that read with the status
@@ -84,10 +116,22 @@ void Report_Read_Failure(Read_Status status);
 // line, the line as 256 characters, two empty lines; then Error_Stop("INP00099", 199).
 void Write_Input_Error_99(std::string_view line);
 
+// The same block for a line read where a keyword (or option) line is due, which adds,
+// after the line shown with its tabs as "<TAB>", an empty line and
+//     "It is line <n> of the input file." (or "...; a tab is shown as <TAB>.")
+//     ""<meant>" is probably meant: write it exactly so, in this case, one blank between words."
+//                                                          (when `meant` is given)
+//     "The record that begins on line <b> needs ...; line <b> holds <h>:"
+//     "its missing items were taken from the lines after it."
+//                                  (when a record of the block ran on over lines before it)
+void Write_Input_Error_99(std::string_view line, int line_number, std::string_view meant);
+
 // A refused input value that has no block of its own (a count outside its table's
 // range, a code that names nothing): to the report and then the run-message file,
 // an empty line, "**** Input Data Error No. <n> ****" (for 99 the heading
-// "***** Input Error No. 99 *****"), an empty line, "Problem:  <problem>",
+// "***** Input Error No. 99 *****"), an empty line, "Problem:  <problem>", the
+// decimal-comma warning of the last record read and the record of the block that ran
+// on over lines, when there are such, each on a line indented by ten blanks,
 // "Solution: <solution>", an empty line; then Error_Stop with "INP" and n in five
 // digits ("INP00017"), 100 + n.
 void Write_Input_Problem(int error_no, std::string_view problem, std::string_view solution);

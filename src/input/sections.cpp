@@ -68,11 +68,9 @@ void Store_Type_Code(Pile_Section_Type& s, int code) {
         s.b_FillCoreWithConcrete = false;
         s.i_Section_Type = 3;
     } else if (code == 13) {
-        s.b_User_MEI_Section = true;
         s.b_Input_Moment_EI = true;
         s.b_Input_Moment_Curvature = false;
     } else if (code == -13) {
-        s.b_User_MEI_Section = true;
         s.b_Input_Moment_Curvature = true;
         s.b_Input_Moment_EI = false;
         s.i_Section_Type = 13;
@@ -238,7 +236,6 @@ bool Read_One_Section(int k) {
     if (code == 12 && !Read_Value(s.Shear_Capacity_Bottom)) return false;
     if (s.Shear_Capacity_Top > 0.0) {
         s.b_Shear_Capacity_Given = true;
-        Shear_Capacity_List(k) = s.Shear_Capacity_Top;
     } else {
         s.b_Shear_Capacity_Given = false;
     }

@@ -56,7 +56,6 @@ struct Pile_Section_Values {
     double Strand_Cover = 0.0;
     double Cage_Offset = 0.0;       // shift of the bar circle along y
     double fc_Concrete = 0.0;
-    double Concrete_Tensile_Strength = 0.0;
     double Max_Aggregate_Size = 0.0;
     double Prestress_Force = 0.0;
     double Prestress_Loss_Fraction = 0.0;
@@ -77,9 +76,8 @@ struct Pile_Section_Values {
     double Plastic_Moment_Bottom = 0.0;
     double Shear_Capacity_Top = 0.0;     // all types but 11 (type 12: at its top)
     double Shear_Capacity_Bottom = 0.0;  // type 12
-    // Results of the section analysis; the reader leaves them untouched.
+    // Result of the section analysis; the reader leaves it untouched.
     double Nominal_Axial_Compression = 0.0;
-    double Nominal_Axial_Tension = 0.0;
 
     int i_Section_Type = 0;        // 0..14; input codes -3 and -13 stored as 3 and 13
     int i_Elastic_Shape = 0;       // 1..6 for types 11, 12
@@ -89,21 +87,15 @@ struct Pile_Section_Values {
     int i_Number_of_Strands = 0;
     int i_Strand_Type = 0;         // 0..5
     int i_Strand_Size = 0;         // size code of an automatic pattern
-    int i_Strand_Pattern = 0;      // 0 ring, 1 square A, 2 square B
-    int i_Concrete_Curve_Points = 0;
     int i_Number_of_MEI_Thrusts = 0;
 
     bool b_Autoposition_Strands = false;
     bool b_FillCoreWithConcrete = false;   // type 3 true, input type -3 false
-    bool b_Input_Concrete_Curve = false;
     bool b_Shear_Capacity_Given = false;   // a shear capacity above 0 was given
     bool b_Input_Moment_Curvature = false; // input type -13
-    bool b_User_MEI_Section = false;       // types 13, -13
     bool b_Input_Moment_EI = false;        // input type 13
-    bool b_Rebar_Same_As_Above = false;
     bool b_Rebar_In_Circle = false;
     bool b_Tapered = false;                // elastic section whose inertia varies
-    bool b_Default_Tensile_Strength = false;
 };
 
 struct Pile_Section_Type : Pile_Section_Values {
@@ -111,8 +103,6 @@ struct Pile_Section_Type : Pile_Section_Values {
     Table<double, i_Max_Bars> Bar_Areas;
     Table<double, i_Max_Bars> Bar_X;          // from the section centre
     Table<double, i_Max_Bars> Bar_Y;
-    Table<double, i_Max_Concrete_Points> Concrete_Curve_Strain;  // first value of each point
-    Table<double, i_Max_Concrete_Points> Concrete_Curve_Stress;  // second value
     // User bending curves (type 13): element (point, curve).
     Table2<double, i_Max_MEI_Points, i_Max_MEI_Thrusts> Input_MEI_EI;
     Table2<double, i_Max_MEI_Points, i_Max_MEI_Thrusts> Input_MEI_Moment;
@@ -130,8 +120,6 @@ struct Pile_Section_Type : Pile_Section_Values {
         Bar_Areas.put_back();
         Bar_X.put_back();
         Bar_Y.put_back();
-        Concrete_Curve_Strain.put_back();
-        Concrete_Curve_Stress.put_back();
         Input_MEI_EI.put_back();
         Input_MEI_Moment.put_back();
         Input_MEI_Thrust.put_back();
@@ -163,9 +151,6 @@ inline constexpr int i_Prop_I = 3;  // moment of inertia
 inline constexpr int i_Prop_E = 4;  // elastic modulus
 inline constexpr int i_Prop_A = 5;  // area
 inline Table2<double, i_Max_Pile_Points, 5> Pile_Point_Props{Static_Storage};
-
-// Shear capacity of section k when one greater than 0 was given.
-inline Table<double, i_Max_Sections> Shear_Capacity_List{Static_Storage};
 
 // Reads the "SECTIONS" block. Returns with i_Error_Number 0 or the error of the
 // record that failed.

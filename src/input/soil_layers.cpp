@@ -43,13 +43,13 @@ void Write_Error_61(Channel& ch) {
 // whose deflections must start at 0 or more and increase. Column c is 2a-1 (top) or 2a (bottom) of layer a.
 bool Read_User_Curve(int a, int c, bool top) {
     int m = 0;
-    if (!Read_Record({Gamma_Soil(c), m})) return false;
+    if (!Read_Record({Gamma_Soil(c), m}, "unit weight, number of points")) return false;
     const std::string what = std::string("points of the user-defined p-y curve at the ") +
                              (top ? "top" : "bottom") + " of soil layer " + fmt::Int(0, a);
     if (!Check_Count(what, m, 2, Max_User_Curve_Points)) return false;
     i_User_Curve_Points(c) = m;
     for (int k = 1; k <= m; ++k) {
-        if (!Read_Record({Y_User(k, c), P_User(k, c)})) return false;
+        if (!Read_Record({Y_User(k, c), P_User(k, c)}, "y, p")) return false;
         if (k == 1 && Y_User(1, c) < 0.0) {  // deflections are magnitudes: a curve starts at 0 or after
             Report_User_Curve_Negative_Start(a, top);
             return false;
@@ -70,37 +70,45 @@ bool Read_Property_Record(int a, bool top) {
     switch (i_SoilLayer_py_Type(a)) {
         case Soil_Model_SoftClay:
         case Soil_Model_StfClyAW:
-            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), E50_Soil(e)});
+            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), E50_Soil(e)}, "unit weight, cohesion, epsilon-50");
         case Soil_Model_SoftClyJ:
-            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), E50_Soil(e), J_Soil(e)});
+            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), E50_Soil(e), J_Soil(e)},
+                               "unit weight, cohesion, epsilon-50, J");
         case Soil_Model_StfClyBW:
         case Soil_Model_StfClyAK:
-            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), E50_Soil(e), k});
+            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), E50_Soil(e), k},
+                               "unit weight, cohesion, epsilon-50, k");
         case Soil_Model_Sand:
         case Soil_Model_API_Sand:
-            return Read_Record({Gamma_Soil(e), Phi_Soil(e), k});
+            return Read_Record({Gamma_Soil(e), Phi_Soil(e), k}, "unit weight, friction angle, k");
         case Soil_Model_Liq_Sand:
-            return Read_Record({Gamma_Soil(e)});
+            return Read_Record({Gamma_Soil(e)}, "unit weight");
         case Soil_Model_HyLiqSnd:
-            return Read_Record({Gamma_Soil(e), SPT_Soil(e), Sur_Soil(e), E50_Soil(e)});
+            return Read_Record({Gamma_Soil(e), SPT_Soil(e), Sur_Soil(e), E50_Soil(e)},
+                               "unit weight, SPT blow count, residual strength, epsilon-50");
         case Soil_Model_WeakRock:
-            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), k, RQD_Soil(e), Krm_Soil(e)});
+            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), k, RQD_Soil(e), Krm_Soil(e)},
+                               "unit weight, compressive strength, initial modulus, RQD, k_rm");
         case Soil_Model_Vuggy_LS:
-            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e)});
+            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e)}, "unit weight, compressive strength");
         case Soil_Model_Piedmont:
             // All six items are present whichever field test the code selects.
-            return Read_Record({Gamma_Soil(e), i_Piedmont_Test(e), SPT_Soil(e), Qc_Soil(e),
-                                DMT_Soil(e), PMT_Soil(e)});
+            return Read_Record({Gamma_Soil(e), i_Piedmont_Test(e), SPT_Soil(e), Qc_Soil(e), DMT_Soil(e), PMT_Soil(e)},
+                               "unit weight, test code, SPT blow count, cone tip resistance, dilatometer modulus, "
+                               "pressuremeter modulus");
         case Soil_Model_MassRock:
             // Seven items also when the rock-mass modulus is left 0 (computed from GSI).
-            return Read_Record({Gamma_Soil(e), Qu_Rock_Soil(e), i_Rock_Type(e), Poisson_Soil(e),
-                                GSI_Soil(e), Ei_Rock_Soil(e), Erm_Soil(e)});
+            return Read_Record({Gamma_Soil(e), Qu_Rock_Soil(e), i_Rock_Type(e), Poisson_Soil(e), GSI_Soil(e),
+                                Ei_Rock_Soil(e), Erm_Soil(e)},
+                               "unit weight, compressive strength, rock type, Poisson's ratio, GSI, intact modulus, "
+                               "rock-mass modulus");
         case Soil_Model_KS_Loess:
-            return Read_Record({Gamma_Soil(e), Qc_Soil(e)});
+            return Read_Record({Gamma_Soil(e), Qc_Soil(e)}, "unit weight, cone tip resistance");
         case Soil_Model_Cem_Silt:
-            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), Phi_Soil(e), E50_Soil(e), k});
+            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), Phi_Soil(e), E50_Soil(e), k},
+                               "unit weight, cohesion, friction angle, epsilon-50, k");
         case Soil_Model_Elast_SG:
-            return Read_Record({Gamma_Soil(e), K_Elastic_Soil(e)});
+            return Read_Record({Gamma_Soil(e), K_Elastic_Soil(e)}, "unit weight, subgrade modulus");
         case Soil_Model_User_py:
             P_User(0, e) = top ? XLayerTop(a) : XLayerBottom(a);
             return Read_User_Curve(a, e, top);
@@ -178,14 +186,14 @@ bool Depths_Are_In_Order(int a) {
 void Read_Soil_Layers() {
     Msg.Line("Reading soil layering data");
     int n = 0;
-    if (!Read_Record({n})) return;
+    if (!Read_Record({n}, "number of layers")) return;
     if (!Check_Count("soil layers", n, 0, Max_Soil_Layers)) return;
     soil_layers_values.i_Number_of_Layers = n;
 
     int p = 0;  // property points read so far
     for (int a = 1; a <= n; ++a) {
         int code = 0;
-        if (!Read_Record({code, XLayerTop(a), XLayerBottom(a)})) return;
+        if (!Read_Record({code, XLayerTop(a), XLayerBottom(a)}, "soil-model code, depth of top, depth of bottom")) return;
         const bool known_code = code >= Soil_Model_SoftClay && code <= Soil_Model_Frz_Soil;
         if (known_code) i_SoilLayer_py_Type(a) = code;
 

@@ -132,7 +132,6 @@ void Read_Autoposition_Strands(Pile_Section_Type& s) {
     s.Prestress_Force = force;
     s.Prestress_Loss_Fraction = loss;
     s.Strand_Cover = options_values.IUNITS == i_Units_SI ? cover / 1000.0 : cover;
-    s.i_Strand_Pattern = pattern;
     for (int i = 1; i <= n; ++i) {
         s.i_Strand_Size_List(i) = size;
         Set_Strand_Properties(i, s.i_Strand_Type, s.i_Strand_Size_List(i));
@@ -217,8 +216,9 @@ void Read_Strand_Data() {
         Rep << "INPUT ERROR - Unrecognized input for strand no. " << fmt::I0(0);
         Rep.End_Line();
         Write_Input_Problem(95,
-                            "Line " + fmt::Int(0, Input_Line_Number()) + " of the input file, \"" + line +
-                                "\", is not the line that begins the strands" + Of_Current_Section() + ".",
+                            "Line " + fmt::Int(0, Input_Line_Number()) + " of the input file, \"" +
+                                Shown_With_Tabs(line) + "\", is not the line that begins the strands" +
+                                Of_Current_Section() + ".",
                             "Write \"Autoposition strands\" or \"Manually-positioned strands\" on this line.");
     }
 }

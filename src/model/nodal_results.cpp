@@ -66,7 +66,6 @@ void Compute_Node_Moment_Shear(int& i) {
             case_state_values.Mt_BC = M;
         }
         M_Node(1) = M;
-        M_Node_Out(1) = M;
         V_Node(1) = V;
         S_Node(1) = S;
         nodal_results_values.S_Head = S;
@@ -75,14 +74,12 @@ void Compute_Node_Moment_Shear(int& i) {
         V = case_state_values.V_Tip;
         S = (y(N) - y(N - 1)) / h;
         M_Node(N) = 0.0;
-        M_Node_Out(N) = 0.0;
         V_Node(N) = V;
         S_Node(N) = S;
     } else {
         S = (y(i + 1) - y(i - 1)) / (2.0 * h);
         M = EI_Node(i) * (y(i - 1) - 2.0 * y(i) + y(i + 1)) / h2;
         M_Node(i) = M;
-        M_Node_Out(i) = M;
         S_Node(i) = S;
         const double M_Below = EI_Node(i + 1) * (y(i) - 2.0 * y(i + 1) + y(i + 2)) / h2;
         V = P * S + (M_Below - M_Node(i - 1)) / (2.0 * h);

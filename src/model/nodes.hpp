@@ -42,12 +42,10 @@ inline Node_Array Es_Node{Static_Storage};            // secant soil modulus (fo
 inline Node_Array EI_Node{Static_Storage};            // bending stiffness used by the solver
 inline Node_Array Q_Node_Load{Static_Storage};        // nodal load term (distributed load, soil movement)
 inline Node_Array M_Node{Static_Storage};             // bending moment
-inline Node_Array M_Node_Out{Static_Storage};         // bending moment, second copy
 inline Node_Array V_Node{Static_Storage};             // shear force
 inline Node_Array P_Node{Static_Storage};             // soil reaction
 inline Node_Array S_Node{Static_Storage};             // slope
 inline Node_Array Mp_Node{Static_Storage};            // plastic moment of an elastic-plastic section at the node
-inline Node_Array EI_Node_Elastic{Static_Storage};    // elastic bending stiffness at the node
 inline Node_Array EI_Node_Table{Static_Storage};      // bending stiffness from the moment-curvature table
 inline Node_Array EP_Value_Node{Static_Storage};      // third depth-interpolated property of elastic-plastic sections
 

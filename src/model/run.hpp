@@ -1,5 +1,5 @@
 // Run-level values of the entry point: decimal mode, version, file names, the
-// moment-curvature file names, case and section loop variables and the named codes.
+// moment-curvature file names, case and section loop variables.
 #pragma once
 
 #include <string>
@@ -39,14 +39,5 @@ extern Run_Call_Values run_call_values;
 // names the file of section s and thrust t.
 inline constexpr int k_Max_M_vs_EI_Names = 100;
 inline Table<std::string, k_Max_M_vs_EI_Names> M_vs_EI_Report_Names{Static_Storage};
-
-// Named integer codes, stored again at every call and compared by name. The codes
-// of IUNITS and i_Analysis_Type are constants beside the option set (input/options.hpp).
-inline Table<int, 11> i_Shape_n{Static_Storage};        // section shape codes: i_Shape_n(k) = k
-inline Table<int, 7> i_Conc_Model_n{Static_Storage};    // concrete model codes
-inline Table<int, 9> i_Steel_Model_n{Static_Storage};   // steel model codes
-
-// Stores the named codes (called at the start of every run).
-void Store_Named_Codes();
 
 }  // namespace varek

@@ -50,15 +50,13 @@ double fn_Stiffness_Sum() {
     return sum;
 }
 
-// The marks of bars over 0.6 fy and of yielded bars are judged on every slice, bars or
-// not. Where the strain falls with the depth the top and deepest slices hold the largest
-// strains of either sign, and with them the marks.
-void Judge_Marks_At_Ends(std::span<const double> y, double na_depth, double curvature, bool& over_06, bool& yielded) {
-    const double Es = working_set_values.Cur_Rebar_E, fy = working_set_values.Cur_Rebar_Fy,
-                 over = materials_values.Rebar_06Fy;
+// The mark of yielded bars is judged on every slice, bars or not. Where the strain falls
+// with the depth the top and deepest slices hold the largest strains of either sign, and
+// with them the mark.
+void Judge_Yield_Mark_At_Ends(std::span<const double> y, double na_depth, double curvature, bool& yielded) {
+    const double Es = working_set_values.Cur_Rebar_E, fy = working_set_values.Cur_Rebar_Fy;
     for (const double at : {y.front(), y.back()}) {
         const double elastic = Es * ((na_depth - at) * curvature);
-        over_06 |= std::fabs(elastic) > over;
         fn_Bar_Stress(elastic, fy, yielded);
     }
 }
@@ -95,14 +93,13 @@ void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth) {
     MC_Strain_Bottom(mc_working_values.i_MC_Row, mc_working_values.i_MC_Step) = eps_b;
     bool cracked = eps_b < working_set_values.Eps_Crack_Concrete;
     const Unconfined_Concrete_Law law;
-    const double Es = working_set_values.Cur_Rebar_E, fy = working_set_values.Cur_Rebar_Fy,
-                 over = materials_values.Rebar_06Fy;
-    bool over_06 = false, yielded = false;  // judged on every slice, also those without bars
+    const double Es = working_set_values.Cur_Rebar_E, fy = working_set_values.Cur_Rebar_Fy;
+    bool yielded = false;  // judged on every slice, also those without bars
     // As in Compute_Trial_Axial_Force: with the strain falling with the depth the top
-    // and deepest slices decide the marks, and below the first cracked slice in tension
+    // and deepest slices decide the yield mark, and below the first cracked slice in tension
     // the concrete has no stress and no tangent.
     const bool b_Strain_Falls = curvature > 0.0 && station_setup_values.rd_Depth > 0.0 && !y.empty();
-    if (b_Strain_Falls) Judge_Marks_At_Ends(y, na_depth, curvature, over_06, yielded);
+    if (b_Strain_Falls) Judge_Yield_Mark_At_Ends(y, na_depth, curvature, yielded);
     bool judged = false;
     bool& yielded_here = b_Strain_Falls ? judged : yielded;
     double sum_c = 0.0, sum_r = 0.0, stiffness = 0.0;
@@ -113,7 +110,6 @@ void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth) {
         strain[k] = eps;
         concrete[k] = c;
         const double elastic = Es * eps;
-        if (!b_Strain_Falls) over_06 |= std::fabs(elastic) > over;
         const double r = fn_Bar_Stress(elastic, fy, yielded_here);
         bars[k] = r;
         const double E_r = r == elastic ? Es : 0.0;
@@ -150,7 +146,6 @@ void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth) {
     for (; k < y.size(); ++k) Take(k, (na_depth - y[k]) * curvature, 0.0, 0.0);
     materials_values.b_Concrete_Cracked = cracked;
     Slice_Stress_Rebar.fill_from(n + 1, 0.0);
-    if (over_06) materials_values.b_Rebar_Stress_Over_06Fy = true;
     if (yielded && working_set_values.NumBars > 0) materials_values.b_Steel_Yielded = true;
     axial_force_values.Force_Concrete = sum_c;
     axial_force_values.Force_Rebar = sum_r;
@@ -179,16 +174,15 @@ bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope) {
     // force and a zero bar stiffness there, which leave a sum as it was.
     bool cracked = fn_Tension_Face_Strain() < working_set_values.Eps_Crack_Concrete;
     const Unconfined_Concrete_Law law;
-    const double Es = working_set_values.Cur_Rebar_E, fy = working_set_values.Cur_Rebar_Fy,
-                 over = materials_values.Rebar_06Fy;
-    bool over_06 = false, yielded = false;
+    const double Es = working_set_values.Cur_Rebar_E, fy = working_set_values.Cur_Rebar_Fy;
+    bool yielded = false;
     // The slices lie in order of depth and the strain falls with the depth, so once a
     // slice is cracked concrete in tension so is every deeper one (no stress, no
     // tangent), and the top and deepest slices hold the strains of largest magnitude of
-    // either sign, which decide the marks judged on every slice.
+    // either sign, which decide the yield mark judged on every slice.
     const bool b_Strain_Falls = curvature > 0.0 && station_setup_values.rd_Depth > 0.0 && !y.empty();
-    if (b_Strain_Falls) Judge_Marks_At_Ends(y, na_depth, curvature, over_06, yielded);
-    bool judged = false;  // the marks the loops below would set once more
+    if (b_Strain_Falls) Judge_Yield_Mark_At_Ends(y, na_depth, curvature, yielded);
+    bool judged = false;  // the mark the loops below would set once more
     bool& yielded_here = b_Strain_Falls ? judged : yielded;
     double sum_c = 0.0, sum_r = 0.0, stiffness = 0.0;
     // The bars of slice k and its stiffness, from its strain and concrete tangent.
@@ -216,11 +210,7 @@ bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope) {
         const double eps = (na_depth - y[k]) * curvature;
         double E_c = 0.0;
         sum_c += law.Stress(eps, cracked, E_c) * area_c[k];
-        if (!b_Strain_Falls) {
-            const double elastic = Es * eps;
-            over_06 |= std::fabs(elastic) > over;
-            fn_Bar_Stress(elastic, fy, yielded);
-        }
+        if (!b_Strain_Falls) fn_Bar_Stress(Es * eps, fy, yielded);
         Add_Bars(k, eps, E_c);
         if (cracked && eps <= 0.0 && b_Strain_Falls) {
             ++k;
@@ -231,7 +221,6 @@ bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope) {
     for (; k < y.size(); ++k) {
         if (area_r[k] != 0.0) Add_Bars(k, (na_depth - y[k]) * curvature, 0.0);
     }
-    if (over_06) materials_values.b_Rebar_Stress_Over_06Fy = true;
     if (yielded && working_set_values.NumBars > 0) materials_values.b_Steel_Yielded = true;
     force = sum_c + sum_r;
     slope = stiffness * curvature;

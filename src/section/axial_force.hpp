@@ -47,7 +47,7 @@ void Compute_Rebar_Force();
 void Compute_Concrete_And_Bar_Forces(double curvature, double na_depth);
 // The force (compression positive) and its slope at a trial depth of the search for the
 // sections of Compute_Concrete_And_Bar_Forces, equal to the last bit to what that pass
-// gives, with the marks of yielded bars and bars over 0.6 fy, and nothing else stored:
+// gives, with the mark of yielded bars, and nothing else stored:
 // only the depth the search accepts needs its slice state. False for every other
 // section (nothing computed).
 bool Compute_Trial_Axial_Force(double na_depth, double& force, double& slope);

@@ -60,7 +60,6 @@ void Set_Up_Section_Bars(bool& b_Placed) {
     working_set_values.NumBars = n;
     working_set_values.Cur_Single_Bar_Area = sec.Bar_Area;
     working_set_values.Cur_b_Rebar_In_Circle = sec.b_Rebar_In_Circle;
-    bars_values.Rebar_Total_Area = 0.0;
     bars_values.Rebar_Ring_Spacing = 0.0;
     if (n < 1) return;
 
@@ -68,7 +67,6 @@ void Set_Up_Section_Bars(bool& b_Placed) {
     for (int k = 1; k <= n; ++k) {
         Cur_Bar_Diameter(k) = b_Ring ? sec.Bar_Diameter : sec.Bar_Diameters(k);
         Cur_Bar_Area(k) = b_Ring ? sec.Bar_Area : sec.Bar_Areas(k);
-        bars_values.Rebar_Total_Area += Cur_Bar_Area(k);
     }
 
     if (b_Ring && type != i_Type_Rectangular) {

@@ -8,10 +8,8 @@ namespace varek {
 double fn_Current_Bar_Area();
 
 struct Bars_Values {
-    // Results of the bar set-up for the section report: the total bar area As and,
-    // for bars on a ring of types 1 to 3, the edge-to-edge spacing s of neighbouring
-    // bundles (section length unit).
-    double Rebar_Total_Area = 0.0;
+    // Result of the bar set-up for the section report: for bars on a ring of types 1 to 3,
+    // the edge-to-edge spacing s of neighbouring bundles (section length unit).
     double Rebar_Ring_Spacing = 0.0;
 };
 extern Bars_Values bars_values;

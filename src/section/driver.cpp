@@ -27,11 +27,10 @@ constexpr int i_Type_Elastic_Plastic = 12;
 constexpr int i_Type_User_Curves = 13;
 constexpr int i_Type_Micropile = 14;
 
-// The nominal axial capacities go to the record in pile force units.
-void Store_Nominal_Axial_Capacities(Pile_Section_Type& sec) {
+// The nominal axial compressive capacity goes to the record in pile force units.
+void Store_Nominal_Axial_Compression(Pile_Section_Type& sec) {
     const double f = options_values.IUNITS == i_Units_USCS ? 1000.0 : 1.0;  // kips to pounds
     sec.Nominal_Axial_Compression = f * working_set_values.Pn_Compression;
-    sec.Nominal_Axial_Tension = f * working_set_values.Pn_Tension;
 }
 
 // Working set, report block, bars or strands and axial capacities of the
@@ -48,7 +47,7 @@ bool Prepare_Section_of_Type(Pile_Section_Type& sec, int type) {
         Report_Section_Dimensions();
         Compute_Axial_Structural_Capacity();
         Compute_Axial_Tensile_Capacity();
-        Store_Nominal_Axial_Capacities(sec);
+        Store_Nominal_Axial_Compression(sec);
         return true;
     }
     bool b_Placed = true;
@@ -57,7 +56,7 @@ bool Prepare_Section_of_Type(Pile_Section_Type& sec, int type) {
     Report_Section_Dimensions();
     Compute_Axial_Structural_Capacity();
     Compute_Axial_Tensile_Capacity();
-    Store_Nominal_Axial_Capacities(sec);
+    Store_Nominal_Axial_Compression(sec);
     if (type == i_Type_Rectangular) {
         if (!static_cast<bool>(sec.b_Rebar_In_Circle)) Write_Bar_Details_Table();
     } else {
@@ -83,11 +82,9 @@ void Compute_Section_Moment_Capacity_and_EI() {
     working_set_values.Cur_b_Rebar_In_Circle = static_cast<bool>(sec.b_Rebar_In_Circle);
     Set_Section_Units_And_Labels();
 
-    MC_Loading_Angle(1) = 0.0;
     working_set_values.i_Concrete_Model = 2;
     working_set_values.Cur_fc = sec.fc_Concrete;  // unconverted; types 0 to 3 and 5 to 10 convert it below
     sec.Nominal_Axial_Compression = 0.0;
-    sec.Nominal_Axial_Tension = 0.0;
 
     if (type >= i_Type_Rectangular && type <= i_Type_Last_Prestressed) {
         if (!Prepare_Section_of_Type(sec, type)) return;

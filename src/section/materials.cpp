@@ -127,7 +127,6 @@ void Compute_Concrete_Parameters(int& model_code) {
         working_set_values.fr_Concrete =
             (working_set_values.i_Steel_Model == i_Rebar_Steel ? -0.0075 : -0.004) * std::sqrt(1000.0 * fc);
         working_set_values.Eps_Peak_Concrete = 1.7 * fc / working_set_values.Ec_Concrete;
-        materials_values.Rebar_06Fy = 0.6 * working_set_values.Cur_Rebar_Fy;
         // Tensile strain at which the parabola of the concrete law reaches fr.
         working_set_values.Eps_Crack_Concrete =
             -(1.0 - std::sqrt(1.0 + working_set_values.fr_Concrete / fc)) * working_set_values.Eps_Peak_Concrete;
@@ -136,7 +135,6 @@ void Compute_Concrete_Parameters(int& model_code) {
         working_set_values.Ec_Concrete *= Kpa_Per_Ksi;
         working_set_values.Cur_fc *= Kpa_Per_Ksi;
         working_set_values.fr_Concrete *= Kpa_Per_Ksi;
-        materials_values.Rebar_06Fy *= Kpa_Per_Ksi;
         working_set_values.Cur_Rebar_Fy *= Kpa_Per_Ksi;
         working_set_values.Cur_Rebar_E *= Kpa_Per_Ksi;
     }
@@ -200,13 +198,11 @@ void Compute_Steel_Stresses() {
         const auto strain = Slice_Strain.head(n);
         const auto stress = Slice_Stress_Rebar.head(n);
         // Yielding is judged on every slice, also those without bar area.
-        bool over_06 = false, yielded = false;
+        bool yielded = false;
         for (std::size_t k = 0; k < stress.size(); ++k) {
             const double elastic = Es * strain[k];
-            over_06 = over_06 || std::fabs(elastic) > materials_values.Rebar_06Fy;
             stress[k] = fn_Bar_Stress(elastic, fy, yielded);
         }
-        if (over_06) materials_values.b_Rebar_Stress_Over_06Fy = true;
         if (yielded && working_set_values.NumBars > 0) materials_values.b_Steel_Yielded = true;
         Slice_Stress_Rebar.fill_from(n + 1, 0.0);
         return;

@@ -15,9 +15,6 @@
 namespace varek {
 
 struct Materials_Values {
-    // Concrete parameters of the current section (section stress units).
-    double Rebar_06Fy = 0.0;  // 0.6 times the bar or strand yield stress
-
     // Prestrain of the concrete and initial strain of strand steel; 0 until the
     // prestressing step sets them (and for axial tension beyond cracking, the analysis).
     double Eps_Prestress = 0.0;
@@ -25,7 +22,6 @@ struct Materials_Values {
 
     bool b_Concrete_Cracked = false;        // "C": the concrete cracked in tension
     bool b_Axial_Tension_Cracked = false;   // the thrust is beyond the cracking load
-    bool b_Rebar_Stress_Over_06Fy = false;  // some bar stress above 0.6 fy
     bool b_Steel_Yielded = false;           // "Y": some steel held at its yield stress
 };
 extern Materials_Values materials_values;
@@ -123,8 +119,7 @@ inline double fn_Bar_Tangent(double elastic, double fy, double Es) { return std:
 // curvature of the current row and step.
 double fn_Tension_Face_Strain();
 
-// Ec_Concrete, fr_Concrete, Eps_Peak_Concrete, Eps_Crack_Concrete and Rebar_06Fy
-// from f'c (working set) for the concrete model code (1 none, 2 unconfined).
+// Ec_Concrete, fr_Concrete, Eps_Peak_Concrete and Eps_Crack_Concrete from f'c (working set) for the concrete model code (1 none, 2 unconfined).
 void Compute_Concrete_Parameters(int& model_code);
 
 // Slice_Strain(k) = (na_depth - Slice_Center_Y(k)) x curvature.

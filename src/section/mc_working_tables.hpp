@@ -35,7 +35,6 @@ inline Table<double, i_Max_MC_Rows> MC_Row_Mn_Strain{Static_Storage};  // compre
 struct MC_Working_Values {
     int i_MC_Row = 0;   // current thrust row
     int i_MC_Step = 0;  // current curvature step
-    bool b_MC_Stop = false;  // the current curve ends after this step
 };
 extern MC_Working_Values mc_working_values;
 

@@ -609,7 +609,6 @@ void Compute_Moment_Curvature_All() {
     if (fn_Is_Prestressed()) {  // the estimates of the prestressing step, in pile units
         const double f = options_values.IUNITS == i_Units_USCS ? 1000.0 : 1.0;
         sec.Nominal_Axial_Compression = working_set_values.Pn_Compression * f;
-        sec.Nominal_Axial_Tension = working_set_values.Pn_Tension * f;
     }
     if (!fn_Is_Pipe()) Write_Concrete_Properties();
 
@@ -634,8 +633,6 @@ void Compute_Moment_Curvature_All() {
                                working_set_values.i_Core_Concrete_Model);
             if (errors_values.i_Error_Number > 0) return;
         }
-        mc_working_values.b_MC_Stop = false;
-        materials_values.b_Rebar_Stress_Over_06Fy = false;
         materials_values.b_Steel_Yielded = false;
         if (!fn_Is_Pipe() && P < 0.0 && P < working_set_values.Tension_Cracking_Load) {
             // Beyond the cracking load the concrete carries no tension from the first step.

@@ -93,8 +93,6 @@ void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force) { Find_Neutral_Axis
 
 void Find_Neutral_Axis(int& row, Axial_Force_At_Depth force, Axial_Force_At_Depth trial) {
     ++neutral_axis_values.i_NA_Searches;
-    neutral_axis_values.b_Debug_Trace = false;
-    mc_working_values.b_MC_Stop = false;
     const bool b_US = working_set_values.i_Section_Units == i_Section_Units_US;
     const double tol = b_US ? 1e-6 : 2.54e-8;  // accepted step: inches or metres
     const double P = MC_Row_Thrust(row);

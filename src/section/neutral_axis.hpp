@@ -7,7 +7,6 @@ namespace varek {
 struct Neutral_Axis_Values {
     double NA_Depth = 0.0;        // trial depth being evaluated (the concrete laws read it)
     double NA_Depth_Start = 0.0;  // where the next search starts: the last result
-    bool b_Debug_Trace = false;
 
     // Statistics for the benchmarks: searches run and axial-force evaluations they made.
     long long i_NA_Searches = 0;

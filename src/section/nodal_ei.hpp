@@ -1,7 +1,7 @@
 // Nodal bending stiffness from the stored moment-curvature tables.
 //
 // The node arrays it writes (EI_Node, EI_Node_Table) and reads (Mp_Node, ...)
-// live with the nodes, in control/nodes.hpp.
+// live with the nodes, in model/nodes.hpp.
 #pragma once
 
 namespace varek {

@@ -27,7 +27,6 @@ inline Table<double, i_Max_Slices> Slice_Area_Rebar{Static_Storage};          //
 inline Table<double, i_Max_Slices> Slice_Area_Casing{Static_Storage};         // casing, or the wall of a pipe
 inline Table<double, i_Max_Slices> Slice_Area_Core{Static_Storage};           // core pipe ring, or a void
 inline Table<double, i_Max_Slices> Slice_Area_Core_Concrete{Static_Storage};  // concrete inside the core pipe
-inline Table<double, i_Max_Slices> Slice_Area_HPile{Static_Storage};          // no section type has one: stays 0
 
 // Every slice array of the current section by its shape code.
 void Compute_Slice_Areas();

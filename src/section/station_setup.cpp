@@ -13,21 +13,17 @@ namespace {
 
 void Transform_Bars() {
     const int n = working_set_values.NumBars < i_Max_Section_Bars ? working_set_values.NumBars : i_Max_Section_Bars;
-    const double T11 = geometry_values.Transform_Matrix[0], T21 = geometry_values.Transform_Matrix[1];
-    const double T12 = geometry_values.Transform_Matrix[2], T22 = geometry_values.Transform_Matrix[3];
+    const double T21 = geometry_values.Transform_Matrix[1], T22 = geometry_values.Transform_Matrix[3];
     for (int b = 1; b <= n; ++b) {
         const double x = Cur_Bar_X(b), y = Cur_Bar_Y(b);
-        Transformed_Bar_X(b) = T11 * x + T12 * y;
         Transformed_Bar_Y(b) = T21 * x + T22 * y;
     }
 }
 
 void Transform_Core_Centres(int count) {
-    const double T11 = geometry_values.Transform_Matrix[0], T21 = geometry_values.Transform_Matrix[1];
-    const double T12 = geometry_values.Transform_Matrix[2], T22 = geometry_values.Transform_Matrix[3];
+    const double T21 = geometry_values.Transform_Matrix[1], T22 = geometry_values.Transform_Matrix[3];
     for (int k = 1; k <= count && k <= i_Max_Void_Circles; ++k) {
         const double x = Core_Center_X(k), y = Core_Center_Y(k);
-        Transformed_Core_X(k) = T11 * x + T12 * y;
         Transformed_Core_Y(k) = T21 * x + T22 * y;
     }
 }

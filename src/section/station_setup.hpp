@@ -18,9 +18,7 @@ struct Station_Setup_Values {
 };
 extern Station_Setup_Values station_setup_values;
 inline Polygon_Table Transformed_Polygon{Static_Storage};
-inline Table<double, i_Max_Section_Bars> Transformed_Bar_X{Static_Storage};
 inline Table<double, i_Max_Section_Bars> Transformed_Bar_Y{Static_Storage};
-inline Table<double, i_Max_Void_Circles> Transformed_Core_X{Static_Storage};
 inline Table<double, i_Max_Void_Circles> Transformed_Core_Y{Static_Storage};
 
 // Prepares the working-set section for curves at the loading angle theta (radians).

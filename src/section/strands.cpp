@@ -59,9 +59,7 @@ void Report_Prestressing_Strands() {
     const bool b_US = options_values.IUNITS == i_Units_USCS;
     working_set_values.Cur_Prestress_Force = sec.Prestress_Force;
     working_set_values.Cur_Prestress_Loss = sec.Prestress_Loss_Fraction;
-    working_set_values.Cur_Cover = sec.Strand_Cover;
     working_set_values.Cur_Rebar_E = sec.Rebar_E;
-    working_set_values.b_Station_Depth_Given = false;
 
     // fpu is held in psi: ksi in US customary runs, kPa in SI runs.
     double fpu = sec.Strand_fpu;

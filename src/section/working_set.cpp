@@ -205,7 +205,6 @@ void Set_Section_Type_Values(const Pile_Section_Type& sec) {
     working_set_values.Cur_Casing_Wall = b_Cased ? sec.Casing_Wall_Thickness : 0.0;
     working_set_values.Cur_Casing_Fy = b_Cased ? sec.Casing_Fy * f : 0.0;
     working_set_values.Cur_Casing_E = b_Cased ? sec.Casing_E * f : 0.0;
-    working_set_values.Cur_Cover = sec.Cover_Thickness;
     working_set_values.Cur_Max_Aggregate = sec.Max_Aggregate_Size;
     working_set_values.Cur_Rebar_Fy = sec.Rebar_Fy * f;
     working_set_values.Cur_Rebar_E = sec.Rebar_E * f;
@@ -235,7 +234,6 @@ void Set_MC_Thrust_Rows() {
     for (int r = 1; r <= i_Max_MC_Rows; ++r)
         MC_Row_Thrust(r) = options_values.b_UseLRFD ? LRFD_Thrust_List(r) : Thrust_List(r);
     working_set_values.i_MC_Row_Count = fn_Curve_Thrust_Count();
-    working_set_values.i_MC_Mode = 1;
 }
 
 // The starting values of section/working_set.hpp, put back at the start of every call.

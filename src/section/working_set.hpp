@@ -45,7 +45,6 @@ struct Working_Set_Values {
     double Cur_Inner_Diameter = 0.0;  // void or core circle
     double Cur_Core_Wall = 0.0;
     double Cur_Casing_Wall = 0.0;     // casing, or the wall of a pipe
-    double Cur_Cover = 0.0;
     int i_Polygon_Sides = 0;          // vertex count of Section_Polygon
     int i_Void_Count = 0;             // void or core circles
     double Cur_Pipe_Area = 0.0;
@@ -90,11 +89,8 @@ struct Working_Set_Values {
     std::string Unit_EI_Section;
 
     int i_MC_Row_Count = 0;
-    int i_MC_Mode = 0;
 
     bool b_Prestress_Report_Done = false;
-    // Set false by the strand set-up: the section is the same at every pile station.
-    bool b_Station_Depth_Given = false;
 };
 extern Working_Set_Values working_set_values;
 
@@ -110,7 +106,6 @@ inline Table<double, i_Max_Section_Bars> Cur_Bar_Area{Static_Storage};
 
 // Thrust rows handed to the moment-curvature analysis.
 inline Table<double, i_Max_MC_Rows> MC_Row_Thrust{Static_Storage};
-inline Table<double, i_Max_MC_Rows> MC_Loading_Angle{Static_Storage};  // degrees
 
 struct Pile_Section_Type;
 

@@ -185,6 +185,10 @@ void Build_Curve(Cem_Silt_Curve& s, double xg, double theta_s, double sd) {
         s.type = Type_Bilinear;
     else if (0.0 <= s.yk && s.yk < s.ym)
         s.type = Type_Parabolic;
+    else if (s.Pu_phi == 0.0 && xg > 0.0)
+        // No overburden bears on the silt (below layers without unit weight, as frozen
+        // soil): no frictional part, and the initial line runs up to the cohesive one.
+        s.type = Type_Bilinear;
     else
         s.type = 0;
 }
@@ -400,10 +404,9 @@ struct Cem_Silt_Criterion : PY_Criterion_Defaults {
         Cem_Silt_Curve& s = d.s;
         s = Cem_Silt_Curve{};
         if (!PY_Multipliers_And_Width(pt, d.pmult, d.ymult, s.b)) return false;
-        dispatch_values.B_Py = s.b;
-        s.gamma = dispatch_values.Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
+        s.gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
         if (errors_values.i_Error_Number > 0) return false;
-        s.c = dispatch_values.C_Py = fn_c(x);
+        s.c = fn_c(x);
         if (errors_values.i_Error_Number > 0) return false;
 
         // 3. No cohesion is accepted only at the top of the layer.

@@ -5,8 +5,8 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "input/options.hpp"
-#include "input/sections.hpp"
 #include "input/soil_layers.hpp"
+#include "soil/layers.hpp"
 
 namespace varek {
 namespace {
@@ -67,7 +67,7 @@ double fn_Phi_at_Depth_X(double& x) {
 
     // On an interface: the bottom of the layer above and the top of the layer below.
     const double above = Phi_Soil(i), below = Phi_Soil(i + 1);
-    if (x == sections_values.Pile_Length) return above;
+    if (fn_At_Pile_Tip(x)) return above;
     double phi = (above + below) * 0.5;
     if (above < 1e-20) phi = below;
     if (below < 1e-20) phi = above;

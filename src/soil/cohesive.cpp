@@ -10,9 +10,9 @@
 #include "common/writers.hpp"
 #include "model/nodes.hpp"
 #include "input/options.hpp"
-#include "input/sections.hpp"
 #include "input/soil_layers.hpp"
 #include "soil/dispatch.hpp"
+#include "soil/layers.hpp"
 
 namespace varek {
 namespace {
@@ -99,26 +99,28 @@ void Report_Class_Pair_Without_Rule(double x, int class_above, int class_below, 
 }
 
 // Strength at an interface from the pair (upper class, lower class); no_rule marks a
-// pair the table leaves without a rule.
+// pair that has no rule.
 double Interface_Strength(int upper, int lower, double ca, double cb, bool& no_rule) {
     no_rule = false;
-    const int C = Soil_Class_Cohesive, S = Soil_Class_Cohesionless, R = Soil_Class_Rock,
-              U = Soil_Class_User_py, E = Soil_Class_Elastic_Subgrade;
+    const int C = Soil_Class_Cohesive, S = Soil_Class_Cohesionless, R = Soil_Class_Rock;
     if (upper == C) {
         if (lower == C) return (ca + cb) * 0.5;
-        if (lower == S || lower == U || lower == E) return ca;
+        if (lower == S) return ca;
         if (lower == R) return (2.0 * ca + cb) * 0.5;
     } else if (upper == S) {
         if (lower == C || lower == R) return cb;
         if (lower == S) return 0.0;
     } else if (upper == R) {
         if (lower == C) return (2.0 * cb + ca) * 0.5;
-        if (lower == S || lower == U || lower == E) return ca;
+        if (lower == S) return ca;
         if (lower == R) return (ca + cb) * 0.5;
-    } else if (upper == U || upper == E) {
-        if (lower == C || lower == R) return cb;
     }
-    no_rule = true;
+    // A layer whose criterion reads no strength (user curves, elastic subgrade, or no
+    // criterion at all, as frozen soil) leaves the interface to the other side.
+    const auto reads_strength = [=](int c) { return c == C || c == S || c == R; };
+    if (reads_strength(upper) && !reads_strength(lower)) return ca;
+    if (!reads_strength(upper) && reads_strength(lower)) return cb;
+    no_rule = true;  // neither side reads a strength: no criterion asks for it there
     return 0.0;
 }
 
@@ -148,7 +150,7 @@ double fn_c(double& x) {
     for (int k = 2; k <= n - 1; ++k)
         if (std::fabs(x - X_Soil_Point(k)) <= 1e-6) at_interface = true;
     cohesive_values.b_AtNode = at_interface ? -1 : 0;
-    const bool at_tip = x == sections_values.Pile_Length;
+    const bool at_tip = fn_At_Pile_Tip(x);
 
     int k = 0;
     for (int j = 2; j <= n; ++j) {
@@ -283,7 +285,7 @@ double fn_e50_at_Depth(double& x) {
     if (X_Soil_Point(k + 1) != X_Soil_Point(k)) return E50_Soil(k);
 
     const double ea = E50_Soil(k), eb = E50_Soil(k + 1);
-    if (x == sections_values.Pile_Length) return ea;
+    if (fn_At_Pile_Tip(x)) return ea;
     if (ea >= 1e-20) return (ea + eb) * 0.5;
     return eb >= 1e-20 ? eb : ea;
 }
@@ -298,7 +300,7 @@ double fn_J_at_Depth_X(double& x) {
     if (X_Soil_Point(k + 1) != X_Soil_Point(k)) return J_Soil(k);
 
     const double ja = J_Soil(k), jb = J_Soil(k + 1);
-    if (x == sections_values.Pile_Length) return ja;
+    if (fn_At_Pile_Tip(x)) return ja;
     double v = ja < 1e-20 ? jb : (ja + jb) * 0.5;
     if (jb < 1e-20) v = ja;
     return v;

@@ -32,9 +32,11 @@ inline constexpr int Soil_Class_Elastic_Subgrade = 5;
 int fn_Soil_Class_of_Layer(int a, double c);
 
 // Undrained shear strength (rock: uniaxial compressive strength) at depth x. At a layer
-// interface the pair of soil classes decides: mean, the cohesive side, or 0.
-// Errors: input 5 (below the profile), input 60 (zero depth increment), internal 999
-// (interface not found), runtime 30 (a pair of classes without a rule); result 0.
+// interface the pair of soil classes decides: mean, the cohesive side, or 0; beside a
+// layer whose criterion reads no strength (user curves, elastic subgrade, frozen soil)
+// the other side. A property point that is no interface of the layers is read along the
+// profile. Errors: input 5 (below the profile), input 60 (zero depth increment),
+// runtime 30 (neither side reads a strength); result 0.
 double fn_c(double& x);
 
 // Mean strength between the ground surface and x. Input error 3 below the profile.

@@ -140,10 +140,11 @@ void Generate_PY_Curves_For_Layers(int& mode) {
         }
 
         // A layer above the tip without a node of its own would get no p-y curve at all
-        // (its only node may lie on its bottom, which belongs to the layer below).
+        // (its only node may lie on its bottom, which belongs to the layer below). A top
+        // that the boundary tolerance puts on the tip lies at the tip, as the layers have it.
         const bool holds_no_node = i_TopNodeInLayer(a) == 0 || i_BottomNodeInLayer(a) < i_TopNodeInLayer(a);
-        if (mode == 1 && a > 1 && holds_no_node && tip >= 1 && XLayerTop(a) < X_Node_Vertical(tip) &&
-            ib_Rock_Or_Below(a) == 0) {
+        if (mode == 1 && a > 1 && holds_no_node && tip >= 1 &&
+            XLayerTop(a) < X_Node_Vertical(tip) - fn_Boundary_Tolerance() && ib_Rock_Or_Below(a) == 0) {
             Report_Layer_Without_Node(a);
             return;
         }

@@ -137,12 +137,6 @@ struct Dispatch_Values {
     int i_Num_PY_Directions = 1;  // 1, or 2 on sloping ground in print mode
     int i_PY_Direction = 0;       // 1 (+) or 2 (-) while printing two directions, else 0
 
-    // Values of the node last evaluated, kept after the call: pile width (from B_at_Depth),
-    // undrained strength and average effective unit weight.
-    double B_Py = 0.0;
-    double C_Py = 0.0;
-    double Gamma_Avg_Py = 0.0;
-
     // J of "SoftClay"; every call starts from 0.5.
     double J_Soft_Clay = 0.5;
 

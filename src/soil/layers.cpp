@@ -83,6 +83,17 @@ void Assign_Nodes_To_Layers(int& n) {
     Assign_Indices_To_Layers(n, [](int j) { return X_Node_Vertical(j); });
 }
 
+double fn_Depth_In_Layer(int a, double x) {
+    if (a < 1 || a > Max_Soil_Layers) return x;
+    const double tol = fn_Boundary_Tolerance();
+    const double top = XLayerTop(a), bottom = XLayerBottom(a);
+    if (x < top && x >= top - tol) return top;
+    if (x > bottom && x <= bottom + tol) return bottom;
+    return x;
+}
+
+bool fn_At_Pile_Tip(double x) { return std::fabs(x - sections_values.Pile_Length) <= fn_Boundary_Tolerance(); }
+
 void Assign_PY_Output_Depths_To_Layers(int& m) {
     Assign_Indices_To_Layers(m, [](int j) { return X_Node(j); });
 }

@@ -23,6 +23,19 @@ double fn_Boundary_Tolerance();
 // to the last layer that holds a node; a layer between two nodes holds none.
 void Assign_Nodes_To_Layers(int& n);
 
+// The depth at which layer a's properties are read for a point at depth x that the layer
+// holds: x itself, or the layer's top (bottom) when x lies above (below) it by no more
+// than fn_Boundary_Tolerance. A point that the tolerance puts in a layer thus reads the
+// layer as if the boundary had been entered at the point's own depth, and no look-up
+// sees it outside the layer (a depth above the top, or a small negative depth below the
+// ground surface).
+double fn_Depth_In_Layer(int a, double x);
+
+// True when depth x lies at the pile tip, Pile_Length, within fn_Boundary_Tolerance: the
+// property look-ups take the upper layer's value at an interface there, also for a tip
+// that fn_Depth_In_Layer has put on the boundary.
+bool fn_At_Pile_Tip(double x);
+
 // The same for the m printed depths, which the printing pass has put in X_Node (1..m).
 void Assign_PY_Output_Depths_To_Layers(int& m);
 

@@ -267,8 +267,8 @@ struct Massive_Rock_Criterion : PY_Criterion_Defaults {
         const bool si = PY_Units_SI();
         // 1.-2. Multipliers, width, unit weight and strength.
         if (!PY_Multipliers_And_Width(pt, d.pm, d.ym, d.b)) return false;
-        const double b = dispatch_values.B_Py = d.b;
-        const double gamma = d.gamma = dispatch_values.Gamma_Avg_Py = fn_Avg_Unit_Weight_to_Depth_X(x);
+        const double b = d.b;
+        const double gamma = d.gamma = fn_Avg_Unit_Weight_to_Depth_X(x);
         if (errors_values.i_Error_Number > 0) return false;
         const double qu = d.qu = fn_HB_qu_at_Depth_X(x);
         if (errors_values.i_Error_Number > 0) return false;
@@ -321,7 +321,7 @@ struct Massive_Rock_Criterion : PY_Criterion_Defaults {
 
         // Socket depth along the pile and the three confining stresses.
         double top = XLayerTop(a);
-        const double H = d.H = X_Node(pt.i) - top;
+        const double H = d.H = fn_Depth_In_Layer(a, pt.xp) - top;
         if (!pass.top_known) {
             const double gamma_top = fn_Avg_Unit_Weight_to_Depth_X(top);
             if (errors_values.i_Error_Number > 0) return false;

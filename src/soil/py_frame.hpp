@@ -22,6 +22,10 @@
 //   2. void Compute_py_MyCriterion(int& a) { Run_PY_Criterion<My_Criterion>(a); }
 //      declared in soil/criteria.hpp, entered in the dispatch table of soil/dispatch.cpp
 //      and named in Fill_Soil_Model_Names.
+//   3. The rest of the run meets a new code too (the soil class at layer interfaces, the
+//      reader's code range and record, unit conversion, the layering correction, the echo
+//      and the summary, the rock marks): the README's "Adding a p-y criterion" lists every
+//      place; without them the run stops at the first layer interface.
 // Depth_At runs once per node and load case; Curve_At and Secant at every pass. Depth
 // must hold plain values (it is kept in a table between passes). A criterion whose curve
 // follows from Depth alone under some condition (flat ground, say) declares
@@ -56,7 +60,7 @@ struct PY_Point {
     int direction = 0;      // 0, or 1 (+) and 2 (-) while printing both directions
     bool print = false;
     bool first = false;     // the layer's first index
-    double x_head = 0.0;    // depth below the pile head
+    double x_head = 0.0;    // soil depth below the pile head, within the layer (fn_Depth_In_Layer)
     double x = 0.0;         // depth below the ground surface
     double xp = 0.0;        // depth along the pile
     double y_sign = 0.0;    // the deflection whose sign sloping ground reads: Y_Node (i), or +-1 in print
@@ -125,7 +129,8 @@ inline PY_Point Point_At(int layer, int i, int direction, bool print) {
     pt.direction = direction;
     pt.print = print;
     pt.first = i == dispatch_values.i_First_Node_Cur_Layer;
-    pt.x_head = PY_Soil_Depth(i);
+    // A point the boundary tolerance puts in the layer is read at the layer's boundary.
+    pt.x_head = fn_Depth_In_Layer(layer, PY_Soil_Depth(i));
     pt.x = pt.x_head - soil_layers_values.X_Ground_Surface;
     pt.xp = X_Node(i);
     if (print) {

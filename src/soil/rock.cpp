@@ -6,10 +6,10 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/writers.hpp"
-#include "input/sections.hpp"
 #include "input/soil_layers.hpp"
 #include "soil/cohesive.hpp"
 #include "soil/dispatch.hpp"
+#include "soil/layers.hpp"
 
 namespace varek {
 namespace {
@@ -296,7 +296,7 @@ double fn_krm_at_Depth_X(double& x, int& a) {
     }
     if (n >= 1 && x == X_Soil_Point(n)) return Krm_Soil(n);
     if (x == X_Soil_Point(i)) {
-        if (i < n && x != sections_values.Pile_Length && X_Soil_Point(i + 1) == X_Soil_Point(i) &&
+        if (i < n && !fn_At_Pile_Tip(x) && X_Soil_Point(i + 1) == X_Soil_Point(i) &&
             Krm_Soil(i + 1) > 0.0)
             return Krm_Soil(i + 1);
         return Krm_Soil(i);
@@ -313,7 +313,7 @@ double fn_HB_qu_at_Depth_X(double& x) {
     for (int j = 2; j <= n - 1; ++j)
         if (std::fabs(x - X_Soil_Point(j)) <= 1e-6) at_interface = true;
     cohesive_values.b_AtNode = at_interface ? -1 : 0;
-    const bool at_tip = x == sections_values.Pile_Length;
+    const bool at_tip = fn_At_Pile_Tip(x);
 
     int i = n;
     if (n < 2) {
@@ -365,20 +365,20 @@ double fn_HB_qu_at_Depth_X(double& x) {
     const double q_above = Qu_Rock_Soil(i), q_below = Qu_Rock_Soil(i + 1);
     const int A = Rock_Interface_Class(above, c_above);
     const int B = Rock_Interface_Class(above + 1, c_below);
-    const int C = Soil_Class_Cohesive, S = Soil_Class_Cohesionless, R = Soil_Class_Rock,
-              U = Soil_Class_User_py, E = Soil_Class_Elastic_Subgrade;
-    const bool B_other = B == S || B == U || B == E;
+    const int C = Soil_Class_Cohesive, R = Soil_Class_Rock;
     if (A == C) {
         if (B == C) return (c_above + q_below) * 0.5;
         if (B == R) return (2.0 * c_above + q_below) * 0.5;
-        if (B_other) return q_above;
     } else if (A == R) {
         if (B == C) return (2.0 * c_below + q_above) * 0.5;
         if (B == R) return (q_above + q_below) * 0.5;
-        if (B_other) return q_above;
-    } else if (A == S || A == U || A == E) {
-        if (B == C || B == R) return q_below;
     }
+    // Beside a layer that is neither cohesive nor rock (cohesionless, user curves, elastic
+    // subgrade, or a model without a class here, as "Piedmont" or frozen soil) the
+    // strength is that of the cohesive or rock side.
+    const bool strength_above = A == C || A == R, strength_below = B == C || B == R;
+    if (strength_above && !strength_below) return q_above;
+    if (!strength_above && strength_below) return q_below;
     Report_Rock_Class_Pair_Without_Rule(x, A, B, i, at_tip);
     return 0.0;
 }

@@ -23,8 +23,10 @@ double fn_Eir_at_Depth_X(int& a, double& x);
 double fn_krm_at_Depth_X(double& x, int& a);
 
 // Uniaxial compressive strength of massive rock; sets b_AtNode. At an interface the pair
-// of soil classes decides. Errors: input 5 (below the profile), input 60 (zero depth
-// increment), internal 999 (interface not found), runtime 30 (no rule for the pair).
+// of soil classes decides, and beside a layer that is neither cohesive nor rock the side
+// that is; a property point that is no interface of the layers is read along the profile.
+// Errors: input 5 (below the profile), input 60 (zero depth increment), runtime 30
+// (neither side cohesive nor rock).
 double fn_HB_qu_at_Depth_X(double& x);
 
 // Intact-rock modulus of massive-rock layer a. Leaves a status in i_Error_Number:

@@ -319,14 +319,16 @@ Sand_Curve Sand_Curve_From(double Ps, double A, double B, double kz, double b, d
     curve.yu = 3.0 * b / 80.0;
     curve.ym = b / 60.0;
     curve.m = (curve.Pu - curve.Pm) / (curve.yu - curve.ym);
-    if (z > 0.0) {
+    if (z > 0.0 && Ps != 0.0) {
         curve.n = curve.Pm / (curve.m * curve.ym);
         curve.C = curve.Pm / std::pow(curve.ym, 1.0 / curve.n);
         curve.yk = std::pow(curve.C / curve.kz, curve.n / (curve.n - 1.0));
         curve.pk = curve.C * std::pow(curve.yk, 1.0 / curve.n);
     } else {
         // At the ground surface there is no parabola; above it (no node of a
-        // soil layer lies there) no resistance either.
+        // soil layer lies there) no resistance either. Nor where no overburden bears
+        // on the sand: at the top of a sand below layers without unit weight (frozen
+        // soil has none), the resistance of the wedge and of the flow is 0.
         curve.m = 0.0;
         curve.kz = std::max(curve.kz, 0.0);
         curve.Pu = curve.Pm = 0.0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/run_state.hpp"
 #include "input/options.hpp"
 #include "input/soil_layers.hpp"
 #include "soil/dispatch.hpp"
@@ -66,9 +65,5 @@ void Write_Stiff_Clay_No_Water_Points(int index, int direction, std::string_view
         return PY_Table_Point{ym * yk, pm * fn_Stiff_Clay_No_Water_p(curve, yk)};
     });
 }
-
-// The starting values of soil/stiff_clay.hpp, put back at the start of every call.
-Stiff_Clay_Values stiff_clay_values;
-static const Run_State_Entry stiff_clay_entry{[] { stiff_clay_values = Stiff_Clay_Values{}; }};
 
 }  // namespace varek

@@ -5,12 +5,6 @@
 
 namespace varek {
 
-struct Stiff_Clay_Values {
-    // Average strength between the ground surface and the last depth of "StfClyBW".
-    double C_Avg_Py = 0.0;
-};
-extern Stiff_Clay_Values stiff_clay_values;
-
 // Sloping-ground factors for the effective slope theta (radians): F1 = 1 / (1 + tan t),
 // F2 = 1 / (1 - tan t), t = |theta|. The slope is the run's: taken once per node and
 // load case, not at every iteration.

@@ -245,7 +245,6 @@ struct Stiff_Clay_BW_Criterion : PY_Criterion_Defaults {
 
     static bool Curve_At(const PY_Point& pt, const Depth& d, Curve& k, Pass& pass) {
         const bool cyclic = options_values.b_Loading_CYCLIC;
-        stiff_clay_values.C_Avg_Py = d.ca;
         if (pt.direction != 1) pass.c_prev = d.c;
         Stiff_Clay_BW_Curve& curve = k.curve;
         curve.cyclic = cyclic;

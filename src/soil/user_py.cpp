@@ -96,18 +96,20 @@ struct User_PY_Criterion : PY_Criterion_Defaults {
 
     static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve&) {
         const double y = pt.y / d.ym;
-        if (std::fabs(y) >= 1e-14) return {d.pm * User_p(pt.layer, pt.xp, y) / (d.ym * y)};
+        // The curves' depths are the layer's: a node on its boundary reads the boundary curve.
+        const double depth = fn_Depth_In_Layer(pt.layer, pt.xp);
+        if (std::fabs(y) >= 1e-14) return {d.pm * User_p(pt.layer, depth, y) / (d.ym * y)};
         // At rest: the initial slope of the curves, without the multipliers.
         const int top = 2 * pt.layer - 1, bottom = 2 * pt.layer;
         double k0 = 0.0;
         bool in_range = false;
-        Interpolate_In_Range(pt.xp, P_User(0, top), P_User(0, bottom), Initial_Slope(top), Initial_Slope(bottom), k0,
+        Interpolate_In_Range(depth, P_User(0, top), P_User(0, bottom), Initial_Slope(top), Initial_Slope(bottom), k0,
                              in_range);
         return {k0};
     }
 
     static void Print(const PY_Point& pt, const Depth& d, const Curve&) {
-        Print_User_Curve(pt.layer, pt.i, pt.x_head, pt.x, pt.xp, d.b, d.pm, d.ym);
+        Print_User_Curve(pt.layer, pt.i, pt.x_head, pt.x, fn_Depth_In_Layer(pt.layer, pt.xp), d.b, d.pm, d.ym);
     }
 };
 

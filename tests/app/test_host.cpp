@@ -113,17 +113,20 @@ bool Has(const std::string& text, const std::string& piece) { return text.find(p
 
 using Host_Run = Host_Fixture;
 
+// An input with no block but END: the unit system was never given.
+const std::string k_Bare_Input = "VAREKP9\nEND\n";
+
 TEST_F(Host_Run, WritesTheOutputsIntoTheFolderAndNamesTheStatus) {
-    test::Write_Text_File(dir_ + "/empty.inp", "");
-    const Host_Result r = Run_Host({"-o", dir_ + "/out", dir_ + "/empty.inp"}, dir_ + "/cwd");
+    test::Write_Text_File(dir_ + "/bare.inp", k_Bare_Input);
+    const Host_Result r = Run_Host({"-o", dir_ + "/out", dir_ + "/bare.inp"}, dir_ + "/cwd");
     EXPECT_EQ(r.exit_code, 1);  // an input error
     for (const char* suffix : {".report.txt", ".plot.txt", ".messages.txt"}) {
-        const std::string path = dir_ + "/out/empty" + suffix;
+        const std::string path = dir_ + "/out/bare" + suffix;
         EXPECT_TRUE(fs::exists(path)) << path;
         EXPECT_TRUE(Has(r.out, "wrote " + path + "\n")) << r.out;
     }
-    EXPECT_TRUE(Has(test::Read_File(dir_ + "/out/empty.report.txt"), "INP00025"));
-    EXPECT_EQ(r.err.rfind("varek: " + dir_ + "/empty.inp: input error 25\n", 0), 0u) << r.err;
+    EXPECT_TRUE(Has(test::Read_File(dir_ + "/out/bare.report.txt"), "INP00099"));
+    EXPECT_EQ(r.err.rfind("varek: " + dir_ + "/bare.inp: input error 99\n", 0), 0u) << r.err;
     EXPECT_FALSE(Names_Files_Anywhere());
     EXPECT_TRUE(fs::is_empty(dir_ + "/cwd"));
     EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));  // the private working folder is gone
@@ -459,7 +462,7 @@ TEST_F(Host_Run, StopWhileWaitingForTheFolderEndsTheRunAndKeepsTheEarlierOutputs
 
 TEST_F(Host_Run, OutputsDefaultToTheInputsFolder) {
     fs::create_directory(dir_ + "/job");
-    test::Write_Text_File(dir_ + "/job/case.v1.inp", "");
+    test::Write_Text_File(dir_ + "/job/case.v1.inp", k_Bare_Input);
     const Host_Result r = Run_Host({"--decimal-comma", "../job/case.v1.inp"}, dir_ + "/cwd");
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(fs::exists(dir_ + "/job/case.v1.report.txt"));
@@ -468,12 +471,13 @@ TEST_F(Host_Run, OutputsDefaultToTheInputsFolder) {
 }
 
 TEST_F(Host_Run, UsageErrorsExitWithTwo) {
-    test::Write_Text_File(dir_ + "/a.inp", "");
+    test::Write_Text_File(dir_ + "/a.inp", k_Bare_Input);
     test::Write_Text_File(dir_ + "/not-a-folder", "");
     std::string deep = dir_;
     while (deep.size() < 260) deep += "/folder-with-a-long-name";
     fs::create_directories(deep);
-    test::Write_Text_File(deep + "/b.inp", "");
+    test::Write_Text_File(deep + "/b.inp", k_Bare_Input);
+    const std::string long_name(300, 'n');  // longer than a name may be on any file system here
 
     struct Case {
         std::vector<std::string> args;
@@ -488,7 +492,13 @@ TEST_F(Host_Run, UsageErrorsExitWithTwo) {
         {{dir_ + "/a.inp", dir_ + "/a.inp"}, "more than one input file"},
         {{"--fast", dir_ + "/a.inp"}, "unknown option --fast"},
         {{dir_ + "/a.inp", "-o"}, "option -o needs a folder"},
-        {{"-o", dir_ + "/not-a-folder", dir_ + "/a.inp"}, "cannot write into folder"},
+        // The system's reason, for root too.
+        {{"-o", dir_ + "/not-a-folder", dir_ + "/a.inp"},
+         "cannot write into folder " + dir_ + "/not-a-folder: Not a directory\n"},
+        {{"-o", dir_ + "/not-a-folder/out", dir_ + "/a.inp"},
+         "cannot write into folder " + dir_ + "/not-a-folder/out: Not a directory\n"},
+        {{"-o", dir_ + "/" + long_name, dir_ + "/a.inp"},
+         "cannot write into folder " + dir_ + "/" + long_name + ": File name too long\n"},
         {{deep + "/b.inp"}, "path longer than 256 characters"},
     };
     for (const Case& c : cases) {
@@ -498,6 +508,40 @@ TEST_F(Host_Run, UsageErrorsExitWithTwo) {
         EXPECT_TRUE(Has(r.err, "usage: varek")) << r.err;
     }
     EXPECT_FALSE(fs::exists(dir_ + "/a.report.txt"));
+    // A folder without write permission stops only a user who is bound by permissions.
+    if (geteuid() != 0) {
+        fs::create_directory(dir_ + "/read-only");
+        fs::permissions(dir_ + "/read-only", fs::perms::owner_read | fs::perms::owner_exec);
+        const Host_Result r = Run_Host({"-o", dir_ + "/read-only", dir_ + "/a.inp"}, dir_ + "/cwd");
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_TRUE(Has(r.err, "cannot write into folder " + dir_ + "/read-only: Permission denied\n")) << r.err;
+        fs::permissions(dir_ + "/read-only", fs::perms::owner_all);
+    }
+}
+
+// A file without any item, empty or of blank lines only, of any length, is no input: the
+// host says so and writes nothing, as for any file whose first item is not "VAREKP9".
+TEST_F(Host_Run, EmptyAndBlankFilesEndAlike) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"empty", "", "it is empty"},
+        {"blank", "\n   \n\t\r\n\n", "it holds only blank lines"},
+        {"long", std::string(2 << 20, '\n'), "it holds only blank lines"},  // longer than any first look
+    };
+    for (const Case& c : cases) {
+        const std::string input = dir_ + "/" + c.name + ".inp";
+        test::Write_Text_File(input, c.text);
+        const Host_Result r = Run_Host({"-o", dir_ + "/out", input}, dir_ + "/cwd");
+        EXPECT_EQ(r.exit_code, 2) << c.name;
+        EXPECT_EQ(r.err, "varek: " + input + " is not an input file: " + c.why + " (no \"VAREKP9\")\n") << c.name;
+        EXPECT_EQ(r.out, "") << c.name;
+        EXPECT_FALSE(fs::exists(dir_ + "/out/" + c.name + ".report.txt")) << c.name;
+    }
+    EXPECT_FALSE(Names_Files_Anywhere());
 }
 
 TEST_F(Host_Run, FileThatIsNotAnInputIsRefusedWithoutOutputs) {
@@ -552,15 +596,49 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
     struct Case {
         std::string name, text, status, block;
     };
+    // The warnings of the reading come before the error's block: lines ignored that left an
+    // option without its value. Ten at most, and how many more the run messages hold.
+    const auto ignored = [](const std::string& line, int number, const std::string& hint = "") {
+        return "**** Warning - Possible Input Data Error ****\nOption line not recognised and ignored: \"" + line +
+               "\" (line " + std::to_string(number) + " of the input file)" + hint + "\n\n";
+    };
+    const std::string error_81 =
+        "***** Input Data Error No. 81 *****\n\n"
+        "Problem: Input value for iterations limit = 0 and is less than 30 iteractions\n"
+        "Solution:  Correct input value to be between 30 and 1000 iterations.\n";
+    std::string stray_lines, eleven_warnings;
+    for (int k = 1; k <= 11; ++k) {
+        stray_lines += "stray " + std::to_string(k) + "\n";
+        if (k <= 10) eleven_warnings += ignored("stray " + std::to_string(k), 14 + k);
+    }
     const Case cases[] = {
+        {"misspelt", with("example.inp", "IterationsLimit\n100\n", "IterationLimit\n200\n"), "input error 81",
+         ignored("IterationLimit", 15, "; \"IterationsLimit\" is probably meant") +
+             ignored("200", 16, "; it is probably the value of line 15") + error_81},
+        // A decimal comma cut the tolerance to 0: the warning, then the error that names it again.
+        {"comma", with("example.inp", "ConvergenceTolerance\n0.00001\n", "ConvergenceTolerance\n0,00001\n"),
+         "input error 65",
+         "**** Warning - Possible Input Data Error ****\n"
+         "\"0,00001\" was read as 0 and the rest of line 20 was not read; a decimal takes a point.\n\n"
+         "**** Input Data Error No. 65 ****\n\n"
+         "Input value for convergence tolerance is too small (less than 1E-10 inches).\n"
+         "The recommended value for convergence tolerance is 0.00001 inches.\n"
+         "\"0,00001\" was read as 0 and the rest of line 20 was not read; a decimal takes a point.\n"},
+        {"strays", with("example.inp", "IterationsLimit\n100\n", stray_lines), "input error 81",
+         eleven_warnings + "(and 1 more warning of the reading in the run messages)\n\n" + error_81},
         {"option", with("example.inp", "Loading STATIC\n", "Loading CYCLC\n"), "input error 99",
          "***** Input Error No. 99 *****\n\n"
          "Problem:  The option line \"Loading CYCLC\" (line 12 of the input file) is not a form the reader takes.\n"
          "Solution: Write it as \"Loading STATIC\" or \"Loading CYCLIC\" (one blank between the words, in this case).\n"},
-        {"empty", "", "input error 25",
-         "**** Input Data Error No. 25 ****\n\nSize of the input data file is 0 bytes. No analysis could be performed.\n"},
+        // The file ended: the message, and no line of the file after it.
+        {"ended", with("example.inp", "2 10\nEND\n", "2 10\n"), "input error 99",
+         "***** Input Error No. 99 *****\n\n"
+         "Problem:  The input data file ended before the line END was read.\n"
+         "Solution: Correct the input data file.\n"},
         {"keyword", with("example.inp", "SOIL LAYERS\n", "SOIL LAYER\n"), "input error 99",
-         "***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\nSOIL LAYER\n"},
+         "***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\nSOIL LAYER\n\n"
+         "It is line 40 of the input file.\n"
+         "\"SOIL LAYERS\" is probably meant: write it exactly so, in this case, one blank between words.\n"},
         // Error 81 writes its block on the report only.
         {"iterations", with("example.inp", "IterationsLimit\n100\n", "IterationsLimit\n1001\n"), "input error 81",
          "***** Input Data Error No. 81 *****\n\n"
@@ -616,6 +694,13 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
             EXPECT_EQ(r.err, status + c.block) << c.name;
         }
     }
+    // The run messages end with the error; the warnings are only mentioned.
+    const std::string messages = test::Read_File(dir_ + "/out/misspelt.messages.txt");
+    EXPECT_TRUE(Has(messages, "\nThe analysis ended due to input error No. 81.\n")) << messages;
+    EXPECT_TRUE(Has(messages, "\nThe analysis also reported one or more warning messages. See the output report file "
+                              "for more details.\n"))
+        << messages;
+    EXPECT_FALSE(Has(messages, "ended with one or more warning messages")) << messages;
 }
 
 // Standard output that the caller closed, or on a full device, cannot take the names of

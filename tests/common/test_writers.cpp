@@ -167,7 +167,6 @@ TEST(Writers_Unit_Labels, SwitchBetweenSystemsAndKeepOnUnknown) {
     Set_Unit_Labels(0);
     EXPECT_EQ(writers_values.Unit_Depth, "m ");
     EXPECT_EQ(writers_values.Unit_Slash, "/");
-    EXPECT_EQ(writers_values.Unit_Power, "**");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // long beam on an elastic foundation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -158,19 +159,75 @@ TEST(Kmatrix_Run, DistributedLoadOfTheLoadCaseStaysOutOfTheMatrix) {
     }
 }
 
-TEST(Kmatrix_Run, ZeroHeadMovementGivesTermsThatAreNotNumbersAndEndsTheRun) {
-    // Method 2 with a largest deflection of 0: the deflection cases neither move nor load
-    // the head, so K22 and K32 are 0 / 0. A result that is not a number is no result the
-    // run may report: the first one, K22 of the first plot record, ends it.
-    const Lgo_Result r =
-        Run_Lgo(Reference_Run("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n1\n0\n0\n0.001\n"));
-    ASSERT_TRUE(r.completed);
-    EXPECT_EQ(r.status, 250) << r.report;
-    const auto messages = Split_Lines(r.messages);
-    EXPECT_TRUE(Has_Line(messages, "          number 3 of the record \"Line 15: V, M, K22, K23, K32, K33, ytop, theta\" "
-                                   "is not a number,"))
-        << r.messages;
-    EXPECT_TRUE(Has_Line(messages, "The analysis ended due to runtime error No. 50."));
+// The line of `text` in `input`, counted from 1.
+int Line_Of(const std::string& input, const std::string& text) {
+    const std::size_t at = input.find(text);
+    return at == std::string::npos ? 0 : static_cast<int>(std::count(input.begin(), input.begin() + at, '\n')) + 1;
+}
+
+// Method 2 with a largest deflection (or rotation) of 0 would solve cases that neither move
+// nor load the head, whose terms are 0 / 0: input error 93, naming the value and its line,
+// before any load case. Wherever the block stands, once the matrix is asked for; a matrix
+// of no points, or one not asked for, runs as before.
+TEST(Kmatrix_Run, ZeroLargestMovementOfMethodTwoIsAnInputError) {
+    const std::string asked = "ComputeKmatrix YES\n";
+    struct Case {
+        const char* name;
+        std::string input;
+        int status;
+        std::string problem;  // with the line of the value in place of "@"
+        int line_after_block;  // the value's line, after the keyword line
+    };
+    const std::string before_options = [&] {
+        std::string s = Reference_Run(asked, "");
+        return s.insert(s.find("OPTIONS\n"), "FOUNDATION STIFFNESS\n2\n1\n0\n0\n0.001\n");
+    }();
+    const Case cases[] = {
+        {"deflection", Reference_Run(asked, "FOUNDATION STIFFNESS\n2\n1\n0\n0\n0.001\n"), 193,
+         "Problem:  The largest pile-head deflection of the stiffness matrix (method 2, line @ of the input file) is "
+         "0: no stiffness follows from a pile head that is not pushed sideways.\n"
+         "Solution: Enter the largest deflection on line @ as a value greater than 0, or use method 0 or 1 of the "
+         "FOUNDATION STIFFNESS block.\n",
+         4},
+        {"rotation", Reference_Run(asked, "FOUNDATION STIFFNESS\n2\n1\n0\n0.5\n0.0\n"), 193,
+         "Problem:  The largest pile-head rotation of the stiffness matrix (method 2, line @ of the input file) is "
+         "0: no stiffness follows from a pile head that is not rotated.\n",
+         5},
+        {"block before the options", before_options, 193, "deflection of the stiffness matrix (method 2, line @ ", 4},
+        {"no points", Reference_Run(asked, "FOUNDATION STIFFNESS\n2\n0\n0\n0\n0\n"), 0, "", 0},
+        {"not asked for", Reference_Run("", "FOUNDATION STIFFNESS\n2\n1\n0\n0\n0\n"), 0, "", 0},
+    };
+    for (const Case& t : cases) {
+        const Lgo_Result r = Run_Lgo(t.input);
+        ASSERT_TRUE(r.completed) << t.name;
+        EXPECT_EQ(r.status, t.status) << t.name << "\n" << r.report;
+        if (t.status == 0) continue;
+        std::string problem = t.problem;
+        const std::string line = std::to_string(Line_Of(t.input, "FOUNDATION STIFFNESS\n") + t.line_after_block);
+        for (std::size_t at = problem.find('@'); at != std::string::npos; at = problem.find('@'))
+            problem.replace(at, 1, line);
+        const std::string heading = "**** Input Data Error No. 93 ****\n\nProblem:  The largest pile-head ";
+        EXPECT_NE(r.report.find(heading), std::string::npos) << t.name << "\n" << r.report;
+        EXPECT_NE(r.report.find(problem), std::string::npos) << t.name << "\n" << r.report;
+        EXPECT_NE(r.messages.find(problem), std::string::npos) << t.name << "\n" << r.messages;
+        EXPECT_EQ(Count_Containing(Split_Lines(r.messages), "Computing lateral response of pile for load number"), 0);
+    }
+}
+
+// A negative largest deflection and rotation push and turn the head the other way: the run
+// goes on, and the reference pile, being symmetric, gives the same terms.
+TEST(Kmatrix_Run, NegativeLargestMovementOfMethodTwoGivesTheSameTerms) {
+    const std::string asked = "ComputeKmatrix YES\n";
+    const Lgo_Result plus = Run_Lgo(Reference_Run(asked, "FOUNDATION STIFFNESS\n2\n3\n1\n0.5\n0.002\n"));
+    const Lgo_Result minus = Run_Lgo(Reference_Run(asked, "FOUNDATION STIFFNESS\n2\n3\n1\n-0.5\n-0.002\n"));
+    ASSERT_TRUE(plus.completed && minus.completed);
+    EXPECT_EQ(plus.status, 0) << plus.report;
+    EXPECT_EQ(minus.status, 0) << minus.report;
+    const auto p = Line15_Records(plus.plot), m = Line15_Records(minus.plot);
+    ASSERT_EQ(p.size(), 3u);
+    ASSERT_EQ(m.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t f = 0; f < 8; ++f) EXPECT_LT(Relative(m[i][f], p[i][f]), 1e-6) << i << " " << f;
 }
 
 TEST(Kmatrix_Run, ExcessDeflectionEndsTheCasesAndOnlySolvedPointsAreWritten) {

@@ -42,6 +42,7 @@ TEST_F(Lgo_End_Sequence, StatusFromWarningsAndErrors) {
         {"two kinds", {-3041, -302}, 0, -300},
         {"error with warnings", {-302, -355}, 211, 211},
         {"input error", {}, 125, 125},
+        {"input error with a warning", {-360}, 181, 181},
         {"internal error", {}, 999, 999},
     };
     for (const Case& c : cases) {
@@ -53,7 +54,13 @@ TEST_F(Lgo_End_Sequence, StatusFromWarningsAndErrors) {
         const std::string report = cap.Report();
         const std::string messages = cap.Messages();
         EXPECT_EQ(Has(report, "Summary of Warning Messages"), !c.warnings.empty()) << c.name;
-        EXPECT_EQ(Has(messages, "The analysis ended with one or more warning messages."), !c.warnings.empty())
+        // A run that an error ended does not also say that it ended with warnings.
+        EXPECT_EQ(Has(messages, "The analysis ended with one or more warning messages."),
+                  !c.warnings.empty() && c.error == 0)
+            << c.name;
+        EXPECT_EQ(Has(messages, "The analysis also reported one or more warning messages. See the output report "
+                                "file for more details."),
+                  !c.warnings.empty() && c.error != 0)
             << c.name;
         EXPECT_EQ(Has(report, "The analysis ended normally. "), c.error == 0) << c.name;
         EXPECT_TRUE(Has(messages, "Total runtime for analysis               = ")) << c.name;

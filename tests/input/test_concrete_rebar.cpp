@@ -56,12 +56,6 @@ TEST_F(Concrete_Rebar, OverriddenStrengthAndInputCurveReadExactlyTheirRecords) {
     EXPECT_EQ(Input_Line_Number(), 8);  // the next section's number is not read
     EXPECT_EQ(S().fc_Concrete, 4000.0);
     EXPECT_EQ(S().Max_Aggregate_Size, 0.75);
-    EXPECT_FALSE(S().b_Default_Tensile_Strength);
-    EXPECT_EQ(S().Concrete_Tensile_Strength, 500.0);
-    EXPECT_TRUE(S().b_Input_Concrete_Curve);
-    EXPECT_EQ(S().i_Concrete_Curve_Points, 2);
-    EXPECT_EQ(S().Concrete_Curve_Strain(2), 0.002);
-    EXPECT_EQ(S().Concrete_Curve_Stress(2), 3000.0);
     EXPECT_NE(Messages().find("Reading concrete property data for Section 1\n"), std::string::npos);
 }
 
@@ -70,8 +64,6 @@ TEST_F(Concrete_Rebar, DefaultStrengthAndInternalCurveReadNothingMore) {
     Concrete("27579\n19\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n9\n");
     ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Input_Line_Number(), 4);
-    EXPECT_TRUE(S().b_Default_Tensile_Strength);
-    EXPECT_FALSE(S().b_Input_Concrete_Curve);
     EXPECT_EQ(S().Max_Aggregate_Size, 0.019);
 }
 
@@ -79,7 +71,6 @@ TEST_F(Concrete_Rebar, CurvePointOutOfSequenceStops) {
     Concrete("4000\n0.75\nUse default concrete tensile strength\nInput stress-strain curve for concrete\n"
              "3\n1 0.001 2000\n2 0.002 3000\n4 0.003 3500\n");
     EXPECT_EQ(errors_values.i_Error_Number, 199);
-    EXPECT_EQ(S().Concrete_Curve_Stress(3), 3500.0);  // stored before the number is checked
     const std::string block =
         "\nINPUT ERROR - Sequence error encountered when reading concrete stress-strain curve\n\n"
         "Expecting line no. 3 but line no. 4 was read\n\n\n\n\n***** Input Error No. 99 *****\n\n"
@@ -121,10 +112,8 @@ TEST_F(Concrete_Rebar, RefusedConcreteValuesAreNotStored) {
     for (const std::string& text : cases) {
         SetUp();
         S().fc_Concrete = 1.0;
-        S().i_Concrete_Curve_Points = 7;
         Concrete(text);
         EXPECT_EQ(errors_values.i_Error_Number, 199) << text;
-        EXPECT_EQ(S().i_Concrete_Curve_Points, 7) << text;
         if (text[0] != '4') {
             EXPECT_EQ(S().fc_Concrete, 1.0) << text;
         }
@@ -193,7 +182,6 @@ TEST_F(Concrete_Rebar, SiDimensionsAreStoredInMetres) {
     Rebar("Rebar Arrangement Same As Section Above\nRebar in noncircular pattern\n413000\n200000000\n2\n"
           "1 7 25 491 100 -200\n2 8 32 804 -100 200\n");
     ASSERT_EQ(errors_values.i_Error_Number, 0);
-    EXPECT_TRUE(S().b_Rebar_Same_As_Above);
     EXPECT_FALSE(S().b_Rebar_In_Circle);
     EXPECT_EQ(S().Rebar_Fy, 413000.0);  // stresses as read
     EXPECT_EQ(S().i_Number_of_Bars, 2);

@@ -20,14 +20,13 @@ void Reset_Options() {
     options_values.b_UseDistributedLoading_ONE = options_values.b_UseDistributedLoading_ALL = false;
     options_values.b_UseSoilMovement_ONE = options_values.b_UseSoilMovement_ALL = false;
     options_values.b_ComputeKmatrix = options_values.b_ComputePushover = options_values.b_ComputePileBuckling = false;
-    options_values.b_PrintPYCurves = options_values.b_PrintSummaryOnly = options_values.b_PrintFullReport =
-        options_values.b_PrintNarrowReport = false;
-    options_values.b_ComputeShearCapacity = options_values.b_ComputeInteraction = false;
+    options_values.b_PrintSummaryOnly = options_values.b_PrintNarrowReport = false;
+    options_values.b_ComputeInteraction = false;
     options_values.rd_Number_of_Cycles = options_values.rd_MaxDeflectionLimit = options_values.rd_ConvergenceTolerance =
         0.0;
     options_values.i_Num_PY_Modifiers = options_values.i_NumberPileIncrements = options_values.i_IterationsLimit =
         options_values.ib_PrintPYCurves = 0;
-    options_values.i_PrintIncrement = options_values.i_Interaction_Code = 0;
+    options_values.i_PrintIncrement = 0;
     options_values.b_Set_Units = options_values.b_Set_NumberPileIncrements = options_values.b_Set_IterationsLimit =
         options_values.b_Set_MaxDeflectionLimit = false;
     errors_values.Warning_Detail_Lines.clear();
@@ -80,19 +79,15 @@ TEST_F(Options_Lines, EveryLineSetsItsOption) {
     EXPECT_EQ(options_values.rd_MaxDeflectionLimit, 2.54);
     EXPECT_DOUBLE_EQ(options_values.rd_ConvergenceTolerance, 2.54e-7);
     EXPECT_EQ(options_values.ib_PrintPYCurves, 1);
-    EXPECT_TRUE(options_values.b_PrintPYCurves);
     EXPECT_FALSE(options_values.b_PrintSummaryOnly);
-    EXPECT_TRUE(options_values.b_PrintFullReport);
     EXPECT_EQ(options_values.i_PrintIncrement, 5);
-    EXPECT_TRUE(options_values.b_PrintNarrowReport && options_values.b_ComputeShearCapacity &&
-                options_values.b_ComputeInteraction);
-    EXPECT_EQ(options_values.i_Interaction_Code, 3);
+    EXPECT_TRUE(options_values.b_PrintNarrowReport && options_values.b_ComputeInteraction);
     EXPECT_EQ(Input_Line_Number(), 28);  // nothing after "END OPTIONS"
     EXPECT_NE(Messages().find("Reading analysis options\n"), std::string::npos);
 }
 
 TEST_F(Options_Lines, LaterLinesOverrideAndEmptyLinesAreSkippedSilently) {
-    options_values.b_UseLRFD = options_values.b_UsePYModifiers = options_values.b_PrintFullReport = true;
+    options_values.b_UseLRFD = options_values.b_UsePYModifiers = true;
     options_values.i_Num_PY_Modifiers = 7;
     Read_Block("UseDistributedLoading ONE\nUseDistributedLoading NO\nUseSoilMovement ALL\n\n   \n\t\n"
                "Units SI\nUnits USCS\nUseLRFD NO\nUsePYModifiers NO\n"
@@ -106,9 +101,7 @@ TEST_F(Options_Lines, LaterLinesOverrideAndEmptyLinesAreSkippedSilently) {
     EXPECT_EQ(options_values.i_Num_PY_Modifiers, 0);
     // No value record: "ComputeEIOnly YES" right after it is an option line.
     EXPECT_TRUE(options_values.b_PrintSummaryOnly);
-    EXPECT_FALSE(options_values.b_PrintFullReport);
     EXPECT_EQ(options_values.i_Analysis_Type, 2);
-    EXPECT_EQ(options_values.i_Interaction_Code, 2);
     EXPECT_EQ(Number_of_Warning_Codes(), 0);
     EXPECT_EQ(Report(), "");
     EXPECT_EQ(Messages(), "Reading analysis options\n");
@@ -137,7 +130,8 @@ TEST_F(Options_Lines, StrayLineThatIsTheOnlyLineOfItsOptionIsRefused) {
         SetUp();
         Read_Block("ComputeKmatrix YES\n" + std::string(line) + "\nPrintNarrowReport YES\nEND OPTIONS\nnot read\n");
         EXPECT_EQ(errors_values.i_Error_Number, 199) << line;
-        const std::string block = "***** Input Error No. 99 *****\n\nProblem:  The option line \"" + std::string(line) +
+        const std::string block = "***** Input Error No. 99 *****\n\nProblem:  The option line \"" +
+                                  Shown_With_Tabs(line) +
                                   "\" (line 2 of the input file) is not a form the reader takes.\nSolution: ";
         const std::string rep = Report(), msg = Messages();
         EXPECT_NE(rep.find(block), std::string::npos) << rep;
@@ -171,8 +165,19 @@ TEST_F(Options_Lines, StrayLinesBesideAValidLineAndOtherLinesAreIgnoredWithAWarn
         {"end options\n",
          "Option line not recognised and ignored: \"end options\" (line 2 of the input file); "
          "the block is closed by \"END OPTIONS\" on line 3"},
+        // Named with the line it resembles but for case, blanks, tabs or one letter.
         {"ConvergenceTolerence\n",
-         "Option line not recognised and ignored: \"ConvergenceTolerence\" (line 2 of the input file)"},
+         "Option line not recognised and ignored: \"ConvergenceTolerence\" (line 2 of the input file); "
+         "\"ConvergenceTolerance\" is probably meant"},
+        {"UnitsSI\n",
+         "Option line not recognised and ignored: \"UnitsSI\" (line 2 of the input file); \"Units SI\" is probably "
+         "meant"},
+        {"IterationLimit 100\n",
+         "Option line not recognised and ignored: \"IterationLimit 100\" (line 2 of the input file); "
+         "\"IterationsLimit\" is probably meant"},
+        {"SOIL\tLAYER\n",
+         "Option line not recognised and ignored: \"SOIL<TAB>LAYER\" (line 2 of the input file); \"SOIL LAYERS\" is "
+         "probably meant"},
         {"0.00001\n", "Option line not recognised and ignored: \"0.00001\" (line 2 of the input file)"},
         {"\n  \t \n,\n", ""},
     };
@@ -197,6 +202,22 @@ TEST_F(Options_Lines, StrayLinesBesideAValidLineAndOtherLinesAreIgnoredWithAWarn
     SetUp();
     Read_Block("NumberPileIncrements\n100\nNumberPileIncrements 300\nEND OPTIONS\n");
     EXPECT_EQ(options_values.i_NumberPileIncrements, 100);
+}
+
+// The value after a misspelt option whose value follows on the next line is named as its
+// value; a number elsewhere is not.
+TEST_F(Options_Lines, ValueOfAMisspeltOptionIsNamedAsSuch) {
+    Read_Block("Units USCS\nIterationLimit\n200\n300\nUnits SI\n100\nEND OPTIONS\n");
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
+    EXPECT_EQ(Warning_Details(k_Ignored_Option_Line_Warning),
+              (std::vector<std::string>{
+                  "Option line not recognised and ignored: \"IterationLimit\" (line 2 of the input file); "
+                  "\"IterationsLimit\" is probably meant",
+                  "Option line not recognised and ignored: \"200\" (line 3 of the input file); it is probably the "
+                  "value of line 2",
+                  "Option line not recognised and ignored: \"300\" (line 4 of the input file)",
+                  "Option line not recognised and ignored: \"100\" (line 6 of the input file)",
+              }));
 }
 
 // A block that meets a keyword line or the end of the file before "END OPTIONS" is refused

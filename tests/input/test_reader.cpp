@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "input/test_reader_support.hpp"
 
@@ -36,19 +38,21 @@ TEST_F(Reader_Lines, WholeLinesStripCrTrailingBlanksAndCutAt256) {
     EXPECT_EQ(errors_values.i_Error_Number, 0);  // the plain read reports nothing
 }
 
+// The last line read says nothing about where END is missing: the block shows no line.
 TEST_F(Reader_Lines, EndOfFileOnInputLineIsInputError99) {
-    Open_Text("OPTIONS\n");
+    Open_Text("OPTIONS\n0\n");
     std::string line;
+    ASSERT_TRUE(Read_Input_Line(line));
     ASSERT_TRUE(Read_Input_Line(line));
     EXPECT_FALSE(Read_Input_Line(line));
     EXPECT_EQ(errors_values.i_Error_Number, 199);
+    const std::string block = "\n\n***** Input Error No. 99 *****\n\n"
+                              "Problem:  The input data file ended before the line END was read.\n"
+                              "Solution: Correct the input data file.\n\n\n";
     const std::string rep = Report();
-    EXPECT_NE(rep.find("\n\n***** Input Error No. 99 *****\n\n"
-                       "Problem:  The input data file ended before the line END was read.\n"),
-              std::string::npos)
-        << rep;
-    EXPECT_NE(rep.find("\nOPTIONS" + std::string(249, ' ') + "\n"), std::string::npos);
-    EXPECT_NE(Messages().find("The input data file ended before the line END was read."), std::string::npos);
+    EXPECT_EQ(rep.substr(0, block.size()), block) << rep;
+    EXPECT_EQ(rep.find("\n0"), std::string::npos) << rep;
+    EXPECT_EQ(Messages().substr(0, block.size()), block) << Messages();
 }
 
 // A read that fails is no end of the input: runtime error 17 names the file, the line and
@@ -215,8 +219,207 @@ TEST_F(Reader_Records, EndOfFileInsideARecord) {
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
     EXPECT_EQ(errors_values.i_Error_Number, 199);
-    EXPECT_NE(Report().find("Problem:  The input data file ended before the line END was read."),
+    // The record ran on past its line to the end of the file, and is named.
+    EXPECT_NE(Report().find("Problem:  The record that begins on line 1 needs 3 items; line 1 holds 2.\n"
+                            "          Its missing items were taken from the lines after it; then:\n"
+                            "          The input data file ended before the line END was read.\n"),
               std::string::npos);
+}
+
+struct Comma_Case {
+    const char* text;    // the input: records of `items` reals each
+    int items;
+    std::vector<double> read;  // the values of the first record, as read today
+    const char* warning;       // "" when the record is read without a word
+};
+
+// A decimal comma is read as a separator, as always; where it cut a number and left part of
+// the line unread, the record says so, naming the line and the text as written.
+TEST_F(Reader_Records, DecimalCommaIsReadAsASeparatorAndWarned) {
+    const Comma_Case cases[] = {
+        {"50 500 0,02\n", 3, {50, 500, 0},
+         "\"0,02\" was read as 0 and the rest of line 1 was not read; a decimal takes a point."},
+        {"0,00001\n", 1, {0}, "\"0,00001\" was read as 0 and the rest of line 1 was not read; a decimal takes a point."},
+        {"2.5,75 ! and a comment\n", 1, {2.5},
+         "\"2.5,75\" was read as 2.5 and the rest of line 1 was not read; a decimal takes a point."},
+        {"50,5 300 0.02\n", 3, {50, 5, 300},
+         "\"50,5\" was read as the items 50 and 5, and the rest of line 1 was not read; a decimal takes a point."},
+        {"1,2,3 4\n", 3, {1, 2, 3},
+         "\"1,2,3\" was read as the items 1, 2 and 3, and the rest of line 1 was not read; a decimal takes a "
+         "point."},
+        {"\n50 500\n0,02\n", 3, {50, 500, 0},
+         "\"0,02\" was read as 0 and the rest of line 3 was not read; a decimal takes a point."},
+        // Commas as separators: every item of the line read, or only a comment left.
+        {"1,2,3\n", 3, {1, 2, 3}, ""},
+        {"1,2,3 ! 4,5 is a comment\n", 3, {1, 2, 3}, ""},
+        {"1, 5\n", 1, {1}, ""},
+        {"1 ,5\n", 1, {1}, ""},
+        {"1,2\n3\n", 3, {1, 2, 3}, ""},
+        {"7 ! 1,000 ft\n", 1, {7}, ""},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Clear_Warning_Counts();
+        errors_values.Warning_Detail_Lines.clear();
+        Open_Text(c.text);
+        double v[3] = {-1, -1, -1};
+        const bool ok = c.items == 1 ? Read_Record({v[0]}) : Read_Record({v[0], v[1], v[2]});
+        ASSERT_TRUE(ok) << c.text;
+        for (int i = 0; i < c.items; ++i) EXPECT_DOUBLE_EQ(v[i], c.read[static_cast<std::size_t>(i)]) << c.text;
+        const std::string warning = c.warning;
+        EXPECT_EQ(i_Warning_Count(-k_Decimal_Comma_Warning), warning.empty() ? 0 : 1) << c.text;
+        const std::vector<std::string> details = Warning_Details(k_Decimal_Comma_Warning);
+        EXPECT_EQ(details, warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{warning});
+        if (!warning.empty()) {
+            EXPECT_NE(Messages().find("**** Warning - Possible Input Data Error ****\n" + warning + "\n"),
+                      std::string::npos)
+                << c.text;
+        }
+        EXPECT_EQ(Report(), "");  // the report gets it in the warning summary
+        TearDown();
+    }
+    Clear_Warning_Counts();
+    errors_values.Warning_Detail_Lines.clear();
+}
+
+TEST_F(Reader_Records, IntegerCutByADecimalCommaIsWarnedAndTheStatusReadReportsNothing) {
+    Clear_Warning_Counts();
+    Open_Text("1,5\n2,5\n");
+    int n = 0;
+    ASSERT_TRUE(Read_Record({n}));
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(Comma_Note_Of_Last_Record(), "\"1,5\" was read as 1 and the rest of line 1 was not read; a decimal "
+                                           "takes a point");
+    ASSERT_EQ(Read_Record_Status({n}), Read_Status::Ok);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(i_Warning_Count(-k_Decimal_Comma_Warning), 1);  // the status read says nothing
+    std::string line;
+    EXPECT_FALSE(Read_Whole_Line(line));
+    EXPECT_EQ(Comma_Note_Of_Last_Record(), "");
+    Clear_Warning_Counts();
+    errors_values.Warning_Detail_Lines.clear();
+}
+
+struct Short_Case {
+    const char* text;
+    int records;           // records of three reals read one after the other
+    const char* problem;   // the lines from "Problem:" up to "Solution:"
+    const char* shown;     // the line shown under the block
+};
+
+// A record that runs short takes its last items from the next line, as it always has; the
+// failure this leads to names the record where it began and the items it needs.
+TEST_F(Reader_Records, RecordThatRanShortIsNamedByTheFailureItCauses) {
+    const std::string names = "unit weight, cohesion, epsilon-50";
+    const Short_Case cases[] = {
+        {"50 500\n50 900 0.01\nPILE\n", 2,
+         "Problem:  The record that begins on line 1 needs 3 items (unit weight, cohesion, epsilon-50); line 1 "
+         "holds 2.\n"
+         "          Its missing items were taken from the lines after it; then:\n"
+         "          Item 1 of the data record on line 3 is not a valid number: \"PILE\"\n",
+         "50 500"},
+        {"\n50 500\nLOADING\n", 1,
+         "Problem:  The record that begins on line 2 needs 3 items (unit weight, cohesion, epsilon-50); line 2 "
+         "holds 2.\n"
+         "          Its missing items were taken from the lines after it; then:\n"
+         "          Item 3 of the data record on line 3 is not a valid number: \"LOADING\"\n",
+         "50 500"},
+        {"50\n", 1,
+         "Problem:  The record that begins on line 1 needs 3 items (unit weight, cohesion, epsilon-50); line 1 "
+         "holds 1.\n"
+         "          Its missing items were taken from the lines after it; then:\n"
+         "          The input data file ended before the line END was read.\n",
+         "50"},
+        // Items that fail on the line where their record begins: named as before.
+        {"50 500 0.02\n\n50 PILE 0.01\n", 2,
+         "Problem:  Item 2 of the data record on line 3 is not a valid number: \"PILE\"\n", "50 PILE 0.01"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Open_Text(c.text);
+        double a = 0, b = 0, e = 0;
+        for (int k = 1; k < c.records; ++k) ASSERT_TRUE(Read_Record({a, b, e}, names)) << c.text;
+        EXPECT_FALSE(Read_Record({a, b, e}, names));
+        EXPECT_EQ(errors_values.i_Error_Number, 199);
+        const std::string rep = Report();
+        const std::string shown = c.shown + std::string(256 - std::string(c.shown).size(), ' ');
+        const bool named = std::string(c.problem).find("needs 3") != std::string::npos;
+        const std::string solution =
+            named ? "Solution: Write all the items of the record on line " + std::string(c.text[0] == '\n' ? "2" : "1") +
+                        " (reading goes on to the next line only for the items a line lacks).\n"
+                  : "Solution: Correct the input data file.\n";
+        EXPECT_NE(rep.find("***** Input Error No. 99 *****\n\n" + std::string(c.problem) + solution + "\n" + shown +
+                           "\n"),
+                  std::string::npos)
+            << rep;
+        TearDown();
+    }
+}
+
+// A new block forgets the record of the block before; a record without names says how
+// many items it needs.
+TEST_F(Reader_Records, RecordThatRanShortIsForgottenAtANewBlock) {
+    Open_Text("1 2\n3\n4 5 6\nx\n");
+    int a = 0, b = 0, c = 0;
+    ASSERT_TRUE(Read_Record({a, b, c}));
+    ASSERT_TRUE(Read_Record({a, b, c}));
+    Forget_Continued_Record();
+    EXPECT_FALSE(Read_Record({a}));
+    EXPECT_NE(Report().find("Problem:  Item 1 of the data record on line 4 is not a valid integer: \"x\"\n"
+                            "Solution: Correct the input data file.\n"),
+              std::string::npos);
+    SetUp();
+    Open_Text("1 2\n3\nx\n");
+    ASSERT_TRUE(Read_Record({a, b, c}));
+    EXPECT_FALSE(Read_Record({a}));
+    EXPECT_NE(Report().find("Problem:  The record that begins on line 1 needs 3 items; line 1 holds 2.\n"),
+              std::string::npos);
+}
+
+// A value refused right after its record was read says what the record did with it.
+TEST_F(Reader_Records, RefusalAfterARecordNamesItsDecimalCommaAndItsShortLine) {
+    Clear_Warning_Counts();
+    Open_Text("12,5\n");
+    int n = 0;
+    ASSERT_TRUE(Read_Record({n}));
+    Write_Input_Problem(90, "The number of piles is 12, outside the valid range of 20 to 30.", "Correct the count.");
+    EXPECT_NE(Report().find("Problem:  The number of piles is 12, outside the valid range of 20 to 30.\n"
+                            "          \"12,5\" was read as 12 and the rest of line 1 was not read; a decimal takes "
+                            "a point.\n"
+                            "Solution: Correct the count.\n"),
+              std::string::npos);
+    SetUp();
+    Open_Text("1 2\n3\n");
+    int a = 0, b = 0, c = 0;
+    ASSERT_TRUE(Read_Record({a, b, c}, "first, second, third"));
+    Write_Input_Problem(90, "The third is 3.", "Correct it.");
+    EXPECT_NE(Report().find("Problem:  The third is 3.\n"
+                            "          The record that begins on line 1 needs 3 items (first, second, third); line 1 "
+                            "holds 2.\n"
+                            "Solution: Correct it.\n"),
+              std::string::npos);
+    Clear_Warning_Counts();
+    errors_values.Warning_Detail_Lines.clear();
+}
+
+struct Resembles_Case {
+    const char* written;
+    const char* form;
+    bool resembles;
+};
+
+TEST(Reader_Words, LinesThatResembleAKeyword) {
+    const Resembles_Case cases[] = {
+        {"SOIL LAYER", "SOIL LAYERS", true},       {"SOIL\tLAYERS", "SOIL LAYERS", true},
+        {"Soil Layers", "SOIL LAYERS", true},      {"  SOIL  LAYERS\t", "SOIL LAYERS", true},
+        {"SOIL LAYRES", "SOIL LAYERS", false},     {"SOILLAYERS", "SOIL LAYERS", true},
+        {"SOIL PLAYERS", "SOIL LAYERS", true},     {"SOIL LAYERS X", "SOIL LAYERS", false},
+        {"IterationLimit", "IterationsLimit", true}, {"EN", "END", true},
+        {"", "END", false},                        {"1", "END", false},
+        {"END OPTIONS", "OPTIONS", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Resembles(c.written, c.form), c.resembles) << c.written;
+    EXPECT_EQ(Shown_With_Tabs("SOIL\tLAYERS\t"), "SOIL<TAB>LAYERS<TAB>");
 }
 
 TEST_F(Reader_Records, ClosedFileReadsNothing) {

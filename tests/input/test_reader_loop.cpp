@@ -49,20 +49,28 @@ TEST_F(Reader_Loop, EndWithTrailingBlanksEndsTheInput) {
 
 struct Bad_Line_Case {
     const char* text;     // the input after OPTIONS
-    const char* shown;    // the line shown by the error 99 block
-    int line_number;      // the line read last
+    const char* shown;    // the line shown by the error 99 block, tabs as "<TAB>"
+    int line_number;      // the line read last, the one shown
+    const char* meant;    // the keyword the block names, "" for none
 };
 
+// The block shows the line (a tab as "<TAB>") and names its number, and the keyword it
+// resembles but for case, blanks, tabs or one letter.
 TEST_F(Reader_Loop, LinesThatAreNoKeywordStopWithError99) {
     const std::string long_garbage = "SECTIONZ" + std::string(300, 'x');
     const Bad_Line_Case cases[] = {
-        {" END\nEND\n", " END", 3},
-        {"end\nEND\n", "end", 3},
-        {"\nEND\n", "", 3},
-        {"END OPTIONS\nEND\n", "END OPTIONS", 3},
-        {"\tTITLE\nEND\n", "\tTITLE", 3},
-        {"OPTIONS\r\nEND OPTIONS\nSoil Layers\nEND\n", "Soil Layers", 5},
-        {"", "", 0},  // placeholder for the long line below
+        {" END\nEND\n", " END", 3, "END"},
+        {"end\nEND\n", "end", 3, "END"},
+        {"\nEND\n", "", 3, ""},
+        {"END OPTIONS\nEND\n", "END OPTIONS", 3, ""},
+        {"\tTITLE\nEND\n", "<TAB>TITLE", 3, "TITLE"},
+        {"OPTIONS\r\nEND OPTIONS\nSoil Layers\nEND\n", "Soil Layers", 5, "SOIL LAYERS"},
+        {"SOIL LAYER\n1\nEND\n", "SOIL LAYER", 3, "SOIL LAYERS"},
+        {"SOIL\tLAYERS\n1\nEND\n", "SOIL<TAB>LAYERS", 3, "SOIL LAYERS"},
+        {"PILE  BATTER AND SLOPE\nEND\n", "PILE  BATTER AND SLOPE", 3, "PILE BATTER AND SLOPE"},
+        {"LODING\nEND\n", "LODING", 3, "LOADING"},
+        {"Units SI\nEND\n", "Units SI", 3, ""},
+        {"", "", 3, ""},  // placeholder for the long line below
     };
     for (const auto& c : cases) {
         SetUp();
@@ -71,15 +79,36 @@ TEST_F(Reader_Loop, LinesThatAreNoKeywordStopWithError99) {
         Read_Text("OPTIONS\nEND OPTIONS\n" + text);
         EXPECT_EQ(errors_values.i_Error_Number, 199) << text;
         const std::string shown = long_case ? long_garbage.substr(0, 256) : std::string(c.shown);
-        const std::string block = "\n\n***** Input Error No. 99 *****\n\n"
-                                  "The following line is unrecognized or is out-of-order\n\n" +
-                                  shown + std::string(256 - shown.size(), ' ') + "\n\n\n";
+        const std::size_t width = 256 + 4 * static_cast<std::size_t>(std::count(text.begin(), text.begin() +
+                                                                                 static_cast<long>(text.find('\n')), '\t'));
+        const bool tab = text.substr(0, text.find('\n')).find('\t') != std::string::npos;
+        std::string block = "\n\n***** Input Error No. 99 *****\n\n"
+                            "The following line is unrecognized or is out-of-order\n\n" +
+                            shown + std::string(width - shown.size(), ' ') + "\n\n" + "It is line " +
+                            std::to_string(c.line_number) + " of the input file" +
+                            (tab ? "; a tab is shown as <TAB>.\n" : ".\n");
+        if (*c.meant != '\0')
+            block += "\"" + std::string(c.meant) +
+                     "\" is probably meant: write it exactly so, in this case, one blank between words.\n";
+        block += "\n\n";
         const std::string rep = Report(), msg = Messages();
         EXPECT_EQ(rep.rfind(block, 0), 0u) << rep;
         EXPECT_NE(rep.find("Varek ended prematurely due to input error number INP00099"), std::string::npos);
         EXPECT_NE(msg.find(block), std::string::npos) << msg;
-        EXPECT_EQ(Input_Line_Number(), long_case ? 3 : c.line_number);
+        EXPECT_EQ(Input_Line_Number(), c.line_number);
     }
+}
+
+// A record that ran short shifts the lines after it: the keyword loop then meets a data
+// line, and names the record too.
+TEST_F(Reader_Loop, DataLineAfterARecordThatRanShortNamesTheRecord) {
+    Read_Text("OPTIONS\nEND OPTIONS\nTIP SHEAR\n1\n1 0.0\n2 1.0 500\n0.5 200\nEND\n");
+    EXPECT_EQ(errors_values.i_Error_Number, 199);
+    EXPECT_NE(Report().find("It is line 7 of the input file.\n"
+                            "The record that begins on line 5 needs 3 items; line 5 holds 2:\n"
+                            "its missing items were taken from the lines after it.\n\n\n"),
+              std::string::npos)
+        << Report();
 }
 
 struct Keyword_Case {
@@ -134,8 +163,11 @@ TEST_F(Reader_Loop, FileEndingBeforeEndIsAReadFailure) {
     Read_Text("OPTIONS\nEND OPTIONS\n");
     EXPECT_EQ(errors_values.i_Error_Number, 199);
     const std::string rep = Report();
-    EXPECT_NE(rep.find("Problem:  The input data file ended before the line END was read.\n"), std::string::npos);
-    EXPECT_NE(rep.find("END OPTIONS" + std::string(245, ' ') + "\n"), std::string::npos);  // last line read
+    EXPECT_NE(rep.find("Problem:  The input data file ended before the line END was read.\n"
+                       "Solution: Correct the input data file.\n\n\n"),
+              std::string::npos)
+        << rep;
+    EXPECT_EQ(rep.find("\nEND OPTIONS"), std::string::npos) << rep;  // the last line read tells nothing
 }
 
 TEST_F(Reader_Loop, GatedOffRowsAreMetByTheKeywordLoop) {

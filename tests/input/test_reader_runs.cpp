@@ -183,6 +183,82 @@ TEST(Reader_Runs, IgnoredOptionLinesAreWarnedAndSetTheStatus) {
               std::string::npos);
 }
 
+struct Mistake_Case {
+    const char* from;   // a line of the example (line numbers as in examples/example.inp)
+    const char* to;     // the mistake made in its place
+    int status;
+    std::vector<std::string> said;  // on the run-message file, each, in this order
+};
+
+// Everyday mistakes in an input of one's own: each named on its line, the file read as
+// before. The report carries every error block as the run-message file does, and a
+// warning in its warning summary.
+TEST(Reader_Runs, MistakesAreNamedOnTheirLines) {
+    const Mistake_Case cases[] = {
+        {"50 300 0.02\n", "50 300 0,02\n", varek::k_Decimal_Comma_Warning,
+         {"\"0,02\" was read as 0 and the rest of line 43 was not read; a decimal takes a point.\n"}},
+        {"0.00001\n", "0,00001\n", 165,
+         {"\"0,00001\" was read as 0 and the rest of line 20 was not read; a decimal takes a point.\n",
+          "Input value for convergence tolerance is too small (less than 1E-10 inches).\n"
+          "The recommended value for convergence tolerance is 0.00001 inches.\n"
+          "\"0,00001\" was read as 0 and the rest of line 20 was not read; a decimal takes a point.\n"}},
+        {"50 300 0.02\n", "50 300\n", 199,
+         {"Problem:  The record that begins on line 43 needs 3 items (unit weight, cohesion, epsilon-50); line 43 "
+          "holds 2.\n"
+          "          Its missing items were taken from the lines after it; then:\n"
+          "          Item 1 of the data record on line 45 is not a valid number: \"LOADING\"\n"}},
+        {"SOIL LAYERS\n", "SOIL\tLAYERS\n", 199,
+         {"SOIL<TAB>LAYERS   ",
+          "It is line 40 of the input file; a tab is shown as <TAB>.\n"
+          "\"SOIL LAYERS\" is probably meant: write it exactly so, in this case, one blank between words.\n"}},
+        {"SOIL LAYERS\n", "SOIL LAYER\n", 199,
+         {"It is line 40 of the input file.\n\"SOIL LAYERS\" is probably meant"}},
+        // A fresh process: the limit was never given.
+        {"IterationsLimit\n100\n", "IterationLimit\n200\n", 181,
+         {"ignored: \"IterationLimit\" (line 15 of the input file); \"IterationsLimit\" is probably meant\n",
+          "ignored: \"200\" (line 16 of the input file); it is probably the value of line 15\n"}},
+        {"UseLRFD NO\n", "UseLRFD NO\nUseLRFD\tNO\n", varek::k_Ignored_Option_Line_Warning,
+         {"ignored: \"UseLRFD<TAB>NO\" (line 12 of the input file); line 11 sets the option UseLRFD"}},
+    };
+    for (const auto& c : cases) {
+        const Lgo_Result r = Run_Lgo(Example_With(c.from, c.to));
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.status, c.status) << c.to;
+        std::size_t at = 0;
+        for (const std::string& text : c.said) {
+            at = r.messages.find(text, at);
+            EXPECT_NE(at, std::string::npos) << c.to << text << "\n" << r.messages;
+            if (c.status > 0) {
+                EXPECT_NE(r.report.find(text), std::string::npos) << c.to << text << "\n" << r.report;
+            }
+        }
+    }
+}
+
+// A decimal comma is read as the file always was: the run gives the results of the same
+// file with the number cut at the comma, and says so in its warning summary.
+TEST(Reader_Runs, DecimalCommaRunsAsTheNumberCutAtTheComma) {
+    const Lgo_Result cut = Run_Lgo(Example_With("50 300 0.02\n", "50 300 0\n"));
+    const Lgo_Result comma = Run_Lgo(Example_With("50 300 0.02\n", "50 300 0,02\n"));
+    ASSERT_TRUE(cut.completed && comma.completed);
+    EXPECT_EQ(cut.status, 0);
+    EXPECT_EQ(comma.plot, cut.plot);
+    const auto summary = comma.report.find("Summary of Warning Messages");
+    ASSERT_NE(summary, std::string::npos) << comma.report;
+    EXPECT_NE(comma.report.find("The following warning was reported 1 times\n\n\n"
+                                "**** Warning - Possible Input Data Error ****\n\n"
+                                "A number of a data record was written with a decimal comma.",
+                                summary),
+              std::string::npos)
+        << comma.report.substr(summary);
+    EXPECT_NE(comma.report.find("Write each such number with a decimal point:\n\n"
+                                "\"0,02\" was read as 0 and the rest of line 43 was not read; a decimal takes a "
+                                "point.\n",
+                                summary),
+              std::string::npos)
+        << comma.report.substr(summary);
+}
+
 // Random mixtures of keywords, option lines and malformed items: every one ends with
 // success or an error number, never a crash or an out-of-range index. The sweep runs
 // in a child process, so the tables it scribbles on are not the other tests' tables.

@@ -33,7 +33,6 @@ protected:
         sections_values.Pile_Length = 0.0;
         X_Pile_Point.fill(0.0);
         Pile_Point_Props.fill(0.0);
-        Shear_Capacity_List.fill(0.0);
     }
     void Read_Block(const std::string& body) {
         Open_Text(body);
@@ -95,11 +94,9 @@ TEST_F(Sections_Frame, PipesStackIntoPileLengthAndPoints) {
     EXPECT_EQ(s.Casing_Wall_Thickness, 0.5);
     EXPECT_EQ(s.Casing_Fy, 36000.0);
     EXPECT_TRUE(s.b_Shear_Capacity_Given);
-    EXPECT_EQ(Shear_Capacity_List(1), 5000.0);
-    // 0 and a negative capacity leave the flag false and the list entry as it was.
+    // 0 and a negative capacity leave the flag false.
     EXPECT_FALSE(Pile_Sections(2).b_Shear_Capacity_Given);
     EXPECT_FALSE(Pile_Sections(3).b_Shear_Capacity_Given);
-    EXPECT_EQ(Shear_Capacity_List(3), 0.0);
     EXPECT_EQ(Pile_Sections(3).Shear_Capacity_Top, -1.0);
     const std::string msg = Messages();
     EXPECT_NE(msg.find("Reading section properties for Section 1\nReading section properties for Section 2\n"
@@ -108,7 +105,6 @@ TEST_F(Sections_Frame, PipesStackIntoPileLengthAndPoints) {
 }
 
 TEST_F(Sections_Frame, OutOfOrderSectionNumberStopsWithError99) {
-    Shear_Capacity_List(3) = 77.0;
     Read_Block("3\n" + Pipe(1, 10) + Pipe(2, 20) + Pipe(4, 5) + "END\n");
     EXPECT_EQ(errors_values.i_Error_Number, 199);
     EXPECT_EQ(run_call_values.i_Current_Section, 3);
@@ -281,11 +277,11 @@ TEST_F(Sections_Types, FieldsOfEachTypeAndItsFlags) {
     EXPECT_DOUBLE_EQ(s.Corner_Chamfer, 0.025);
     SetUp();
     Read_Block("1\n1\n13\n10\n0\n24\n0\n");
-    EXPECT_TRUE(s.b_User_MEI_Section && s.b_Input_Moment_EI);
+    EXPECT_TRUE(s.b_Input_Moment_EI);
     EXPECT_FALSE(s.b_Input_Moment_Curvature);
     SetUp();
     Read_Block("1\n1\n-13\n10\n0\n24\n0\n");
-    EXPECT_TRUE(s.b_User_MEI_Section && s.b_Input_Moment_Curvature);
+    EXPECT_TRUE(s.b_Input_Moment_Curvature);
     EXPECT_FALSE(s.b_Input_Moment_EI);
     EXPECT_EQ(s.i_Section_Type, 13);
     EXPECT_EQ(s.i_Number_of_MEI_Thrusts, 0);

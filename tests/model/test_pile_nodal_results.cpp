@@ -31,7 +31,6 @@ TEST(Pile_Nodal_Results, StraightShapeHasNoMomentAndShearOfTheAxialLoad) {
     const int N = nodes_values.i_Number_of_Nodes;
     for (int i = 1; i <= N; ++i) {
         EXPECT_NEAR(M_Node(i), 0.0, 1e-3) << "node " << i;
-        EXPECT_EQ(M_Node_Out(i), M_Node(i));
         EXPECT_NEAR(S_Node(i), -0.002, 1e-12) << "node " << i;
         if (i < N) {
             EXPECT_NEAR(V_Node(i), 5000.0 * -0.002, 1e-6) << "node " << i;

@@ -79,7 +79,7 @@ void US_Pile() {
     Blank_Section(2);
     Pile_Section_Type& u = Pile_Sections(2);
     u.i_Section_Type = 13;
-    u.b_User_MEI_Section = u.b_Input_Moment_EI = true;
+    u.b_Input_Moment_EI = true;
     u.Section_Length = 60.0;
     u.Section_Diameter = 24.0;
     u.Shear_Capacity_Top = 50000.0;

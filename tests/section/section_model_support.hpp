@@ -26,7 +26,7 @@ protected:
         MC_Row_Thrust(1) = 0.0;
         materials_values.Eps_Prestress = materials_values.Eps_Steel_Initial = 0.0;
         materials_values.b_Concrete_Cracked = materials_values.b_Axial_Tension_Cracked =
-            materials_values.b_Steel_Yielded = materials_values.b_Rebar_Stress_Over_06Fy = false;
+            materials_values.b_Steel_Yielded = false;
         working_set_values.Cur_Casing_Wall = working_set_values.Cur_Inner_Diameter = working_set_values.Cur_Core_Wall =
             0.0;
         working_set_values.Cur_b_FillCoreWithConcrete = false;

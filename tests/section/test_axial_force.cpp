@@ -21,7 +21,7 @@ namespace {
 struct Slice_State {
     std::array<double, i_Max_Slices> strain{}, concrete{}, bars{}, force_c{}, force_r{};
     double Fc = 0.0, Fr = 0.0, total = 0.0, eps_bottom = 0.0;
-    bool cracked = false, over_06 = false, yielded = false;
+    bool cracked = false, yielded = false;
 };
 
 Slice_State Taken() {
@@ -38,7 +38,6 @@ Slice_State Taken() {
     s.total = axial_force_values.Total_Axial_Force;
     s.eps_bottom = MC_Strain_Bottom(1, 1);
     s.cracked = materials_values.b_Concrete_Cracked;
-    s.over_06 = materials_values.b_Rebar_Stress_Over_06Fy;
     s.yielded = materials_values.b_Steel_Yielded;
     return s;
 }
@@ -48,8 +47,7 @@ void Clear_Slices() {
                     &Slice_Force_Rebar})
         t->fill(-7.0);  // anything a step fails to write shows
     axial_force_values.Force_Concrete = axial_force_values.Force_Rebar = axial_force_values.Total_Axial_Force = -7.0;
-    materials_values.b_Concrete_Cracked = materials_values.b_Rebar_Stress_Over_06Fy = materials_values.b_Steel_Yielded =
-        false;
+    materials_values.b_Concrete_Cracked = materials_values.b_Steel_Yielded = false;
 }
 
 using Section_Axial_Force = test::Section_Model_Test;
@@ -106,7 +104,6 @@ TEST_F(Section_Axial_Force, OnePassOfConcreteWithBarsEqualsTheSeparateSteps) {
         EXPECT_EQ(one_pass.total, steps.total);
         EXPECT_EQ(one_pass.eps_bottom, steps.eps_bottom);
         EXPECT_EQ(one_pass.cracked, steps.cracked);
-        EXPECT_EQ(one_pass.over_06, steps.over_06);
         EXPECT_EQ(one_pass.yielded, steps.yielded);
 
         const auto n = static_cast<std::size_t>(working_set_values.i_Number_of_Slices);
@@ -126,7 +123,6 @@ TEST_F(Section_Axial_Force, OnePassOfConcreteWithBarsEqualsTheSeparateSteps) {
         ASSERT_TRUE(Compute_Trial_Axial_Force(s.c, trial_force, trial_slope));
         EXPECT_EQ(trial_force, one_pass.total);
         EXPECT_EQ(trial_slope, slope);
-        EXPECT_EQ(materials_values.b_Rebar_Stress_Over_06Fy, one_pass.over_06);
         EXPECT_EQ(materials_values.b_Steel_Yielded, one_pass.yielded);
         EXPECT_EQ(Slice_Force_Rebar(1), -7.0);
         EXPECT_EQ(axial_force_values.Total_Axial_Force, -7.0);

@@ -44,7 +44,6 @@ TEST_F(Section_Bars, TwelveBarShaftTable) {
     const double R = (36.0 - 1.128) / 2.0 - 3.0;  // 14.436
     const double s = 2.0 * R * std::sin(std::numbers::pi / 12.0) - 1.128;
     EXPECT_NEAR(bars_values.Rebar_Ring_Spacing, s, 1e-12);
-    EXPECT_NEAR(bars_values.Rebar_Total_Area, 12.0, 1e-12);
     const std::string rep = cap.Report();
     const std::string pad = "        ", gap = "   ";
     EXPECT_NE(rep.find("Reinforcing Bar Dimensions and Positions Used in Computations:\n\n"

@@ -93,7 +93,6 @@ TEST_F(Section_Driver, UsStressesInKsiAndUsLabels) {
     EXPECT_DOUBLE_EQ(working_set_values.Cur_Casing_Fy, 36.0);
     EXPECT_DOUBLE_EQ(working_set_values.Cur_Diameter, 24.0);
     EXPECT_DOUBLE_EQ(working_set_values.Cur_Casing_Wall, 0.5);
-    EXPECT_DOUBLE_EQ(working_set_values.Cur_Cover, 3.0);
     EXPECT_EQ(working_set_values.i_Steel_Model, 2);
     EXPECT_EQ(working_set_values.Sect_Unit_Length, "in      ");
     EXPECT_EQ(working_set_values.Sect_Unit_Stress, "ksi     ");
@@ -188,7 +187,6 @@ TEST_F(Section_Driver, PipeAfterConcreteKeepsWhatItDoesNotSet) {
     pipe.fc_Concrete = 5000.0;
     Compute_Section_Moment_Capacity_and_EI();
     EXPECT_DOUBLE_EQ(working_set_values.Cur_Max_Aggregate, 0.75);
-    EXPECT_DOUBLE_EQ(working_set_values.Cur_Cover, 3.0);
     EXPECT_DOUBLE_EQ(working_set_values.Cur_fc, 5000.0);  // a pipe keeps the unconverted copy
     EXPECT_DOUBLE_EQ(working_set_values.Cur_Diameter, 12.75);
     EXPECT_DOUBLE_EQ(working_set_values.Cur_Pipe_Radius, 6.375);
@@ -242,7 +240,6 @@ TEST_F(Section_Driver, ThrustRowsFromTheRunList) {
     EXPECT_EQ(working_set_values.i_MC_Row_Count, 2);
     EXPECT_DOUBLE_EQ(MC_Row_Thrust(2), 20.0);
     EXPECT_DOUBLE_EQ(MC_Row_Thrust(100), 77.0);
-    EXPECT_EQ(working_set_values.i_MC_Mode, 1);
 
     options_values.b_UseLRFD = true;
     lrfd_values.i_Number_of_LRFD_Thrusts = 1;
@@ -251,30 +248,25 @@ TEST_F(Section_Driver, ThrustRowsFromTheRunList) {
     EXPECT_DOUBLE_EQ(MC_Row_Thrust(1), 999.0);
 }
 
-TEST_F(Section_Driver, NominalAxialCapacitiesInPileUnits) {
+TEST_F(Section_Driver, NominalAxialCompressionInPileUnits) {
     Section(4);
     working_set_values.Pn_Compression = 1500.0;
-    working_set_values.Pn_Tension = -1500.0;
     Compute_Section_Moment_Capacity_and_EI();
     // The capacity routines leave kips; the record gets pounds.
     EXPECT_NE(working_set_values.Pn_Compression, 0.0);
     EXPECT_DOUBLE_EQ(Pile_Sections(1).Nominal_Axial_Compression, 1000.0 * working_set_values.Pn_Compression);
-    EXPECT_DOUBLE_EQ(Pile_Sections(1).Nominal_Axial_Tension, 1000.0 * working_set_values.Pn_Tension);
 
     options_values.IUNITS = i_Units_SI;
     Compute_Section_Moment_Capacity_and_EI();
     EXPECT_DOUBLE_EQ(Pile_Sections(1).Nominal_Axial_Compression, working_set_values.Pn_Compression);
-    EXPECT_DOUBLE_EQ(Pile_Sections(1).Nominal_Axial_Tension, working_set_values.Pn_Tension);
     options_values.IUNITS = i_Units_USCS;
 
-    // Elastic and prestressed sections leave the driver with both at 0.
+    // Elastic and prestressed sections leave the driver with it at 0.
     for (int type : {5, 11, 12, 13}) {
         Pile_Sections(1).Nominal_Axial_Compression = 1.0;
-        Pile_Sections(1).Nominal_Axial_Tension = 1.0;
         Section(type);
         Compute_Section_Moment_Capacity_and_EI();
         EXPECT_EQ(Pile_Sections(1).Nominal_Axial_Compression, 0.0) << "type " << type;
-        EXPECT_EQ(Pile_Sections(1).Nominal_Axial_Tension, 0.0) << "type " << type;
     }
 }
 

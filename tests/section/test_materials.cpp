@@ -33,7 +33,6 @@ TEST_F(Section_Materials, ConcreteParametersOfFourKsi) {
     EXPECT_NEAR(working_set_values.fr_Concrete, -0.474342, 1e-6);
     EXPECT_NEAR(working_set_values.Eps_Peak_Concrete, 0.00188627, 1e-8);
     EXPECT_NEAR(working_set_values.Eps_Crack_Concrete, -1.15370e-4, 1e-9);
-    EXPECT_NEAR(materials_values.Rebar_06Fy, 36.0, 1e-12);
     // The cracking strain is where the tension parabola reaches fr.
     const double x = -working_set_values.Eps_Crack_Concrete / working_set_values.Eps_Peak_Concrete;
     EXPECT_NEAR(-4.0 * (2 * x - x * x), working_set_values.fr_Concrete, 1e-12);
@@ -61,7 +60,6 @@ TEST_F(Section_Materials, SiParametersComeBackInKilopascals) {
     EXPECT_NEAR(working_set_values.Eps_Crack_Concrete, -1.15370e-4, 1e-9);
     EXPECT_NEAR(working_set_values.Cur_fc, 27579.03, 1e-8);
     EXPECT_NEAR(working_set_values.Cur_Rebar_E, 199947961.0, 1e-5);
-    EXPECT_NEAR(materials_values.Rebar_06Fy, 0.6 * 413685.4, 1e-6);
 }
 
 TEST_F(Section_Materials, OuterConcreteLaw) {
@@ -123,13 +121,12 @@ TEST_F(Section_Materials, CoreConcreteLawTurnsNegativeBeyondTwiceThePeakStrain) 
     EXPECT_NEAR(Slice_Stress_Core_Concrete(1), 3.0 * (2 * x - x * x), 1e-12);
 }
 
-TEST_F(Section_Materials, BarsYieldAndFlagAboveSixTenthsOfFy) {
+TEST_F(Section_Materials, BarsYieldAtFy) {
     working_set_values.NumBars = 12;
     Slice_Strain.fill(0.0);
-    Slice_Strain(1) = 0.0013;   // 37.7 ksi: above 0.6 fy, below fy
+    Slice_Strain(1) = 0.0013;   // 37.7 ksi: below fy
     Compute_Steel_Stresses();
     EXPECT_NEAR(Slice_Stress_Rebar(1), 37.7, 1e-12);
-    EXPECT_TRUE(materials_values.b_Rebar_Stress_Over_06Fy);
     EXPECT_FALSE(materials_values.b_Steel_Yielded);
     Slice_Strain(2) = -0.01;
     Compute_Steel_Stresses();

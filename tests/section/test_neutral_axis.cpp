@@ -71,7 +71,7 @@ TEST_F(Section_Equilibrium, TrialPassesChangeNoStepOfACurve) {
     Set_Up_Station();
     struct Step {
         double depth, moment, force_c, force_r, max_c, max_r;
-        bool cracked, yielded, over_06;
+        bool cracked, yielded;
         bool operator==(const Step&) const = default;
     };
     const auto Curve = [](double P, bool trials) {
@@ -79,8 +79,7 @@ TEST_F(Section_Equilibrium, TrialPassesChangeNoStepOfACurve) {
         mc_working_values.i_MC_Row = 1;
         MC_Row_Thrust(1) = P;
         neutral_axis_values.NA_Depth_Start = 0.5 * station_setup_values.rd_Depth;
-        materials_values.b_Concrete_Cracked = materials_values.b_Steel_Yielded =
-            materials_values.b_Rebar_Stress_Over_06Fy = false;
+        materials_values.b_Concrete_Cracked = materials_values.b_Steel_Yielded = false;
         double phi = 0.0, inc = 1.25e-6;
         for (int k = 1; k <= 140; ++k) {
             if (k == 40) inc *= 2.0;
@@ -99,7 +98,7 @@ TEST_F(Section_Equilibrium, TrialPassesChangeNoStepOfACurve) {
             steps.push_back({MC_NA_Depth(1, k), MC_Moment(1, k), axial_force_values.Force_Concrete,
                              axial_force_values.Force_Rebar, axial_force_values.Slice_Max_Concrete_Stress,
                              axial_force_values.Slice_Max_Rebar_Stress, materials_values.b_Concrete_Cracked,
-                             materials_values.b_Steel_Yielded, materials_values.b_Rebar_Stress_Over_06Fy});
+                             materials_values.b_Steel_Yielded});
             if (MC_Strain_Top(1, k) >= 0.0038) break;
         }
         return steps;

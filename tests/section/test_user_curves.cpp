@@ -19,7 +19,6 @@ protected:
     static void Curve(int k, int v, double thrust, const std::vector<std::pair<double, double>>& points) {
         Pile_Section_Type& sec = Pile_Sections(k);
         sec.i_Section_Type = 13;
-        sec.b_User_MEI_Section = true;
         sec.b_Input_Moment_EI = true;
         sec.i_Number_of_MEI_Thrusts = std::max(sec.i_Number_of_MEI_Thrusts, v);
         sec.Input_MEI_Thrust(v) = thrust;

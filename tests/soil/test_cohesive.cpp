@@ -31,6 +31,15 @@ TEST_F(Cohesive_Test, InterfaceStrengthFollowsTheSoilClassesOfBothLayers) {
         {Soil_Model_Sand, Soil_Model_API_Sand, 0.0},                    // no strength on either side
         {Soil_Model_User_py, Soil_Model_SoftClay, cb},
         {Soil_Model_SoftClay, Soil_Model_Elast_SG, ca},
+        // Beside a layer that reads no strength the side that does: frozen soil has no
+        // class; a cemented silt without cohesion reads as sand.
+        {Soil_Model_Frz_Soil, Soil_Model_SoftClay, cb},
+        {Soil_Model_StfClyBW, Soil_Model_Frz_Soil, ca},
+        {Soil_Model_Frz_Soil, Soil_Model_WeakRock, cb},
+        {Soil_Model_Vuggy_LS, Soil_Model_Frz_Soil, ca},
+        {Soil_Model_Frz_Soil, Soil_Model_Sand, cb},
+        {Soil_Model_Sand, Soil_Model_User_py, ca},
+        {Soil_Model_Elast_SG, Soil_Model_Sand, cb},
     };
     for (const Case& c : cases) {
         Two_Layers(c.upper, c.lower);
@@ -57,8 +66,9 @@ TEST_F(Cohesive_Test, InsideALayerInterpolatesAndClearsTheInterfaceFlag) {
     EXPECT_DOUBLE_EQ(fn_c(deepest), 12.0);
 }
 
-TEST_F(Cohesive_Test, SandOverUserCurveIsRuntimeError30) {
-    Two_Layers(Soil_Model_Sand, Soil_Model_User_py);
+// No criterion reads a strength at an interface where neither side does.
+TEST_F(Cohesive_Test, NeitherSideReadingAStrengthIsRuntimeError30) {
+    Two_Layers(Soil_Model_Frz_Soil, Soil_Model_User_py);
     double x = 120.0;
     EXPECT_EQ(fn_c(x), 0.0);
     EXPECT_EQ(errors_values.i_Error_Number, 230);

@@ -129,12 +129,18 @@ TEST_F(Dispatch_Test, ThinLayerEndingOnANodeIsRuntimeError29) {
     EXPECT_NE(capture->Report().find("The thickness of layer 2 is 9.000 in"), std::string::npos);
 }
 
+// Also a layer whose top the boundary tolerance (4e-7 in here) puts on the tip: the tip
+// belongs to the layer above, which reaches it.
 TEST_F(Dispatch_Test, ThinLayerBelowTheTipIsNoError) {
-    soil_layers_values.i_Number_of_Layers = 3;
-    Elastic_Layer(1, 0.0, 400.0);
-    Elastic_Layer(2, 400.0, 401.0);
-    Elastic_Layer(3, 401.0, 402.0);
-    EXPECT_EQ(Pass(1), 0);
+    for (double top : {400.0, 400.0 - 3e-7}) {
+        errors_values.i_Error_Number = 0;
+        soil_layers_values.i_Number_of_Layers = 3;
+        Elastic_Layer(1, 0.0, top);
+        Elastic_Layer(2, top, 401.0);
+        Elastic_Layer(3, 401.0, 402.0);
+        EXPECT_EQ(Pass(1), 0) << top;
+        EXPECT_EQ(i_BottomNodeInLayer(1), 41);
+    }
 }
 
 TEST_F(Dispatch_Test, FirstPassTurnsModuliThatAreNotNumbersIntoZero) {

@@ -29,6 +29,41 @@ TEST_F(Layers_Test, NodesGoToLayersWithBoundaryNodesInTheLowerLayer) {
     }
 }
 
+// The boundary tolerance of this 400 in pile is 4e-7 in. A node that it puts in a layer
+// reads the layer at the boundary it lies on; a depth beyond the tolerance is its own.
+TEST_F(Layers_Test, ANodeTheToleranceHoldsInALayerReadsTheLayerAtItsBoundary) {
+    Set_Layers({{Soil_Model_SoftClay, 0, 101, 0.03, 0.03}, {Soil_Model_Sand, 101, 400, 0.03, 0.03}});
+    struct Case { int layer; double x, read; };
+    const Case cases[] = {
+        {2, 101.0 - 3e-7, 101.0},  // above the top within the tolerance: the top
+        {2, 101.0, 101.0},
+        {2, 250.0, 250.0},
+        {1, 101.0 + 3e-7, 101.0},  // below the bottom within it: the bottom
+        {2, 400.0 + 3e-7, 400.0},
+        {2, 101.0 - 5e-7, 101.0 - 5e-7},  // beyond the tolerance: as it is
+        {2, 400.0 + 5e-7, 400.0 + 5e-7},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fn_Depth_In_Layer(c.layer, c.x), c.read) << c.layer << " " << c.x;
+
+    // Every node the assignment puts in a layer is read within it: node 11 lies 3e-7 in
+    // above the top of layer 2, and the tip 3e-7 in below the bottom of the profile.
+    X_Node_Vertical(11) = 101.0 - 3e-7;
+    X_Node_Vertical(41) = 400.0 + 3e-7;
+    int n = nodes_values.i_Number_of_Nodes;
+    Assign_Nodes_To_Layers(n);
+    ASSERT_EQ(i_TopNodeInLayer(2), 11);
+    for (int a = 1; a <= 2; ++a)
+        for (int i = i_TopNodeInLayer(a); i <= i_BottomNodeInLayer(a); ++i) {
+            const double read = fn_Depth_In_Layer(a, X_Node_Vertical(i));
+            EXPECT_TRUE(XLayerTop(a) <= read && read <= XLayerBottom(a)) << "node " << i << " of layer " << a;
+        }
+
+    // The tip within the tolerance is at the tip, as the look-ups' interface rule has it.
+    EXPECT_TRUE(fn_At_Pile_Tip(400.0));
+    EXPECT_TRUE(fn_At_Pile_Tip(400.0 - 3e-7));
+    EXPECT_FALSE(fn_At_Pile_Tip(400.0 - 5e-7));
+}
+
 TEST_F(Layers_Test, PrintedDepthsMapLikeNodes) {
     Set_Layers({{Soil_Model_SoftClay, 0, 100, 0.03, 0.03}, {Soil_Model_Sand, 100, 400, 0.03, 0.03}});
     for (int d = 1; d <= 3; ++d) X_Node(d) = d * 50.0;  // 50, 100, 150

@@ -131,6 +131,13 @@ TEST_F(Rock_Test, HoekBrownStrengthAtAnInterfaceFollowsTheClassesOfBothLayers) {
         {Soil_Model_MassRock, Soil_Model_Elast_SG, 300.0},
         {Soil_Model_Sand, Soil_Model_MassRock, 500.0},
         {Soil_Model_User_py, Soil_Model_MassRock, 500.0},
+        // Beside a model without a class here, the cohesive or rock side.
+        {Soil_Model_Piedmont, Soil_Model_MassRock, 500.0},
+        {Soil_Model_HyLiqSnd, Soil_Model_MassRock, 500.0},
+        {Soil_Model_Frz_Soil, Soil_Model_MassRock, 500.0},
+        {Soil_Model_MassRock, Soil_Model_Frz_Soil, 300.0},
+        {Soil_Model_MassRock, Soil_Model_Piedmont, 300.0},
+        {Soil_Model_SoftClay, Soil_Model_Frz_Soil, 300.0},
     };
     for (const Case& c : cases) {
         Two_Layers(c.upper, c.lower);
@@ -149,10 +156,12 @@ TEST_F(Rock_Test, HoekBrownStrengthAtAnInterfaceFollowsTheClassesOfBothLayers) {
     EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(x), 300.0);
 }
 
-TEST_F(Rock_Test, HoekBrownStrengthBelowALayerWithoutClassIsRuntimeError30) {
-    for (int upper : {Soil_Model_Piedmont, Soil_Model_HyLiqSnd}) {
+// Only where neither side is cohesive nor rock is there no strength to take: no
+// massive-rock node lies there.
+TEST_F(Rock_Test, HoekBrownStrengthWithNeitherSideCohesiveNorRockIsRuntimeError30) {
+    for (int upper : {Soil_Model_Piedmont, Soil_Model_Sand}) {
         errors_values.i_Error_Number = 0;
-        Two_Layers(upper, Soil_Model_MassRock);
+        Two_Layers(upper, Soil_Model_HyLiqSnd);
         double x = 120.0;
         EXPECT_EQ(fn_HB_qu_at_Depth_X(x), 0.0);
         EXPECT_EQ(errors_values.i_Error_Number, 230) << upper;
@@ -160,7 +169,7 @@ TEST_F(Rock_Test, HoekBrownStrengthBelowALayerWithoutClassIsRuntimeError30) {
     const std::string report = capture->Report();
     EXPECT_NE(report.find(" ***** Runtime Error No. 30 *****"), std::string::npos);
     EXPECT_NE(report.find(" Soil type above        = 0"), std::string::npos);
-    EXPECT_NE(report.find(" Soil type below        = 3"), std::string::npos);
+    EXPECT_NE(report.find(" Soil type below        = 0"), std::string::npos);
     EXPECT_NE(report.find("RUN00024"), std::string::npos);
 }
 

@@ -184,5 +184,23 @@ TEST_F(Rock_Pre_Pass_Test, CallsEachLayerOnceWithTheModuliOfPerNodeCalls) {
     }
 }
 
+// A node that the boundary tolerance (4.8e-7 in on this 480 in pile) puts on the ground
+// surface starts with the soil's modulus, as the layer holds it: frozen soil, which has
+// no criterion, keeps it. Node 2 lies at 12 in, the ground a little below it.
+TEST_F(Soil_Test, RockPrePassStartsANodeTheToleranceOnTheGroundSurfaceWithSoil) {
+    const struct { double ground, node_2; } cases[] = {{12.0 + 3e-7, 50000.0}, {12.0 + 1e-6, 0.0}};
+    for (const auto& c : cases) {
+        Set_Layers({{Soil_Model_Frz_Soil, c.ground, 600.0, 0.0, 0.0}});
+        Set_Pile(480.0, 24.0, 40);
+        int n = nodes_values.i_Number_of_Nodes;
+        Assign_Nodes_To_Layers(n);
+        Rock_Pre_Pass(false);
+        EXPECT_EQ(i_TopNodeInLayer(1), c.node_2 == 0.0 ? 3 : 2);
+        EXPECT_EQ(Es_Node(1), 0.0);
+        EXPECT_EQ(Es_Node(2), c.node_2) << c.ground;
+        EXPECT_EQ(Es_Node(3), 50000.0);
+    }
+}
+
 }  // namespace
 }  // namespace varek::test

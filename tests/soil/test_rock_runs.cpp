@@ -188,15 +188,22 @@ TEST(Rock_Runs, VuggyLimestoneWarningIsCountedOncePerNodeAndPass) {
         << r.report.substr(r.report.size() > 2000 ? r.report.size() - 2000 : 0);
 }
 
-TEST(Rock_Runs, MassiveRockOnAnInterfaceBelowPiedmontIsRuntimeError30) {
-    // The node at 10 ft lies on the interface (100 increments of 0.4 ft).
+// "Piedmont" has no class for the rock strength: at the interface the rock's own top
+// value, 5000 psi, holds, and the run goes on.
+TEST(Rock_Runs, MassiveRockOnAnInterfaceBelowPiedmontReadsItsOwnStrength) {
+    // The node at 10 ft lies on the interface (100 increments of 0.4 ft); so does the
+    // first printed curve, which the rock prints.
     const std::string layers =
         "2\n12 0 10\n138.24 1 10 0 0 0\n138.24 1 10 0 0 0\n"
         "13 10 50\n138.24 5000 15 0.25 50 1000000 0\n138.24 5000 15 0.25 50 1000000 0\n";
-    const Lgo_Result r = Run_Lgo(Rock_Input(layers, "1\n1 20\n"));
+    const Lgo_Result r = Run_Lgo(Rock_Input(layers, "2\n1 10\n2 20\n"));
     ASSERT_TRUE(r.completed);
-    EXPECT_EQ(r.status, 230);
-    EXPECT_NE(r.report.find(" ***** Runtime Error No. 30 *****"), std::string::npos);
+    EXPECT_EQ(r.status, 0) << r.report;
+    const std::size_t rock = r.report.find("p-y Curve Computed Using the Criteria for Massive Rock");
+    ASSERT_NE(rock, std::string::npos) << r.report;
+    const std::string curve = r.report.substr(rock);
+    EXPECT_EQ(Report_Value(curve, "Depth of p-y curve below pile head"), 10.0);
+    EXPECT_EQ(Report_Value(curve, "Uniaxial compressive strength"), 5000.0);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "input/loading.hpp"
 #include "soil/criteria.hpp"
 #include "soil/soil_fixture.hpp"
-#include "soil/stiff_clay.hpp"
 
 namespace varek::test {
 namespace {
@@ -131,17 +130,21 @@ TEST_F(StfClyBW_Test, ModulusOfSubgradeReactionFromTheLayerOrTheDefault) {
 }
 
 TEST_F(StfClyBW_Test, AverageStrengthBelowTheFirstLayerIsTheMeanOfTwoDepths) {
-    // Layer 2 from 120 to 150 in holds nodes 11, 12, 13; its strength rises 10 psi per ft.
+    // Layer 2 from 120 to 150 in; its strength rises 10 psi per ft: 30 psi at 11 ft, 40 at 12 ft.
     Set_Layers({{Soil_Model_StfClyBW, 0.0, 120.0, 60 * pcf, 60 * pcf, 10.0, 10.0, 0.005, 0.005},
                 {Soil_Model_StfClyBW, 120.0, 150.0, 60 * pcf, 60 * pcf, 20.0, 45.0, 0.005, 0.005},
                 {Soil_Model_StfClyBW, 150.0, 600.0, 60 * pcf, 60 * pcf, 50.0, 50.0, 0.005, 0.005}});
     K_Soil_Top(2) = K_Soil_Bottom(2) = 1000.0;
-    int n = nodes_values.i_Number_of_Nodes;
-    Assign_Nodes_To_Layers(n);
-    ASSERT_EQ(i_BottomNodeInLayer(2), 13);
+    Set_Printed_Depths({132.0, 144.0});
     Run_Layer(2);
     ASSERT_EQ(errors_values.i_Error_Number, 0);
-    EXPECT_NEAR(stiff_clay_values.C_Avg_Py, (30.0 + 40.0) / 2.0, 1e-12);
+    // The first depth takes its own strength, the next one the mean of the two (in psf).
+    const std::string report = capture->Report();
+    const std::string label = "Average cohesion between ground surface and depth";
+    const std::size_t first = report.find(label);
+    ASSERT_NE(first, std::string::npos) << report;
+    EXPECT_NEAR(Report_Value(report, label), 30.0 * 144.0, 1e-9);
+    EXPECT_NEAR(Report_Value(report.substr(first + 1), label), (30.0 + 40.0) / 2.0 * 144.0, 1e-9);
 }
 
 TEST_F(StfClyBW_Test, ZeroStrengthBelowTheFirstNodeIsInputError14) {
