@@ -35,14 +35,13 @@ inline void Report_Table_Fault(const char* what, int index, int lower, int upper
 // it enlists itself the first time a call touches it, and the next call puts just the
 // touched part back (common/run_state.hpp). A table that no call touched costs nothing,
 // and a fresh process touches no page of a table its run does not use. A routine's own
-// table, or one inside a record, is declared without it and is never put back on its
-// own: a restore must never write into a stack frame that is gone.
+// table is declared without it and is never put back: a restore must never write into a
+// stack frame that is gone. Nor is a copy, nor a table inside a record that a routine may
+// hold (its record puts it back); a record that lives only in a table of static storage
+// declares its tables with the tag, and is never a routine's own.
 //
-// Such a table is all zero bytes when the library loads, so that it lives in zero-filled
-// storage (.bss) and not in the library file: it is the table declared without the tag
-// that carries a mark, the one that keeps it out of the list. A record that lives only in
-// a table of static storage declares its own tables with the tag too, so that it stays
-// all zero; such a record must never be a routine's own.
+// A table of static storage is all zero bytes at load, so that it lies in zero-filled
+// storage (.bss), not in the library file: the mark is on the tables never put back.
 struct Static_Storage_Tag {
     explicit constexpr Static_Storage_Tag() = default;
 };
@@ -170,7 +169,7 @@ private:
     T scratch_{};
     T (*start_)(int) = nullptr;
     int used_ = 0;
-    bool own_ = true;  // never enlisted; false only for static storage (common/run_state.hpp)
+    bool own_ = true;  // a routine's own, a copy or a record's: never enlisted
 };
 
 template <class T, int N>
@@ -262,7 +261,7 @@ private:
     T scratch_{};
     int rows_used_ = 0;
     int cols_used_ = 0;
-    bool own_ = true;  // never enlisted; false only for static storage (common/run_state.hpp)
+    bool own_ = true;  // a routine's own, a copy or a record's: never enlisted
 };
 
 // 3-D table with indices (1..N, 1..M, 1..K).
@@ -336,7 +335,7 @@ private:
     std::array<T, static_cast<std::size_t>(N) * M * K> data_{};
     T scratch_{};
     std::array<int, 3> used_{};
-    bool own_ = true;  // never enlisted; false only for static storage (common/run_state.hpp)
+    bool own_ = true;  // a routine's own, a copy or a record's: never enlisted
 };
 
 }  // namespace varek

@@ -87,7 +87,7 @@ private:
     T scratch_{};
     int rows_used_ = 0;
     int cols_used_ = 0;
-    bool own_ = true;  // never enlisted; false only for static storage (common/run_state.hpp)
+    bool own_ = true;  // a routine's own, a copy or a record's: never enlisted
 };
 
 }  // namespace varek
