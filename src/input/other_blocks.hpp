@@ -44,9 +44,9 @@ inline Table2_Range<double, 1, Max_Soil_Move_Rows, 0, Max_Soil_Move_Profiles> Y_
 // A record of PY_Output_Rec alone (never a routine's own): its table is of static storage,
 // so that the record stays all zero at load.
 struct PY_Output_Record {
-    double Depth = 0.0;                                            // ft -> inches; m
+    double Depth = 0.0;                                             // ft -> inches; m
     Table<double, Max_PY_Output_Y_Values> Y_Value{Static_Storage};  // optional user deflections
-    int i_Num_Y_Values = 0;                           // number of user deflections
+    int i_Num_Y_Values = 0;                                         // number of user deflections
     int i_Spare = 0;
 };
 inline Table<PY_Output_Record, Max_PY_Output_Depths> PY_Output_Rec{Static_Storage};  // ascending by depth
