@@ -23,7 +23,8 @@
 //   A value private to one .cpp goes in a struct of that .cpp, the same way.
 // Restore_Run_State puts both back: the tables only as far as earlier calls touched them,
 // so that a fresh process pays nothing and a warm call pays for what the call before it used.
-// A test scans the sources for any other module-level value.
+// A test checks that every writable value in the engine's objects is one of these, or an
+// exception named with its reason (tests/common/test_run_state.cpp).
 #pragma once
 
 namespace varek {

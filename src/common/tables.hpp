@@ -35,8 +35,13 @@ inline void Report_Table_Fault(const char* what, int index, int lower, int upper
 // it enlists itself the first time a call touches it, and the next call puts just the
 // touched part back (common/run_state.hpp). A table that no call touched costs nothing,
 // and a fresh process touches no page of a table its run does not use. A routine's own
-// table, or one inside a record, is declared without it and is never put back on its
-// own: a restore must never write into a stack frame that is gone.
+// table is declared without it and is never put back: a restore must never write into a
+// stack frame that is gone. Nor is a copy, nor a table inside a record that a routine may
+// hold (its record puts it back); a record that lives only in a table of static storage
+// declares its tables with the tag, and is never a routine's own.
+//
+// A table of static storage is all zero bytes at load, so that it lies in zero-filled
+// storage (.bss), not in the library file: the mark is on the tables never put back.
 struct Static_Storage_Tag {
     explicit constexpr Static_Storage_Tag() = default;
 };
@@ -73,10 +78,10 @@ public:
     static constexpr int capacity = Hi - Lo + 1;
 
     constexpr Table_Range() = default;
-    explicit constexpr Table_Range(Static_Storage_Tag) : kept_(true) {}
+    explicit constexpr Table_Range(Static_Storage_Tag) : own_(false) {}
     // A table of static storage whose entry i starts from start(i) instead of T{}: the
     // restore puts those values back.
-    constexpr Table_Range(Static_Storage_Tag, T (*start)(int)) : start_(start), kept_(true) {
+    constexpr Table_Range(Static_Storage_Tag, T (*start)(int)) : start_(start), own_(false) {
         for (int i = Lo; i <= Hi; ++i) data_[static_cast<std::size_t>(i - Lo)] = start(i);
     }
     // A copy is a table of its own: never enlisted, whatever it was copied from.
@@ -151,7 +156,7 @@ private:
     }
     void touch(int n) {
         if (n <= used_) return;
-        if (used_ == 0 && kept_) Enlist_Touched_Table(this, &restore);
+        if (used_ == 0 && !own_) Enlist_Touched_Table(this, &restore);
         used_ = n;
     }
     static void restore(void* table) { static_cast<Table_Range*>(table)->put_back(); }
@@ -164,7 +169,7 @@ private:
     T scratch_{};
     T (*start_)(int) = nullptr;
     int used_ = 0;
-    bool kept_ = false;
+    bool own_ = true;  // a routine's own, a copy or a record's: never enlisted
 };
 
 template <class T, int N>
@@ -180,7 +185,7 @@ public:
     static constexpr int cols = M;
 
     constexpr Table2() = default;
-    explicit constexpr Table2(Static_Storage_Tag) : kept_(true) {}
+    explicit constexpr Table2(Static_Storage_Tag) : own_(false) {}
     Table2(const Table2& o) : data_(o.data_) { touch(o.rows_used_, o.cols_used_); }
     Table2& operator=(const Table2& o) {
         data_ = o.data_;
@@ -242,7 +247,7 @@ private:
     }
     void touch(int i, int j) {
         if (i <= rows_used_ && j <= cols_used_) return;
-        if (rows_used_ == 0 && i > 0 && j > 0 && kept_) Enlist_Touched_Table(this, &restore);
+        if (rows_used_ == 0 && i > 0 && j > 0 && !own_) Enlist_Touched_Table(this, &restore);
         rows_used_ = std::max(rows_used_, i);
         cols_used_ = std::max(cols_used_, j);
     }
@@ -256,7 +261,7 @@ private:
     T scratch_{};
     int rows_used_ = 0;
     int cols_used_ = 0;
-    bool kept_ = false;
+    bool own_ = true;  // a routine's own, a copy or a record's: never enlisted
 };
 
 // 3-D table with indices (1..N, 1..M, 1..K).
@@ -264,7 +269,7 @@ template <class T, int N, int M, int K>
 class Table3 {
 public:
     constexpr Table3() = default;
-    explicit constexpr Table3(Static_Storage_Tag) : kept_(true) {}
+    explicit constexpr Table3(Static_Storage_Tag) : own_(false) {}
     Table3(const Table3& o) : data_(o.data_) { touch(o.used_[0], o.used_[1], o.used_[2]); }
     Table3& operator=(const Table3& o) {
         data_ = o.data_;
@@ -315,7 +320,7 @@ private:
     }
     void touch(int i, int j, int k) {
         if (i <= used_[0] && j <= used_[1] && k <= used_[2]) return;
-        if (used_[0] == 0 && i > 0 && j > 0 && k > 0 && kept_) Enlist_Touched_Table(this, &restore);
+        if (used_[0] == 0 && i > 0 && j > 0 && k > 0 && !own_) Enlist_Touched_Table(this, &restore);
         used_[0] = std::max(used_[0], i);
         used_[1] = std::max(used_[1], j);
         used_[2] = std::max(used_[2], k);
@@ -330,7 +335,7 @@ private:
     std::array<T, static_cast<std::size_t>(N) * M * K> data_{};
     T scratch_{};
     std::array<int, 3> used_{};
-    bool kept_ = false;
+    bool own_ = true;  // a routine's own, a copy or a record's: never enlisted
 };
 
 }  // namespace varek

@@ -50,20 +50,15 @@
 
 namespace varek {
 
-// The starting values of model/run.hpp, put back at the start of every call.
+// The starting values of model/run.hpp and of this module, put back at the start of every call.
 Run_Call_Values run_call_values;
 static const Run_State_Entry run_call_entry{[] { run_call_values = Run_Call_Values{}; }};
+Lgo_Values lgo_values;
+static const Run_State_Entry lgo_entry{[] { lgo_values = Lgo_Values{}; }};
 
 namespace {
 
 constexpr std::size_t k_Name_Length = 256;
-
-struct Lgo_Values {
-    double t0 = 0.0;  // start of the run
-    double t1 = 0.0;  // end of the last section computation
-};
-Lgo_Values lgo_values;
-const Run_State_Entry lgo_entry{[] { lgo_values = Lgo_Values{}; }};
 
 double Clock_Seconds() {
 #ifdef VAREK_FIXED_CLOCK
@@ -525,7 +520,7 @@ void Report_Table_Faults(long long faults) {
 
 // The end lines, warning summary, run times and closing of the files, reached from every path.
 int End_Sequence() {
-    const long long faults = i_Table_Fault_Count - i_Table_Faults_At_Start;
+    const long long faults = i_Table_Fault_Count - lgo_values.i_Table_Faults_At_Start;
     if (faults > 0) Report_Table_Faults(faults);
     if (errors_values.i_Error_Number == k_Non_Finite_Result_Error) Report_Non_Finite_Result();
 
@@ -627,7 +622,7 @@ int32_t Run_LGO(int32_t version, int32_t decimal) {
     run_call_values.Version_String = "2016-09.009";
     if (version != 9009) return 99;
 
-    i_Table_Faults_At_Start = i_Table_Fault_Count;
+    lgo_values.i_Table_Faults_At_Start = i_Table_Fault_Count;
     Reset_Run_State();
     Rep.Set_Decimal_Comma(decimal == 2);
     Msg.Set_Decimal_Comma(decimal == 2);

@@ -17,8 +17,14 @@ namespace varek {
 // The runtime error that ends a run in which a table index fell outside its table.
 inline constexpr int k_Table_Fault_Error = 290;
 
-// The table-fault count when the run began; a larger count at its end fails the run.
-inline long long i_Table_Faults_At_Start = 0;
+// The values of the run sequence, put back at the start of every call.
+struct Lgo_Values {
+    double t0 = 0.0;  // start of the run
+    double t1 = 0.0;  // end of the last section computation
+    // The table-fault count when the run began; a larger count at its end fails the run.
+    long long i_Table_Faults_At_Start = 0;
+};
+extern Lgo_Values lgo_values;
 
 // Reads the four file names of "NAMES.DAT" in the current folder and tests them;
 // false after an error stop (runtime errors 2 to 6 and 17).

@@ -41,10 +41,12 @@ inline Table2_Range<double, 1, Max_Soil_Move_Rows, 0, Max_Soil_Move_Profiles> X_
 inline Table2_Range<double, 1, Max_Soil_Move_Rows, 0, Max_Soil_Move_Profiles> Y_Soil_Move{Static_Storage};
 
 // --- "DEPTHS OF PRINTED P-Y CURVES" ---------------------------------------------------
+// A record of PY_Output_Rec alone (never a routine's own): its table is of static storage,
+// so that the record stays all zero at load.
 struct PY_Output_Record {
-    double Depth = 0.0;                               // ft -> inches; m
-    Table<double, Max_PY_Output_Y_Values> Y_Value{};  // optional user deflections
-    int i_Num_Y_Values = 0;                           // number of user deflections
+    double Depth = 0.0;                                             // ft -> inches; m
+    Table<double, Max_PY_Output_Y_Values> Y_Value{Static_Storage};  // optional user deflections
+    int i_Num_Y_Values = 0;                                         // number of user deflections
 };
 inline Table<PY_Output_Record, Max_PY_Output_Depths> PY_Output_Rec{Static_Storage};  // ascending by depth
 

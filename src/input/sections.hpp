@@ -98,36 +98,26 @@ struct Pile_Section_Values {
     bool b_Tapered = false;                // elastic section whose inertia varies
 };
 
+// A record of Pile_Sections alone (never a routine's own): its tables are of static
+// storage, each put back as far as a call touched it, so that the whole record stays
+// all zero at load.
 struct Pile_Section_Type : Pile_Section_Values {
-    Table<double, i_Max_Bars> Bar_Diameters;  // per bar or strand
-    Table<double, i_Max_Bars> Bar_Areas;
-    Table<double, i_Max_Bars> Bar_X;          // from the section centre
-    Table<double, i_Max_Bars> Bar_Y;
+    Table<double, i_Max_Bars> Bar_Diameters{Static_Storage};  // per bar or strand
+    Table<double, i_Max_Bars> Bar_Areas{Static_Storage};
+    Table<double, i_Max_Bars> Bar_X{Static_Storage};          // from the section centre
+    Table<double, i_Max_Bars> Bar_Y{Static_Storage};
     // User bending curves (type 13): element (point, curve).
-    Table2<double, i_Max_MEI_Points, i_Max_MEI_Thrusts> Input_MEI_EI;
-    Table2<double, i_Max_MEI_Points, i_Max_MEI_Thrusts> Input_MEI_Moment;
-    Table<double, i_Max_MEI_Thrusts> Input_MEI_Thrust;
-    Table2<double, i_Max_MEI_Points, i_Max_MEI_Thrusts> Input_MEI_Curvature;
-    Table<int, i_Max_Bars> i_Bar_Index;  // second integer of each non-circular bar record
-    Table<int, i_Max_Strands> i_Strand_Size_List;
-    Table<int, i_Max_MEI_Thrusts> i_MEI_Points;
+    Table2<double, i_Max_MEI_Points, i_Max_MEI_Thrusts> Input_MEI_EI{Static_Storage};
+    Table2<double, i_Max_MEI_Points, i_Max_MEI_Thrusts> Input_MEI_Moment{Static_Storage};
+    Table<double, i_Max_MEI_Thrusts> Input_MEI_Thrust{Static_Storage};
+    Table2<double, i_Max_MEI_Points, i_Max_MEI_Thrusts> Input_MEI_Curvature{Static_Storage};
+    Table<int, i_Max_Bars> i_Bar_Index{Static_Storage};  // second integer of each non-circular bar record
+    Table<int, i_Max_Strands> i_Strand_Size_List{Static_Storage};
+    Table<int, i_Max_MEI_Thrusts> i_MEI_Points{Static_Storage};
 
-    // Puts the record back in place (it is too large for the stack): its values whole, its
-    // tables as far as a call touched them. A table added above belongs here too.
-    void Put_Back() {
-        static_cast<Pile_Section_Values&>(*this) = Pile_Section_Values{};
-        Bar_Diameters.put_back();
-        Bar_Areas.put_back();
-        Bar_X.put_back();
-        Bar_Y.put_back();
-        Input_MEI_EI.put_back();
-        Input_MEI_Moment.put_back();
-        Input_MEI_Thrust.put_back();
-        Input_MEI_Curvature.put_back();
-        i_Bar_Index.put_back();
-        i_Strand_Size_List.put_back();
-        i_MEI_Points.put_back();
-    }
+    // Puts the record's values back in place (it is too large for the stack); its tables
+    // put themselves back.
+    void Put_Back() { static_cast<Pile_Section_Values&>(*this) = Pile_Section_Values{}; }
 };
 
 inline Table<Pile_Section_Type, i_Max_Sections> Pile_Sections{Static_Storage};

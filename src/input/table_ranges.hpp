@@ -26,7 +26,7 @@ public:
     static constexpr int upper2 = Hi2;
 
     constexpr Table2_Range() = default;
-    explicit constexpr Table2_Range(Static_Storage_Tag) : kept_(true) {}
+    explicit constexpr Table2_Range(Static_Storage_Tag) : own_(false) {}
     Table2_Range(const Table2_Range& o) : data_(o.data_) { touch(o.rows_used_, o.cols_used_); }
     Table2_Range& operator=(const Table2_Range& o) {
         data_ = o.data_;
@@ -72,7 +72,7 @@ private:
     // Rows and columns counted from the first index, as far as a writable access reached.
     void touch(int r, int c) {
         if (r <= rows_used_ && c <= cols_used_) return;
-        if (rows_used_ == 0 && r > 0 && c > 0 && kept_) Enlist_Touched_Table(this, &restore);
+        if (rows_used_ == 0 && r > 0 && c > 0 && !own_) Enlist_Touched_Table(this, &restore);
         rows_used_ = std::max(rows_used_, r);
         cols_used_ = std::max(cols_used_, c);
     }
@@ -87,7 +87,7 @@ private:
     T scratch_{};
     int rows_used_ = 0;
     int cols_used_ = 0;
-    bool kept_ = false;
+    bool own_ = true;  // a routine's own, a copy or a record's: never enlisted
 };
 
 }  // namespace varek

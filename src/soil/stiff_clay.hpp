@@ -25,7 +25,7 @@ double fn_Stiff_Clay_Equivalent_Depth(int layer, double x_head, double x);
 struct Stiff_Clay_No_Water_Curve {
     double pu = 0.0;      // min (Pct, Pcd)
     double y50 = 0.0;     // 2.5 e50 b
-    double cycles = 1.0;  // N of the cyclic stretch (1 or more)
+    double cycles = 0.0;  // N of the cyclic stretch (1 or more), always set with pu and y50
     bool cyclic = false;
     bool initial_line = false;  // "StfClyAK": capped by the initial line k x y
     double kx = 0.0;

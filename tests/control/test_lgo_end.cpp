@@ -22,7 +22,7 @@ protected:
         errors_values.i_Last_Warning_Count = 0;
         Clear_Warning_Counts();
         Clear_Warning_Marks();
-        i_Table_Faults_At_Start = i_Table_Fault_Count;
+        lgo_values.i_Table_Faults_At_Start = i_Table_Fault_Count;
     }
     static bool Has(const std::string& text, const std::string& piece) {
         return text.find(piece) != std::string::npos;
