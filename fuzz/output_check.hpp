@@ -91,7 +91,13 @@ inline std::string Without_Quoted_Input(std::string_view line, std::string_view 
     const auto held = [&](std::size_t open, std::size_t close) {
         std::string_view item = std::string_view(kept).substr(open + 1, close - open - 1);
         if (item.size() > 3 && item.substr(item.size() - 3) == "...") item.remove_suffix(3);  // a long item, cut
-        return !item.empty() && input.find(item) != std::string_view::npos;
+        if (item.empty()) return false;
+        if (input.find(item) != std::string_view::npos) return true;
+        // A quoted line shows its tabs as "<TAB>".
+        std::string shown(item);
+        for (std::size_t at = shown.find("<TAB>"); at != std::string::npos; at = shown.find("<TAB>", at + 1))
+            shown.replace(at, 5, "\t");
+        return shown.size() != item.size() && input.find(shown) != std::string_view::npos;
     };
     std::size_t q = 0;
     while (q + 1 < quotes.size()) {
@@ -107,10 +113,43 @@ inline std::string Without_Quoted_Input(std::string_view line, std::string_view 
     return kept;
 }
 
+inline bool Is_Input_Line(std::string_view text, std::string_view input) {
+    std::size_t start = 0;
+    while (start < input.size()) {
+        std::size_t end = input.find('\n', start);
+        if (end == std::string_view::npos) end = input.size();
+        if (Trimmed(input.substr(start, end - start)) == text) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// `line` with its end blanked from the first word on where that end repeats text of the
+// input: a table row ends with a name the input gave it (an LRFD combination "SerNaNvice").
+// One word alone counts only as a whole line of the input, since a number field is one word.
+inline std::string Without_Echoed_End(std::string_view line, std::string_view input) {
+    std::string kept(line);
+    std::size_t at = 0;
+    while (true) {
+        at = line.find_first_not_of(" \t\r", at);
+        if (at == std::string_view::npos) break;
+        const std::string_view end = Trimmed(line.substr(at));
+        const bool one_word = end.find_first_of(" \t") == std::string_view::npos;
+        if (one_word ? Is_Input_Line(end, input) : input.find(end) != std::string_view::npos) {
+            kept.replace(at, kept.size() - at, kept.size() - at, ' ');
+            break;
+        }
+        at = line.find_first_of(" \t\r", at);
+        if (at == std::string_view::npos) break;
+    }
+    return kept;
+}
+
 }  // namespace detail
 
 // The first line of `text` that holds a number that is not finite or a field of
-// asterisks, other than a line whose text is found in `input`; "" when there is none.
+// asterisks, other than in text of `input` that the line repeats (the whole line, a quoted
+// item, or its end); "" when there is none.
 inline std::string Bad_Output_Line(std::string_view text, std::string_view input = {}) {
     std::size_t start = 0;
     while (start < text.size()) {
@@ -121,6 +160,8 @@ inline std::string Bad_Output_Line(std::string_view text, std::string_view input
         if (!detail::Has_Non_Finite_Word(line) && !detail::Has_Star_Field(line)) continue;
         const std::string unquoted = detail::Without_Quoted_Input(line, input);
         if (!detail::Has_Non_Finite_Word(unquoted) && !detail::Has_Star_Field(unquoted)) continue;
+        const std::string unechoed = detail::Without_Echoed_End(unquoted, input);
+        if (!detail::Has_Non_Finite_Word(unechoed) && !detail::Has_Star_Field(unechoed)) continue;
         const std::string_view body = detail::Trimmed(line);
         if (!input.empty() && !body.empty() && input.find(body) != std::string_view::npos) continue;
         return std::string(line);

@@ -59,6 +59,16 @@ TEST(Output_Check, PassesLinesThatRepeatTheInput) {
     const std::string odd = "OPTIONS\nNote \"NaN load\nEND OPTIONS\n";
     EXPECT_EQ(Bad_Output_Line("ignored: \"Note \"NaN load\" (line 2 of the input file)\n", odd), "");
     EXPECT_EQ(Bad_Output_Line("ignored: \"Note \"NaN load\" at NaN\n", odd), "ignored: \"Note \"NaN load\" at NaN");
+    // A quoted line shows its tabs as "<TAB>" (found by fuzzing).
+    const std::string tabbed = "OPTIONS\n\xff\t\xff infinity\nEND OPTIONS\n";
+    EXPECT_EQ(Bad_Output_Line("ignored: \"\xff<TAB>\xff infinity\" (line 2 of the input file)\n", tabbed), "");
+    EXPECT_EQ(Bad_Output_Line("ignored: \"\xff<TAB>\xff\" infinity\n", tabbed), "ignored: \"\xff<TAB>\xff\" infinity");
+    // A table row that ends with a name of the input (found by fuzzing: an LRFD combination).
+    const std::string named = "3 1.00 1.00 0 0 1.00\nSerNot-a-Nuvice I\nNaN\n";
+    EXPECT_EQ(Bad_Output_Line("  3    1,00   1,00    --     1,00   SerNot-a-Nuvice I\n", named), "");
+    EXPECT_EQ(Bad_Output_Line("  3    NaN    1,00   SerNot-a-Nuvice I\n", named), "  3    NaN    1,00   SerNot-a-Nuvice I");
+    EXPECT_EQ(Bad_Output_Line("  4    1,00   NaN\n", named), "");  // a name of one word, a line of its own
+    EXPECT_EQ(Bad_Output_Line("  4    1,00   NaN\n", "SerNaN vice\n"), "  4    1,00   NaN");
     // Without the input the title itself is a finding.
     EXPECT_EQ(Bad_Output_Line("  NaN test pile ****\n"), "  NaN test pile ****");
 }
