@@ -91,13 +91,7 @@ inline std::string Without_Quoted_Input(std::string_view line, std::string_view 
     const auto held = [&](std::size_t open, std::size_t close) {
         std::string_view item = std::string_view(kept).substr(open + 1, close - open - 1);
         if (item.size() > 3 && item.substr(item.size() - 3) == "...") item.remove_suffix(3);  // a long item, cut
-        if (item.empty()) return false;
-        if (input.find(item) != std::string_view::npos) return true;
-        // A quoted line shows its tabs as "<TAB>".
-        std::string shown(item);
-        for (std::size_t at = shown.find("<TAB>"); at != std::string::npos; at = shown.find("<TAB>", at + 1))
-            shown.replace(at, 5, "\t");
-        return shown.size() != item.size() && input.find(shown) != std::string_view::npos;
+        return !item.empty() && input.find(item) != std::string_view::npos;
     };
     std::size_t q = 0;
     while (q + 1 < quotes.size()) {
@@ -145,11 +139,33 @@ inline std::string Without_Echoed_End(std::string_view line, std::string_view in
     return kept;
 }
 
+inline bool Is_Flagged(std::string_view line) { return Has_Non_Finite_Word(line) || Has_Star_Field(line); }
+
+// Whether what `line` flags is text of `input` that it repeats: the whole line, a quoted
+// item, or its end.
+inline bool Repeats_Input(std::string_view line, std::string_view input) {
+    const std::string_view body = Trimmed(line);
+    if (!input.empty() && !body.empty() && input.find(body) != std::string_view::npos) return true;
+    const std::string unquoted = Without_Quoted_Input(line, input);
+    return !Is_Flagged(unquoted) || !Is_Flagged(Without_Echoed_End(unquoted, input));
+}
+
+// `input` with its tabs shown as "<TAB>", as a message that quotes a line shows them.
+inline std::string With_Tabs_Shown(std::string_view input) {
+    std::string shown;
+    for (char c : input) {
+        if (c == '\t')
+            shown += "<TAB>";
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 }  // namespace detail
 
 // The first line of `text` that holds a number that is not finite or a field of
-// asterisks, other than in text of `input` that the line repeats (the whole line, a quoted
-// item, or its end); "" when there is none.
+// asterisks, other than in text of `input` that the line repeats; "" when there is none.
 inline std::string Bad_Output_Line(std::string_view text, std::string_view input = {}) {
     std::size_t start = 0;
     while (start < text.size()) {
@@ -157,13 +173,11 @@ inline std::string Bad_Output_Line(std::string_view text, std::string_view input
         if (end == std::string_view::npos) end = text.size();
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
-        if (!detail::Has_Non_Finite_Word(line) && !detail::Has_Star_Field(line)) continue;
-        const std::string unquoted = detail::Without_Quoted_Input(line, input);
-        if (!detail::Has_Non_Finite_Word(unquoted) && !detail::Has_Star_Field(unquoted)) continue;
-        const std::string unechoed = detail::Without_Echoed_End(unquoted, input);
-        if (!detail::Has_Non_Finite_Word(unechoed) && !detail::Has_Star_Field(unechoed)) continue;
-        const std::string_view body = detail::Trimmed(line);
-        if (!input.empty() && !body.empty() && input.find(body) != std::string_view::npos) continue;
+        if (!detail::Is_Flagged(line) || detail::Repeats_Input(line, input)) continue;
+        // A line of the input echoed by a message shows its tabs as "<TAB>".
+        if (line.find("<TAB>") != std::string_view::npos &&
+            detail::Repeats_Input(line, detail::With_Tabs_Shown(input)))
+            continue;
         return std::string(line);
     }
     return "";

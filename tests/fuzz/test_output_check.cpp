@@ -63,6 +63,9 @@ TEST(Output_Check, PassesLinesThatRepeatTheInput) {
     const std::string tabbed = "OPTIONS\n\xff\t\xff infinity\nEND OPTIONS\n";
     EXPECT_EQ(Bad_Output_Line("ignored: \"\xff<TAB>\xff infinity\" (line 2 of the input file)\n", tabbed), "");
     EXPECT_EQ(Bad_Output_Line("ignored: \"\xff<TAB>\xff\" infinity\n", tabbed), "ignored: \"\xff<TAB>\xff\" infinity");
+    EXPECT_EQ(Bad_Output_Line("TITL<TAB><TAB>Not-a-Nu<TAB>x\n", "VAREKP9\nTITL\t\tNot-a-Nu\tx\n"), "");
+    EXPECT_EQ(Bad_Output_Line("a<TAB>b<TAB>NaN\n", "a<TAB>b\tNaN\n"), "");  // "<TAB>" typed beside a tab
+    EXPECT_EQ(Bad_Output_Line("a<TAB>b  NaN\n", "a\tb\n"), "a<TAB>b  NaN");
     // A table row that ends with a name of the input (found by fuzzing: an LRFD combination).
     const std::string named = "3 1.00 1.00 0 0 1.00\nSerNot-a-Nuvice I\nNaN\n";
     EXPECT_EQ(Bad_Output_Line("  3    1,00   1,00    --     1,00   SerNot-a-Nuvice I\n", named), "");
