@@ -185,10 +185,6 @@ void Write_Factored_Combination(int k) {
     Rep.End_Line();
     Rep.Line();
 
-    Factored_Shear(k) = Factored_Sum(1, k);
-    Factored_Moment(k) = Factored_Sum(2, k);
-    Factored_Axial(k) = Factored_Sum(3, k);
-
     const bool us = US();
     Rep << "Factored Horizontal Force = " << fmt::F(24, 2, Factored_Shear(k)) << (us ? " lbs" : " kN");
     Rep.End_Line();
@@ -243,13 +239,46 @@ void Write_Factored_Totals() {
     }
 }
 
+void Factor_Combinations() {
+    const int n = Combination_Count();
+    for (int k = 1; k <= n; ++k) {
+        Factored_Shear(k) = Factored_Sum(1, k);
+        Factored_Moment(k) = Factored_Sum(2, k);
+        Factored_Axial(k) = Factored_Sum(3, k);
+    }
+}
+
+// Factored loads beyond the range of a real would solve the pile for infinite or
+// not-a-number loads; the run stops before they are shown or used.
+bool Factored_Loads_Are_Finite() {
+    const int n = Combination_Count();
+    for (int k = 1; k <= n; ++k) {
+        if (std::isfinite(Factored_Shear(k)) && std::isfinite(Factored_Moment(k)) && std::isfinite(Factored_Axial(k)))
+            continue;
+        Write_Input_Problem(99,
+                            "The factored loads of LRFD load combination " + fmt::Int(0, k) +
+                                " are too large to be computed.",
+                            "Correct the unfactored LRFD loads or the load factors of the combination.");
+        return false;
+    }
+    return true;
+}
+
 // Horizontal and vertical head loads turned into shear across and force along a
-// battered pile; the moment is the same in both axes.
-void Transform_For_Batter() {
-    if (!(std::fabs(other_blocks_values.Pile_Batter_Angle) > 1e-6)) return;
+// battered pile; the moment is the same in both axes. False when a transformed load is
+// beyond the range of a real (the error is written).
+bool Transform_For_Batter() {
+    if (!(std::fabs(other_blocks_values.Pile_Batter_Angle) > 1e-6)) return true;
     const int n = Combination_Count();
     const double c_b = std::cos(other_blocks_values.Pile_Batter_Angle);
     const double s_b = std::sin(other_blocks_values.Pile_Batter_Angle);
+    for (int k = 1; k <= n; ++k) {
+        const double H = Factored_Shear(k);
+        const double V = Factored_Axial(k);
+        Factored_Shear(k) = c_b * H + s_b * V;
+        Factored_Axial(k) = -s_b * H + c_b * V;
+    }
+    if (!Factored_Loads_Are_Finite()) return false;
     const double degrees = other_blocks_values.Pile_Batter_Angle * 180.0 / 3.14159265358979323846;
     Rep.Blank_Lines(2);
     Rep.Line("Factored Loads Transformed for Pile Batter by Load Combination:");
@@ -279,28 +308,9 @@ void Transform_For_Batter() {
     Rep << Totals_Dashes << "   " << std::string(62, '-');
     Rep.End_Line();
     for (int k = 1; k <= n; ++k) {
-        const double H = Factored_Shear(k);
-        const double V = Factored_Axial(k);
-        Factored_Shear(k) = c_b * H + s_b * V;
-        Factored_Axial(k) = -s_b * H + c_b * V;
         Rep << fmt::I(9, k) << fmt::X(7) << fmt::F(19, 2, Factored_Shear(k)) << fmt::F(19, 2, Factored_Moment(k))
             << fmt::F(19, 2, Factored_Axial(k)) << Name(k);
         Rep.End_Line();
-    }
-}
-
-// Factored loads beyond the range of a real would solve the pile for infinite or
-// not-a-number loads; the run stops before its cases.
-bool Factored_Loads_Are_Finite() {
-    const int n = Combination_Count();
-    for (int k = 1; k <= n; ++k) {
-        if (std::isfinite(Factored_Shear(k)) && std::isfinite(Factored_Moment(k)) && std::isfinite(Factored_Axial(k)))
-            continue;
-        Write_Input_Problem(99,
-                            "The factored loads of LRFD load combination " + fmt::Int(0, k) +
-                                " are too large to be computed.",
-                            "Correct the unfactored LRFD loads or the load factors of the combination.");
-        return false;
     }
     return true;
 }
@@ -368,10 +378,11 @@ void Compute_LRFD_Factored_Loads() {
     Sum_Loads_By_Type();
     Write_Type_Totals();
     Write_Factor_Summary();
+    Factor_Combinations();
+    if (!Factored_Loads_Are_Finite()) return;
     Write_Factored_Loads();
     Write_Factored_Totals();
-    Transform_For_Batter();
-    if (!Factored_Loads_Are_Finite()) return;
+    if (!Transform_For_Batter()) return;
     Build_LRFD_Thrust_List();
 }
 

@@ -204,16 +204,45 @@ TEST(LRFD_Runs, ThrustsCloserThanTheToleranceShareOneRow) {
     EXPECT_TRUE(Has_Line(lines, "Factored Load =  + 1.00*LL "));
 }
 
+// The run stops before the cases, and before a table would show the loads as not finite
+// (found by fuzzing: a factor of 1.001e308).
 TEST(LRFD_Runs, OverflowingFactoredLoadsStopBeforeTheCases) {
-    const Lgo_Result r = Run_Lgo(Reference_With_LRFD(
-        "LRFD LOADS\n1\n1 1 1e308 0 0 0\n"
-        "LRFD FACTORS AND CASES\n1\n1 10 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nHuge\n"));
-    ASSERT_TRUE(r.completed);
-    EXPECT_EQ(r.status, 199) << r.report;
-    EXPECT_NE(r.report.find("Problem:  The factored loads of LRFD load combination 1 are too large to be computed."),
-              std::string::npos)
-        << r.report;
-    EXPECT_EQ(r.messages.find("Computing lateral response of pile"), std::string::npos);
+    struct Case {
+        const char* what;
+        std::string input;
+        int combination;
+    };
+    std::string battered = Reference_With_LRFD(
+        "LRFD LOADS\n1\n1 1 1.5e308 0 1.5e308 0\n"
+        "LRFD FACTORS AND CASES\n2\n1 0.5 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nHalf\n"
+        "2 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nWhole\n");
+    battered.replace(battered.find("LRFD LOADS"), 10, "PILE BATTER AND SLOPE\n0\n45\nLRFD LOADS");
+    const Case cases[] = {
+        {"factor times load",
+         Reference_With_LRFD("LRFD LOADS\n1\n1 1 1e308 0 0 0\n"
+                             "LRFD FACTORS AND CASES\n1\n1 10 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nHuge\n"),
+         1},
+        {"a factor near the largest real",
+         Reference_With_LRFD("LRFD LOADS\n2\n1 1 2000 0 150000 0\n2 2 8000 0 50000 0\n"
+                             "LRFD FACTORS AND CASES\n2\n1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nStrength I\n"
+                             "2 1.00 1.001e308 0 0 0 0 0 0 0 0 0 0 0 1.00 1.00\nService I\n"),
+         2},
+        // Finite factored loads (0.75e308 and 1.5e308) that the batter of 45 degrees sums
+        // beyond the range of a real.
+        {"the batter transform", battered, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Lgo_Result r = Run_Lgo(c.input);
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.status, 199) << r.report;
+        EXPECT_NE(r.report.find("Problem:  The factored loads of LRFD load combination " +
+                                std::to_string(c.combination) + " are too large to be computed."),
+                  std::string::npos)
+            << r.report;
+        EXPECT_EQ(r.report.find("Infinity"), std::string::npos) << r.report;
+        EXPECT_EQ(r.messages.find("Computing lateral response of pile"), std::string::npos);
+    }
 }
 
 }  // namespace
