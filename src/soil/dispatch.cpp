@@ -244,11 +244,14 @@ void Write_PY_Slope_Labels(double theta, int direction) {
 }
 
 void Write_PY_Table_Start(int index, int direction, std::string_view text) {
+    if (!PY_Table_Goes_On()) return;  // a curve already not finite gets no table
     int units = options_values.IUNITS;
     Write_PY_Table_Header(units);
     const int curve = direction == 0 ? index : 2 * (index - 1) + direction;
     Write_PY_Line7(X_PY_Output(index), 17, direction, text, curve);
 }
+
+bool PY_Table_Goes_On() { return errors_values.i_Error_Number == 0; }
 
 void Write_PY_Line8(double y, double p, int k, std::string_view closing) {
     Plt << fmt::ES(15, 7, y) << fmt::ES(15, 7, p) << fmt::T(105) << "Line 8(" << fmt::I0(k)

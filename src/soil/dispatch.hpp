@@ -114,9 +114,15 @@ void Write_PY_Table_Start(int index, int direction, std::string_view text);
 struct PY_Table_Point {
     double y, p;
 };
+// False once the run holds an error: a printed curve gets no table when its values met a
+// number that is not finite (runtime error 50 names it), and its table stops at the row
+// that met one, since the rows after it, in the report and the plot data, would only
+// carry it on while the run unwinds.
+bool PY_Table_Goes_On();
+
 template <class Point>
 void Write_PY_Points(std::string_view closing, Point point) {
-    for (int k = 1; k <= 17; ++k) {
+    for (int k = 1; k <= 17 && PY_Table_Goes_On(); ++k) {
         PY_Table_Point v = point(k);
         Write_PY_Row(v.y, v.p);
         Write_PY_Line8(v.y, v.p, k, closing);

@@ -238,7 +238,7 @@ void Print_Hybrid_Curve(const Hybrid_Print& s, const Hybrid_Curve& c) {
                          "p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ");
     Hybrid_Deflections yk;
     Printed_Deflections(c, yk);
-    for (int k = 1; k <= points; ++k) {
+    for (int k = 1; k <= points && PY_Table_Goes_On(); ++k) {
         double y = yk(k) * to_len * s.ym;
         double p = Hybrid_p(c, yk(k)) * to_load * s.pm;
         Write_PY_Row(y, p);

@@ -232,7 +232,7 @@ constexpr double Printed_Deflection_Factors[17] = {
 void Print_Massive_Rock_Points(double K_i, double p_u, double pm, double ym) {
     const double y_ref = p_u / K_i;
     const bool si = PY_Units_SI();
-    for (int k = 1; k <= 17; ++k) {
+    for (int k = 1; k <= 17 && PY_Table_Goes_On(); ++k) {
         const double yk = y_ref * Printed_Deflection_Factors[k - 1];
         double y = yk * ym;
         double p = fn_Massive_Rock_p(K_i, p_u, yk) * pm;

@@ -150,7 +150,7 @@ void Print_Stiff_Clay_BW_Curve(const Stiff_Clay_BW_Print& s) {
     Write_PY_Table_Start(s.index, s.direction,
                          PY_Units_SI() ? "Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. "
                                        : "Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. ");
-    for (int k = 1; k <= 17; ++k) {
+    for (int k = 1; k <= 17 && PY_Table_Goes_On(); ++k) {
         const double yk = Printed_Deflection(k, s.curve);
         double y = s.ym * yk;
         double p = s.pm * fn_p(s.curve, yk);

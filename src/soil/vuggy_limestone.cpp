@@ -115,7 +115,7 @@ struct Vuggy_Criterion : PY_Criterion_Defaults {
         const Vuggy_Curve& c = d.c;
         Print_Vuggy_Header(pt.layer, pt.i, pt.x_head, pt.x, c.b, c.su, d.pm, d.ym);
         // 7. Up to yu only: the falling branch is never printed.
-        for (int k = 1; k <= 17; ++k) {
+        for (int k = 1; k <= 17 && PY_Table_Goes_On(); ++k) {
             double yk = 0.0;
             if (k == 2) yk = c.ya;
             else if (k >= 3 && k <= 16) yk = c.ya + (k - 2) * (c.yu - c.ya) / 15.0;

@@ -38,6 +38,10 @@ const Fault_Case Fault_Cases[] = {
     // The same under warning -302 of the sand's friction angle: the error wins.
     {"not_finite_stress_with_warning.inp", 250,
      {"          Total Stress psi* is infinite", "The analysis ended due to runtime error No. 50."}},
+    // A printed sand curve whose k_py is 0 (found by fuzzing): the error names its Yk.
+    {"printed_sand_curve_not_finite.inp", 250,
+     {"Yk = [c/(kx)]^(n/(n-1))                                =     Infinity in",
+      "          Yk = [c/(kx)]^(n/(n-1)) is infinite,", "          on line 368 of the output report file."}},
     {"converged_beyond_deflection_limit.inp", 209,
      {"**** Runtime Error No. 9 ****", "          The computed deflection of the pile at node 101 is   7.2000E+16 in ",
       "          The specified excess deflection limit is      1.0000E+02 in "}},
@@ -87,6 +91,20 @@ TEST(Fault_Fixtures, EachEndsWithItsErrorNamingWhatWentWrong) {
             EXPECT_EQ(Count_Containing(Split_Lines(r.messages), "Computing lateral response"), 0) << c.fixture;
         }
     }
+}
+
+// A printed curve whose values are not finite gets no table, in the report or the plot
+// data: its rows would only carry the number that runtime error 50 names. The curve
+// printed before it keeps its whole table.
+TEST(Fault_Fixtures, APrintedCurveThatIsNotFiniteGetsNoTable) {
+    const Lgo_Result r = Run_Lgo(Fault("printed_sand_curve_not_finite.inp"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 250) << r.report;
+    const auto plot = Split_Lines(r.plot);
+    EXPECT_EQ(Count_Containing(plot, "Line 7:  Reese sand p-y curve depth (in)"), 1);
+    EXPECT_EQ(Count_Containing(plot, "Line 8("), 17);
+    EXPECT_EQ(Count_Containing(plot, "Infinity"), 0);
+    EXPECT_EQ(Count_Containing(Split_Lines(r.report), "Infinity"), 2);  // Yk and Pk
 }
 
 // Six bars on a circle lie one radius apart, centre to centre: the clear spacing of the
