@@ -118,9 +118,20 @@ inline bool Is_Input_Line(std::string_view text, std::string_view input) {
     return false;
 }
 
+// Whether `word` holds text besides the words of a number that is not finite and
+// asterisks: a character that no number field writes.
+inline bool Holds_Text(std::string_view word) {
+    std::string rest(word);
+    for (std::string_view w : {"Not-a-Number", "Not-a-Nu", "Infinity", "infinity", "INFINITY", "NaN", "nan",
+                               "NAN", "Inf", "inf", "INF"})
+        for (std::size_t at = rest.find(w); at != std::string::npos; at = rest.find(w)) rest.erase(at, w.size());
+    return rest.find_first_not_of("0123456789+-.,Ee*") != std::string::npos;
+}
+
 // `line` with its end blanked from the first word on where that end repeats text of the
-// input: a table row ends with a name the input gave it (an LRFD combination "SerNaNvice").
-// One word alone counts only as a whole line of the input, since a number field is one word.
+// input: a table row ends with a name the input gave it (an LRFD combination "SerNaNvice"),
+// perhaps cut to its column. One word alone counts only where it holds text besides the
+// flagged words, or is a whole line of the input, since a number field is one word.
 inline std::string Without_Echoed_End(std::string_view line, std::string_view input) {
     std::string kept(line);
     std::size_t at = 0;
@@ -129,7 +140,10 @@ inline std::string Without_Echoed_End(std::string_view line, std::string_view in
         if (at == std::string_view::npos) break;
         const std::string_view end = Trimmed(line.substr(at));
         const bool one_word = end.find_first_of(" \t") == std::string_view::npos;
-        if (one_word ? Is_Input_Line(end, input) : input.find(end) != std::string_view::npos) {
+        const bool repeated = one_word ? Is_Input_Line(end, input) ||
+                                             (Holds_Text(end) && input.find(end) != std::string_view::npos)
+                                       : input.find(end) != std::string_view::npos;
+        if (repeated) {
             kept.replace(at, kept.size() - at, kept.size() - at, ' ');
             break;
         }

@@ -72,6 +72,13 @@ TEST(Output_Check, PassesLinesThatRepeatTheInput) {
     EXPECT_EQ(Bad_Output_Line("  3    NaN    1,00   SerNot-a-Nuvice I\n", named), "  3    NaN    1,00   SerNot-a-Nuvice I");
     EXPECT_EQ(Bad_Output_Line("  4    1,00   NaN\n", named), "");  // a name of one word, a line of its own
     EXPECT_EQ(Bad_Output_Line("  4    1,00   NaN\n", "SerNaN vice\n"), "  4    1,00   NaN");
+    // A name cut to its column is one word (found by fuzzing); a number field never holds
+    // letters besides the flagged word and its exponent.
+    EXPECT_EQ(Bad_Output_Line("  3    0,75   -0,0004814 SerNot-a-Nuvi\n", named), "");
+    for (const char* field : {"1.0E+00NaN", "-Infinity", "Not-a-Nu"})
+        EXPECT_EQ(Bad_Output_Line(std::string("  4    1,00   ") + field + "\n", std::string("x ") + field + " y\n"),
+                  std::string("  4    1,00   ") + field)
+            << field;
     // Without the input the title itself is a finding.
     EXPECT_EQ(Bad_Output_Line("  NaN test pile ****\n"), "  NaN test pile ****");
 }
