@@ -91,14 +91,4 @@ struct Other_Blocks_Values {
 };
 extern Other_Blocks_Values other_blocks_values;
 
-// The report Parts call some of these controls by other names.
-inline int& i_Pushover_Head_Fixity = other_blocks_values.i_Pushover_Fixity;
-inline int& i_Pushover_Mode = other_blocks_values.i_Pushover_Distribution;
-inline int& i_Buckling_Loads = other_blocks_values.i_Buckling_Points;
-inline double& Buckling_Head_Shear = other_blocks_values.Buckling_Shear;
-inline double& Buckling_Head_Moment = other_blocks_values.Buckling_Moment;
-inline double& Buckling_Head_Slope = other_blocks_values.Buckling_Slope;
-inline double& Buckling_Head_Stiffness = other_blocks_values.Buckling_Rot_Stiffness;
-inline double& Buckling_Max_Load = other_blocks_values.Buckling_Max_Axial;
-
 }  // namespace varek

@@ -17,7 +17,9 @@ inline constexpr int Max_Soil_Layers = 40;
 inline constexpr int Max_Soil_Points = 2 * Max_Soil_Layers;  // two property points per layer
 inline constexpr int Max_User_Curve_Points = 50;
 
-// Soil-model codes of i_SoilLayer_py_Type (names in Soil_Model_Name).
+// Soil-model codes of i_SoilLayer_py_Type (names in Soil_Model_Name). The reader takes
+// the codes from the first to Last_Soil_Model_Code; docs/adding-a-criterion.md lists what
+// else a new code needs.
 inline constexpr int Soil_Model_SoftClay = 1;
 inline constexpr int Soil_Model_SoftClyJ = 2;
 inline constexpr int Soil_Model_StfClyBW = 3;
@@ -35,7 +37,8 @@ inline constexpr int Soil_Model_KS_Loess = 14;
 inline constexpr int Soil_Model_Cem_Silt = 15;
 inline constexpr int Soil_Model_Elast_SG = 16;
 inline constexpr int Soil_Model_User_py = 17;
-inline constexpr int Soil_Model_Frz_Soil = 18;
+inline constexpr int Soil_Model_Frz_Soil = 18;  // read without properties and without a criterion
+inline constexpr int Last_Soil_Model_Code = Soil_Model_Frz_Soil;
 
 struct Soil_Layers_Values {
     // --- Per layer -------------------------------------------------------------------
@@ -47,7 +50,7 @@ struct Soil_Layers_Values {
     int i_Number_of_Gamma_Points = 0;
 };
 extern Soil_Layers_Values soil_layers_values;
-inline Table<int, Max_Soil_Layers> i_SoilLayer_py_Type{Static_Storage};  // soil-model code 1..18
+inline Table<int, Max_Soil_Layers> i_SoilLayer_py_Type{Static_Storage};  // a Soil_Model_... code
 // Depth of the top and of the bottom of layer a. Room for 80: the run chains the
 // tops with XLayerTop(a+1) := XLayerBottom(a) also for the last layer.
 inline Table<double, Max_Soil_Points> XLayerTop{Static_Storage};
@@ -90,9 +93,6 @@ inline Table<double, Max_Soil_Points> Erm_Soil{Static_Storage};       // rock-ma
 // Hoek-Brown constant mi of a "MassRock" layer: not read from the input; the echo
 // sets it from i_Rock_Type, and the massive-rock criterion reads it.
 inline Table<double, Max_Soil_Points> Mi_Rock_Soil{Static_Storage};
-
-// The report Parts call the rock-type column by this name.
-inline Table<int, Max_Soil_Points>& i_MassRock_Option = i_Rock_Type;
 
 // --- User p-y curves ("User p-y"): column c = 2a-1 at the top, 2a at the bottom ----
 inline Table<int, Max_Soil_Points> i_User_Curve_Points{Static_Storage};  // points of curve c, 2..50

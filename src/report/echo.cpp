@@ -76,7 +76,7 @@ void Print_Kmatrix_Control() {
 void Print_Pushover_Control() {
     Write_Centered("Control Data for Pushover Analysis");
     const char* fixity = nullptr;
-    switch (i_Pushover_Head_Fixity) {
+    switch (other_blocks_values.i_Pushover_Fixity) {
         case 0: fixity = "= free head"; break;
         case 1: fixity = "= fixed head"; break;
         case 2: fixity = "= free and fixed head"; break;
@@ -86,7 +86,7 @@ void Print_Pushover_Control() {
         Rep << "Pile-head fixity condition" << fmt::T(56) << fixity;
         Rep.End_Line();
     }
-    if (i_Pushover_Mode >= 2) {
+    if (other_blocks_values.i_Pushover_Distribution >= 2) {
         Rep.Line();
         Rep << "  Number of user-defined pushover displacement values = "
             << fmt::I0(other_blocks_values.i_Pushover_Points);
@@ -106,9 +106,10 @@ void Print_Pushover_Control() {
         Write_Label("Number of pushover points to generate");
         Rep << fmt::I(12, other_blocks_values.i_Pushover_Points);
         Rep.End_Line();
-        if (i_Pushover_Mode == 0 || i_Pushover_Mode == 1) {
+        const int distribution = other_blocks_values.i_Pushover_Distribution;
+        if (distribution == 0 || distribution == 1) {
             Rep << "Pushover point distribution method" << fmt::T(56)
-                << (i_Pushover_Mode == 0 ? "=  logarithmic" : "=   arithmetic");
+                << (distribution == 0 ? "=  logarithmic" : "=   arithmetic");
             Rep.End_Line();
             Rep.Line();
         }

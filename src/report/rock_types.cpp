@@ -53,7 +53,7 @@ double fn_Rock_Type_mi(int code) {
 }
 
 void Print_Rock_Type(int a) {
-    const int code = i_MassRock_Option(2 * a - 1);
+    const int code = i_Rock_Type(2 * a - 1);
     if (code >= 1 && code <= Named_Rock_Types) {
         const Rock_Type& t = Named_Rock_Type(code);
         Rep << "   The rock type is (" << t.rock_class << ") " << t.name

@@ -8,7 +8,7 @@ namespace varek {
 // unclassified codes 43..71; 0 for any other code.
 double fn_Rock_Type_mi(int code);
 
-// For "MassRock" layer a: writes the rock-type line of code i_MassRock_Option (2a-1),
+// For "MassRock" layer a: writes the rock-type line of code i_Rock_Type (2a-1),
 // stores its mi in Mi_Rock_Soil (2a-1) (a code outside 1..71 writes no line and leaves
 // the entry as it was), copies it to entry 2a, then writes one blank line.
 void Print_Rock_Type(int a);

@@ -48,12 +48,12 @@ TEST_F(Report_Buckling_Control, EachHeadCondition) {
     for (const Case& c : cases) {
         test::Reset_Report_Options(c.units);
         other_blocks_values.i_Buckling_Head_Condition = c.condition;
-        i_Buckling_Loads = 20;
-        Buckling_Head_Shear = 10000.0;
-        Buckling_Head_Moment = 2.0e6;
-        Buckling_Head_Slope = 0.002;
-        Buckling_Head_Stiffness = 5.0e10;
-        Buckling_Max_Load = 3.0e6;
+        other_blocks_values.i_Buckling_Points = 20;
+        other_blocks_values.Buckling_Shear = 10000.0;
+        other_blocks_values.Buckling_Moment = 2.0e6;
+        other_blocks_values.Buckling_Slope = 0.002;
+        other_blocks_values.Buckling_Rot_Stiffness = 5.0e10;
+        other_blocks_values.Buckling_Max_Axial = 3.0e6;
         Channel_Capture cap;
         Print_Buckling_Control();
         const std::vector<std::string> lines = Channel_Capture::Lines(cap.Report());

@@ -208,8 +208,8 @@ TEST_F(Report_Echo, ControlBlocksOfTheOptionalAnalyses) {
     other_blocks_values.i_Kmatrix_Points = 11;
     other_blocks_values.i_Kmatrix_Distribution = 1;
     options_values.b_ComputePushover = true;
-    i_Pushover_Head_Fixity = 2;
-    i_Pushover_Mode = 2;
+    other_blocks_values.i_Pushover_Fixity = 2;
+    other_blocks_values.i_Pushover_Distribution = 2;
     other_blocks_values.i_Pushover_Points = 2;
     Pushover_User_Deflection(1) = 0.25;
     Pushover_User_Deflection(2) = 1.5;
@@ -238,8 +238,8 @@ TEST_F(Report_Echo, ControlBlocksOfTheOptionalAnalyses) {
     // Generated push-over points: their count, distribution and deflection range.
     Sound_Input();
     options_values.b_ComputePushover = true;
-    i_Pushover_Head_Fixity = 0;
-    i_Pushover_Mode = 1;
+    other_blocks_values.i_Pushover_Fixity = 0;
+    other_blocks_values.i_Pushover_Distribution = 1;
     other_blocks_values.i_Pushover_Points = 10;
     other_blocks_values.Pushover_Min_Deflection = 0.1;
     other_blocks_values.Pushover_Max_Deflection = 2.0;

@@ -21,7 +21,7 @@ TEST_F(Rock_Type_Test, CodeGivesItsLineAndMiAtTopAndBottom) {
     };
     for (const Case& c : cases) {
         Channel_Capture capture;
-        i_MassRock_Option(5) = i_MassRock_Option(6) = c.code;
+        i_Rock_Type(5) = i_Rock_Type(6) = c.code;
         Mi_Rock_Soil(5) = Mi_Rock_Soil(6) = -1.0;
         Print_Rock_Type(3);
         EXPECT_EQ(capture.Report(), std::string(c.line) + "\n\n") << c.code;
@@ -34,7 +34,7 @@ TEST_F(Rock_Type_Test, CodeGivesItsLineAndMiAtTopAndBottom) {
 TEST_F(Rock_Type_Test, CodeOutsideTheTableWritesNoLineAndKeepsMi) {
     for (int code : {0, 72, -3}) {
         Channel_Capture capture;
-        i_MassRock_Option(1) = code;
+        i_Rock_Type(1) = code;
         Mi_Rock_Soil(1) = 17.0;
         Mi_Rock_Soil(2) = 0.0;
         Print_Rock_Type(1);
