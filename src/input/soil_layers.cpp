@@ -194,7 +194,7 @@ void Read_Soil_Layers() {
     for (int a = 1; a <= n; ++a) {
         int code = 0;
         if (!Read_Record({code, XLayerTop(a), XLayerBottom(a)}, "soil-model code, depth of top, depth of bottom")) return;
-        const bool known_code = code >= Soil_Model_SoftClay && code <= Soil_Model_Frz_Soil;
+        const bool known_code = code >= Soil_Model_SoftClay && code <= Last_Soil_Model_Code;
         if (known_code) i_SoilLayer_py_Type(a) = code;
 
         if (a == 1 && XLayerTop(1) < 0.0 && XLayerBottom(1) <= 0.0) {
@@ -204,9 +204,9 @@ void Read_Soil_Layers() {
             Error_Stop("INP00061", 161);
             return;
         }
-        // Codes 19 and 20 name no model, and no other code has a name at all.
+        // A code outside the range names no model.
         if (!known_code) {
-            Check_Code("soil-model code of a soil layer", code, Soil_Model_SoftClay, Soil_Model_Frz_Soil);
+            Check_Code("soil-model code of a soil layer", code, Soil_Model_SoftClay, Last_Soil_Model_Code);
             return;
         }
         if (!Depths_Are_In_Order(a)) return;

@@ -19,19 +19,6 @@
 namespace varek {
 namespace {
 
-// The seventeen models that have a block, in code order.
-constexpr const char* Echo_Models[17] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",
-                                         "API Sand", "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont",
-                                         "MassRock", "KS Loess", "Cem Silt", "Elast SG", "User p-y"};
-
-// The code 1..17 whose name layer a's model name matches, 0 for none ("Frz Soil").
-int Echo_Model_Of_Layer(int a) {
-    const std::string name = Layer_Model_Name(a);
-    for (int k = 1; k <= 17; ++k)
-        if (fmt::Same_Text(name, Echo_Models[k - 1])) return k;
-    return 0;
-}
-
 std::string Word(const std::string& unit) { return " " + std::string(fmt::Trim_Right(unit)); }
 
 // "   label", "= " at columns 56 and 57, the value in 12 columns, then the unit text.
@@ -211,27 +198,29 @@ void User_Curves_Block(int a) {
     Rep.Line();
 }
 
+// What follows "Layer a is " in the heading of a layer of the model code; null for a
+// code whose layers have no block (frozen soil: no properties and no criterion).
 const char* Block_Heading(int model) {
-    static constexpr const char* headings[17] = {
-        "soft clay, p-y criteria by Matlock, 1970",
-        "soft clay with user-defined J, p-y criteria by Matlock, 1970",
-        "stiff clay with water-induced erosion",
-        "stiff clay without free water",
-        "stiff clay with user-defined k-value",
-        "sand, p-y criteria by Reese et al., 1974",
-        "sand, p-y criteria by API RP-2A, 1987",
-        "liquefiable sand, by Rollins et al., 2004",
-        "hybrid liquefied sand, by Franke & Rollins, 2013",
-        "weak rock, p-y criteria by Reese, 1997",
-        "strong rock (vuggy limestone)",
-        "Piedmont residual soil",
-        "massive rock, p-y criteria by Liang et al., 2009",
-        "loess silt",
-        "cemented silt with cohesion and friction",
-        "modelled using an elastic subgrade modulus",
-        "modelled using user-specified p-y curves",
-    };
-    return headings[model - 1];
+    switch (model) {
+        case Soil_Model_SoftClay: return "soft clay, p-y criteria by Matlock, 1970";
+        case Soil_Model_SoftClyJ: return "soft clay with user-defined J, p-y criteria by Matlock, 1970";
+        case Soil_Model_StfClyBW: return "stiff clay with water-induced erosion";
+        case Soil_Model_StfClyAW: return "stiff clay without free water";
+        case Soil_Model_StfClyAK: return "stiff clay with user-defined k-value";
+        case Soil_Model_Sand: return "sand, p-y criteria by Reese et al., 1974";
+        case Soil_Model_API_Sand: return "sand, p-y criteria by API RP-2A, 1987";
+        case Soil_Model_Liq_Sand: return "liquefiable sand, by Rollins et al., 2004";
+        case Soil_Model_HyLiqSnd: return "hybrid liquefied sand, by Franke & Rollins, 2013";
+        case Soil_Model_WeakRock: return "weak rock, p-y criteria by Reese, 1997";
+        case Soil_Model_Vuggy_LS: return "strong rock (vuggy limestone)";
+        case Soil_Model_Piedmont: return "Piedmont residual soil";
+        case Soil_Model_MassRock: return "massive rock, p-y criteria by Liang et al., 2009";
+        case Soil_Model_KS_Loess: return "loess silt";
+        case Soil_Model_Cem_Silt: return "cemented silt with cohesion and friction";
+        case Soil_Model_Elast_SG: return "modelled using an elastic subgrade modulus";
+        case Soil_Model_User_py: return "modelled using user-specified p-y curves";
+        default: return nullptr;
+    }
 }
 
 void Layer_Block(int a, int model) {
@@ -331,8 +320,8 @@ void Print_Soil_Layers() {
 
     for (int a = 1; a <= n; ++a) {
         XLayerTop(a + 1) = XLayerBottom(a);  // the same chaining as the run's
-        const int model = Echo_Model_Of_Layer(a);
-        if (model != 0) Layer_Block(a, model);
+        const int model = i_SoilLayer_py_Type(a);
+        if (Block_Heading(model) != nullptr) Layer_Block(a, model);
     }
 
     // Without layers there is no lowest layer to measure.

@@ -13,18 +13,36 @@
 namespace varek {
 namespace {
 
-constexpr const char* Type_Heading1[17] = {
-    "       Soft        ", "     Soft Clay     ", "    Stiff Clay     ", "    Stiff Clay     ",
-    "  Stiff Clay w/o   ", "       Sand        ", "       API         ", "     Liquefied     ",
-    "     Liq. Sand     ", "       Weak        ", "    Strong Rock    ", "     Piedmont      ",
-    "      Massive      ", "       Loess       ", "     Cemented      ", "      Elastic      ",
-    "     User Input    "};
-constexpr const char* Type_Heading2[17] = {
-    "       Clay        ", "with User-defined J", "  with Free Water  ", "  w/o Free Water   ",
-    "Free Water, using k", "  (Reese, et al.)  ", "       Sand        ", "       Sand        ",
-    "    Hybrid Model   ", "       Rock        ", " (Vuggy Limestone) ", "   Residual Soil   ",
-    "       Rock        ", "                   ", "       Silt        ", "      Subgrade     ",
-    "     p-y Curves    "};
+// The two 19-character lines of the soil type of a model code in the table.
+struct Type_Heading {
+    const char* line1;
+    const char* line2;
+};
+
+constexpr Type_Heading No_Type_Heading{"                   ", "                   "};
+
+Type_Heading Type_Heading_Of(int code) {
+    switch (code) {
+        case Soil_Model_SoftClay: return {"       Soft        ", "       Clay        "};
+        case Soil_Model_SoftClyJ: return {"     Soft Clay     ", "with User-defined J"};
+        case Soil_Model_StfClyBW: return {"    Stiff Clay     ", "  with Free Water  "};
+        case Soil_Model_StfClyAW: return {"    Stiff Clay     ", "  w/o Free Water   "};
+        case Soil_Model_StfClyAK: return {"  Stiff Clay w/o   ", "Free Water, using k"};
+        case Soil_Model_Sand: return {"       Sand        ", "  (Reese, et al.)  "};
+        case Soil_Model_API_Sand: return {"       API         ", "       Sand        "};
+        case Soil_Model_Liq_Sand: return {"     Liquefied     ", "       Sand        "};
+        case Soil_Model_HyLiqSnd: return {"     Liq. Sand     ", "    Hybrid Model   "};
+        case Soil_Model_WeakRock: return {"       Weak        ", "       Rock        "};
+        case Soil_Model_Vuggy_LS: return {"    Strong Rock    ", " (Vuggy Limestone) "};
+        case Soil_Model_Piedmont: return {"     Piedmont      ", "   Residual Soil   "};
+        case Soil_Model_MassRock: return {"      Massive      ", "       Rock        "};
+        case Soil_Model_KS_Loess: return {"       Loess       ", "                   "};
+        case Soil_Model_Cem_Silt: return {"     Cemented      ", "       Silt        "};
+        case Soil_Model_Elast_SG: return {"      Elastic      ", "      Subgrade     "};
+        case Soil_Model_User_py: return {"     User Input    ", "     p-y Curves    "};
+        default: return No_Type_Heading;  // frozen soil has none
+    }
+}
 
 // Optional columns in table order.
 enum Column {
@@ -246,13 +264,9 @@ void Heading_Line(const char* fixed, int line) {
 
 }  // namespace
 
-void Write_Soil_Type_Heading1(int& code) {
-    Rep << (code >= 1 && code <= 17 ? Type_Heading1[code - 1] : "                   ");
-}
+void Write_Soil_Type_Heading1(int& code) { Rep << Type_Heading_Of(code).line1; }
 
-void Write_Soil_Type_Heading2(int& code) {
-    Rep << (code >= 1 && code <= 17 ? Type_Heading2[code - 1] : "                   ");
-}
+void Write_Soil_Type_Heading2(int& code) { Rep << Type_Heading_Of(code).line2; }
 
 void Print_Soil_Property_Summary() {
     const int n = soil_layers_values.i_Number_of_Layers < Max_Soil_Layers ? soil_layers_values.i_Number_of_Layers

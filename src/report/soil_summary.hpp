@@ -7,8 +7,8 @@ namespace varek {
 // Written for US customary and SI input; the rows are written whatever the unit code.
 void Print_Soil_Property_Summary();
 
-// The 19-character soil-type texts of the table by model code (1..17; nineteen blanks
-// for any other code, such as "Frz Soil"); no line end.
+// The 19-character soil-type texts of the table by model code (nineteen blanks for a code
+// without a criterion, as frozen soil); no line end.
 void Write_Soil_Type_Heading1(int& code);
 void Write_Soil_Type_Heading2(int& code);
 

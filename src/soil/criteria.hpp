@@ -1,4 +1,5 @@
-// The seventeen p-y criteria, one per soil-model code 1..17.
+// The p-y criteria, one per soil-model code that has one (the codes are in
+// input/soil_layers.hpp; the dispatch in soil/dispatch.cpp calls them by model name).
 //
 // Each takes the layer index a and works on the dispatch state of soil/dispatch.hpp:
 // compute mode gives the layer's nodes their secant moduli, print mode writes the

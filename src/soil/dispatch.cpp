@@ -18,7 +18,8 @@
 namespace varek {
 namespace {
 
-// The order in which the dispatch compares the model names.
+// Every criterion, by the model name that selects it and its code, in the order in which
+// the dispatch compares the names.
 struct Criterion_Entry {
     const char* name;
     int code;
@@ -78,14 +79,19 @@ void Report_Layer_Without_Node(int a) {
 
 bool Named(const std::string& name, const char* model) { return fmt::Same_Text(name, model); }
 
+const Criterion_Entry* Criterion_Named(const std::string& name) {
+    for (const Criterion_Entry& entry : Criteria_In_Dispatch_Order)
+        if (Named(name, entry.name)) return &entry;
+    return nullptr;
+}
+
 }  // namespace
 
 void Fill_Soil_Model_Names() {
-    static const char* const names[Max_Soil_Model_Codes] = {
-        "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-        "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
-        "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
-    for (int code = 1; code <= Max_Soil_Model_Codes; ++code) Soil_Model_Name(code) = Padded_Name(names[code - 1]);
+    for (int code = 1; code <= Max_Soil_Model_Codes; ++code) Soil_Model_Name(code) = Padded_Name("Undefined");
+    for (const Criterion_Entry& entry : Criteria_In_Dispatch_Order)
+        Soil_Model_Name(entry.code) = Padded_Name(entry.name);
+    Soil_Model_Name(Soil_Model_Frz_Soil) = Padded_Name("Frz Soil");  // read, but no criterion
 }
 
 void Begin_PY_Generation() { ++dispatch_values.PY_Generation; }
@@ -97,14 +103,16 @@ std::string Layer_Model_Name(int a) {
     return Soil_Model_Name(code);
 }
 
+int PY_Criterion_Code(const std::string& name) {
+    const Criterion_Entry* entry = Criterion_Named(name);
+    return entry != nullptr ? entry->code : 0;
+}
+
 int Call_PY_Criterion_By_Name(int& a) {
-    for (const Criterion_Entry& entry : Criteria_In_Dispatch_Order) {
-        if (Named(dispatch_values.Cur_Model_Name, entry.name)) {
-            entry.routine(a);
-            return entry.code;
-        }
-    }
-    return 0;
+    const Criterion_Entry* entry = Criterion_Named(dispatch_values.Cur_Model_Name);
+    if (entry == nullptr) return 0;
+    entry->routine(a);
+    return entry->code;
 }
 
 void Generate_PY_Curves_For_Layers(int& mode) {

@@ -22,8 +22,9 @@ namespace varek {
 inline constexpr int Soil_Model_Name_Length = 10;
 inline constexpr int Max_Soil_Model_Codes = 20;
 
-// Ten characters, blank-padded: codes 1..17 name a p-y criterion, 18 "Frz Soil",
-// 19 and 20 "Undefined". Filled at every call of LGO.
+// The model name of each code (input/soil_layers.hpp), ten characters, blank-padded: the
+// name of its criterion in the dispatch, "Frz Soil", or "Undefined" for a code that no
+// model takes. Filled at every call of LGO.
 inline Table<std::string, Max_Soil_Model_Codes> Soil_Model_Name{Static_Storage};
 
 void Fill_Soil_Model_Names();
@@ -54,6 +55,10 @@ void Generate_PY_Curves_For_Layers(int& mode);
 // Calls the criterion named by Cur_Model_Name for layer a on the current index range.
 // Returns the model code called (0 when the name selects no criterion).
 int Call_PY_Criterion_By_Name(int& a);
+
+// The code of the criterion that a model name selects, 0 when it selects none (a model
+// read without a criterion, as frozen soil, or a blank name).
+int PY_Criterion_Code(const std::string& name);
 
 // --- Shared pieces of the criteria ---------------------------------------------------
 bool PY_Print_Mode();  // ib_PrintPYCurves non-zero

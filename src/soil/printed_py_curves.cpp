@@ -24,7 +24,8 @@
 namespace varek {
 namespace {
 
-// Criteria that print a (+) and a (-) curve per depth on sloping ground.
+// Criteria that print a (+) and a (-) curve per depth on sloping ground: those whose
+// struct sets both_directions.
 bool fn_Prints_Both_Directions(std::string_view name) {
     for (std::string_view both :
          {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand", "API Sand", "Cem Silt"}) {
@@ -75,10 +76,10 @@ int fn_Number_of_Printed_Curves() {
     int C = 0;
     for (int a = 1; a <= soil_layers_values.i_Number_of_Layers; ++a) {
         if (i_TopNodeInLayer(a) == 0) continue;
-        const int code = i_SoilLayer_py_Type(a);
-        if (code < 1 || code > 17) continue;
+        const std::string name = Layer_Model_Name(a);
+        if (PY_Criterion_Code(name) == 0) continue;  // no criterion writes a curve there
         const int depths = i_BottomNodeInLayer(a) - i_TopNodeInLayer(a) + 1;
-        C += depths * (fn_Prints_Both_Directions(Soil_Model_Name(code)) ? 2 : 1);
+        C += depths * (fn_Prints_Both_Directions(name) ? 2 : 1);
     }
     return C;
 }

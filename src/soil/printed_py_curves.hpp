@@ -11,8 +11,9 @@ namespace varek {
 void Report_PY_Curves_At_Depths();
 
 // Number of curves the printing pass writes: one per depth, or on sloping ground two
-// per depth in a clay, sand or cemented-silt layer, one in the other criteria's layers
-// and none in a layer without a criterion. Reads the depth-to-layer map.
+// per depth in the layer of a criterion that prints both directions of movement, one in
+// the other criteria's layers and none in a layer without a criterion. Reads the
+// depth-to-layer map.
 int fn_Number_of_Printed_Curves();
 
 }  // namespace varek

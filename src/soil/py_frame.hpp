@@ -5,7 +5,7 @@
 // on sloping ground), the cache of what depth decides, the secant's not-a-number checks,
 // the soil-movement load and the warnings, counted once per node per pass.
 //
-// Adding an 18th criterion:
+// A new criterion:
 //   1. In a new file soil/my_criterion.cpp write a struct, derived from PY_Criterion_Defaults
 //      below when some of these are as it has them, with
 //        struct Depth { ... };   what depth decides: properties, ultimate resistance, ...
@@ -22,10 +22,12 @@
 //   2. void Compute_py_MyCriterion(int& a) { Run_PY_Criterion<My_Criterion>(a); }
 //      declared in soil/criteria.hpp, entered in the dispatch table of soil/dispatch.cpp
 //      and named in Fill_Soil_Model_Names.
-//   3. The rest of the run meets a new code too (the soil class at layer interfaces, the
-//      reader's code range and record, unit conversion, the layering correction, the echo
-//      and the summary, the rock marks): the README's "Adding a p-y criterion" lists every
-//      place; without them the run stops at the first layer interface.
+//   3. The rest of the run meets a new code too (the reader's code range and record, the
+//      soil class at layer interfaces, unit conversion, the layering correction, the rock
+//      marks, the echo and the summary): docs/adding-a-criterion.md lists every place. A
+//      place left out does not stop the run: it goes on without what that place does (a
+//      layer left out of the echo, an interface read from the other side only), so that
+//      only the tests of tests/integration/test_soil_model_codes.cpp catch some of them.
 // Depth_At runs once per node and load case; Curve_At and Secant at every pass. Depth
 // must hold plain values (it is kept in a table between passes). A criterion whose curve
 // follows from Depth alone under some condition (flat ground, say) declares

@@ -35,10 +35,27 @@ struct Host_Result {
     std::string err;
 };
 
+// The signals the tests send to a host to stop it.
+constexpr int k_Stop_Signals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2};
+
+// Gives the stop signals their default actions and lets them through, whatever the test
+// program inherited: a shell starts a background job of a script with Ctrl-C ignored, a
+// host started from there would keep ignoring it, and the tests that stop it would wait.
+void Default_Stop_Signals() {
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (int s : k_Stop_Signals) {
+        signal(s, SIG_DFL);
+        sigaddset(&stops, s);
+    }
+    sigprocmask(SIG_UNBLOCK, &stops, nullptr);
+}
+
 // Starts the host with the given arguments in the folder cwd, its temporary folders
 // made under cwd/../tmp so that a test sees what the host leaves behind; its standard
 // streams go to the files out_file and err_file, or to the descriptor err_fd when given.
-// `in_child` runs in the child just before the host starts.
+// The stop signals have their default actions; `in_child` runs in the child just before
+// the host starts.
 pid_t Start_Host(const std::vector<std::string>& args, const std::string& cwd, const std::string& out_file,
                  const std::string& err_file, int err_fd = -1, const std::function<void()>& in_child = {}) {
     const std::string tmp = cwd + "/../tmp";
@@ -51,6 +68,7 @@ pid_t Start_Host(const std::vector<std::string>& args, const std::string& cwd, c
         const int err = err_fd >= 0 ? err_fd : open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(out, 1);
         dup2(err, 2);
+        Default_Stop_Signals();
         if (in_child) in_child();
         std::vector<char*> argv;
         std::string host = VAREK_HOST_PATH;
@@ -325,8 +343,9 @@ TEST_F(Host_Run, PathsAreResolvedThroughTheirLinks) {
 // Starts the host on the example into dir/out, holds it in the engine and returns its
 // process number once the engine has opened its report in the private folder: a full
 // standard-error pipe (read end in `pipe_read`) holds it, since its files cannot grow and
-// it reports runtime error 18 there.
-pid_t Start_Host_Held_In_The_Engine(const std::string& dir, int& pipe_read) {
+// it reports runtime error 18 there. `in_child` runs in the child just before the host starts.
+pid_t Start_Host_Held_In_The_Engine(const std::string& dir, int& pipe_read,
+                                    const std::function<void()>& in_child = {}) {
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0) return -1;
     fcntl(pipe_ends[1], F_SETFL, O_NONBLOCK);
@@ -334,10 +353,11 @@ pid_t Start_Host_Held_In_The_Engine(const std::string& dir, int& pipe_read) {
     while (write(pipe_ends[1], fill.data(), fill.size()) > 0) {}
     fcntl(pipe_ends[1], F_SETFL, 0);
     const pid_t pid = Start_Host({"-o", dir + "/out", k_Example}, dir + "/cwd", dir + "/cwd/.host-stdout", "",
-                                 pipe_ends[1], [] {
+                                 pipe_ends[1], [&in_child] {
                                      Limit_File_Size(16384);
                                      const struct rlimit no_core {0, 0};  // a stop by SIGQUIT dumps no core
                                      setrlimit(RLIMIT_CORE, &no_core);
+                                     if (in_child) in_child();
                                  });
     close(pipe_ends[1]);
     pipe_read = pipe_ends[0];
@@ -353,7 +373,7 @@ pid_t Start_Host_Held_In_The_Engine(const std::string& dir, int& pipe_read) {
 // A run stopped by any signal that ends a process removes its private folder and ends by
 // that signal: the output folder holds nothing of it, and neither does any other.
 TEST_F(Host_Run, StopSignalRemovesThePrivateFolder) {
-    for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2}) {
+    for (int signal_number : k_Stop_Signals) {
         int pipe_read = -1;
         const pid_t pid = Start_Host_Held_In_The_Engine(dir_, pipe_read);
         ASSERT_GT(pid, 0);
@@ -366,6 +386,21 @@ TEST_F(Host_Run, StopSignalRemovesThePrivateFolder) {
         EXPECT_TRUE(Folder_Contents(dir_ + "/out").empty()) << signal_number;
         EXPECT_TRUE(fs::is_empty(dir_ + "/tmp")) << signal_number;
     }
+}
+
+// A stop signal that the run's caller ignores (nohup, or a shell that starts a background
+// job without job control) stays ignored: the run goes on until a signal that is not.
+TEST_F(Host_Run, StopSignalTheCallerIgnoresStaysIgnored) {
+    int pipe_read = -1;
+    const pid_t pid = Start_Host_Held_In_The_Engine(dir_, pipe_read, [] { signal(SIGINT, SIG_IGN); });
+    ASSERT_GT(pid, 0);
+    kill(pid, SIGINT);
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(pipe_read);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_TRUE(Folder_Contents(dir_ + "/out").empty());
 }
 
 // A killed run cannot clean up: the next run into the folder removes what it left, and

@@ -141,7 +141,9 @@ TEST(Run_State, EveryWritablePathIsCovered) {
 // - the one instance of its module's values struct, put back by one Run_State_Entry,
 // - a Run_State_Entry itself, which holds nothing, or
 // - an exception, named by its file and symbol, with its reason.
-// The sources are read only to tell which of the first three a symbol is.
+// The sources are read only to tell which of the first three a symbol is, and whether a
+// symbol that is none of them is declared const: such a constant (a std::string, say) is
+// built when the library loads, and the advice for it is constexpr, not a values struct.
 
 // The source as the check reads it: comments and the contents of literals blanked, so that
 // braces and declarations in them do not count.
@@ -272,6 +274,7 @@ struct Declarations {
     std::set<std::string> tables;                 // declared with Static_Storage
     std::map<std::string, std::string> values;    // instance of a values struct -> the struct
     std::set<std::string> entries;                // Run_State_Entry objects
+    std::set<std::string> constants;              // declared const (a value, not a pointer to constants)
 };
 
 Declarations Declarations_In(const std::string& code) {
@@ -282,6 +285,10 @@ Declarations Declarations_In(const std::string& code) {
     static const std::regex braced_name(R"((\w+)\s*$)");
     static const std::regex static_storage(R"(^\s*Static_Storage\b)");
     static const std::regex instance(R"(^\s*(?:(?:static|inline)\s+)*(\w+_Values)\s+(\w+)\s*$)");
+    // "const T name", "= ..." or a brace after it: a constant that the compiler may still
+    // build at load time, into writable data (a std::string, say).
+    static const std::regex constant(
+        R"((?:^|\n)\s*(?:(?:static|inline)\s+)*const\s+[\w:]+(?:\s*<[^*&]*>)?\s+(\w+)\s*(?:=[^*&]*)?$)");
     Declarations found;
     std::vector<std::string> scopes;  // namespaces and records by name; "" for anything else
     const auto qualified = [&scopes](const std::string& name) {
@@ -304,7 +311,11 @@ Declarations Declarations_In(const std::string& code) {
         } else if (c == ';') {
             if (text.find("_Values") != std::string::npos && std::regex_search(text, m, instance))
                 if (const std::string q = qualified(m[2]); !q.empty()) found.values[q] = m[1];
+            if (text.find("const") != std::string::npos && std::regex_search(text, m, constant))
+                if (const std::string q = qualified(m[1]); !q.empty()) found.constants.insert(q);
         } else {
+            if (text.find("const") != std::string::npos && std::regex_search(text, m, constant))
+                if (const std::string q = qualified(m[1]); !q.empty()) found.constants.insert(q);
             if (text.find("Run_State_Entry") != std::string::npos && std::regex_search(text, m, entry)) {
                 if (const std::string q = qualified(m[1]); !q.empty()) found.entries.insert(q);
             } else if (std::regex_search(code.substr(i + 1, 40), static_storage) &&
@@ -436,7 +447,14 @@ State_Check Check_State(const std::string& nm, const std::vector<std::string>& o
                                                              " Run_State_Entry; give it one, in its module's .cpp: "
                                                              "static const Run_State_Entry x_entry{[] { " + name + " = " +
                                                              type + "{}; }};"});
-            } else if (!declares([&](const Declarations& d) { return d.entries.count(s.key) != 0; }) && !excepted()) {
+            } else if (declares([&](const Declarations& d) { return d.entries.count(s.key) != 0; }) || excepted()) {
+                // an entry holds nothing; an exception has its reason
+            } else if (declares([&](const Declarations& d) { return d.constants.count(s.key) != 0; })) {
+                check.faults.push_back({file, s.key, "is a constant that the compiler builds when the library loads, "
+                                                     "into writable data (" + s.section + "): declare it constexpr "
+                                                     "(a text as a constexpr std::string_view), or, when it cannot be, "
+                                                     "name it as an exception with its reason"});
+            } else {
                 check.faults.push_back({file, s.key, "is writable state (in " + s.section +
                                                          ") that no call puts back: make it a member of its module's "
                                                          "values struct (struct X_Values in the module's header, its "
@@ -526,9 +544,17 @@ TEST(Run_State, CheckSeesEveryKindOfValue) {
         "varek::Stray_Record::Stray_Member", "varek::Stray_Table",
         "varek::Stray_Started",        "varek::stray_values",
         "varek::(anonymous namespace)::Stray_Hidden", "varek::Stray_Static",
-        "varek::Use_Strays()::Stray_Local",
+        "varek::Use_Strays()::Stray_Local", "varek::Stray_Constant_Text",
     };
     EXPECT_EQ(named, strays) << Faults_Text(check);
+    // A constant text is told to be constexpr, a text that a call may change to be a member
+    // of a values struct.
+    for (const State_Fault& f : check.faults) {
+        if (f.key != "varek::Stray_Constant_Text" && f.key != "varek::Stray_Text") continue;
+        const bool constant = f.key == "varek::Stray_Constant_Text";
+        EXPECT_EQ(f.problem.find("constexpr std::string_view") != std::string::npos, constant) << f.problem;
+        EXPECT_EQ(f.problem.find("values struct") != std::string::npos, !constant) << f.problem;
+    }
     EXPECT_EQ(check.instances, 2);  // planted_values, and stray_values that nothing puts back
     EXPECT_EQ(check.exceptions_used.count({"tests/state_strays/strays.cpp", "varek::Planted_Exception"}), 1u);
 }

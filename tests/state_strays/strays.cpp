@@ -1,7 +1,8 @@
 // Planted for the state check of tests/common/test_run_state.cpp: compiled like the engine
-// but never linked. Every value named Stray_... (or stray_...) is writable state that no call
-// puts back, each declared in another way, and the check must name every one of them; the
-// rest is put back, or named as an exception, and must pass.
+// but never linked. Every value named Stray_... (or stray_...) is writable data that no call
+// puts back (one of them a constant built at load time), each declared in another way, and
+// the check must name every one of them; the rest is put back, or named as an exception,
+// and must pass.
 #include <string>
 
 #include "common/run_state.hpp"
@@ -17,6 +18,7 @@ unsigned long
     Stray_Split_Line = 0;
 const char* Stray_Pointer = "a pointer to constants is itself a value";
 std::string Stray_Text;
+const std::string Stray_Constant_Text = "a constant, built when the library loads";
 short Stray_Array[4] = {1, 2, 3, 4};
 inline signed char Stray_Inline = 0;
 thread_local int Stray_Thread = 0;
@@ -60,7 +62,8 @@ long double Use_Strays(int k) {
     Kept_Table2(1, k) = k;
     Stray_Table(k) = k;
     Stray_Started(k) = k;
-    return Stray_Local + Stray_Hidden + Stray_Static + Stray_Inline + Stray_Thread + Planted_Constant;
+    return Stray_Local + Stray_Hidden + Stray_Static + Stray_Inline + Stray_Thread + Planted_Constant +
+           Stray_Constant_Text.size();
 }
 
 }  // namespace varek
