@@ -20,14 +20,15 @@
 //        static PY_Secant Secant(const PY_Point&, const Depth&, const Curve&);
 //        static void Report_Secant(int error, const PY_Point&, const Depth&);  its not-a-number messages
 //   2. void Compute_py_MyCriterion(int& a) { Run_PY_Criterion<My_Criterion>(a); }
-//      declared in soil/criteria.hpp, entered in the dispatch table of soil/dispatch.cpp
-//      and named in Fill_Soil_Model_Names.
+//      declared in soil/criteria.hpp and entered, with its model name and code, in the
+//      dispatch table of soil/dispatch.cpp (the names of the codes come from there).
 //   3. The rest of the run meets a new code too (the reader's code range and record, the
 //      soil class at layer interfaces, unit conversion, the layering correction, the rock
 //      marks, the echo and the summary): docs/adding-a-criterion.md lists every place. A
 //      place left out does not stop the run: it goes on without what that place does (a
-//      layer left out of the echo, an interface read from the other side only), so that
-//      only the tests of tests/integration/test_soil_model_codes.cpp catch some of them.
+//      layer left out of the echo, an interface read from the other side only).
+//      tests/integration/test_soil_model_codes.cpp catches the reader, the dispatch, the
+//      soil class, the echo and the summary; the criterion's own tests the rest.
 // Depth_At runs once per node and load case; Curve_At and Secant at every pass. Depth
 // must hold plain values (it is kept in a table between passes). A criterion whose curve
 // follows from Depth alone under some condition (flat ground, say) declares
