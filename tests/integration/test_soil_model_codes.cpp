@@ -44,7 +44,10 @@ Read_As As_The_Reader_Takes(int code) {
                               ("varek-codes-" + std::to_string(::getpid()) + ".inp")).string();
     std::ofstream(path, std::ios::binary) << "1\n" << code << " 0 10\n";
     errors_values.i_Error_Number = 0;
-    if (!Open_Input_File(path)) return Read_As::Refused;
+    if (!Open_Input_File(path)) {
+        ADD_FAILURE() << "the input " << path << " does not open";
+        return Read_As::Refused;
+    }
     Read_Soil_Layers();
     Close_Input_File();
     std::filesystem::remove(path);
