@@ -35,7 +35,8 @@ run: configure
 
 # The whole suite, once plain and once under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then the fixed fuzzing of whole analyses (what CI runs). Everything is built first, so
-# that the last lines are the test counts and the fuzzing's one line.
+# that a passing run ends with the sanitizer run's test count and the fuzzing's one line
+# (the plain run's count stands above the sanitizer run's lines).
 test: DEPS = test
 test: build fuzz-build
 	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DVAREK_SANITIZE=ON >/dev/null
