@@ -329,8 +329,8 @@ void Run_File_Error(std::string_view what, std::string_view name, std::string_vi
     Error_Stop("RUN00017", 217);
 }
 
-// An output whose earlier file was removed and whose name something else took before the
-// new file was made: the block says why, in the system's words.
+// The block also says why, in the system's words (a name that something else took while
+// the earlier output was replaced: "File exists").
 void Run_File_Error(std::string_view what, std::string_view name, std::string_view problem, int error) {
     Write_File_Error_Block({
         "**** Runtime Error No. 17 ****",
