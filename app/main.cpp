@@ -514,16 +514,29 @@ struct Delivery_Fault {
 // (the moment-curvature files of an earlier run with more thrusts), so that the folder's
 // files of a stem come from one run. The caller holds the folder's lock. A folder in the way
 // of an output is found before any file is moved, and leaves the earlier outputs as they were.
+// A file that replaces an earlier output gets what its owner gave that one: its mode and,
+// where the caller may give it, its group (a report made private stays private).
 bool Deliver(const std::vector<std::string>& written, const std::vector<std::string>& leaves, int work, int dir,
              const fs::path& out_dir, Delivery_Fault& fault) {
-    for (const std::string& leaf : written) {
-        struct stat st {};
-        if (::fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) continue;
-        fault = {(out_dir / leaf).string(), EISDIR};
+    std::vector<struct stat> earlier(written.size());
+    std::vector<bool> replaces(written.size(), false);
+    for (std::size_t k = 0; k < written.size(); ++k) {
+        struct stat& st = earlier[k];
+        if (::fstatat(dir, written[k].c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        replaces[k] = S_ISREG(st.st_mode);
+        if (!S_ISDIR(st.st_mode)) continue;
+        fault = {(out_dir / written[k]).string(), EISDIR};
         return false;
     }
     for (std::size_t k = 0; k < written.size(); ++k) {
-        if (::renameat(work, written[k].c_str(), dir, written[k].c_str()) != 0) {
+        const char* leaf = written[k].c_str();
+        if (replaces[k]) {
+            // The group first: a change of group may take bits of the mode away. A group the
+            // caller is not in leaves the new file its own.
+            if (::fchownat(work, leaf, static_cast<uid_t>(-1), earlier[k].st_gid, AT_SYMLINK_NOFOLLOW) != 0) {}
+            if (::fchmodat(work, leaf, earlier[k].st_mode & 0777, 0) != 0) {}
+        }
+        if (::renameat(work, leaf, dir, leaf) != 0) {
             fault = {(out_dir / written[k]).string(), errno, k > 0};
             return false;
         }

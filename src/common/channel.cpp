@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "common/errors.hpp"
 #include "common/result_guard.hpp"
@@ -41,23 +43,73 @@ void Channel::Reset() {
     Forget_Records();
 }
 
+void (*Output_Replace_Step)(const char* path) = nullptr;
+
 namespace {
 
+// Does the file carry attributes that a new file would not get: an access list, an
+// attribute of its user? The security labels the system gives every new file do not count.
+bool fn_Has_Own_Attributes(const char* path) {
+    char names[512];
+    const ssize_t n = ::llistxattr(path, names, sizeof names);
+    if (n < 0) return errno == ERANGE;  // more than fit here: not only labels
+    for (ssize_t at = 0; at < n; at += static_cast<ssize_t>(std::strlen(names + at)) + 1)
+        if (std::strncmp(names + at, "security.", 9) != 0) return true;
+    return false;
+}
+
+// Opens the earlier file itself and cuts it, when the name still leads to the file that was
+// looked at; anything else now at the name (a link, a pipe, another file) is not opened
+// through, and the failure reads as a name taken (EEXIST). The file is cut only once it is
+// known to be the one.
+int Open_In_Place(const char* path, const struct stat& looked_at) {
+    const int fd = ::open(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP || errno == ENXIO) errno = EEXIST;
+        return -1;
+    }
+    struct stat st {};
+    int error = 0;
+    if (::fstat(fd, &st) != 0 || st.st_dev != looked_at.st_dev || st.st_ino != looked_at.st_ino)
+        error = EEXIST;
+    else if (::fcntl(fd, F_SETFL, 0) != 0 || ::ftruncate(fd, 0) != 0)
+        error = errno;
+    if (error == 0) return fd;
+    ::close(fd);
+    errno = error;
+    return -1;
+}
+
 // An output is written from its first byte. A file of the name left by an earlier run is
-// removed and a new one created in its place, with its permissions as far as the umask
-// lets a new file have them: a disk file system writes a file that is cut to nothing out
-// to the disk at its close, and a host that calls again and again into the same names
-// would wait for the disk at every output. Only a plain file of the user's own that is
-// writable and the one name of its file is replaced; a link, a device, a pipe, a file
-// under several names or someone else's, and a file that cannot be removed are opened
-// over as they are.
+// removed and a new one created in its place: a disk file system writes a file that is cut
+// to nothing out to the disk at its close, and a host that calls again and again into the
+// same names would wait for the disk at every output. The new file is created only where
+// the name is free, never through a link: in a folder that others may write, something
+// they put at the name after the removal ends the run (EEXIST) instead of taking the
+// report. It gets what the owner gave the earlier file, its mode and, where the caller may
+// give it, its group; an earlier file with an access list or attributes of its own is cut
+// and written in place instead, and keeps them all.
+// Only a plain file of the user's own that is writable and the one name of its file is
+// replaced; a link, a device, a pipe, a file under several names or someone else's are
+// opened over as they are, and a file that cannot be removed is written in place.
 int Open_Output(const char* path) {
-    constexpr int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
     struct stat st {};
     const bool b_Replace = ::lstat(path, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
                            (st.st_mode & S_IWUSR) != 0 && st.st_uid == ::geteuid();
-    if (!b_Replace || ::unlink(path) != 0) return ::open(path, flags, 0666);
-    return ::open(path, flags, st.st_mode & 0777);
+    if (!b_Replace) return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fn_Has_Own_Attributes(path) || ::unlink(path) != 0) return Open_In_Place(path, st);
+    if (Output_Replace_Step != nullptr) Output_Replace_Step(path);
+    const mode_t mode = st.st_mode & 0777;
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) return -1;
+    // The group first: a change of group may take bits of the mode away.
+    if (::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+        // A group the caller is not in: the new file keeps the group it was created with.
+    }
+    if (::fchmod(fd, mode) != 0) {
+        // Not a file system of modes: it has the mode it was created with.
+    }
+    return fd;
 }
 
 }  // namespace
@@ -307,11 +359,13 @@ void Channel::Rewind() {
     block_.clear();
     end_lines_from_ = std::string::npos;
     if (delivered_ == 0) return;  // the system holds nothing of the file yet
-    // Reopening for writing truncates what was written before.
-    ::close(fd_);
     delivered_ = 0;
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) Fail(errno != 0 ? errno : EIO);
+    // Cut through the file's own number, not its name, which may lead elsewhere by now. A
+    // device or a pipe keeps what it took.
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) &&
+        (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0))
+        Fail(errno != 0 ? errno : EIO);
 }
 
 }  // namespace varek

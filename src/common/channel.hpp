@@ -10,8 +10,9 @@
 // block the system does not take whole (a full disk, a lost connection) ends the run
 // with the output-file error, which names the channel's file; the file is cut back to
 // the last record it took whole, and the channel writes nothing more until it is opened
-// again. An earlier file of the name is not cut in place but replaced by a new file
-// (see Open_Output): a name that is a link, a device or a pipe is written through.
+// again. An earlier file of the name is not cut in place but replaced by a new file that
+// keeps its mode and group (see Open_Output): a name that is a link, a device or a pipe is
+// written through.
 // A number that is not finite is no result a run may report: every real field is
 // looked at here, the one place all numbers pass, and the first such number of a sound
 // run is handed to the result guard (common/result_guard.hpp), which stops the run.
@@ -35,7 +36,9 @@ public:
     Channel& operator=(const Channel&) = delete;
     ~Channel();  // closes without a word: the run has ended long before
 
-    bool Open(const std::string& path);  // created, or replaced by a new file
+    // Created, or replaced by a new file. False with errno the system's reason; EEXIST: the
+    // earlier file was removed and something else took the name before the new one was made.
+    bool Open(const std::string& path);
     bool Close();                        // ends a pending record first; false once a record was lost
     bool Flush();                        // hands the written records to the system; false once one was lost
     void Reset();                        // as the library loads it: closed without a word, no failure kept
@@ -122,6 +125,10 @@ private:
     std::size_t candidate_count_ = 0;
     Heading heading_;
 };
+
+// A test's step between the removal of an earlier output and the creation of its new file,
+// called with the name; null in every run.
+extern void (*Output_Replace_Step)(const char* path);
 
 // The three files of a run, opened and closed by the run sequence.
 inline Channel Rep{true, "output report file"};  // report

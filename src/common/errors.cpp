@@ -329,6 +329,22 @@ void Run_File_Error(std::string_view what, std::string_view name, std::string_vi
     Error_Stop("RUN00017", 217);
 }
 
+// The block also says why, in the system's words (a name that something else took while
+// the earlier output was replaced: "File exists").
+void Run_File_Error(std::string_view what, std::string_view name, std::string_view problem, int error) {
+    Write_File_Error_Block({
+        "**** Runtime Error No. 17 ****",
+        "",
+        "Problem:  The " + std::string(what) + " " + std::string(problem),
+        "          \"" + std::string(name) + "\"",
+        "          " + std::string(std::strerror(error)) + ".",
+        "Solution: Check the file name in NAMES.DAT, that the file or its folder exists",
+        "          and that it may be read or written.",
+        "",
+    });
+    Error_Stop("RUN00017", 217);
+}
+
 void Output_File_Error(std::string_view what, std::string_view name, std::string_view problem, int error) {
     Write_File_Error_Block({
         "**** Runtime Error No. 18 ****",

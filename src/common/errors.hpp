@@ -48,6 +48,8 @@ void Write_File_Error_Block(std::initializer_list<std::string> lines);
 // would put an output over a file the run already uses. The block names the file and
 // goes where Write_File_Error_Block sends it; then Error_Stop.
 void Run_File_Error(std::string_view what, std::string_view name, std::string_view problem);
+// The same block with the system's reason for `error` under the name.
+void Run_File_Error(std::string_view what, std::string_view name, std::string_view problem, int error);
 
 // Runtime error 18: an output file of the run (the report, plot-data or run-message file,
 // or a moment-curvature file) could not be created or could not take all that was

@@ -240,7 +240,10 @@ bool Open_Run_Files() {
             return false;
         }
         if (!outputs[i].first->Open(*output_names[i])) {
-            Run_File_Error(outputs[i].second, *output_names[i], "could not be created:");
+            if (errno == EEXIST)  // the earlier file is gone and another took the name: say so
+                Run_File_Error(outputs[i].second, *output_names[i], "could not be created:", EEXIST);
+            else
+                Run_File_Error(outputs[i].second, *output_names[i], "could not be created:");
             return false;
         }
         // The file as opened: an earlier file of the name is replaced by a new one.

@@ -15,7 +15,8 @@ namespace {
 bool fn_File_Id(const std::string& path, Run_File_Id& id) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return false;
-    id = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino), S_ISDIR(st.st_mode)};
+    id = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino), S_ISDIR(st.st_mode),
+          S_ISCHR(st.st_mode)};
     return true;
 }
 
@@ -25,6 +26,7 @@ void Note_Run_File(const Run_File_Id& id) {
 }
 
 bool fn_Is_Run_File(const Run_File_Id& id) {
+    if (id.character_device) return false;
     for (int k = 1; k <= run_files_values.i_Number_of_Run_Files; ++k)
         if (Run_File_Ids(k).device == id.device && Run_File_Ids(k).inode == id.inode) return true;
     return false;

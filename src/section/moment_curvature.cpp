@@ -432,7 +432,12 @@ void Write_MC_File(int k, int t) {
     }
     Channel out{false, "moment-curvature file"};  // numbers with a decimal point, as the plot data
     if (!out.Open(name)) {
-        Output_File_Error("moment-curvature file", name, "could not be created:", errno != 0 ? errno : EIO);
+        // A name that something else took while the earlier file was replaced is no fault of
+        // the disk: runtime error 17, as for a name the run cannot use.
+        if (errno == EEXIST)
+            Run_File_Error("moment-curvature file", name, "could not be created:", EEXIST);
+        else
+            Output_File_Error("moment-curvature file", name, "could not be created:", errno != 0 ? errno : EIO);
         return;
     }
     const double f = fn_US() ? 1000.0 : 1.0;

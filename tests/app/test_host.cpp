@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -204,6 +205,34 @@ TEST_F(Host_Run, DeliveryReplacesTheStemsWholeSetOfFiles) {
     }
     EXPECT_EQ(test::Read_File(out + "/other.report.txt"), "another input\n");
     EXPECT_TRUE(fs::is_empty(dir_ + "/tmp"));
+}
+
+// A file delivered over an earlier output gets what its owner gave that one: a report made
+// private stays private, a plot shared with a group stays the group's. A new output gets
+// what the umask gives it.
+TEST_F(Host_Run, DeliveredOutputsKeepTheModeAndGroupOfTheEarlierOnes) {
+    unsigned gid = 0;
+    if (!test::Other_Group(gid)) GTEST_SKIP() << "the caller may give its files no group but its own";
+    test::Write_Text_File(dir_ + "/bare.inp", k_Bare_Input);
+    const std::string out = dir_ + "/out/bare";
+    const auto umask_022 = [] { ::umask(022); };
+    ASSERT_EQ(Run_Host({"-o", dir_ + "/out", dir_ + "/bare.inp"}, dir_ + "/cwd", umask_022).exit_code, 1);
+    ASSERT_EQ(::chmod((out + ".report.txt").c_str(), 0600), 0);
+    ASSERT_EQ(::chown((out + ".plot.txt").c_str(), static_cast<uid_t>(-1), gid), 0);
+    ASSERT_EQ(::chmod((out + ".plot.txt").c_str(), 0660), 0);
+    ASSERT_TRUE(fs::remove(out + ".messages.txt"));
+    const Host_Result r = Run_Host({"-o", dir_ + "/out", dir_ + "/bare.inp"}, dir_ + "/cwd", umask_022);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    struct stat report {}, plot {}, messages {};
+    ASSERT_EQ(::stat((out + ".report.txt").c_str(), &report), 0);
+    ASSERT_EQ(::stat((out + ".plot.txt").c_str(), &plot), 0);
+    ASSERT_EQ(::stat((out + ".messages.txt").c_str(), &messages), 0);
+    EXPECT_EQ(report.st_mode & 07777, 0600u);
+    EXPECT_EQ(plot.st_mode & 07777, 0660u);
+    EXPECT_EQ(plot.st_gid, gid);
+    EXPECT_EQ(messages.st_mode & 07777, 0644u);
+    EXPECT_EQ(messages.st_gid, getegid());
+    EXPECT_TRUE(Has(test::Read_File(out + ".report.txt"), "INP00099"));
 }
 
 // Every entry of a folder (hidden ones too) with the contents of its files.

@@ -6,8 +6,12 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -236,6 +240,184 @@ TEST(Channel_Open, ReplacedFileThatStopsTakingRecordsKeepsOnlyWholeRecords) {
     EXPECT_EQ(Read_File(name), Records(1, static_cast<int>(limit / 100)));
     EXPECT_NE(cap.Messages().find("The plot output file could not be written completely:"), std::string::npos);
     errors_values.i_Error_Number = 0;
+}
+
+// What the step between the removal of the earlier file and the creation of the new one
+// puts at the name, as another user of a shared folder could: a link to a file of the
+// caller's, a pipe that something reads, or a file.
+enum class Planted { Link, Pipe, File };
+Planted planted = Planted::Link;
+std::string planted_target;  // the link's target
+int planted_pipe_reader = -1;
+
+void Plant(const char* path) {
+    switch (planted) {
+        case Planted::Link:
+            EXPECT_EQ(::symlink(planted_target.c_str(), path), 0);
+            break;
+        case Planted::Pipe:
+            EXPECT_EQ(::mkfifo(path, 0666), 0);
+            planted_pipe_reader = ::open(path, O_RDONLY | O_NONBLOCK);  // a write would not wait
+            break;
+        case Planted::File:
+            Write_File(path, "planted\n");
+            break;
+    }
+}
+
+// Sets the step for one test and takes it away again.
+struct Replace_Step {
+    explicit Replace_Step(void (*step)(const char*)) { Output_Replace_Step = step; }
+    ~Replace_Step() { Output_Replace_Step = nullptr; }
+    Replace_Step(const Replace_Step&) = delete;
+    Replace_Step& operator=(const Replace_Step&) = delete;
+};
+
+// Whatever took the name after the earlier file was removed is left as it is: the open
+// fails as for a name that exists, and nothing is written through it.
+TEST(Channel_Open, NameTakenBetweenRemovalAndCreationIsNotWrittenThrough) {
+    for (Planted p : {Planted::Link, Planted::Pipe, Planted::File}) {
+        Output_Folder folder;
+        const std::string name = folder / "report.txt";
+        const std::string notes = folder / "notes.txt";
+        Write_File(name, "earlier report\n");
+        Write_File(notes, "the caller's notes\n");
+        planted = p;
+        planted_target = notes;
+        const Replace_Step step(Plant);
+        Channel c{false};
+        errno = 0;
+        EXPECT_FALSE(c.Open(name)) << static_cast<int>(p);
+        EXPECT_EQ(errno, EEXIST) << static_cast<int>(p);
+        EXPECT_FALSE(c.Is_Open());
+        c.Line("not written");
+        c.Close();
+        EXPECT_EQ(Read_File(notes), "the caller's notes\n");
+        const struct stat st = Lstat(name);
+        if (p == Planted::Link) {
+            EXPECT_TRUE(S_ISLNK(st.st_mode));
+        }
+        if (p == Planted::File) {
+            EXPECT_EQ(Read_File(name), "planted\n");
+        }
+        if (p == Planted::Pipe) {
+            char got[16] = {};
+            EXPECT_EQ(::read(planted_pipe_reader, got, sizeof got), 0);  // no writer came
+            ::close(planted_pipe_reader);
+        }
+    }
+}
+
+// The new file gets what the owner gave the earlier one: its mode beyond the umask and its
+// group; the umask still shapes a file without an earlier one.
+TEST(Channel_Open, ReplacedFileKeepsItsModeAndGroup) {
+    unsigned gid = 0;
+    if (!test::Other_Group(gid)) GTEST_SKIP() << "the caller may give its files no group but its own";
+    Output_Folder folder;
+    const std::string name = folder / "report.txt";
+    Write_File(name, std::string(5000, 'o'));
+    ASSERT_EQ(::chown(name.c_str(), static_cast<uid_t>(-1), gid), 0);
+    ASSERT_EQ(::chmod(name.c_str(), 0660), 0);
+    const int reader = ::open(name.c_str(), O_RDONLY);  // the earlier file's number stays taken
+    ASSERT_GE(reader, 0);
+    const ino_t earlier = Lstat(name).st_ino;
+    const mode_t umask_before = ::umask(022);
+    Channel c{false};
+    ASSERT_TRUE(c.Open(name));
+    c.Line("new");
+    EXPECT_TRUE(c.Close());
+    ASSERT_TRUE(c.Open(folder / "first.txt"));
+    EXPECT_TRUE(c.Close());
+    ::umask(umask_before);
+
+    EXPECT_EQ(Read_File(name), "new\n");
+    const struct stat now = Lstat(name);
+    EXPECT_NE(now.st_ino, earlier);
+    EXPECT_EQ(now.st_mode & 07777, 0660u);
+    EXPECT_EQ(now.st_gid, gid);
+    EXPECT_EQ(Lstat(folder / "first.txt").st_mode & 07777, 0644u);
+    ::close(reader);
+}
+
+// A POSIX access list as the system stores it in the attribute system.posix_acl_access:
+// the file's owner read and write, user 4321 read, the group read, others nothing.
+std::string Access_List() {
+    std::string acl;
+    const auto put32 = [&acl](std::uint32_t v) {
+        for (int b = 0; b < 4; ++b) acl.push_back(static_cast<char>((v >> (8 * b)) & 0xff));
+    };
+    const auto entry = [&acl, &put32](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
+        acl.push_back(static_cast<char>(tag & 0xff));
+        acl.push_back(static_cast<char>(tag >> 8));
+        acl.push_back(static_cast<char>(perm & 0xff));
+        acl.push_back(static_cast<char>(perm >> 8));
+        put32(id);
+    };
+    put32(2);                     // version
+    entry(0x01, 6, 0xffffffff);   // the owner
+    entry(0x02, 4, 4321);         // one user
+    entry(0x04, 4, 0xffffffff);   // the group
+    entry(0x10, 4, 0xffffffff);   // the mask
+    entry(0x20, 0, 0xffffffff);   // others
+    return acl;
+}
+
+std::string Attribute(const std::string& path, const char* key) {
+    char value[256];
+    const ssize_t n = ::lgetxattr(path.c_str(), key, value, sizeof value);
+    return n < 0 ? std::string("(none)") : std::string(value, static_cast<std::size_t>(n));
+}
+
+// An earlier file with an access list or an attribute of its user is written in place:
+// it keeps them, and stays the file it was.
+TEST(Channel_Open, EarlierFileWithAccessListOrAttributesKeepsThem) {
+    struct Case {
+        const char* key;
+        std::string value;
+    };
+    const Case cases[] = {{"user.varek.origin", "shared report"}, {"system.posix_acl_access", Access_List()}};
+    std::string not_taken;
+    for (const Case& k : cases) {
+        Output_Folder folder;
+        const std::string name = folder / "report.txt";
+        Write_File(name, std::string(5000, 'o'));
+        if (::lsetxattr(name.c_str(), k.key, k.value.data(), k.value.size(), 0) != 0) {
+            if (errno != ENOTSUP) ADD_FAILURE() << k.key << ": " << std::strerror(errno);
+            not_taken += std::string(" ") + k.key;
+            continue;
+        }
+        const ino_t earlier = Lstat(name).st_ino;
+        const mode_t mode = Lstat(name).st_mode & 07777;
+        Channel c{false};
+        ASSERT_TRUE(c.Open(name)) << k.key;
+        c.Line("new");
+        EXPECT_TRUE(c.Close());
+        EXPECT_EQ(Read_File(name), "new\n") << k.key;
+        EXPECT_EQ(Lstat(name).st_ino, earlier) << k.key;
+        EXPECT_EQ(Lstat(name).st_mode & 07777, mode) << k.key;
+        EXPECT_EQ(Attribute(name, k.key), k.value) << k.key;
+    }
+    if (!not_taken.empty()) GTEST_SKIP() << "the file system of the temporary folder takes no" << not_taken;
+}
+
+// The report is rewound through its own file: a name that leads elsewhere by then (another
+// user of a shared folder put a link there) is not followed.
+TEST(Channel_Blocks, RewindCutsTheFileItWroteNotWhatItsNameLeadsTo) {
+    Output_Folder folder;
+    const std::string name = folder / "report.txt";
+    const std::string notes = folder / "notes.txt";
+    Write_File(notes, "the caller's notes\n");
+    Channel c{false};
+    ASSERT_TRUE(c.Open(name));
+    Write_Records(c, 1, static_cast<int>(2 * Channel::k_Block_Size / 100));  // reaches the system
+    ASSERT_EQ(::link(name.c_str(), (folder / "kept.txt").c_str()), 0);
+    ASSERT_EQ(::symlink(notes.c_str(), (folder / "link").c_str()), 0);
+    ASSERT_EQ(::rename((folder / "link").c_str(), name.c_str()), 0);
+    c.Rewind();
+    c.Line("after the rewind");
+    EXPECT_TRUE(c.Close());
+    EXPECT_EQ(Read_File(folder / "kept.txt"), "after the rewind\n");
+    EXPECT_EQ(Read_File(notes), "the caller's notes\n");
 }
 
 // A table's column heading is the run of text lines (at most the last six) that a rule of

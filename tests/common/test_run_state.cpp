@@ -491,6 +491,8 @@ const State_Exceptions& Engine_Exceptions() {
         {{"src/common/channel.hpp", "varek::Rep"}, "the output channels open and close within a call"},
         {{"src/common/channel.hpp", "varek::Plt"}, "the output channels open and close within a call"},
         {{"src/common/channel.hpp", "varek::Msg"}, "the output channels open and close within a call"},
+        {{"src/common/channel.cpp", "varek::Output_Replace_Step"},
+         "a test's step between the removal of an earlier output and its creation; no call sets it"},
         {{"src/input/reader.cpp", "varek::(anonymous namespace)::input_file"},
          "the input file opens and closes within a call"},
         {{"src/soil/soft_clay.cpp", "varek::Soft_Clay_Slope_Factors()::last_t"},

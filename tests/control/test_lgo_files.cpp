@@ -2,12 +2,16 @@
 // the empty input, and what a run leaves on its files.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "control/lgo.hpp"
 #include "model/run.hpp"
@@ -253,6 +257,64 @@ TEST(Lgo_Run_Files, OutputOnTheInputOrOnAnotherOutputIsRefused) {
         EXPECT_TRUE(Has(r.standard_error, "names a file already in use by this run:")) << r.standard_error;
         EXPECT_EQ(r.files.at("input.inp"), "VAREKP9\n") << names;  // the input is intact
     }
+}
+
+// A device that takes what it is given and keeps nothing may take several outputs: a host
+// that wants only the report names /dev/null for the rest.
+TEST(Lgo_Run_Files, CharacterDeviceMayTakeSeveralOutputs) {
+    const std::string example = test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/example.inp");
+    for (const char* names :
+         {"input.inp\nreport.txt\n/dev/null\n/dev/null\n", "input.inp\n/dev/null\n/dev/null\n/dev/null\n"}) {
+        Lgo_Call call = With_Names(names);
+        call.input_text = example;
+        const Lgo_Result r = Run_Lgo(call);
+        EXPECT_EQ(r.status, 0) << names << r.standard_error;
+        EXPECT_EQ(r.standard_error, "") << names;
+        if (Has(names, "report.txt")) {
+            EXPECT_TRUE(Has(r.report, "The analysis ended normally.")) << names;
+        }
+    }
+}
+
+// Another user of a shared folder puts a link to a file of the caller's at the name of an
+// output in the moment between the removal of its earlier file and the creation of the new
+// one: the run ends with runtime error 17, which names the file and the system's reason,
+// and the caller's file is left as it was.
+void Link_Messages_To_Notes(const char* path) {
+    if (std::string(path) == "messages.txt") {
+        EXPECT_EQ(::symlink("notes.txt", path), 0);
+    }
+}
+
+TEST(Lgo_Run_Files, OutputNameTakenWhileItIsReplacedEndsTheRunWithRuntimeError17) {
+    std::string folder = (std::filesystem::temp_directory_path() / "varek-taken-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    test::Write_Default_Names(folder);
+    Write_Text_File(folder + "/input.inp", test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/example.inp"));
+    Write_Text_File(folder + "/messages.txt", "earlier run messages\n");
+    Write_Text_File(folder + "/notes.txt", "the caller's notes\n");
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {  // a process of its own: the folder, the step and the run's state stay there
+        const int err = ::open((folder + "/standard-error.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err < 0 || ::dup2(err, 2) < 0 || ::chdir(folder.c_str()) != 0) _exit(1);
+        Output_Replace_Step = Link_Messages_To_Notes;
+        _exit(LGO(9009, 0) & 0xff);
+    }
+    int wait_status = 0;
+    ASSERT_EQ(waitpid(pid, &wait_status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(wait_status));
+    EXPECT_EQ(WEXITSTATUS(wait_status), 217);
+    const std::string block =
+        "**** Runtime Error No. 17 ****\n\nProblem:  The run message file could not be created:\n"
+        "          \"messages.txt\"\n          File exists.\n";
+    EXPECT_TRUE(Has(test::Read_File(folder + "/standard-error.txt"), block))
+        << test::Read_File(folder + "/standard-error.txt");
+    const std::string report = test::Read_File(folder + "/report.txt");
+    EXPECT_TRUE(Has(report, block)) << report;
+    EXPECT_TRUE(Has(report, "The analysis ended due to runtime error No. 17.")) << report;
+    EXPECT_EQ(test::Read_File(folder + "/notes.txt"), "the caller's notes\n");
+    std::filesystem::remove_all(folder);
 }
 
 // The outputs an earlier run left are replaced whole, and an output name that is a link

@@ -1,9 +1,13 @@
 #include "support/channel_capture.hpp"
 
+#include <grp.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "common/channel.hpp"
 
@@ -14,6 +18,29 @@ std::string Read_File(const std::string& path) {
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
+}
+
+bool Other_Group(unsigned& gid) {
+    const gid_t own = getegid();
+    bool found = false;
+    if (geteuid() == 0) {
+        setgrent();
+        for (const group* g = getgrent(); g != nullptr && !found; g = getgrent()) {
+            found = g->gr_gid != own;
+            gid = g->gr_gid;
+        }
+        endgrent();
+        return found;
+    }
+    const int n = getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<std::size_t>(n > 0 ? n : 0));
+    const int got = groups.empty() ? 0 : getgroups(n, groups.data());
+    for (int k = 0; k < got; ++k) {
+        if (groups[static_cast<std::size_t>(k)] == own) continue;
+        gid = groups[static_cast<std::size_t>(k)];
+        return true;
+    }
+    return false;
 }
 
 Channel_Capture::Channel_Capture(bool decimal_comma) {

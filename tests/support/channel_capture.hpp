@@ -29,4 +29,8 @@ private:
 
 std::string Read_File(const std::string& path);
 
+// A group of the system, other than the caller's own, that the caller may give its files:
+// any for the superuser, else one it belongs to besides its own; false when there is none.
+bool Other_Group(unsigned& gid);
+
 }  // namespace varek::test
