@@ -42,7 +42,8 @@ void Report_Below_Friction_Angle_Data(double x) {
 
 }  // namespace
 
-double fn_Phi_at_Depth_X(double& x) {
+double fn_Phi_at_Depth_X(double& depth) {
+    const double x = fn_Property_Depth(depth);
     const int n = soil_layers_values.i_Number_of_Depth_Points < Max_Soil_Points
                       ? soil_layers_values.i_Number_of_Depth_Points
                       : Max_Soil_Points;
