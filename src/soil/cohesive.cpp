@@ -284,7 +284,7 @@ double fn_e50_at_Depth(double& depth) {
     const int k = First_Point_At_Or_Below(x, n);
     if (k == 0) return E50_Soil(n);  // just below the profile: the deepest value
     if (x != X_Soil_Point(k)) return Interpolate_Column(E50_Soil, k, x);
-    if (X_Soil_Point(k + 1) != X_Soil_Point(k)) return E50_Soil(k);
+    if (!fn_Points_Meet(k)) return E50_Soil(k);
 
     const double ea = E50_Soil(k), eb = E50_Soil(k + 1);
     if (fn_At_Pile_Tip(x)) return ea;
@@ -300,7 +300,7 @@ double fn_J_at_Depth_X(double& depth) {
     if (k == 0) return 0.0;
     if (x == X_Soil_Point(n)) return J_Soil(k);
     if (x != X_Soil_Point(k)) return Interpolate_Column(J_Soil, k, x);
-    if (X_Soil_Point(k + 1) != X_Soil_Point(k)) return J_Soil(k);
+    if (!fn_Points_Meet(k)) return J_Soil(k);
 
     const double ja = J_Soil(k), jb = J_Soil(k + 1);
     if (fn_At_Pile_Tip(x)) return ja;

@@ -115,11 +115,13 @@ double fn_Property_Depth(double x) {
     for (int a = 2; a <= layers; ++a) {
         const double top = XLayerTop(a), entered = X_Soil_Point(2 * a - 1);
         if (!(entered > top) || x < top - tol || x >= entered) continue;
-        if (x <= top + tol && fn_At_Pile_Tip(x)) return x;
+        if (x <= top + tol) return top;  // on the interface with the layer above
         return entered;
     }
     return x;
 }
+
+bool fn_Points_Meet(int k) { return X_Soil_Point(k + 1) == X_Soil_Point(k) || fn_Gap_Above_Point(k + 1); }
 
 double fn_Property_Depth_In_Layer(int a, double x) {
     const double top = fn_Entered_Top(a);

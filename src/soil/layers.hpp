@@ -35,13 +35,18 @@ double fn_Depth_In_Layer(int a, double x);
 // once the tops are chained, while its property points stay at the depths entered. The
 // gap between is read as the layer's own soil at its entered top.
 //
-// The depth at which the property profiles are read for a point at depth x: x itself,
-// or the entered top of a layer when x lies between that layer's chained top (less
-// fn_Boundary_Tolerance) and its entered top. A pile tip on the chained top stays with
-// the layer above, as a tip on any boundary does. Every depth look-up of a property
-// (strength, friction angle, strain, unit weight, moduli, k, the user curves) reads the
+// The depth at which the property profiles are read for a point at depth x: x itself;
+// the chained top of a layer below a gap for a point within fn_Boundary_Tolerance of it,
+// where the look-ups apply their interface rules to the bottom of the layer above and
+// the entered top of the layer below (fn_Points_Meet), as if the two touched; the
+// entered top for a point between the two. Every depth look-up of a property (strength,
+// friction angle, strain, RQD, k_rm, unit weight, moduli, k, the user curves) reads the
 // profile at this depth.
 double fn_Property_Depth(double x);
+
+// True when property points k and k + 1 are the two sides of an interface: at the same
+// depth, or the bottom of a layer and the entered top of the layer below a gap.
+bool fn_Points_Meet(int k);
 
 // The depth of the top of layer a as entered, where its property points begin.
 double fn_Entered_Top(int a);

@@ -249,7 +249,7 @@ double fn_RQD_at_Depth(double& depth) {
     if (x == X_Soil_Point(n)) {
         rqd = RQD_Soil(i);
     } else if (x == X_Soil_Point(i)) {
-        if (i < n && X_Soil_Point(i + 1) == X_Soil_Point(i)) {
+        if (i < n && fn_Points_Meet(i)) {
             const double above = RQD_Soil(i), below = RQD_Soil(i + 1);
             if (below < 1e-20)
                 rqd = above;
@@ -298,7 +298,7 @@ double fn_krm_at_Depth_X(double& depth, int& a) {
     }
     if (n >= 1 && x == X_Soil_Point(n)) return Krm_Soil(n);
     if (x == X_Soil_Point(i)) {
-        if (i < n && !fn_At_Pile_Tip(x) && X_Soil_Point(i + 1) == X_Soil_Point(i) &&
+        if (i < n && !fn_At_Pile_Tip(x) && fn_Points_Meet(i) &&
             Krm_Soil(i + 1) > 0.0)
             return Krm_Soil(i + 1);
         return Krm_Soil(i);

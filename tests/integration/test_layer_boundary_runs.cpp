@@ -228,29 +228,45 @@ TEST(Layer_Boundary_Runs, ClayBelowFrozenSoilReadsItsOwnTopLikeBelowAnElasticSub
 
 // --- Layers entered with a gap --------------------------------------------------------
 
-// Elastic subgrade of 40 pcf from the head to 12 ft, then each family entered from 14 ft:
-// the run starts the family at 12 ft, and from there to 14 ft it is the family's soil at
-// its entered top. The run thus equals that of the family entered from 12 ft, node for
-// node and curve for curve, on the chained top (12 ft, a node) and in the gap (13 ft;
-// nodes at 12.6, 13.2 and 13.8 ft). The subgrade has zeros where the families have
-// values: read across the gap, the sands and silts stopped for want of a friction angle,
-// the weak rock for want of k_rm, the massive rock for a depth outside its Poisson's
-// ratio; the unit weight ramped from 40 pcf, the user curves gave no resistance.
+// Elastic subgrade of 40 pcf from the head to 12 ft, then each family entered from 14 ft
+// with other values at its bottom (70 ft): the run starts the family at 12 ft, and from
+// there to 14 ft it is the family's soil at its entered top. The run thus equals that of
+// the family entered as a layer of its top values from 12 to 14 ft above the family from
+// 14 ft, node for node and curve for curve, on the chained top (12 ft, a node) and in
+// the gap (13 ft; nodes at 12.6, 13.2 and 13.8 ft). The subgrade has zeros where the
+// families have values: read across the gap, the sands and silts stopped for want of a
+// friction angle, the weak rock for want of k_rm, the massive rock for a depth outside
+// its Poisson's ratio; strengths, moduli and the unit weight ramped from the subgrade's,
+// the values of a layer's top and bottom records were extrapolated above its top, and the
+// user curves gave no resistance.
 TEST(Layer_Boundary_Runs, ALayerBelowAGapIsItsSoilAtItsEnteredTopUpToThere) {
+    static const char* const bottom[17] = {
+        "70 1600 0.005",   "70 1600 0.005 0.7",   "70 3000 0.005 1000",
+        "70 3000 0.005",   "70 3000 0.005 1000",  "70 38 0",
+        "70 38 0",         "70",                  "70 20 300 0.005",
+        "140 900 90000 60 0.0002", "148 3000",    "110 1 40 0 0 0",
+        "155 9000 10 0.3 65 2700000 0", "105 400", "120 800 36 0.005 300",
+        "70 300",          "70 3\n0 0\n0.5 1000\n2 2000"};
     const std::string above = "16 0 12\n40 100\n40 100\n";
     for (int code = 1; code <= 17; ++code) {
         SCOPED_TRACE("family " + std::to_string(code));
-        const Lgo_Result gap = Run_Lgo(Frozen_Input("2\n" + above + Family_Layer(code, "14", "70"), "2\n1 12\n2 13\n"));
-        const Lgo_Result joined =
-            Run_Lgo(Frozen_Input("2\n" + above + Family_Layer(code, "12", "70"), "2\n1 12\n2 13\n"));
+        // The family's top record as the frozen-soil cases have it (twice there), and its own bottom record.
+        const std::string layer = Family_Layer(code, "14", "70");
+        const std::string records = layer.substr(layer.find('\n') + 1);
+        const std::string top = records.substr(0, records.size() / 2);
+        const std::string code_text = std::to_string(code);
+        const std::string family = code_text + " 14 70\n" + top + bottom[code - 1] + "\n";
+        const Lgo_Result gap = Run_Lgo(Frozen_Input("2\n" + above + family, "2\n1 12\n2 13\n"));
+        const Lgo_Result held =
+            Run_Lgo(Frozen_Input("3\n" + above + code_text + " 12 14\n" + top + top + family, "2\n1 12\n2 13\n"));
         Expect_Run_Goes_On(gap);
-        Expect_Run_Goes_On(joined);
+        Expect_Run_Goes_On(held);
         const auto curves = Plot_Records(gap.plot, "Line 8(");
         EXPECT_EQ(curves.size(), 34u) << gap.plot;
-        EXPECT_EQ(curves, Plot_Records(joined.plot, "Line 8("));
+        EXPECT_EQ(curves, Plot_Records(held.plot, "Line 8("));
         const auto nodes = Plot_Records(gap.plot, "Line 10(");
         EXPECT_EQ(nodes.size(), 101u);
-        EXPECT_EQ(nodes, Plot_Records(joined.plot, "Line 10("));
+        EXPECT_EQ(nodes, Plot_Records(held.plot, "Line 10("));
     }
 }
 
