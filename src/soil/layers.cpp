@@ -114,9 +114,9 @@ double fn_Property_Depth(double x) {
     const double tol = fn_Boundary_Tolerance();
     for (int a = 2; a <= layers; ++a) {
         const double top = XLayerTop(a), entered = X_Soil_Point(2 * a - 1);
-        if (!(entered > top) || x < top - tol || x >= entered) continue;
+        if (!(entered > top) || x < top - tol) continue;
         if (x <= top + tol) return top;  // on the interface with the layer above
-        return entered;
+        if (x < entered) return entered;
     }
     return x;
 }

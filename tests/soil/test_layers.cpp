@@ -106,6 +106,12 @@ TEST_F(Layers_Test, ALayerBelowAGapIsReadAtItsEnteredTopUpToThere) {
     double x = 120.0;
     EXPECT_DOUBLE_EQ(fn_Avg_Unit_Weight_to_Depth_X(x), (0.03 * 101.0 + 0.04 * 19.0) / 120.0);
     EXPECT_EQ(errors_values.i_Error_Number, 0);
+
+    // A gap narrower than the tolerance: a point on the entered top is on the interface.
+    X_Soil_Point(3) = 101.0 + 2e-7;
+    EXPECT_EQ(fn_Property_Depth(101.0 + 1e-7), 101.0);
+    EXPECT_EQ(fn_Property_Depth(101.0 + 3e-7), 101.0);
+    EXPECT_EQ(fn_Property_Depth(101.0 + 5e-7), 101.0 + 5e-7);
 }
 
 TEST_F(Layers_Test, PrintedDepthsMapLikeNodes) {
