@@ -187,8 +187,7 @@ struct API_Sand_Criterion : PY_Criterion_Defaults {
         } else if (K_Soil_Top(a) == K_Soil_Bottom(a)) {
             k = K_Soil_Top(a);
         } else {
-            k = K_Soil_Top(a) + (x_head - XLayerTop(a)) * (K_Soil_Bottom(a) - K_Soil_Top(a)) /
-                                    (XLayerBottom(a) - XLayerTop(a));
+            k = fn_Layer_Linear(a, x_head, K_Soil_Top(a), K_Soil_Bottom(a));
         }
 
         // 4. A friction angle of 0 passes at the layer's first index only.

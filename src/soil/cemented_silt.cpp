@@ -54,9 +54,7 @@ double Subgrade_Modulus(int a, double x, double c, double gamma, double phi) {
     if (K_Soil_Top(a) <= 0.0) return Default_Subgrade_Modulus(c, gamma, phi, options_values.b_Loading_CYCLIC);
     if (K_Soil_Bottom(a) == 0.0) K_Soil_Bottom(a) = K_Soil_Top(a);
     if (K_Soil_Bottom(a) == K_Soil_Top(a)) return K_Soil_Top(a);
-    const double x1 = XLayerTop(a), x2 = XLayerBottom(a);
-    if (x2 == x1) return K_Soil_Top(a);
-    return K_Soil_Top(a) + (x - x1) * (K_Soil_Bottom(a) - K_Soil_Top(a)) / (x2 - x1);
+    return fn_Layer_Linear(a, x, K_Soil_Top(a), K_Soil_Bottom(a));
 }
 
 // Equivalent depth below the ground surface of depth x in layer a.
@@ -409,8 +407,9 @@ struct Cem_Silt_Criterion : PY_Criterion_Defaults {
         s.c = fn_c(x);
         if (errors_values.i_Error_Number > 0) return false;
 
-        // 3. No cohesion is accepted only at the top of the layer.
-        if (s.c < 1e-10 && x > XLayerTop(a)) {
+        // 3. No cohesion is accepted only at the top of the layer (as entered: below a gap
+        // the layer's top values hold up to there).
+        if (s.c < 1e-10 && x > fn_Entered_Top(a)) {
             Report_Zero_Cohesion(a, x, s.c);
             return false;
         }

@@ -42,7 +42,8 @@ void Report_Below_Friction_Angle_Data(double x) {
 
 }  // namespace
 
-double fn_Phi_at_Depth_X(double& x) {
+double fn_Phi_at_Depth_X(double& depth) {
+    const double x = fn_Property_Depth(depth);
     const int n = soil_layers_values.i_Number_of_Depth_Points < Max_Soil_Points
                       ? soil_layers_values.i_Number_of_Depth_Points
                       : Max_Soil_Points;
@@ -63,7 +64,7 @@ double fn_Phi_at_Depth_X(double& x) {
         const double x1 = X_Soil_Point(i - 1), x2 = X_Soil_Point(i);
         return Phi_Soil(i - 1) + (Phi_Soil(i) - Phi_Soil(i - 1)) * (x - x1) / (x2 - x1);
     }
-    if (X_Soil_Point(i + 1) != x) return Phi_Soil(i);
+    if (!fn_Points_Meet(i)) return Phi_Soil(i);
 
     // On an interface: the bottom of the layer above and the top of the layer below.
     const double above = Phi_Soil(i), below = Phi_Soil(i + 1);

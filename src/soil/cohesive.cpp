@@ -140,7 +140,8 @@ int fn_Soil_Class_of_Layer(int a, double c) {
     return Soil_Class_None;
 }
 
-double fn_c(double& x) {
+double fn_c(double& depth) {
+    const double x = fn_Property_Depth(depth);
     // Read at every node of every iteration: through const views, which a read does not touch.
     const auto& X_Soil_Point = std::as_const(varek::X_Soil_Point);
     const auto& Cohesion_Soil = std::as_const(varek::Cohesion_Soil);
@@ -177,9 +178,8 @@ double fn_c(double& x) {
                 break;
             }
         }
-        // Layers entered with a gap or an overlap are made contiguous before the analysis,
-        // but their property points stay where they were entered: such a point is no
-        // interface, and the strength there is read along the profile like any other depth.
+        // The entered top of a layer below a gap is no interface: read the strength along the
+        // profile there like at any other depth.
         if (!found) cohesive_values.b_AtNode = 0;
     }
 
@@ -217,7 +217,8 @@ double fn_Avg_Cohesion_to_Depth_X(double& x) {
     double sum = 0.0;
     for (int k = 2; k <= n; ++k) {
         const double x1 = X_Soil_Point(k - 1), x2 = X_Soil_Point(k);
-        const double c1 = Cohesion_Soil(k - 1), c2 = Cohesion_Soil(k);
+        const double c2 = Cohesion_Soil(k);
+        const double c1 = fn_Gap_Above_Point(k) ? c2 : Cohesion_Soil(k - 1);
         if (x2 <= x) {
             sum += (c2 + c1) * 0.5 * (x2 - x1) / d;
             continue;
@@ -272,7 +273,8 @@ double Interpolate_Column(const Table<double, Max_Soil_Points>& v, int k, double
 
 }  // namespace
 
-double fn_e50_at_Depth(double& x) {
+double fn_e50_at_Depth(double& depth) {
+    const double x = fn_Property_Depth(depth);
     // Read at every node of every iteration: through const views, which a read does not touch.
     const auto& X_Soil_Point = std::as_const(varek::X_Soil_Point);
     const auto& E50_Soil = std::as_const(varek::E50_Soil);
@@ -282,7 +284,7 @@ double fn_e50_at_Depth(double& x) {
     const int k = First_Point_At_Or_Below(x, n);
     if (k == 0) return E50_Soil(n);  // just below the profile: the deepest value
     if (x != X_Soil_Point(k)) return Interpolate_Column(E50_Soil, k, x);
-    if (X_Soil_Point(k + 1) != X_Soil_Point(k)) return E50_Soil(k);
+    if (!fn_Points_Meet(k)) return E50_Soil(k);
 
     const double ea = E50_Soil(k), eb = E50_Soil(k + 1);
     if (fn_At_Pile_Tip(x)) return ea;
@@ -290,14 +292,15 @@ double fn_e50_at_Depth(double& x) {
     return eb >= 1e-20 ? eb : ea;
 }
 
-double fn_J_at_Depth_X(double& x) {
+double fn_J_at_Depth_X(double& depth) {
+    const double x = fn_Property_Depth(depth);
     const int n = Depth_Points();
     if (n < 2) return 0.0;
     const int k = First_Point_At_Or_Below(x, n);
     if (k == 0) return 0.0;
     if (x == X_Soil_Point(n)) return J_Soil(k);
     if (x != X_Soil_Point(k)) return Interpolate_Column(J_Soil, k, x);
-    if (X_Soil_Point(k + 1) != X_Soil_Point(k)) return J_Soil(k);
+    if (!fn_Points_Meet(k)) return J_Soil(k);
 
     const double ja = J_Soil(k), jb = J_Soil(k + 1);
     if (fn_At_Pile_Tip(x)) return ja;
@@ -306,7 +309,8 @@ double fn_J_at_Depth_X(double& x) {
     return v;
 }
 
-double fn_Layer_Value_at_Depth_X(int& a, int& /*units*/, double& x) {
+double fn_Layer_Value_at_Depth_X(int& a, int& /*units*/, double& depth) {
+    const double x = fn_Property_Depth_In_Layer(a, depth);
     cohesive_values.i_Layer_Point_Top = 2 * a - 1;
     cohesive_values.i_Layer_Point_Bottom = 2 * a;
     const double x1 = X_Soil_Point(cohesive_values.i_Layer_Point_Top),

@@ -18,10 +18,7 @@ namespace {
 
 // k at depth x, linear between the layer's top and bottom points.
 double Subgrade_Modulus_at_Depth(int a, double x) {
-    const double x1 = X_Soil_Point(2 * a - 1), x2 = X_Soil_Point(2 * a);
-    const double k1 = K_Elastic_Soil(2 * a - 1), k2 = K_Elastic_Soil(2 * a);
-    if (x2 == x1) return k1;  // a layer of no thickness has no slope
-    return k1 + (x - x1) * (k2 - k1) / (x2 - x1);
+    return fn_Layer_Linear(a, x, K_Elastic_Soil(2 * a - 1), K_Elastic_Soil(2 * a));
 }
 
 void Print_Elastic_Subgrade_Curve(int a, int index, double x, double z, double b, double k, double pm, double ym) {

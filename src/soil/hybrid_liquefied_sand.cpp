@@ -275,7 +275,8 @@ struct Hybrid_Criterion : PY_Criterion_Defaults {
         const double gamma_si = si ? gamma : gamma * kN_per_m3_per_Pci;
 
         const double x1 = X_Soil_Point(top), x2 = X_Soil_Point(bottom);
-        const double t = x2 == x1 ? 0.0 : (x - x1) / (x2 - x1);  // a layer of no thickness takes its top
+        const double xp = fn_Property_Depth_In_Layer(pt.layer, x);
+        const double t = x2 == x1 ? 0.0 : (xp - x1) / (x2 - x1);  // a layer of no thickness takes its top
         const double N = d.N = SPT_Soil(top) + t * (SPT_Soil(bottom) - SPT_Soil(top));
 
         Hybrid_Curve& c = d.c;

@@ -14,6 +14,7 @@
 #include "soil/cohesive.hpp"
 #include "soil/dispatch.hpp"
 #include "soil/layering.hpp"
+#include "soil/layers.hpp"
 #include "soil/unit_weight.hpp"
 
 namespace varek {
@@ -126,8 +127,8 @@ double Pult_Liq_Sand(int a, double b, double gamma, double xa) {
 // blow count when none was given; psi or kPa.
 double Residual_Strength(int a, double x) {
     const bool us = options_values.IUNITS == i_Units_USCS;
-    const double top = XLayerTop(a), bottom = XLayerBottom(a);
-    const double t = bottom != top ? (x - top) / (bottom - top) : 0.0;
+    const double top = fn_Entered_Top(a), bottom = XLayerBottom(a);
+    const double t = bottom != top ? (fn_Property_Depth_In_Layer(a, x) - top) / (bottom - top) : 0.0;
     if (Sur_Soil(2 * a - 1) <= 0.0 && Sur_Soil(2 * a) <= 0.0) {
         const double N = SPT_Soil(2 * a - 1) + t * (SPT_Soil(2 * a) - SPT_Soil(2 * a - 1));
         if (N > 16.0) return us ? 5.15614817361111 : 35.55038871304321;
@@ -159,8 +160,7 @@ double Last_User_p(int column) {
 double Pult_User_py(int a, double x) {
     const double P_top = Last_User_p(2 * a - 1);
     const double P_bot = Last_User_p(2 * a);
-    if (XLayerBottom(a) == XLayerTop(a)) return P_top;
-    return P_top + (x - XLayerTop(a)) * (P_bot - P_top) / (XLayerBottom(a) - XLayerTop(a));
+    return fn_Layer_Linear(a, x, P_top, P_bot);
 }
 
 double Pult_KS_Loess(int a, double x, double b) {

@@ -13,6 +13,11 @@ double fn_Boundary_Tolerance() { return 1e-9 * std::fabs(sections_values.Pile_Le
 
 namespace {
 
+int Layers_In_Use() {
+    return soil_layers_values.i_Number_of_Layers < Max_Soil_Layers ? soil_layers_values.i_Number_of_Layers
+                                                                   : Max_Soil_Layers;
+}
+
 // Shared by the node and the printed-depth assignment: depth(j) is the depth of index j.
 template <class Depth>
 void Assign_Indices_To_Layers(int n, Depth depth) {
@@ -90,6 +95,44 @@ double fn_Depth_In_Layer(int a, double x) {
     if (x < top && x >= top - tol) return top;
     if (x > bottom && x <= bottom + tol) return bottom;
     return x;
+}
+
+double fn_Entered_Top(int a) {
+    if (a < 1 || 2 * a - 1 > Max_Soil_Points) return 0.0;
+    return X_Soil_Point(2 * a - 1);
+}
+
+bool fn_Gap_Above_Point(int k) {
+    if (k < 3 || k % 2 == 0) return false;
+    const int a = (k + 1) / 2;
+    if (a > Layers_In_Use()) return false;
+    return X_Soil_Point(k) > XLayerTop(a);
+}
+
+double fn_Property_Depth(double x) {
+    const int layers = Layers_In_Use();
+    const double tol = fn_Boundary_Tolerance();
+    for (int a = 2; a <= layers; ++a) {
+        const double top = XLayerTop(a), entered = X_Soil_Point(2 * a - 1);
+        if (!(entered > top) || x < top - tol) continue;
+        if (x <= top + tol) return top;  // on the interface with the layer above
+        if (x < entered) return entered;
+    }
+    return x;
+}
+
+bool fn_Points_Meet(int k) { return X_Soil_Point(k + 1) == X_Soil_Point(k) || fn_Gap_Above_Point(k + 1); }
+
+double fn_Property_Depth_In_Layer(int a, double x) {
+    const double top = fn_Entered_Top(a);
+    if (a < 2 || a > Layers_In_Use() || !(top > XLayerTop(a))) return x;  // no gap above
+    return x < top ? top : x;
+}
+
+double fn_Layer_Linear(int a, double x, double top_value, double bottom_value) {
+    const double top = fn_Entered_Top(a), bottom = XLayerBottom(a);
+    if (bottom == top) return top_value;
+    return top_value + (fn_Property_Depth_In_Layer(a, x) - top) * (bottom_value - top_value) / (bottom - top);
 }
 
 bool fn_At_Pile_Tip(double x) { return std::fabs(x - sections_values.Pile_Length) <= fn_Boundary_Tolerance(); }

@@ -31,6 +31,39 @@ void Assign_Nodes_To_Layers(int& n);
 // ground surface).
 double fn_Depth_In_Layer(int a, double x);
 
+// A layer entered with its top below the bottom of the layer above starts at that bottom
+// once the tops are chained, while its property points stay at the depths entered. The
+// gap between is read as the layer's own soil at its entered top.
+//
+// The depth at which the property profiles are read for a point at depth x: x itself;
+// the chained top of a layer below a gap for a point within fn_Boundary_Tolerance of it,
+// where the look-ups apply their interface rules to the bottom of the layer above and
+// the entered top of the layer below (fn_Points_Meet), as if the two touched; the
+// entered top for a point between the two. Every depth look-up of a property (strength,
+// friction angle, strain, RQD, k_rm, unit weight, moduli, k, the user curves) reads the
+// profile at this depth.
+double fn_Property_Depth(double x);
+
+// True when property points k and k + 1 are the two sides of an interface: at the same
+// depth, or the bottom of a layer and the entered top of the layer below a gap.
+bool fn_Points_Meet(int k);
+
+// The depth of the top of layer a as entered, where its property points begin.
+double fn_Entered_Top(int a);
+
+// The same for a look-up of layer a's own top and bottom values at a depth x that the
+// layer holds: x, or the layer's entered top when x lies above it.
+double fn_Property_Depth_In_Layer(int a, double x);
+
+// True when property point k is the entered top of a layer with a gap above it: the
+// profile between points k - 1 and k is the layer's value at point k.
+bool fn_Gap_Above_Point(int k);
+
+// Value at depth x of a property given at the top and bottom of layer a, linear between
+// its entered top and its bottom and read at fn_Property_Depth_In_Layer (a, x); the top
+// value in a layer of no thickness.
+double fn_Layer_Linear(int a, double x, double top_value, double bottom_value);
+
 // True when depth x lies at the pile tip, Pile_Length, within fn_Boundary_Tolerance: the
 // property look-ups take the upper layer's value at an interface there, also for a tip
 // that fn_Depth_In_Layer has put on the boundary.

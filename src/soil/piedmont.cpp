@@ -42,9 +42,7 @@ double Test_Value_at_Depth(int a, int test, double x) {
         default:
             return 0.0;
     }
-    const double x1 = X_Soil_Point(t), x2 = X_Soil_Point(b);
-    if (x2 == x1) return v1;  // a layer of no thickness has no slope
-    return v1 + (x - x1) * (v2 - v1) / (x2 - x1);
+    return fn_Layer_Linear(a, x, v1, v2);
 }
 
 // Esi from the test value v (pci in US customary units, kN/m3 in SI: the US formula on

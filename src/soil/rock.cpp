@@ -230,7 +230,8 @@ void Report_Rock_Strength_Not_Positive(int a) {
     Error_Stop("INP00062", 162);
 }
 
-double fn_RQD_at_Depth(double& x) {
+double fn_RQD_at_Depth(double& depth) {
+    const double x = fn_Property_Depth(depth);
     const int n = Depth_Points();
     int i = 0;
     for (int j = 2; j <= n; ++j) {
@@ -248,7 +249,7 @@ double fn_RQD_at_Depth(double& x) {
     if (x == X_Soil_Point(n)) {
         rqd = RQD_Soil(i);
     } else if (x == X_Soil_Point(i)) {
-        if (i < n && X_Soil_Point(i + 1) == X_Soil_Point(i)) {
+        if (i < n && fn_Points_Meet(i)) {
             const double above = RQD_Soil(i), below = RQD_Soil(i + 1);
             if (below < 1e-20)
                 rqd = above;
@@ -278,10 +279,11 @@ double fn_Eir_at_Depth_X(int& a, double& x) {
         Report_Weak_Rock_Layer_Without_Thickness();
         return 0.0;
     }
-    return K_Soil_Top(a) + (x - XLayerTop(a)) * (K_Soil_Bottom(a) - K_Soil_Top(a)) / (XLayerBottom(a) - XLayerTop(a));
+    return fn_Layer_Linear(a, x, K_Soil_Top(a), K_Soil_Bottom(a));
 }
 
-double fn_krm_at_Depth_X(double& x, int& a) {
+double fn_krm_at_Depth_X(double& depth, int& a) {
+    const double x = fn_Property_Depth_In_Layer(a, depth);
     const int n = Depth_Points();
     int i = n;
     if (n < 2) {
@@ -296,7 +298,7 @@ double fn_krm_at_Depth_X(double& x, int& a) {
     }
     if (n >= 1 && x == X_Soil_Point(n)) return Krm_Soil(n);
     if (x == X_Soil_Point(i)) {
-        if (i < n && !fn_At_Pile_Tip(x) && X_Soil_Point(i + 1) == X_Soil_Point(i) &&
+        if (i < n && !fn_At_Pile_Tip(x) && fn_Points_Meet(i) &&
             Krm_Soil(i + 1) > 0.0)
             return Krm_Soil(i + 1);
         return Krm_Soil(i);
@@ -306,7 +308,8 @@ double fn_krm_at_Depth_X(double& x, int& a) {
     return Krm_Soil(2 * a - 1) + (Krm_Soil(2 * a) - Krm_Soil(2 * a - 1)) / (bottom - top) * (x - top);
 }
 
-double fn_HB_qu_at_Depth_X(double& x) {
+double fn_HB_qu_at_Depth_X(double& depth) {
+    const double x = fn_Property_Depth(depth);
     const int n = Depth_Points();
 
     bool at_interface = false;
@@ -344,8 +347,8 @@ double fn_HB_qu_at_Depth_X(double& x) {
                 break;
             }
         }
-        // A property point of layers entered with a gap or an overlap is no interface once
-        // the layers are made contiguous: read the strength along the profile there.
+        // The entered top of a layer below a gap is no interface: read the strength along
+        // the profile there.
         if (!found) cohesive_values.b_AtNode = 0;
     }
 
@@ -383,7 +386,8 @@ double fn_HB_qu_at_Depth_X(double& x) {
     return 0.0;
 }
 
-double fn_Ei_MassRock_at_Depth_X(int& a, double& x) {
+double fn_Ei_MassRock_at_Depth_X(int& a, double& depth) {
+    const double x = fn_Property_Depth_In_Layer(a, depth);
     const double top = X_Soil_Point(2 * a - 1), bottom = X_Soil_Point(2 * a);
     if (x > bottom || bottom - top <= 0.0) {
         errors_values.i_Error_Number = 99;
@@ -393,7 +397,8 @@ double fn_Ei_MassRock_at_Depth_X(int& a, double& x) {
     return Ei_Rock_Soil(2 * a - 1) + (x - top) * (Ei_Rock_Soil(2 * a) - Ei_Rock_Soil(2 * a - 1)) / (bottom - top);
 }
 
-double fn_Poisson_Ratio_at_Depth(double& x, int& a) {
+double fn_Poisson_Ratio_at_Depth(double& depth, int& a) {
+    double x = fn_Property_Depth_In_Layer(a, depth);
     const double top = X_Soil_Point(2 * a - 1), bottom = X_Soil_Point(2 * a);
     if (x < top || x > bottom) {
         Write_Massive_Rock_Input_Error(83, "The nodal point depth is out-of-range for Poisson's ratio for layer ", a);
@@ -424,7 +429,8 @@ double fn_Poisson_Ratio_at_Depth(double& x, int& a) {
     return v;
 }
 
-double fn_Rock_Mass_Modulus_at_Depth(int& a, double& x) {
+double fn_Rock_Mass_Modulus_at_Depth(int& a, double& depth) {
+    double x = fn_Property_Depth_In_Layer(a, depth);
     const double top = X_Soil_Point(2 * a - 1), bottom = X_Soil_Point(2 * a);
     if (x < top || x > bottom) {
         Write_Massive_Rock_Input_Error(87, "The nodal point depth is out-of-range for rock mass modulus for layer ", a);

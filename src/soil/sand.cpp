@@ -385,8 +385,7 @@ struct Sand_Criterion {
         } else if (K_Soil_Top(a) == K_Soil_Bottom(a)) {
             k = K_Soil_Top(a);
         } else {
-            k = K_Soil_Top(a) + (x_head - XLayerTop(a)) * (K_Soil_Bottom(a) - K_Soil_Top(a)) /
-                                    (XLayerBottom(a) - XLayerTop(a));
+            k = fn_Layer_Linear(a, x_head, K_Soil_Top(a), K_Soil_Bottom(a));
         }
         d.k = k;
 

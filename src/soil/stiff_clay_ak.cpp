@@ -159,7 +159,7 @@ struct Stiff_Clay_AK_Criterion : PY_Criterion_Defaults {
         double kb = K_Soil_Bottom(layer);
         if (kb <= 0.0) K_Soil_Bottom(layer) = kb = kt;
         d.k = kt;
-        if (kb != kt) d.k = kt + (x_head - XLayerTop(layer)) * (kb - kt) / (XLayerBottom(layer) - XLayerTop(layer));
+        if (kb != kt) d.k = fn_Layer_Linear(layer, x_head, kt, kb);
         if (kt == 0.0) d.k = Default_k(c, options_values.b_Loading_CYCLIC);
 
         d.x_shallow = (0.5 * d.x_eq + 3.0 * b) * c + d.gamma * pt.x * b;

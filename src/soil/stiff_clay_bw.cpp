@@ -225,10 +225,7 @@ struct Stiff_Clay_BW_Criterion : PY_Criterion_Defaults {
         double kb = K_Soil_Bottom(layer);
         if (kb <= 0.0) K_Soil_Bottom(layer) = kb = kt;
         d.k = kt;
-        if (kb != kt) {
-            const double thickness = XLayerBottom(layer) - XLayerTop(layer);
-            d.k = kt + (x_head - XLayerTop(layer)) * (kb - kt) / thickness;
-        }
+        if (kb != kt) d.k = fn_Layer_Linear(layer, x_head, kt, kb);
         if (kt <= 0.0) d.k = Default_k(c, options_values.b_Loading_CYCLIC);
 
         // 5. e50, equivalent depth and the A factors.

@@ -8,6 +8,7 @@
 #include "model/nodes.hpp"
 #include "input/options.hpp"
 #include "input/soil_layers.hpp"
+#include "soil/layers.hpp"
 
 namespace varek {
 namespace {
@@ -74,7 +75,8 @@ double fn_Avg_Unit_Weight_to_Depth_X(double& x) {
         }
         for (int k = 2; k <= points; ++k) {
             const double x1 = X_Gamma_Point(k - 1), x2 = X_Gamma_Point(k);
-            const double g1 = Gamma_Soil(k - 1), g2 = Gamma_Soil(k);
+            const double g2 = Gamma_Soil(k);
+            const double g1 = fn_Gap_Above_Point(k) ? g2 : Gamma_Soil(k - 1);
             if (x2 <= x) {
                 sum += (g2 + g1) / 2.0 * (x2 - x1) / z;
                 continue;

@@ -85,6 +85,12 @@ void Print_User_Curve(int a, int index, double x, double z, double depth, double
     });
 }
 
+// The depth at which a point reads the layer's two curves: a node on the layer's boundary
+// reads the boundary curve, one above its entered top (below a gap) the top curve.
+double Curve_Depth(const PY_Point& pt) {
+    return fn_Property_Depth_In_Layer(pt.layer, fn_Depth_In_Layer(pt.layer, pt.xp));
+}
+
 struct User_PY_Criterion : PY_Criterion_Defaults {
     struct Depth {
         double b, pm, ym;
@@ -96,8 +102,7 @@ struct User_PY_Criterion : PY_Criterion_Defaults {
 
     static PY_Secant Secant(const PY_Point& pt, const Depth& d, const Curve&) {
         const double y = pt.y / d.ym;
-        // The curves' depths are the layer's: a node on its boundary reads the boundary curve.
-        const double depth = fn_Depth_In_Layer(pt.layer, pt.xp);
+        const double depth = Curve_Depth(pt);
         if (std::fabs(y) >= 1e-14) return {d.pm * User_p(pt.layer, depth, y) / (d.ym * y)};
         // At rest: the initial slope of the curves, without the multipliers.
         const int top = 2 * pt.layer - 1, bottom = 2 * pt.layer;
@@ -109,7 +114,7 @@ struct User_PY_Criterion : PY_Criterion_Defaults {
     }
 
     static void Print(const PY_Point& pt, const Depth& d, const Curve&) {
-        Print_User_Curve(pt.layer, pt.i, pt.x_head, pt.x, fn_Depth_In_Layer(pt.layer, pt.xp), d.b, d.pm, d.ym);
+        Print_User_Curve(pt.layer, pt.i, pt.x_head, pt.x, Curve_Depth(pt), d.b, d.pm, d.ym);
     }
 };
 

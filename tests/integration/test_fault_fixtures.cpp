@@ -123,7 +123,10 @@ TEST(Fault_Fixtures, BarSpacingBeyondItsFieldShowsItsValue) {
 
 // Layers entered with a gap: the run makes the clay begin where the sand ends, at 5 ft,
 // while its entered top, 10 ft, stays a point of the strength profile and a node. The
-// strength at that node is the clay's own 500 psf, not an internal error.
+// strength at that node is the clay's own 500 psf, not an internal error. From 5 to 10 ft
+// the clay is its soil at 10 ft, 50 pcf, so that the average unit weight to 10 ft is
+// (60 x 5 + 50 x 5) / 10 = 55 pcf, and the transition depth 6 c b / (gamma b + J c) =
+// 6 x 3.4722 x 24 / (0.031829 x 24 + 0.5 x 3.4722) = 200 in.
 TEST(Fault_Fixtures, LayersEnteredWithAGapRunThroughTheEnteredTop) {
     const Lgo_Result r = Run_Lgo(Fault("layers_with_a_gap.inp"));
     ASSERT_TRUE(r.completed);
@@ -132,9 +135,12 @@ TEST(Fault_Fixtures, LayersEnteredWithAGapRunThroughTheEnteredTop) {
     auto at = std::find(report.begin(), report.end(),
                         std::string("Depth of p-y curve below pile head                     =       10.000 ft"));
     ASSERT_NE(at, report.end());
-    at = std::find(at, report.end(),
-                   std::string("Undrained cohesion                                     =      500.000 psf"));
-    EXPECT_NE(at, report.end()) << r.report;
+    for (const char* line : {"Average effective unit weight                          =       55.000 pcf",
+                             "Undrained cohesion                                     =      500.000 psf",
+                             "Transition depth Xr                                    =       16.667 ft"}) {
+        at = std::find(at, report.end(), std::string(line));
+        EXPECT_NE(at, report.end()) << line << "\n" << r.report;
+    }
 }
 
 TEST(Fault_Fixtures, TheSweepSeesWhatItLooksFor) {

@@ -226,5 +226,83 @@ TEST(Layer_Boundary_Runs, ClayBelowFrozenSoilReadsItsOwnTopLikeBelowAnElasticSub
         << frozen.report;
 }
 
+// --- Layers entered with a gap --------------------------------------------------------
+
+// Elastic subgrade of 40 pcf from the head to 12 ft, then each family entered from 14 ft
+// with other values at its bottom (70 ft): the run starts the family at 12 ft, and from
+// there to 14 ft it is the family's soil at its entered top. The run thus equals that of
+// the family entered as a layer of its top values from 12 to 14 ft above the family from
+// 14 ft, node for node and curve for curve, on the chained top (12 ft, a node) and in
+// the gap (13 ft; nodes at 12.6, 13.2 and 13.8 ft). The subgrade has zeros where the
+// families have values: read across the gap, the sands and silts stopped for want of a
+// friction angle, the weak rock for want of k_rm, the massive rock for a depth outside
+// its Poisson's ratio; strengths, moduli and the unit weight ramped from the subgrade's,
+// the values of a layer's top and bottom records were extrapolated above its top, and the
+// user curves gave no resistance.
+TEST(Layer_Boundary_Runs, ALayerBelowAGapIsItsSoilAtItsEnteredTopUpToThere) {
+    static const char* const bottom[17] = {
+        "70 1600 0.005",   "70 1600 0.005 0.7",   "70 3000 0.005 1000",
+        "70 3000 0.005",   "70 3000 0.005 1000",  "70 38 0",
+        "70 38 0",         "70",                  "70 20 300 0.005",
+        "140 900 90000 60 0.0002", "148 3000",    "110 1 40 0 0 0",
+        "155 9000 10 0.3 65 2700000 0", "105 400", "120 800 36 0.005 300",
+        "70 300",          "70 3\n0 0\n0.5 1000\n2 2000"};
+    const std::string above = "16 0 12\n40 100\n40 100\n";
+    for (int code = 1; code <= 17; ++code) {
+        SCOPED_TRACE("family " + std::to_string(code));
+        // The family's top record as the frozen-soil cases have it (twice there), and its own bottom record.
+        const std::string layer = Family_Layer(code, "14", "70");
+        const std::string records = layer.substr(layer.find('\n') + 1);
+        const std::string top = records.substr(0, records.size() / 2);
+        const std::string code_text = std::to_string(code);
+        const std::string family = code_text + " 14 70\n" + top + bottom[code - 1] + "\n";
+        const Lgo_Result gap = Run_Lgo(Frozen_Input("2\n" + above + family, "2\n1 12\n2 13\n"));
+        const Lgo_Result held =
+            Run_Lgo(Frozen_Input("3\n" + above + code_text + " 12 14\n" + top + top + family, "2\n1 12\n2 13\n"));
+        Expect_Run_Goes_On(gap);
+        Expect_Run_Goes_On(held);
+        const auto curves = Plot_Records(gap.plot, "Line 8(");
+        EXPECT_EQ(curves.size(), 34u) << gap.plot;
+        EXPECT_EQ(curves, Plot_Records(held.plot, "Line 8("));
+        const auto nodes = Plot_Records(gap.plot, "Line 10(");
+        EXPECT_EQ(nodes.size(), 101u);
+        EXPECT_EQ(nodes, Plot_Records(held.plot, "Line 10("));
+    }
+}
+
+// The SI input of the report: vuggy limestone to 2 m, weak rock entered from 2.5 m, a
+// 10 m elastic pile of 40 increments, so that node 9 lies on the chained top. It stopped
+// with input error 63 (k_rm not above zero). A node within the boundary tolerance of the
+// chained top (the limestone entered to 5e-9 m below or above it, the tolerance being
+// 1e-8 m) gives the results of the node on it.
+TEST(Layer_Boundary_Runs, WeakRockBelowAGapRunsWithANodeOnItsChainedTop) {
+    const auto input = [](const std::string& bottom) {
+        return "VAREKP9\nOPTIONS\nUnits SI\nComputeEIOnly NO\nNumberPileIncrements\n40\nIterationsLimit\n500\n"
+               "MaxDeflectionLimit\n2.54\nConvergenceTolerance\n0.000000254\nPrintPYCurves YES\nEND OPTIONS\n"
+               "SECTIONS\n1\n1\n11\n10\n2\n200000000\n600\n600\n282743\n282743\n4000000000\n4000000000\n"
+               "SOIL LAYERS\n2\n11 0 " + bottom + "\n21 30000\n21 30000\n10 2.5 20\n"
+               "22 15000 400000 50 0.0001\n22 15000 400000 50 0.0001\n"
+               "LOADING\n1\n1 1 100 0 0 1\nDEPTHS OF PRINTED P-Y CURVES\n2\n1 2\n2 2.25\nEND\n";
+    };
+    const Lgo_Result on = Run_Lgo(input("2"));
+    Expect_Run_Goes_On(on);
+    EXPECT_EQ(on.report.find("Input Data Error"), std::string::npos);
+    const auto nodes = Plot_Records(on.plot, "Line 10(");
+    ASSERT_EQ(nodes.size(), 41u) << on.plot;
+    for (const char* bottom : {"1.999999995", "2.000000005"}) {
+        SCOPED_TRACE(bottom);
+        const Lgo_Result near = Run_Lgo(input(bottom));
+        Expect_Run_Goes_On(near);
+        const auto near_nodes = Plot_Records(near.plot, "Line 10(");
+        ASSERT_EQ(near_nodes.size(), nodes.size());
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            ASSERT_EQ(near_nodes[i].size(), nodes[i].size());
+            for (std::size_t j = 0; j < nodes[i].size(); ++j)
+                EXPECT_NEAR(near_nodes[i][j], nodes[i][j], 1e-6 * std::fabs(nodes[i][j]) + 1e-12)
+                    << "node " << i + 1 << ", field " << j + 1;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace varek::test

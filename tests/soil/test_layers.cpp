@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "soil/cohesionless.hpp"
 #include "soil/layers.hpp"
+#include "soil/unit_weight.hpp"
 #include "soil/soil_fixture.hpp"
 
 namespace varek::test {
@@ -62,6 +64,54 @@ TEST_F(Layers_Test, ANodeTheToleranceHoldsInALayerReadsTheLayerAtItsBoundary) {
     EXPECT_TRUE(fn_At_Pile_Tip(400.0));
     EXPECT_TRUE(fn_At_Pile_Tip(400.0 - 3e-7));
     EXPECT_FALSE(fn_At_Pile_Tip(400.0 - 5e-7));
+}
+
+// Clay to 101 in, sand entered from 120 in, which the run starts at 101 in. Between the
+// two the profiles are read at the sand's entered top; on the chained top, within the
+// 4e-7 in tolerance, the clay's bottom and the sand's entered top meet as at an interface.
+TEST_F(Layers_Test, ALayerBelowAGapIsReadAtItsEnteredTopUpToThere) {
+    Set_Layers({{Soil_Model_SoftClay, 0, 101, 0.03, 0.03}, {Soil_Model_Sand, 120, 400, 0.04, 0.05}});
+    XLayerTop(2) = XLayerBottom(1);
+    Phi_Soil(1) = Phi_Soil(2) = 0.0;
+    Phi_Soil(3) = 34.0;
+    Phi_Soil(4) = 40.0;
+    const struct {
+        double x, read, phi;
+    } cases[] = {
+        {50.0, 50.0, 0.0},
+        {101.0 - 5e-7, 101.0 - 5e-7, 0.0},  // the clay's own, beyond the tolerance
+        {101.0 - 3e-7, 101.0, 34.0},        // the interface: the clay has no friction angle
+        {101.0, 101.0, 34.0},
+        {101.0 + 3e-7, 101.0, 34.0},
+        {101.0 + 5e-7, 120.0, 34.0},
+        {110.0, 120.0, 34.0},
+        {120.0, 120.0, 34.0},
+        {260.0, 260.0, 37.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fn_Property_Depth(c.x), c.read) << c.x;
+        double x = c.x;
+        EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(x), c.phi) << c.x;
+    }
+    EXPECT_FALSE(fn_Points_Meet(1));
+    EXPECT_TRUE(fn_Points_Meet(2));
+    EXPECT_FALSE(fn_Points_Meet(3));
+    // A look-up of the sand's own top and bottom values; the clay keeps its bottom.
+    EXPECT_EQ(fn_Property_Depth_In_Layer(2, 101.0), 120.0);
+    EXPECT_EQ(fn_Property_Depth_In_Layer(2, 260.0), 260.0);
+    EXPECT_EQ(fn_Property_Depth_In_Layer(1, 101.0), 101.0);
+    EXPECT_DOUBLE_EQ(fn_Layer_Linear(2, 110.0, 100.0, 300.0), 100.0);
+    EXPECT_DOUBLE_EQ(fn_Layer_Linear(2, 260.0, 100.0, 300.0), 200.0);
+    // The unit weight averages 0.03 over the clay and the sand's 0.04 over the gap.
+    double x = 120.0;
+    EXPECT_DOUBLE_EQ(fn_Avg_Unit_Weight_to_Depth_X(x), (0.03 * 101.0 + 0.04 * 19.0) / 120.0);
+    EXPECT_EQ(errors_values.i_Error_Number, 0);
+
+    // A gap narrower than the tolerance: a point on the entered top is on the interface.
+    X_Soil_Point(3) = 101.0 + 2e-7;
+    EXPECT_EQ(fn_Property_Depth(101.0 + 1e-7), 101.0);
+    EXPECT_EQ(fn_Property_Depth(101.0 + 3e-7), 101.0);
+    EXPECT_EQ(fn_Property_Depth(101.0 + 5e-7), 101.0 + 5e-7);
 }
 
 TEST_F(Layers_Test, PrintedDepthsMapLikeNodes) {

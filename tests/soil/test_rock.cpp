@@ -186,8 +186,13 @@ TEST_F(Rock_Test, HoekBrownStrengthOnAPointThatIsNoInterfaceIsReadAlongTheProfil
     EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(x), 1000.0);
     EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(cohesive_values.b_AtNode, 0);
-    x = 110.0;  // inside the gap: between the bottom of the upper and the top of the lower
+    // Inside the gap the lower layer is its rock at its entered top; on the chained top
+    // the two rocks meet as at an interface.
+    x = 110.0;
+    EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(x), 1000.0);
+    x = 100.0;
     EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(x), 600.0);
+    EXPECT_EQ(cohesive_values.b_AtNode, -1);
 }
 
 TEST_F(Rock_Test, PoissonsRatioAndRockMassModulusRefuseTheirRangesWithoutAnErrorStop) {
