@@ -78,7 +78,7 @@ Trial_End Record_Trial(bool keep_any) {
 
 // What stopped the trial: a failed solution, or an error that ends the run.
 Trial_End Stop_Of_Trial() {
-    if (errors_values.i_Error_Number == 211) return Trial_End::Small_Pivot;
+    if (errors_values.i_Error_Number == 211) return Trial_End::Small_Pivot;  // runtime error 11
     if (errors_values.i_Error_Number == k_Non_Finite_Result_Error) return Trial_End::Not_Finite;
     return Trial_End::Stopped;
 }
