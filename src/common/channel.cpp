@@ -40,6 +40,7 @@ void Channel::Reset() {
     widened_end_ = 0;
     shift_ = 0;
     shift_from_ = 0;
+    held_ = Held{};
     Forget_Records();
 }
 
@@ -128,6 +129,7 @@ bool Channel::Open(const std::string& path) {
     pos_ = 0;
     widened_end_ = 0;
     shift_ = 0;
+    held_ = Held{};
     Forget_Records();
     return true;
 }
@@ -178,12 +180,14 @@ void Channel::Fail(int error) {
 }
 
 bool Channel::Flush() {
+    held_.active = false;
     if (fd_ < 0 || failed_) return !failed_;
     if (!block_.empty()) Write_Block();
     return !failed_;
 }
 
 bool Channel::Close() {
+    held_.active = false;
     if (fd_ < 0) return !failed_;
     if (!line_.empty()) End_Line();
     // The block's last records reach the system only now: a file that cannot take
@@ -328,7 +332,7 @@ void Channel::End_Line() {
     if (fd_ >= 0 && !failed_) {
         block_.append(line_);
         block_.push_back('\n');
-        full = block_.size() >= k_Block_Size && end_lines_from_ == std::string::npos;
+        full = block_.size() >= k_Block_Size && end_lines_from_ == std::string::npos && !held_.active;
         ++lines_;
         if (record_holds_guarded_) Non_Finite_Record_Ended(*this, line_, number_end_);
         Remember_Heading();
@@ -350,6 +354,7 @@ void Channel::Line(std::string_view s) {
 }
 
 void Channel::Rewind() {
+    held_.active = false;
     line_.clear();
     pos_ = 0;
     widened_end_ = 0;
@@ -366,6 +371,49 @@ void Channel::Rewind() {
     if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) &&
         (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0))
         Fail(errno != 0 ? errno : EIO);
+}
+
+void Channel::Hold() {
+    held_.active = true;
+    held_.block_size = block_.size();
+    held_.lines = lines_;
+    held_.line = line_;
+    held_.pos = pos_;
+    held_.widened_end = widened_end_;
+    held_.shift = shift_;
+    held_.shift_from = shift_from_;
+    held_.number_end = number_end_;
+    held_.record_numbers = record_numbers_;
+    held_.record_holds_guarded = record_holds_guarded_;
+    held_.candidates.assign(candidate_.begin(), candidate_.begin() + static_cast<std::ptrdiff_t>(candidate_count_));
+    held_.heading = heading_;
+}
+
+void Channel::Release() {
+    if (!held_.active) return;
+    held_.active = false;
+    if (fd_ >= 0 && !failed_ && block_.size() >= k_Block_Size && end_lines_from_ == std::string::npos) Write_Block();
+}
+
+void Channel::Take_Back() {
+    if (!held_.active) return;
+    held_.active = false;
+    if (block_.size() > held_.block_size) block_.resize(held_.block_size);
+    lines_ = held_.lines;
+    line_ = held_.line;
+    pos_ = held_.pos;
+    widened_end_ = held_.widened_end;
+    shift_ = held_.shift;
+    shift_from_ = held_.shift_from;
+    number_end_ = held_.number_end;
+    record_numbers_ = held_.record_numbers;
+    record_holds_guarded_ = held_.record_holds_guarded;
+    candidate_count_ = 0;
+    for (const std::string& c : held_.candidates) {
+        if (candidate_.size() == candidate_count_) candidate_.emplace_back();
+        candidate_[candidate_count_++] = c;
+    }
+    heading_ = held_.heading;
 }
 
 }  // namespace varek

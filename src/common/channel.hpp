@@ -62,6 +62,17 @@ public:
         return *this << std::string_view(&c, 1);
     }
 
+    // Holds what is written from here on with the channel, so that it can still be taken
+    // back: none of it reaches the system until the hold ends. One hold at a time; a
+    // Flush, Close, Rewind or Reset ends it, and what it kept is then written as usual.
+    void Hold();
+    // Ends the hold; what it kept goes out as any record would.
+    void Release();
+    // Drops everything written since Hold, the pending record included, and ends the
+    // hold: the channel is as it was at Hold (records, lines counted, column heading).
+    void Take_Back();
+    bool Holding() const { return held_.active; }
+
     // The records from here on are the file's end lines: they reach the system with the
     // records before them in one write, and a write that fails keeps none of them.
     void Begin_End_Lines() { end_lines_from_ = block_.size(); }
@@ -124,6 +135,19 @@ private:
     std::vector<std::string> candidate_;
     std::size_t candidate_count_ = 0;
     Heading heading_;
+    // What Take_Back puts back: the channel's records and their state at Hold.
+    struct Held {
+        bool active = false;
+        std::size_t block_size = 0;
+        long long lines = 0;
+        std::string line;
+        std::size_t pos = 0, widened_end = 0, shift = 0, shift_from = 0, number_end = 0;
+        int record_numbers = 0;
+        bool record_holds_guarded = false;
+        std::vector<std::string> candidates;
+        Heading heading;
+    };
+    Held held_;
 };
 
 // A test's step between the removal of an earlier output and the creation of its new file,

@@ -151,6 +151,8 @@ void Report_Non_Finite_Result() {
     Error_Stop("RUN00050", k_Non_Finite_Result_Error);
 }
 
+void Forget_Non_Finite_Result() { result_guard_values.Taken = Taken_Number{}; }
+
 const std::string& Non_Finite_Result_Description() { return result_guard_values.Taken.description; }
 
 }  // namespace varek

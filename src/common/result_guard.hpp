@@ -44,6 +44,10 @@ void Non_Finite_Record_Ended(const Channel& ch, const std::string& record, std::
 // (Error_Stop "RUN00050"). Called by the end sequence when the error number is 250.
 void Report_Non_Finite_Result();
 
+// Forgets the number taken: for a caller that took back the records written since the
+// run was last sound (Channel::Take_Back) and puts the error number back to 0 itself.
+void Forget_Non_Finite_Result();
+
 // The description of the last number taken ("Total Stress psi* is Infinity at Depth X
 // feet = 0.00, on line 235 of the output report file"); for tests.
 const std::string& Non_Finite_Result_Description();

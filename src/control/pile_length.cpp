@@ -1,6 +1,12 @@
 // Pile-head deflection against pile length: load case lc solved again for piles of
 // 100 % down to 5 % of the length, with the case loop's set-up and iteration, and the
 // table of the head deflection and the largest moment and shear of each length.
+//
+// A short trial may fail where the full pile stood: its equations lose a pivot once
+// the soil has yielded along its whole length, or its results are no longer finite.
+// That is the study's answer for the length, as a deflection beyond the limit is: the
+// trial is dropped and named under the table. The channels hold what a trial writes,
+// so that the error block of a failed trial is taken back with its error number.
 #include "control/pile_length.hpp"
 
 #include <cmath>
@@ -9,6 +15,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
+#include "common/result_guard.hpp"
 #include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/case_state.hpp"
@@ -27,7 +34,21 @@
 namespace varek {
 namespace {
 
-void Record_Trial() {
+// How a trial ended. A trial whose solution fails is the study's answer for its length,
+// as one beyond the deflection limit is.
+enum class Trial_End {
+    Done,         // recorded, or left out beyond the deflection limit or without convergence
+    Small_Pivot,  // the pile equations lost a pivot
+    Not_Finite,   // a result that is not a finite number
+    Stopped,      // the run ends
+};
+
+// Records the converged trial; Not_Finite, with nothing recorded or changed, when its
+// largest moment or shear is not finite (only `keep_any` records it all the same).
+Trial_End Record_Trial(bool keep_any) {
+    const Equilibrium_Values equilibrium_before = equilibrium_values;
+    const Nodal_Results_Values nodal_before = nodal_results_values;
+    const Case_State_Values case_before = case_state_values;
     equilibrium_values.Moment_Imbalance_Max = 0.0;
     equilibrium_values.Force_Imbalance_Max = 0.0;
     double M_big = 0.0, V_big = 0.0;
@@ -41,15 +62,65 @@ void Record_Trial() {
         if (i == 1 || std::fabs(nodal_results_values.V_Cur_Node) > std::fabs(V_big))
             V_big = nodal_results_values.V_Cur_Node;
     }
+    if (!keep_any && !(std::isfinite(M_big) && std::isfinite(V_big))) {
+        equilibrium_values = equilibrium_before;
+        nodal_results_values = nodal_before;
+        case_state_values = case_before;
+        return Trial_End::Not_Finite;
+    }
     const int j = ++pile_length_values.i_Length_Trials;
     Length_Trial_L(j) = X_Node(N);
     Length_Trial_Ytop(j) = Y_Node(1);
     Length_Trial_Mmax(j) = M_big;
     Length_Trial_Vmax(j) = V_big;
+    return Trial_End::Done;
 }
 
-// Trial k of length L; false when a called service stopped the run.
-bool Run_Trial(int lc, int k, double L) {
+// What stopped the trial: a failed solution, or an error that ends the run.
+Trial_End Stop_Of_Trial() {
+    if (errors_values.i_Error_Number == 211) return Trial_End::Small_Pivot;  // runtime error 11
+    if (errors_values.i_Error_Number == k_Non_Finite_Result_Error) return Trial_End::Not_Finite;
+    return Trial_End::Stopped;
+}
+
+// The set-up and iteration of the trial whose nodes are placed. The first trial is the
+// load case's own length: `first` keeps its failures as they come.
+Trial_End Solve_Trial(int lc, bool first) {
+    Y_Node.fill(0.0);
+    Rock_Pre_Pass(false);
+    if (errors_values.i_Error_Number > 0) return Stop_Of_Trial();
+    int first_pass = 1;
+    Generate_PY_Curves_For_Layers(first_pass);
+    if (errors_values.i_Error_Number > 0) return Stop_Of_Trial();
+
+    case_state_values.Axial_Load = Axial_Load_Case(lc);
+    Set_Head_Values(i_Load_Type(lc), Load_Value1(lc), Load_Value2(lc));
+    case_state_values.V_Tip = 0.0;
+    Take_Nodal_EI();
+    if (errors_values.i_Error_Number > 0) return Stop_Of_Trial();
+
+    // A trial that does not converge, or exceeds the deflection limit, is dropped; so is
+    // one whose deflections are not numbers, at once, with its reason.
+    int it = 0;
+    const Iteration_Rules rules{10, true, true, nullptr};
+    switch (Iterate_Case(rules, it)) {
+        case Case_Iteration::Converged:
+            if (std::fabs(Y_Node(1)) <= options_values.rd_MaxDeflectionLimit &&
+                std::fabs(case_state_values.dYmax) < options_values.rd_ConvergenceTolerance)
+                return Record_Trial(first);
+            return Trial_End::Done;
+        case Case_Iteration::Excess_Deflection:
+        case Case_Iteration::Limit_Reached: return Trial_End::Done;
+        case Case_Iteration::Not_A_Number: return Trial_End::Not_Finite;
+        case Case_Iteration::Stopped: return Stop_Of_Trial();
+    }
+    return Trial_End::Stopped;
+}
+
+// Trial k of length L. What a failed trial wrote on the files (the error block, the stop
+// line) is taken back with its error number, so that the run goes on as after a trial
+// beyond the deflection limit; a failure of the first trial ends the run.
+Trial_End Run_Trial(int lc, int k, double L, bool first) {
     case_state_values.i_DistLoad_Case = options_values.b_UseDistributedLoading_ALL ? lc : 0;
     Place_Case_Nodes(L, true, false);
     Map_Case_Nodes();
@@ -62,34 +133,27 @@ bool Run_Trial(int lc, int k, double L) {
         << fmt::I0(k);
     Msg.End_Line();
 
-    Y_Node.fill(0.0);
-    Rock_Pre_Pass(false);
-    if (errors_values.i_Error_Number > 0) return false;
-    int first_pass = 1;
-    Generate_PY_Curves_For_Layers(first_pass);
-    if (errors_values.i_Error_Number > 0) return false;
-
-    case_state_values.Axial_Load = Axial_Load_Case(lc);
-    Set_Head_Values(i_Load_Type(lc), Load_Value1(lc), Load_Value2(lc));
-    case_state_values.V_Tip = 0.0;
-    Take_Nodal_EI();
-    if (errors_values.i_Error_Number > 0) return false;
-
-    // A trial that does not converge, or exceeds the deflection limit, is dropped.
-    int it = 0;
-    const Iteration_Rules rules{10, false, true, nullptr};
-    switch (Iterate_Case(rules, it)) {
-        case Case_Iteration::Converged:
-            if (std::fabs(Y_Node(1)) <= options_values.rd_MaxDeflectionLimit &&
-                std::fabs(case_state_values.dYmax) < options_values.rd_ConvergenceTolerance)
-                Record_Trial();
-            return true;
-        case Case_Iteration::Excess_Deflection:
-        case Case_Iteration::Limit_Reached:
-        case Case_Iteration::Not_A_Number: return true;
-        case Case_Iteration::Stopped: return false;
+    Channel* const files[] = {&Rep, &Plt, &Msg};
+    for (Channel* c : files) c->Hold();
+    const Trial_End end = Solve_Trial(lc, first);
+    const bool failed = end == Trial_End::Small_Pivot || end == Trial_End::Not_Finite;
+    if (failed && errors_values.i_Error_Number > 0) {
+        if (first) {
+            for (Channel* c : files) c->Release();
+            return Trial_End::Stopped;
+        }
+        for (Channel* c : files) c->Take_Back();
+        Forget_Non_Finite_Result();
+        errors_values.i_Error_Number = 0;
+    } else {
+        for (Channel* c : files) c->Release();
     }
-    return false;
+    if (failed) {
+        const int j = ++pile_length_values.i_Failed_Trials;
+        Failed_Trial_L(j) = X_Node(nodes_values.i_Number_of_Nodes);
+        i_Failed_Trial_Reason(j) = end == Trial_End::Small_Pivot ? i_Trial_Small_Pivot : i_Trial_Not_Finite;
+    }
+    return end;
 }
 
 void Write_Head_Condition(int lc) {
@@ -137,7 +201,25 @@ void Write_Head_Condition(int lc) {
     line("Axial Load = ", fmt::F(15, 0, Axial_Load_Case(lc)), force);
 }
 
-void Report_Study(int lc) {
+// The trials left out of the table because their solution failed, with the reason; `run`
+// trials were run in all, so that the lengths missing for other reasons can be told too.
+void Report_Failed_Trials(bool us, int run) {
+    const int m = pile_length_values.i_Failed_Trials;
+    if (m == 0) return;
+    Rep.Line("Trial lengths dropped because their solution failed:");
+    for (int j = 1; j <= m; ++j) {
+        Write_Real_Value(us ? Failed_Trial_L(j) / 12.0 : Failed_Trial_L(j), 11);
+        Rep << (us ? " feet: " : " meters: ")
+            << (i_Failed_Trial_Reason(j) == i_Trial_Small_Pivot
+                    ? "small pivot value (usually a lateral bearing capacity failure)"
+                    : "a computed result is not a finite number");
+        Rep.End_Line();
+    }
+    if (run > m + pile_length_values.i_Length_Trials)
+        Rep.Line("Other trial lengths not in the table went beyond the deflection limit or did not converge.");
+}
+
+void Report_Study(int lc, int run) {
     const bool us = options_values.IUNITS == i_Units_USCS;
     Rep.Blank_Lines(2);
     Rep.Line(std::string(80, '-'));
@@ -154,6 +236,7 @@ void Report_Study(int lc) {
         Rep.Line();
         Rep.Line("Results of last two iterations:");
         Rep.Line();
+        Report_Failed_Trials(us, run);
         Plt << fmt::I(5, 0) << fmt::T(105) << "Line 11b: Num. points on Ytop vs. pile length curve for load case "
             << fmt::I0(lc);
         Plt.End_Line();
@@ -172,6 +255,8 @@ void Report_Study(int lc) {
         Write_Real_Value(Length_Trial_Vmax(j), 14);
         Write_Blank_Line();
     }
+    if (pile_length_values.i_Failed_Trials > 0) Rep.Line();
+    Report_Failed_Trials(us, run);
 
     Plt << fmt::I(5, m) << fmt::T(105) << "Line 11a: Num. points on Ytop vs. pile length curve for load case "
         << fmt::I0(lc);
@@ -193,9 +278,11 @@ void Compute_Ytop_vs_Pile_Length(int& lc) {
     const bool b_Input_Summary_Only = options_values.b_PrintSummaryOnly;
     options_values.b_PrintSummaryOnly = false;
     pile_length_values.i_Length_Trials = 0;
+    pile_length_values.i_Failed_Trials = 0;
     const double L0 = sections_values.Pile_Length;
     const int n = options_values.i_NumberPileIncrements;
 
+    int run = 0;  // trials run, the skipped ones aside
     for (int k = 1; k <= Max_Length_Trials; ++k) {
         Q_Node_Load.fill(0.0);
         Y_Node.fill(0.0);
@@ -205,13 +292,14 @@ void Compute_Ytop_vs_Pile_Length(int& lc) {
         case_results_values.V_Max_Abs = 0.0;
         const double L = (1.0 - (k - 1) * 0.05) * L0;
         if (soil_layers_values.X_Ground_Surface + 0.05 * L0 > L) continue;  // too short to reach into the ground
-        if (!Run_Trial(lc, k, L)) {
+        ++run;
+        if (Run_Trial(lc, k, L, k == 1) == Trial_End::Stopped) {
             options_values.b_PrintSummaryOnly = b_Input_Summary_Only;
             return;
         }
     }
 
-    Report_Study(lc);
+    Report_Study(lc, run);
 
     options_values.b_PrintSummaryOnly = b_Input_Summary_Only;
     sections_values.Pile_Length = L0;

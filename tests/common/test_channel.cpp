@@ -124,6 +124,33 @@ TEST(Channel_Blocks, EndLinesThatDoNotAllFitAreNotKept) {
     }
 }
 
+// What a channel holds stays with it, however many blocks it fills: Take_Back drops it
+// and leaves the channel as at Hold (its records, lines counted and column heading), and
+// after a Release it is written as any record.
+TEST(Channel_Hold, TakeBackLeavesTheChannelAsItWasAtHold) {
+    const int many = static_cast<int>(2 * Channel::k_Block_Size / 100);
+    Channel_Capture cap;
+    Rep.Line("first   second");
+    Rep.Line("------  ------");
+    Write_Records(Rep, 1, 3);
+    const long long lines = Rep.Lines_Written();
+    Rep.Hold();
+    Rep.Line("another heading");
+    Rep.Line("--- ---");
+    Write_Records(Rep, 4, many);
+    Rep << "a pending record";
+    EXPECT_EQ(std::filesystem::file_size(Rep.Path()), 0u);  // nothing reached the system
+    Rep.Take_Back();
+    EXPECT_FALSE(Rep.Holding());
+    EXPECT_EQ(Rep.Lines_Written(), lines);
+    EXPECT_EQ(Rep.Table_Heading().rule, "------  ------");
+
+    Rep.Hold();
+    Write_Records(Rep, 11, 12 + many);
+    Rep.Release();
+    EXPECT_EQ(cap.Report(), "first   second\n------  ------\n" + Records(1, 3) + Records(11, 12 + many));
+}
+
 // A private folder for the files a test opens channels on.
 class Output_Folder {
 public:

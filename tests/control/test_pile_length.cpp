@@ -1,6 +1,7 @@
 // Pile-head deflection against pile length: whole runs of the reference pile against
 // the closed form of a finite free-ended beam on an elastic foundation, in both unit
-// systems, with two sections, with soil movement, and with no successful trial.
+// systems, with two sections, with soil movement, and with no successful trial; trials
+// whose solution fails, in a whole run and, for the first trial, on a pile set up here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 #include <vector>
 
 #include "control/optional_analysis_runs.hpp"
+#include "control/pile_length.hpp"
+#include "input/loading.hpp"
+#include "soil/soil_fixture.hpp"
 
 namespace varek {
 namespace {
@@ -159,6 +163,80 @@ TEST(PileLength_Run, SummaryOnlyReportHoldsAfterTheStudy) {
     EXPECT_NE(r.report.find("  1  V, lb     10000.  M, in-lb        0.00       0.00    0.05611"), std::string::npos);
     EXPECT_NE(r.report.find("  2  V, lb     20000.  M, in-lb        0.00       0.00     0.1122"), std::string::npos)
         << r.report;
+}
+
+// A 40 ft pipe in soft clay at 30,500 lb, 500 increments: the 6 ft and 4 ft trials lose
+// a pivot once the clay has yielded along them. They are dropped and named, and the run
+// goes on as after a trial beyond the deflection limit: nothing is left of their error
+// blocks, the second case runs, and the run ends normally.
+TEST(PileLength_Run, TrialsWhoseEquationsLoseAPivotAreDroppedAndNamed) {
+    const Lgo_Result r =
+        Run_Lgo(Read_File(std::string(VAREK_SOURCE_DIR) + "/tests/fixtures/sequence/pile_length_short_trials_fail.inp"));
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+
+    EXPECT_TRUE(Has_Line(Split_Lines(r.plot),
+                         Plot_Record("    6", "Line 11a: Num. points on Ytop vs. pile length curve for load case 1")));
+    const auto rows = Plot_Records(r.plot, "Line 12:");
+    ASSERT_EQ(rows.size(), 6u) << r.plot;
+    EXPECT_NEAR(rows.back()[0], 360.0, 1e-9);
+
+    const auto report = Split_Lines(r.report);
+    const auto note = std::find(report.begin(), report.end(), "Trial lengths dropped because their solution failed:");
+    ASSERT_NE(note, report.end()) << r.report;
+    ASSERT_GE(report.end() - note, 5);
+    EXPECT_EQ(note[-2], "   30.00000   20.42858736      2669617.        30500.");  // the last row of the table
+    EXPECT_EQ(note[-1], "");
+    EXPECT_EQ(note[1], "    6.00000 feet: small pivot value (usually a lateral bearing capacity failure)");
+    EXPECT_EQ(note[2], "    4.00000 feet: small pivot value (usually a lateral bearing capacity failure)");
+    // 28 ft to 8 ft went beyond the deflection limit.
+    EXPECT_EQ(note[3], "Other trial lengths not in the table went beyond the deflection limit or did not converge.");
+    EXPECT_EQ(note[4], "");
+
+    const auto messages = Split_Lines(r.messages);
+    for (const char* piece : {"Runtime Error", "Pivot value", "[A] matrix", "ended prematurely", "RUN000"}) {
+        EXPECT_EQ(Count_Containing(report, piece), 0) << piece;
+        EXPECT_EQ(Count_Containing(messages, piece), 0) << piece;
+    }
+    const auto last_trial =
+        std::find(messages.begin(), messages.end(), "Computing lateral response of pile for load case number 1, trial length 19");
+    ASSERT_GE(messages.end() - last_trial, 3);
+    EXPECT_EQ(last_trial[1], "");
+    EXPECT_EQ(last_trial[2], "Completed Analysis for Load Case 1");
+    EXPECT_TRUE(Has_Line(report, "Output Summary for Load Case No. 2:"));
+    EXPECT_TRUE(Has_Line(report, "The analysis ended normally. "));
+}
+
+// The first trial is the load case's own length: when it fails the run ends as it
+// always did, with the error block and the stop line and without a table. A pile on
+// a subgrade of k = 0 loses a pivot at any length.
+class PileLength_FirstTrial : public test::Soil_Test {};
+
+TEST_F(PileLength_FirstTrial, FailureEndsTheRunWithItsErrorBlock) {
+    Set_Layers({{Soil_Model_Elast_SG, 0.0, 1300.0, 0.0, 0.0}});
+    Set_Pile(1200.0, 24.0, 100);
+    options_values.i_IterationsLimit = 100;
+    options_values.rd_ConvergenceTolerance = 1e-5;
+    options_values.rd_MaxDeflectionLimit = 100.0;
+    loading_values.i_Number_of_Thrusts = 0;
+    i_Load_Type(1) = 1;
+    Load_Value1(1) = 10000.0;
+    Load_Value2(1) = 0.0;
+    Axial_Load_Case(1) = 0.0;
+
+    int lc = 1;
+    Compute_Ytop_vs_Pile_Length(lc);
+    EXPECT_EQ(errors_values.i_Error_Number, 211);
+    EXPECT_EQ(pile_length_values.i_Length_Trials, 0);
+    EXPECT_EQ(pile_length_values.i_Failed_Trials, 0);
+    const auto report = Split_Lines(capture->Report());
+    EXPECT_TRUE(Has_Line(report, "**** Runtime Error No. 11 ****"));
+    EXPECT_TRUE(Has_Line(report, "Varek ended prematurely due to runtime error number RUN00011"));
+    EXPECT_EQ(Count_Containing(report, "Pile-head Deflection vs. Pile Length"), 0);
+    const auto messages = Split_Lines(capture->Messages());
+    EXPECT_TRUE(Has_Line(messages, "Computing lateral response of pile for load case number 1, trial length 1"));
+    EXPECT_EQ(Count_Containing(messages, "trial length 2"), 0);
+    EXPECT_TRUE(Has_Line(messages, "**** Runtime Error No. 11 ****"));
 }
 
 }  // namespace
