@@ -328,10 +328,18 @@ Found_Block Error_Block(const fs::path& file, int number, bool unnumbered = fals
         start = end;
     }
     // Asked for when no file holds a numbered block: the nearest line that speaks of an
-    // error before the closing lines, when the file has a closing line at all.
+    // error before the line where the error was stopped (else the closing lines), when the
+    // file has a closing line at all.
     if (unnumbered && start == end && last_close < lines.size()) {
+        for (std::size_t i = last_close; i-- > 0;) {
+            if (lines[i].rfind("Varek ended prematurely due to ", 0) == 0) {
+                end = i;
+                break;
+            }
+        }
+        start = end;
         for (std::size_t i = end; i-- > 0 && end - i <= 40;) {
-            if (Heads_Unnumbered_Block(lines[i])) {
+            if (!Closes_Run(lines[i]) && Heads_Unnumbered_Block(lines[i])) {
                 start = i;
                 break;
             }

@@ -652,6 +652,7 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
          "Solution: Add the line \"END OPTIONS\" after the last option line, before line 24.\n"},
         {"rebar", with("sand_drilled_shaft.inp", "Rebar Arrangement Not Same As Section Above\n", ""),
          "input error 95",
+         "INPUT ERROR - Unrecognized command for rebar continuation from section above option\n\n"
          "**** Input Data Error No. 95 ****\n\n"
          "Problem:  Line 36 of the input file, \"Rebar in circle\", is not the line that begins the bars of section "
          "1.\n"
@@ -659,6 +660,7 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
          "Above\", or \"No rebar\") on this line, before the pattern line such as \"Rebar in circle\".\n"},
         {"strands", with("prestressed_pile.inp", "Autoposition strands\n", "Autoposition Strands\n"),
          "input error 95",
+         "INPUT ERROR - Unrecognized input for strand no. 0\n\n"
          "**** Input Data Error No. 95 ****\n\n"
          "Problem:  Line 37 of the input file, \"Autoposition Strands\", is not the line that begins the strands of "
          "section 1.\n"

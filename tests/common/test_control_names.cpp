@@ -13,7 +13,9 @@ TEST(Control_Names, EveryControlCharacterAndOnlyThoseIsNamed) {
         const std::string_view name = Control_Name(static_cast<char>(c));
         const bool control = c < 32 || c == 127;
         EXPECT_EQ(!name.empty(), control) << c;
-        if (control) EXPECT_TRUE(name.size() >= 4 && name.front() == '<' && name.back() == '>') << c;
+        if (control) {
+            EXPECT_TRUE(name.size() >= 4 && name.front() == '<' && name.back() == '>') << c;
+        }
     }
     EXPECT_EQ(With_Controls_Named(std::string("a\0b\tc\x1b[2J\r\x7f", 11)), "a<NUL>b<TAB>c<ESC>[2J<CR><DEL>");
     EXPECT_EQ(With_Controls_Named("Sol \xc3\xa9tude \xe2\x80\x94 60 ft"), "Sol \xc3\xa9tude \xe2\x80\x94 60 ft");

@@ -88,7 +88,9 @@ TEST_F(Reader_Loop, LinesThatAreNoKeywordStopWithError99) {
         EXPECT_EQ(errors_values.i_Error_Number, 199) << text;
         const std::string shown = long_case ? long_garbage.substr(0, 256) : std::string(c.shown);
         // The line read is 256 characters, padded with blanks; a name is wider than its character.
-        std::string read = text.substr(0, text.find('\n'));
+        std::size_t at = 0;
+        for (int k = 3; k < c.line_number; ++k) at = text.find('\n', at) + 1;
+        std::string read = text.substr(at, text.find('\n', at) - at);
         if (!read.empty() && read.back() == '\r') read.pop_back();
         const std::size_t padding = 256 - std::min<std::size_t>(read.size(), 256);
         std::string block = "\n\n***** Input Error No. 99 *****\n\n"
