@@ -65,9 +65,9 @@ const char* const k_Help =
     "error stream; see also the report and run messages), an output could not be\n"
     "written (nothing was delivered) or the standard output could not be written,\n"
     "2 usage error.\n"
-    "At every end of a run the warnings about the input's text (a line ignored, a number\n"
-    "cut at a comma, a record that ran short; ten at most) go to the standard error stream,\n"
-    "with a control character of the input shown by name (<TAB>, <NUL>, <ESC>).\n"
+    "At every end of a run the warnings recorded while the input was read (a line ignored,\n"
+    "a number cut at a comma and the like; ten at most) go to the standard error stream, a\n"
+    "control character of the input shown by name (<TAB>, <NUL>, <ESC>).\n"
     "The input path, made absolute, must fit in 256 characters.\n";
 
 int Usage_Error(const std::string& message) {
