@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "common/control_names.hpp"
 #include "control/lgo.hpp"
 
 namespace fs = std::filesystem;
@@ -64,6 +65,9 @@ const char* const k_Help =
     "error stream; see also the report and run messages), an output could not be\n"
     "written (nothing was delivered) or the standard output could not be written,\n"
     "2 usage error.\n"
+    "At every end of a run the warnings recorded while the input was read (a line ignored,\n"
+    "a number cut at a comma and the like; ten at most) go to the standard error stream, a\n"
+    "control character of the input shown by name (<TAB>, <NUL>, <ESC>).\n"
     "The input path, made absolute, must fit in 256 characters.\n";
 
 int Usage_Error(const std::string& message) {
@@ -227,6 +231,15 @@ std::vector<std::string> Lines_Of(const fs::path& file) {
     return lines;
 }
 
+// A line of an output of the run, on the standard error stream: a control character that
+// the engine did not name (in text of the input that a block quotes) is named here, so
+// that none reaches the terminal and a NUL does not cut the line.
+void Print_Output_Line(const std::string& line) {
+    const std::string shown = varek::With_Controls_Named(line);
+    std::fwrite(shown.data(), 1, shown.size(), stderr);
+    std::fputc('\n', stderr);
+}
+
 std::string Lower_Case(const std::string& text) {
     std::string lower;
     for (char c : text) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
@@ -254,58 +267,112 @@ bool Heads_Unnumbered_Block(const std::string& line) {
     return Lower_Case(line).find("error") != std::string::npos;
 }
 
+// The lines the engine writes when an error ends the run, after the error's block: on the
+// report "Varek ended prematurely due to ..." where the error was stopped, and on both
+// files "The analysis ended due to ...". An error that stores its number without a stop
+// (the bar ring's errors, on the report only) has only the second.
+bool Closes_Run(const std::string& line) {
+    return line.rfind("Varek ended prematurely due to ", 0) == 0 || line.rfind("The analysis ended due to ", 0) == 0;
+}
+
 // The block of error `number` in an output of the run: from its heading (with a rule of
-// dashes just above it) up to the line that begins with `closing`, which the engine writes
-// after the block, or the end of the file. Trailing blanks are removed (a line of the input
-// is shown as 256 characters) and runs of empty lines shortened to one. Empty when the
-// file holds no such block (an error that writes its block on the report only).
-std::vector<std::string> Error_Block(const fs::path& file, int number, const std::string& closing,
-                                     bool unnumbered = false) {
+// dashes just above it, and the "INPUT ERROR - ..." lines that some errors write just
+// before it) up to the first line that closes the run after it, or the end of the file.
+// The heading is the last one before the run's last closing line; a closing line names
+// the number too and heads nothing. Trailing blanks are removed (a line of the input is
+// shown as 256 characters) and runs of empty lines shortened to one. Empty when the file
+// holds no such block (an error that writes its block on the other file only).
+struct Found_Block {
+    std::vector<std::string> preface;  // the "INPUT ERROR - ..." lines, when there are such
+    std::vector<std::string> lines;
+};
+
+// Lines [from, to) of `lines` without trailing blanks and with runs of empty lines
+// shortened to one, at most `room` of them.
+std::vector<std::string> Shown_Lines(const std::vector<std::string>& lines, std::size_t from, std::size_t to,
+                                     std::size_t room) {
+    std::vector<std::string> shown;
+    for (std::size_t i = from; i < to && shown.size() < room; ++i) {
+        if (lines[i].empty() && (shown.empty() || shown.back().empty())) continue;
+        shown.push_back(lines[i]);
+    }
+    while (!shown.empty() && shown.back().empty()) shown.pop_back();
+    return shown;
+}
+
+Found_Block Error_Block(const fs::path& file, int number, bool unnumbered = false) {
     const std::vector<std::string> lines = Lines_Of(file);
-    std::size_t end = lines.size();
+    std::size_t last_close = lines.size();
     for (std::size_t i = lines.size(); i-- > 0;) {
-        if (lines[i].rfind(closing, 0) == 0) {
-            end = i;
+        if (Closes_Run(lines[i])) {
+            last_close = i;
             break;
         }
     }
+    // The closing lines of the run's end, with the empty lines between them.
+    std::size_t end = last_close;
+    while (end > 0 && (lines[end - 1].empty() || Closes_Run(lines[end - 1]))) --end;
+    while (end < last_close && lines[end].empty()) ++end;
     std::size_t start = end;
-    for (std::size_t i = end; i-- > 0;) {
-        if (Heads_Error_Block(lines[i], number)) {
+    for (std::size_t i = last_close; i-- > 0;) {
+        if (!Closes_Run(lines[i]) && Heads_Error_Block(lines[i], number)) {
             start = i;
             break;
         }
     }
+    if (start < end) {
+        for (std::size_t i = start + 1; i < end; ++i) {
+            if (Closes_Run(lines[i])) {
+                end = i;
+                break;
+            }
+        }
+    } else {
+        start = end;
+    }
     // Asked for when no file holds a numbered block: the nearest line that speaks of an
-    // error before the closing line, when the file has a closing line at all.
-    if (unnumbered && start == end && end < lines.size()) {
+    // error before the line where the error was stopped (else the closing lines), when the
+    // file has a closing line at all.
+    if (unnumbered && start == end && last_close < lines.size()) {
+        for (std::size_t i = last_close; i-- > 0;) {
+            if (lines[i].rfind("Varek ended prematurely due to ", 0) == 0) {
+                end = i;
+                break;
+            }
+        }
+        start = end;
         for (std::size_t i = end; i-- > 0 && end - i <= 40;) {
-            if (Heads_Unnumbered_Block(lines[i])) {
+            if (!Closes_Run(lines[i]) && Heads_Unnumbered_Block(lines[i])) {
                 start = i;
                 break;
             }
         }
     }
-    std::vector<std::string> block;
-    if (start == end) return block;
+    Found_Block found;
+    if (start == end) return found;
     if (start > 0 && !lines[start - 1].empty() && lines[start - 1].find_first_not_of('-') == std::string::npos)
         --start;
-    constexpr std::size_t k_Max_Shown = 60;
-    for (std::size_t i = start; i < end && block.size() < k_Max_Shown; ++i) {
-        if (lines[i].empty() && (block.empty() || block.back().empty())) continue;
-        block.push_back(lines[i]);
+    // "INPUT ERROR - Unrecognized command for ..." a few lines above the heading: what the
+    // heading's block refuses.
+    for (std::size_t i = start; i-- > 0 && start - i <= 6;) {
+        if (lines[i].rfind("INPUT ERROR - ", 0) == 0) {
+            found.preface = Shown_Lines(lines, i, start, 6);
+            break;
+        }
     }
-    while (!block.empty() && block.back().empty()) block.pop_back();
-    return block;
+    found.lines = Shown_Lines(lines, start, end, 60);
+    return found;
 }
 
-// The warnings recorded while the input was read, before the error `number` ended the run:
-// an input error often follows from a line that the reader ignored with a warning (an
-// option word misspelt, so that the option keeps no value), and the warning names that
-// line. They are taken from the run-message file, where the reading writes each warning as
-// a block: a heading that speaks of a warning, its text, and an empty line. The reading
-// runs from "Input of data begun" to "Reading of input data completed", or to the error's
-// block. At most k_Max_Warnings_Shown blocks are kept; `more` counts the others.
+// The warnings recorded while the input was read: a line that the reader ignored, a number
+// cut by a comma between its digits, a record that ran short. They are shown at every end
+// of a run, since the run answers what was read: a load "20,000" read as 20 ends normally
+// with a tiny deflection, a misspelt option keeps its default, and an input or runtime
+// error often follows from such a line. They are taken from the run-message file, where
+// the reading writes each warning as a block: a heading that speaks of a warning, its text,
+// and an empty line. The reading runs from "Input of data begun" to "Reading of input data
+// completed", or to the block of the error `number` (-1: none) or the run's end line. At
+// most k_Max_Warnings_Shown blocks are kept; `more` counts the others.
 constexpr std::size_t k_Max_Warnings_Shown = 10;
 constexpr std::size_t k_Max_Warning_Lines = 20;
 
@@ -692,45 +759,57 @@ int main(int argc, char** argv) {
     const std::string words = Status_In_Words(status);
     const std::string kept = "nothing was delivered; the earlier outputs of " + stem + " in " + out_dir.string() +
                              " are kept";
+    // Why an input or runtime error ended the run: its block, from whichever of the run-message
+    // file and the report holds it, taken before the private folder goes. On the report the
+    // block ends where the error was stopped; on the run-message file a progress line may
+    // follow it before the run unwinds, which the report's copy leaves out. Some errors write
+    // their block on the report alone, some on the run-message file alone.
+    std::vector<std::string> why_failed;
+    std::size_t more_warnings = 0;
+    const bool error_end = (status >= 100 && status <= 299) || status == 999;
+    const int number = status == 999 ? 999 : status % 100;
+    const std::vector<std::vector<std::string>> warned_while_reading =
+        Reading_Warnings(Lines_Of(fs::path(work) / leaves[2]), error_end ? number : -1, more_warnings);
+    const auto tell_warnings = [&warned_while_reading, more_warnings](bool delivered) {
+        Flush_Standard_Output();  // the status line first, when both streams are one
+        for (const auto& block : warned_while_reading) {
+            for (const std::string& line : block) Print_Output_Line(line);
+            std::fputs("\n", stderr);
+        }
+        if (more_warnings > 0)
+            std::fprintf(stderr, "(and %zu more warning%s of the reading%s)\n\n", more_warnings,
+                         more_warnings == 1 ? "" : "s", delivered ? " in the run messages" : "");
+    };
+    // Runtime errors 17 and 18 have written their block on the standard error stream already.
     if (status == 217 || status == 218) {
         remove_work();
         std::fprintf(stderr, "varek: %s: %s: %s\n", inputs[0].c_str(), words.c_str(), kept.c_str());
+        tell_warnings(false);
         return Exit_With(1);
     }
-    // Why an input or runtime error ended the run, from the run-message file, where most
-    // errors write their block, else from the report; taken before the private folder goes.
-    // On the report the block ends where the error was stopped; on the run-message file a
-    // progress line may follow it before the run unwinds, which the report's copy leaves out.
-    std::vector<std::string> why_failed;
-    std::vector<std::vector<std::string>> warned_while_reading;
-    std::size_t more_warnings = 0;
-    if (status >= 100 && status <= 199)
-        warned_while_reading = Reading_Warnings(Lines_Of(fs::path(work) / leaves[2]), status - 100, more_warnings);
-    if ((status >= 100 && status <= 299) || status == 999) {
-        const int number = status == 999 ? 999 : status % 100;
-        why_failed = Error_Block(fs::path(work) / leaves[2], number, "The analysis ended due to ");
-        const std::vector<std::string> reported =
-            Error_Block(fs::path(work) / leaves[0], number, "Varek ended prematurely due to ");
-        if (why_failed.empty() || (!reported.empty() && reported.size() < why_failed.size() &&
-                                   std::equal(reported.begin(), reported.end(), why_failed.begin())))
-            why_failed = reported;
+    if (error_end) {
+        const Found_Block messages = Error_Block(fs::path(work) / leaves[2], number);
+        Found_Block reported = Error_Block(fs::path(work) / leaves[0], number);
         // A block headed without the number ("INPUT ERROR - ..."), most of them on the report.
-        if (why_failed.empty())
-            why_failed = Error_Block(fs::path(work) / leaves[0], number, "Varek ended prematurely due to ", true);
+        if (messages.lines.empty() && reported.lines.empty())
+            reported = Error_Block(fs::path(work) / leaves[0], number, true);
+        const bool report_copy_shorter =
+            !reported.lines.empty() && reported.lines.size() < messages.lines.size() &&
+            std::equal(reported.lines.begin(), reported.lines.end(), messages.lines.begin());
+        why_failed = reported.preface.empty() ? messages.preface : reported.preface;
+        if (!why_failed.empty()) why_failed.push_back("");
+        const std::vector<std::string>& block =
+            messages.lines.empty() || report_copy_shorter ? reported.lines : messages.lines;
+        why_failed.insert(why_failed.end(), block.begin(), block.end());
     }
     // The status line of a failed run goes with its block to the standard error stream.
     const bool failed = status > 0;
     std::FILE* status_stream = failed ? stderr : stdout;
-    // The warnings of the reading come first: they often name the line that caused the error.
-    const auto tell_why = [&why_failed, &warned_while_reading, more_warnings] {
-        for (const auto& block : warned_while_reading) {
-            for (const std::string& line : block) std::fprintf(stderr, "%s\n", line.c_str());
-            std::fprintf(stderr, "\n");
-        }
-        if (more_warnings > 0)
-            std::fprintf(stderr, "(and %zu more warning%s of the reading in the run messages)\n\n", more_warnings,
-                         more_warnings == 1 ? "" : "s");
-        for (const std::string& line : why_failed) std::fprintf(stderr, "%s\n", line.c_str());
+    // The warnings of the reading, then the error's block, on the standard error stream after
+    // the status line: the warnings often name the line that caused the error.
+    const auto tell_why = [&why_failed, &tell_warnings](bool delivered) {
+        tell_warnings(delivered);
+        for (const std::string& line : why_failed) Print_Output_Line(line);
     };
 
     // The private folder is listed once: most of the moment-curvature names are never written.
@@ -757,12 +836,12 @@ int main(int argc, char** argv) {
                          inputs[0].c_str(), words.c_str(), out_dir.c_str());
         else
             std::fprintf(stderr, "varek: %s: %s, but %s\n", inputs[0].c_str(), words.c_str(), kept.c_str());
-        tell_why();
+        tell_why(false);
         return Exit_With(1);
     }
     for (const std::string& leaf : written) std::printf("wrote %s\n", (out_dir / leaf).c_str());
     Flush_Standard_Output();  // the files before the status line, when both streams are one
     std::fprintf(status_stream, "varek: %s: %s\n", inputs[0].c_str(), words.c_str());
-    tell_why();
+    tell_why(true);
     return Exit_With(failed ? 1 : 0);
 }

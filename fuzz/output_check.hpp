@@ -16,7 +16,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/control_names.hpp"
+
 namespace varek::check {
+
+using varek::Holds_Control;
+using varek::With_Controls_Named;
 
 inline constexpr int k_Internal_Fault_Status = 999;
 
@@ -164,18 +169,6 @@ inline bool Repeats_Input(std::string_view line, std::string_view input) {
     return !Is_Flagged(unquoted) || !Is_Flagged(Without_Echoed_End(unquoted, input));
 }
 
-// `input` with its tabs shown as "<TAB>", as a message that quotes a line shows them.
-inline std::string With_Tabs_Shown(std::string_view input) {
-    std::string shown;
-    for (char c : input) {
-        if (c == '\t')
-            shown += "<TAB>";
-        else
-            shown += c;
-    }
-    return shown;
-}
-
 }  // namespace detail
 
 // The first line of `text` that holds a number that is not finite or a field of
@@ -188,9 +181,10 @@ inline std::string Bad_Output_Line(std::string_view text, std::string_view input
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (!detail::Is_Flagged(line) || detail::Repeats_Input(line, input)) continue;
-        // A line of the input echoed by a message shows its tabs as "<TAB>".
-        if (line.find("<TAB>") != std::string_view::npos &&
-            detail::Repeats_Input(line, detail::With_Tabs_Shown(input)))
+        // A line of the input echoed by a message shows its control characters by name,
+        // a tab as "<TAB>", a NUL as "<NUL>".
+        if (line.find('<') != std::string_view::npos && Holds_Control(input) &&
+            detail::Repeats_Input(line, With_Controls_Named(input)))
             continue;
         return std::string(line);
     }

@@ -316,32 +316,17 @@ void Write_File_Error_Block(std::initializer_list<std::string> lines) {
     }
 }
 
-void Run_File_Error(std::string_view what, std::string_view name, std::string_view problem) {
-    Write_File_Error_Block({
-        "**** Runtime Error No. 17 ****",
-        "",
-        "Problem:  The " + std::string(what) + " " + std::string(problem),
-        "          \"" + std::string(name) + "\"",
-        "Solution: Check the file name in NAMES.DAT, that the file or its folder exists",
-        "          and that it may be read or written.",
-        "",
-    });
-    Error_Stop("RUN00017", 217);
-}
-
-// The block also says why, in the system's words (a name that something else took while
-// the earlier output was replaced: "File exists").
 void Run_File_Error(std::string_view what, std::string_view name, std::string_view problem, int error) {
-    Write_File_Error_Block({
-        "**** Runtime Error No. 17 ****",
-        "",
-        "Problem:  The " + std::string(what) + " " + std::string(problem),
-        "          \"" + std::string(name) + "\"",
-        "          " + std::string(std::strerror(error)) + ".",
-        "Solution: Check the file name in NAMES.DAT, that the file or its folder exists",
-        "          and that it may be read or written.",
-        "",
-    });
+    const std::string heading = "**** Runtime Error No. 17 ****";
+    const std::string file = "Problem:  The " + std::string(what) + " " + std::string(problem);
+    const std::string quoted = "          \"" + std::string(name) + "\"";
+    const std::string solution = "Solution: Check the file name in NAMES.DAT, that the file or its folder exists";
+    const std::string solution_end = "          and that it may be read or written.";
+    if (error != 0)
+        Write_File_Error_Block({heading, "", file, quoted, "          " + std::string(std::strerror(error)) + ".",
+                                solution, solution_end, ""});
+    else
+        Write_File_Error_Block({heading, "", file, quoted, solution, solution_end, ""});
     Error_Stop("RUN00017", 217);
 }
 

@@ -45,11 +45,10 @@ void Error_Stop(std::string_view code, int error_number);
 void Write_File_Error_Block(std::initializer_list<std::string> lines);
 
 // Runtime error 17: a file of the run that cannot be opened or read, or a name that
-// would put an output over a file the run already uses. The block names the file and
-// goes where Write_File_Error_Block sends it; then Error_Stop.
-void Run_File_Error(std::string_view what, std::string_view name, std::string_view problem);
-// The same block with the system's reason for `error` under the name.
-void Run_File_Error(std::string_view what, std::string_view name, std::string_view problem, int error);
+// would put an output over a file the run already uses. The block names the file and,
+// when `error` is an errno value (not 0), the system's reason; it goes where
+// Write_File_Error_Block sends it; then Error_Stop.
+void Run_File_Error(std::string_view what, std::string_view name, std::string_view problem, int error = 0);
 
 // Runtime error 18: an output file of the run (the report, plot-data or run-message file,
 // or a moment-curvature file) could not be created or could not take all that was

@@ -222,7 +222,7 @@ bool Open_Run_Files() {
         return false;
     }
     if (!Open_Input_File(run_call_values.Input_File_Name)) {
-        Run_File_Error("input data file", run_call_values.Input_File_Name, "could not be opened:");
+        Run_File_Error("input data file", run_call_values.Input_File_Name, "could not be opened:", errno);
         return false;
     }
     const std::pair<Channel*, const char*> outputs[] = {
@@ -239,11 +239,9 @@ bool Open_Run_Files() {
             Run_File_Error(outputs[i].second, *output_names[i], "names a file already in use by this run:");
             return false;
         }
+        // A channel that cannot open its file leaves the system's reason in errno.
         if (!outputs[i].first->Open(*output_names[i])) {
-            if (errno == EEXIST)  // the earlier file is gone and another took the name: say so
-                Run_File_Error(outputs[i].second, *output_names[i], "could not be created:", EEXIST);
-            else
-                Run_File_Error(outputs[i].second, *output_names[i], "could not be created:");
+            Run_File_Error(outputs[i].second, *output_names[i], "could not be created:", errno);
             return false;
         }
         // The file as opened: an earlier file of the name is replaced by a new one.
@@ -252,7 +250,8 @@ bool Open_Run_Files() {
 
     Name_List list("M_vs_EI_report_names.txt");
     if (!list.Is_Open()) {
-        Run_File_Error("list of moment-curvature file names", "M_vs_EI_report_names.txt", "could not be opened:");
+        Run_File_Error("list of moment-curvature file names", "M_vs_EI_report_names.txt", "could not be opened:",
+                       errno);
         return false;
     }
     run_call_values.i_Number_of_M_vs_EI_Names = 0;

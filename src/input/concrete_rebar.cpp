@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/channel.hpp"
+#include "common/control_names.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
 #include "model/run.hpp"
@@ -217,7 +218,7 @@ void Read_Rebar_Data() {
         Rep.Line("INPUT ERROR - Unrecognized command for rebar continuation from section above option");
         Write_Input_Problem(95,
                             "Line " + fmt::Int(0, Input_Line_Number()) + " of the input file, \"" +
-                                Shown_With_Tabs(line) + "\", is not the line that begins the bars" +
+                                With_Controls_Named(line) + "\", is not the line that begins the bars" +
                                 Of_Current_Section() + ".",
                             "Write \"Rebar Arrangement Not Same As Section Above\" (or \"Rebar Arrangement Same "
                             "As Section Above\", or \"No rebar\") on this line, before the pattern line such as "

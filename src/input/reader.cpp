@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/channel.hpp"
+#include "common/control_names.hpp"
 #include "common/errors.hpp"
 #include "common/run_state.hpp"
 
@@ -189,9 +190,11 @@ std::string Padded(std::string_view line) {
     return out;
 }
 
+// An item of the input quoted by a message: its first 64 characters, control characters
+// by name.
 std::string Shown_Item(std::string_view text) {
     constexpr std::size_t kShown = 64;
-    std::string shown(text.substr(0, kShown));
+    std::string shown = With_Controls_Named(text.substr(0, kShown));
     if (text.size() > kShown) shown.append("...");
     return shown;
 }
@@ -449,22 +452,11 @@ void Report_Read_Failure(Read_Status status) {
         ch->Line("Solution: " + solution);
         if (shown != nullptr) {
             ch->Blank_Lines(1);
-            ch->Line(Padded(*shown));
+            ch->Line(With_Controls_Named(Padded(*shown)));
         }
         ch->Blank_Lines(2);
     }
     Error_Stop("INP00099", 199);
-}
-
-std::string Shown_With_Tabs(std::string_view line) {
-    std::string out;
-    for (const char c : line) {
-        if (c == '\t')
-            out += "<TAB>";
-        else
-            out += c;
-    }
-    return out;
 }
 
 bool Resembles(std::string_view written, std::string_view form) {
@@ -499,18 +491,26 @@ void Write_Input_Error_99(std::string_view line) { Write_Input_Error_99(line, 0,
 
 void Write_Input_Error_99(std::string_view line, int line_number, std::string_view meant) {
     const Reader_Values& r = reader_values;
-    const bool tabs = line.find('\t') != std::string_view::npos;
+    // How the line shows its control characters, named by the first that is not a tab.
+    std::string naming = ".";
+    for (const char c : line) {
+        if (c == '\t') {
+            naming = "; a tab is shown as <TAB>.";
+        } else if (!Control_Name(c).empty()) {
+            naming = "; a control character is shown by its name, as " + std::string(Control_Name(c)) + ".";
+            break;
+        }
+    }
     for (Channel* ch : {&Rep, &Msg}) {
         ch->Blank_Lines(2);
         ch->Line("***** Input Error No. 99 *****");
         ch->Blank_Lines(1);
         ch->Line("The following line is unrecognized or is out-of-order");
         ch->Blank_Lines(1);
-        ch->Line(line_number > 0 ? Shown_With_Tabs(Padded(line)) : Padded(line));
+        ch->Line(With_Controls_Named(Padded(line)));
         if (line_number > 0) {
             ch->Blank_Lines(1);
-            ch->Line("It is line " + fmt::Int(0, line_number) + " of the input file" +
-                     (tabs ? std::string("; a tab is shown as <TAB>.") : std::string(".")));
+            ch->Line("It is line " + fmt::Int(0, line_number) + " of the input file" + naming);
             if (!meant.empty())
                 ch->Line("\"" + std::string(meant) +
                          "\" is probably meant: write it exactly so, in this case, one blank between words.");

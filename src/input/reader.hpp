@@ -22,7 +22,9 @@
 //     "Item <k> of the data record on line <n> is an integer out of range: "<item>""
 //     "Item <k> of the data record on line <n> is not a valid number: "<item>""
 //     "Item <k> of the data record on line <n> is not a finite number: "<item>""
-// At the end of the file no line is shown, nor the empty line before it.
+// At the end of the file no line is shown, nor the empty line before it. A line or item
+// of the input that a message quotes shows its control characters by name ("<TAB>",
+// "<NUL>", "<ESC>": common/control_names.hpp), so that none reaches a terminal.
 // When a record of the current block ran on past the line of its first item before
 // the failure (or failed past it), the problem names that record first,
 //     "The record that begins on line <b> needs <n> items (<names>); line <b> holds <h>."
@@ -98,9 +100,6 @@ const std::string& Comma_Note_Of_Last_Record();
 // longer named by the failures that follow.
 void Forget_Continued_Record();
 
-// The line with each tab written as "<TAB>".
-std::string Shown_With_Tabs(std::string_view line);
-
 // True when `written` is `form` but for the case of its letters, the blanks and tabs
 // around and between its words, or one character added, dropped or changed.
 bool Resembles(std::string_view written, std::string_view form);
@@ -117,8 +116,9 @@ void Report_Read_Failure(Read_Status status);
 void Write_Input_Error_99(std::string_view line);
 
 // The same block for a line read where a keyword (or option) line is due, which adds,
-// after the line shown with its tabs as "<TAB>", an empty line and
-//     "It is line <n> of the input file." (or "...; a tab is shown as <TAB>.")
+// after the line, an empty line and
+//     "It is line <n> of the input file." (or "...; a tab is shown as <TAB>.", or
+//     "...; a control character is shown by its name, as <NUL>." naming the first one)
 //     ""<meant>" is probably meant: write it exactly so, in this case, one blank between words."
 //                                                          (when `meant` is given)
 //     "The record that begins on line <b> needs ...; line <b> holds <h>:"

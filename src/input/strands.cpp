@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/channel.hpp"
+#include "common/control_names.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
 #include "model/run.hpp"
@@ -217,7 +218,7 @@ void Read_Strand_Data() {
         Rep.End_Line();
         Write_Input_Problem(95,
                             "Line " + fmt::Int(0, Input_Line_Number()) + " of the input file, \"" +
-                                Shown_With_Tabs(line) + "\", is not the line that begins the strands" +
+                                With_Controls_Named(line) + "\", is not the line that begins the strands" +
                                 Of_Current_Section() + ".",
                             "Write \"Autoposition strands\" or \"Manually-positioned strands\" on this line.");
     }

@@ -661,7 +661,8 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
         std::string name, text, status, block;
     };
     // The warnings of the reading come before the error's block: lines ignored that left an
-    // option without its value. Ten at most, and how many more the run messages hold.
+    // option without its value. Ten at most, and how many more the run messages hold. They
+    // are shown at a normal end too.
     const auto ignored = [](const std::string& line, int number, const std::string& hint = "") {
         return "**** Warning - Possible Input Data Error ****\nOption line not recognised and ignored: \"" + line +
                "\" (line " + std::to_string(number) + " of the input file)" + hint + "\n\n";
@@ -715,6 +716,7 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
          "Solution: Add the line \"END OPTIONS\" after the last option line, before line 24.\n"},
         {"rebar", with("sand_drilled_shaft.inp", "Rebar Arrangement Not Same As Section Above\n", ""),
          "input error 95",
+         "INPUT ERROR - Unrecognized command for rebar continuation from section above option\n\n"
          "**** Input Data Error No. 95 ****\n\n"
          "Problem:  Line 36 of the input file, \"Rebar in circle\", is not the line that begins the bars of section "
          "1.\n"
@@ -722,6 +724,7 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
          "Above\", or \"No rebar\") on this line, before the pattern line such as \"Rebar in circle\".\n"},
         {"strands", with("prestressed_pile.inp", "Autoposition strands\n", "Autoposition Strands\n"),
          "input error 95",
+         "INPUT ERROR - Unrecognized input for strand no. 0\n\n"
          "**** Input Data Error No. 95 ****\n\n"
          "Problem:  Line 37 of the input file, \"Autoposition Strands\", is not the line that begins the strands of "
          "section 1.\n"
@@ -740,7 +743,51 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
          "A computational error occurred when computing the pile-head stiffness matrix\n\nLoading step = 1\n"
          "Iteration Count = 31\n\nThe analysis has reached the iterations limit. Please increase the maximum "
          "iterations allowed and repeat the analysis.\n"},
+        // A block on the report alone, closed by the run's end line only (no stop line).
+        {"rebar39", with("us_drilled_shaft.inp", "\n1.128\n", "\n40\n"), "runtime error 39",
+         "**** Runtime Error No. 39 ****\n\n"
+         "Problem:  Input value for rebar diameter is greater than pile diameter.\n"
+         "Solution: Correct the pile geometry data.\n"},
+        // The line that the block refuses is named on the report just above it.
+        {"interaction", with("us_drilled_shaft.inp", "END OPTIONS\n", "ComputeInteraction YES\nACI\nEND OPTIONS\n"),
+         "input error 99",
+         "INPUT ERROR - Unrecognized command for interaction code option\n\n"
+         "***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n"
+         "ComputeInteraction YES\n"},
+        // The reading's warning explains a runtime error: a modulus cut by a thousands separator.
+        {"modulus", with("example.inp", "\n29000000\n", "\n29,000,000\n"), "runtime error 9",
+         "**** Warning - Possible Input Data Error ****\n"
+         "\"29,000,000\" was read as 29 and the rest of line 31 was not read; a decimal takes a point.\n\n"
+         "**** Runtime Error No. 9 ****\n\n"
+         "An error in the analysis was detected by the program.\n\n"
+         "Problem:  The computed deflection is larger than the specified excess deflection limit.\n"
+         "          The computed deflection of the pile head is   2.8894E+03 in\n"
+         "          The specified excess deflection limit is      1.0000E+02 in\n\n"
+         "          This error may be due to overloading the pile or bad input data.\n\n"
+         "Solution: Please check input values for pile loading and soil properties for accuracy\n\n"
+         "          and/or increase the diameter and/or length of the pile if necessary.\n"},
+        // A keyword line with a NUL or an escape sequence: shown whole, nothing raw.
+        {"nul", with("example.inp", "SOIL LAYERS\n", std::string("SOIL\0LAYERS\n", 12)), "input error 99",
+         "***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n"
+         "SOIL<NUL>LAYERS\n\n"
+         "It is line 40 of the input file; a control character is shown by its name, as <NUL>.\n"
+         "\"SOIL LAYERS\" is probably meant: write it exactly so, in this case, one blank between words.\n"},
+        {"escape", with("example.inp", "SOIL LAYERS\n", "\x1b]0;title\x07\x1b[2JSOIL LAYERS\n"), "input error 99",
+         "***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n"
+         "<ESC>]0;title<BEL><ESC>[2JSOIL LAYERS\n\n"
+         "It is line 40 of the input file; a control character is shown by its name, as <ESC>.\n"},
         {"sound", with("example.inp", "", ""), "ended normally", ""},
+        // A normal end with warnings of the reading: they follow the status line, on the
+        // standard error stream.
+        {"thousands", with("example.inp", "\n1 1 10000 0 0 1\n", "\n1 1 10,000 0 0 1\n"),
+         "ended with warnings (code -361)",
+         "**** Warning - Possible Input Data Error ****\n"
+         "\"10,000\" was read as the items 10 and 000, and the rest of line 47 was not read; a decimal takes a "
+         "point.\n\n"},
+        {"tolerence", with("example.inp", "0.00001\n", "0.00001\nConvergenceTolerence\n0.0001\n"),
+         "ended with warnings (code -360)",
+         ignored("ConvergenceTolerence", 21, "; \"ConvergenceTolerance\" is probably meant") +
+             ignored("0.0001", 22, "; it is probably the value of line 21")},
     };
     for (const Case& c : cases) {
         const std::string input = dir_ + "/" + c.name + ".inp";
@@ -748,10 +795,10 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
         const Host_Result r = Run_Host({"-o", dir_ + "/out", input}, dir_ + "/cwd");
         const std::string status = "varek: " + input + ": " + c.status + "\n";
         EXPECT_TRUE(Has(r.out, "wrote " + dir_ + "/out/" + c.name + ".report.txt\n")) << r.out;
-        if (c.block.empty()) {
+        if (c.status.find(" error ") == std::string::npos) {
             EXPECT_EQ(r.exit_code, 0) << c.name;
             EXPECT_TRUE(Has(r.out, status)) << r.out;
-            EXPECT_EQ(r.err, "") << c.name;
+            EXPECT_EQ(r.err, c.block) << c.name;
         } else {
             EXPECT_EQ(r.exit_code, 1) << c.name;
             EXPECT_FALSE(Has(r.out, "varek:")) << r.out;

@@ -203,26 +203,42 @@ TEST(Lgo_Names_File, NameLinesAreReadAsAHostWritesThem) {
     std::filesystem::remove_all(folder);
 }
 
+// The block names the file and the system's reason.
 TEST(Lgo_Run_Files, FilesThatCannotBeOpenedEndTheRunNamingThem) {
     struct Case {
         const char* names;
+        const char* folder;  // a folder made before the run, "" for none
         const char* in_stderr;
         bool report_written;
     };
     const Case cases[] = {
-        {"absent.inp\nreport.txt\nplot.txt\nmessages.txt\n", "The input data file could not be opened:", false},
-        {"input.inp\nno-such-folder/report.txt\nplot.txt\nmessages.txt\n",
-         "The output report file could not be created:", false},
-        {"input.inp\nreport.txt\nno-such-folder/plot.txt\nmessages.txt\n",
-         "The plot output file could not be created:", true},
-        {"input.inp\nreport.txt\nplot.txt\nno-such-folder/messages.txt\n",
-         "The run message file could not be created:", true},
+        {"absent.inp\nreport.txt\nplot.txt\nmessages.txt\n", "",
+         "The input data file could not be opened:\n          \"absent.inp\"\n          No such file or directory.\n",
+         false},
+        {"input.inp\nno-such-folder/report.txt\nplot.txt\nmessages.txt\n", "",
+         "The output report file could not be created:\n          \"no-such-folder/report.txt\"\n"
+         "          No such file or directory.\n",
+         false},
+        {"input.inp\nreport\nplot.txt\nmessages.txt\n", "report",
+         "The output report file could not be created:\n          \"report\"\n          Is a directory.\n", false},
+        {"input.inp\nreport.txt\nno-such-folder/plot.txt\nmessages.txt\n", "",
+         "The plot output file could not be created:\n          \"no-such-folder/plot.txt\"\n"
+         "          No such file or directory.\n",
+         true},
+        {"input.inp\nreport.txt\nplot.txt\nmessages\n", "messages",
+         "The run message file could not be created:\n          \"messages\"\n          Is a directory.\n", true},
     };
     for (const Case& c : cases) {
-        const Lgo_Result r = Run_Lgo(With_Names(c.names));
+        Lgo_Call call = With_Names(c.names);
+        const auto write_names = call.setup;
+        const std::string folder = c.folder;
+        call.setup = [write_names, folder](const std::string& dir) {
+            write_names(dir);
+            if (!folder.empty()) std::filesystem::create_directory(dir + "/" + folder);
+        };
+        const Lgo_Result r = Run_Lgo(call);
         EXPECT_EQ(r.status, 217) << c.names;
         EXPECT_TRUE(Has(r.standard_error, c.in_stderr)) << r.standard_error;
-        EXPECT_TRUE(Has(r.standard_error, "no-such-folder") || Has(r.standard_error, "absent.inp"));
         EXPECT_EQ(r.Has_File(test::k_Report_Name), c.report_written) << c.names;
         if (c.report_written) {
             EXPECT_TRUE(Has(r.report, c.in_stderr));

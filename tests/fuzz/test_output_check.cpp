@@ -66,6 +66,14 @@ TEST(Output_Check, PassesLinesThatRepeatTheInput) {
     EXPECT_EQ(Bad_Output_Line("TITL<TAB><TAB>Not-a-Nu<TAB>x\n", "VAREKP9\nTITL\t\tNot-a-Nu\tx\n"), "");
     EXPECT_EQ(Bad_Output_Line("a<TAB>b<TAB>NaN\n", "a<TAB>b\tNaN\n"), "");  // "<TAB>" typed beside a tab
     EXPECT_EQ(Bad_Output_Line("a<TAB>b  NaN\n", "a\tb\n"), "a<TAB>b  NaN");
+    // Other control characters by their names, a NUL and an escape among them; a quoted
+    // item is cut before its characters are named.
+    const std::string controls = std::string("VAREKP9\nSOIL\0Not-a-Nu\x1b[2J\x7f\n", 27);
+    EXPECT_EQ(Bad_Output_Line("SOIL<NUL>Not-a-Nu<ESC>[2J<DEL>      \n", controls), "");
+    EXPECT_EQ(Bad_Output_Line("SOIL<NUL>Not-a-Nu  NaN\n", controls), "SOIL<NUL>Not-a-Nu  NaN");
+    EXPECT_EQ(Bad_Output_Line("not a valid number: \"<SOH><NUL>" + long_item.substr(2, 62) + "...\"\n",
+                              "16 0 110\n" + long_item + " 60\n"),
+              "");
     // A table row that ends with a name of the input (found by fuzzing: an LRFD combination).
     const std::string named = "3 1.00 1.00 0 0 1.00\nSerNot-a-Nuvice I\nNaN\n";
     EXPECT_EQ(Bad_Output_Line("  3    1,00   1,00    --     1,00   SerNot-a-Nuvice I\n", named), "");

@@ -1,6 +1,7 @@
 // The OPTIONS block: every option line, the value checks with their exact texts,
 // and the refusal at "END" of options that no file has set.
 #include "input/options.hpp"
+#include "common/control_names.hpp"
 #include "input/test_reader_support.hpp"
 
 #include <string>
@@ -131,7 +132,7 @@ TEST_F(Options_Lines, StrayLineThatIsTheOnlyLineOfItsOptionIsRefused) {
         Read_Block("ComputeKmatrix YES\n" + std::string(line) + "\nPrintNarrowReport YES\nEND OPTIONS\nnot read\n");
         EXPECT_EQ(errors_values.i_Error_Number, 199) << line;
         const std::string block = "***** Input Error No. 99 *****\n\nProblem:  The option line \"" +
-                                  Shown_With_Tabs(line) +
+                                  With_Controls_Named(line) +
                                   "\" (line 2 of the input file) is not a form the reader takes.\nSolution: ";
         const std::string rep = Report(), msg = Messages();
         EXPECT_NE(rep.find(block), std::string::npos) << rep;

@@ -193,6 +193,25 @@ TEST_F(Reader_Records, MalformedItemsAreReadFailures) {
     }
 }
 
+// The item and the line that a read failure quotes show their control characters by name:
+// nothing of the input reaches a terminal raw, and a NUL does not cut the line.
+TEST_F(Reader_Records, ReadFailureShowsControlCharactersByName) {
+    const std::string line = std::string("5 1\x1b]0;t\x07", 9) + std::string(1, '\0') + "x\t2";
+    Open_Text(line + "\nEND\n");
+    int first = 0;
+    double second = 0.0, third = 0.0;
+    EXPECT_FALSE(Read_Record({first, second, third}));
+    const std::string shown = "5 1<ESC>]0;t<BEL><NUL>x<TAB>2";
+    for (const std::string& text : {Report(), Messages()}) {
+        EXPECT_NE(text.find("Problem:  Item 2 of the data record on line 1 is not a valid number: "
+                            "\"1<ESC>]0;t<BEL><NUL>x\"\n"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("\n" + shown + std::string(256 - line.size(), ' ') + "\n"), std::string::npos) << text;
+        EXPECT_EQ(text.find_first_of(std::string("\x1b\x07\t", 3) + std::string(1, '\0')), std::string::npos);
+    }
+}
+
 TEST_F(Reader_Records, IntegerLimitsAndOverlongItems) {
     const std::string huge(5000, '7');
     Open_Text("-2147483648 2147483647 +0000000000042\n" + huge + "\n");
@@ -256,6 +275,9 @@ TEST_F(Reader_Records, DecimalCommaIsReadAsASeparatorAndWarned) {
         {"1 ,5\n", 1, {1}, ""},
         {"1,2\n3\n", 3, {1, 2, 3}, ""},
         {"7 ! 1,000 ft\n", 1, {7}, ""},
+        // A control character in the word quoted is shown by its name.
+        {"50 500 0,02\x1b[2J\n", 3, {50, 500, 0},
+         "\"0,02<ESC>[2J\" was read as 0 and the rest of line 1 was not read; a decimal takes a point."},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -419,7 +441,6 @@ TEST(Reader_Words, LinesThatResembleAKeyword) {
         {"END OPTIONS", "OPTIONS", false},
     };
     for (const auto& c : cases) EXPECT_EQ(Resembles(c.written, c.form), c.resembles) << c.written;
-    EXPECT_EQ(Shown_With_Tabs("SOIL\tLAYERS\t"), "SOIL<TAB>LAYERS<TAB>");
 }
 
 TEST_F(Reader_Records, ClosedFileReadsNothing) {

@@ -48,45 +48,56 @@ TEST_F(Reader_Loop, EndWithTrailingBlanksEndsTheInput) {
 }
 
 struct Bad_Line_Case {
-    const char* text;     // the input after OPTIONS
-    const char* shown;    // the line shown by the error 99 block, tabs as "<TAB>"
-    int line_number;      // the line read last, the one shown
-    const char* meant;    // the keyword the block names, "" for none
+    std::string_view text;  // the input after OPTIONS
+    const char* shown;      // the line shown by the error 99 block, control characters by name
+    int line_number;        // the line read last, the one shown
+    const char* meant;      // the keyword the block names, "" for none
+    const char* naming;     // how the line's control characters are shown, "" for none
 };
 
-// The block shows the line (a tab as "<TAB>") and names its number, and the keyword it
-// resembles but for case, blanks, tabs or one letter.
+// The block shows the line whole (a tab as "<TAB>", a NUL or an escape by its name, never
+// raw) and names its number, and the keyword it resembles but for case, blanks, tabs or
+// one letter.
 TEST_F(Reader_Loop, LinesThatAreNoKeywordStopWithError99) {
+    using namespace std::string_view_literals;
     const std::string long_garbage = "SECTIONZ" + std::string(300, 'x');
+    const char* const tab = "; a tab is shown as <TAB>.";
     const Bad_Line_Case cases[] = {
-        {" END\nEND\n", " END", 3, "END"},
-        {"end\nEND\n", "end", 3, "END"},
-        {"\nEND\n", "", 3, ""},
-        {"END OPTIONS\nEND\n", "END OPTIONS", 3, ""},
-        {"\tTITLE\nEND\n", "<TAB>TITLE", 3, "TITLE"},
-        {"OPTIONS\r\nEND OPTIONS\nSoil Layers\nEND\n", "Soil Layers", 5, "SOIL LAYERS"},
-        {"SOIL LAYER\n1\nEND\n", "SOIL LAYER", 3, "SOIL LAYERS"},
-        {"SOIL\tLAYERS\n1\nEND\n", "SOIL<TAB>LAYERS", 3, "SOIL LAYERS"},
-        {"PILE  BATTER AND SLOPE\nEND\n", "PILE  BATTER AND SLOPE", 3, "PILE BATTER AND SLOPE"},
-        {"LODING\nEND\n", "LODING", 3, "LOADING"},
-        {"Units SI\nEND\n", "Units SI", 3, ""},
-        {"", "", 3, ""},  // placeholder for the long line below
+        {" END\nEND\n", " END", 3, "END", ""},
+        {"end\nEND\n", "end", 3, "END", ""},
+        {"\nEND\n", "", 3, "", ""},
+        {"END OPTIONS\nEND\n", "END OPTIONS", 3, "", ""},
+        {"\tTITLE\nEND\n", "<TAB>TITLE", 3, "TITLE", tab},
+        {"OPTIONS\r\nEND OPTIONS\nSoil Layers\nEND\n", "Soil Layers", 5, "SOIL LAYERS", ""},
+        {"SOIL LAYER\n1\nEND\n", "SOIL LAYER", 3, "SOIL LAYERS", ""},
+        {"SOIL\tLAYERS\n1\nEND\n", "SOIL<TAB>LAYERS", 3, "SOIL LAYERS", tab},
+        {"SOIL\0LAYERS\n1\nEND\n"sv, "SOIL<NUL>LAYERS", 3, "SOIL LAYERS",
+         "; a control character is shown by its name, as <NUL>."},
+        {"\tSOIL\x1b]0;x\x07LAYERS\x7f\r\r\nEND\n", "<TAB>SOIL<ESC>]0;x<BEL>LAYERS<DEL><CR>", 3, "",
+         "; a control character is shown by its name, as <ESC>."},
+        {"PILE  BATTER AND SLOPE\nEND\n", "PILE  BATTER AND SLOPE", 3, "PILE BATTER AND SLOPE", ""},
+        {"LODING\nEND\n", "LODING", 3, "LOADING", ""},
+        {"Units SI\nEND\n", "Units SI", 3, "", ""},
+        {"", "", 3, "", ""},  // placeholder for the long line below
     };
     for (const auto& c : cases) {
         SetUp();
-        const bool long_case = *c.text == '\0';
+        const bool long_case = c.text.empty();
         const std::string text = long_case ? long_garbage + "\nEND\n" : std::string(c.text);
         Read_Text("OPTIONS\nEND OPTIONS\n" + text);
         EXPECT_EQ(errors_values.i_Error_Number, 199) << text;
         const std::string shown = long_case ? long_garbage.substr(0, 256) : std::string(c.shown);
-        const std::size_t width = 256 + 4 * static_cast<std::size_t>(std::count(text.begin(), text.begin() +
-                                                                                 static_cast<long>(text.find('\n')), '\t'));
-        const bool tab = text.substr(0, text.find('\n')).find('\t') != std::string::npos;
+        // The line read is 256 characters, padded with blanks; a name is wider than its character.
+        std::size_t at = 0;
+        for (int k = 3; k < c.line_number; ++k) at = text.find('\n', at) + 1;
+        std::string read = text.substr(at, text.find('\n', at) - at);
+        if (!read.empty() && read.back() == '\r') read.pop_back();
+        const std::size_t padding = 256 - std::min<std::size_t>(read.size(), 256);
         std::string block = "\n\n***** Input Error No. 99 *****\n\n"
                             "The following line is unrecognized or is out-of-order\n\n" +
-                            shown + std::string(width - shown.size(), ' ') + "\n\n" + "It is line " +
+                            shown + std::string(padding, ' ') + "\n\n" + "It is line " +
                             std::to_string(c.line_number) + " of the input file" +
-                            (tab ? "; a tab is shown as <TAB>.\n" : ".\n");
+                            (*c.naming != '\0' ? c.naming : ".") + "\n";
         if (*c.meant != '\0')
             block += "\"" + std::string(c.meant) +
                      "\" is probably meant: write it exactly so, in this case, one blank between words.\n";
