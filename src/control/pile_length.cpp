@@ -205,7 +205,10 @@ void Compute_Ytop_vs_Pile_Length(int& lc) {
         case_results_values.V_Max_Abs = 0.0;
         const double L = (1.0 - (k - 1) * 0.05) * L0;
         if (soil_layers_values.X_Ground_Surface + 0.05 * L0 > L) continue;  // too short to reach into the ground
-        if (!Run_Trial(lc, k, L)) {
+        case_state_values.i_Length_Trial = k;  // for an error block of the trial
+        const bool trial_ran = Run_Trial(lc, k, L);
+        case_state_values.i_Length_Trial = 0;
+        if (!trial_ran) {
             options_values.b_PrintSummaryOnly = b_Input_Summary_Only;
             return;
         }

@@ -309,15 +309,16 @@ TEST(LoadCases_SoftClay, ExcessDeflectionStopsTheRunAtIteration11) {
         "Problem:  The computed deflection is larger than the specified excess deflection limit.";
     const std::string computed = "          The computed deflection of the pile head is " + y_field + " in ";
     const std::string limit = "          The specified excess deflection limit is      5.0000E-03 in ";
+    const std::string where = "          This happened in load case 1.";
     const std::string cause = "          This error may be due to overloading the pile or bad input data.";
     const std::string solution =
         "Solution: Please check input values for pile loading and soil properties for accuracy ";
     const std::string solution_2 = "          and/or increase the diameter and/or length of the pile if necessary.";
     const std::string detected = "An error in the analysis was detected by the program. ";
-    const std::vector<std::string> on_report = {heading, "", detected, "", problem, "", computed, limit, cause, "",
-                                                solution, solution_2, ""};
-    const std::vector<std::string> on_messages = {heading, "", detected, "", problem, computed, limit, "", cause, "",
-                                                  solution, "", solution_2, ""};
+    const std::vector<std::string> on_report = {heading, "",       detected, "",   problem,  "",         computed,
+                                                limit,   where,    cause,    "",   solution, solution_2, ""};
+    const std::vector<std::string> on_messages = {heading, "",    detected, "",       problem, computed, limit, where,
+                                                  "",      cause, "",       solution, "",      solution_2, ""};
     const auto report = Split_Lines(r.report);
     EXPECT_EQ(Block_From(report, heading, on_report.size()), on_report);
     EXPECT_TRUE(Has_Line(report, "Varek ended prematurely due to runtime error number RUN00009"));
