@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -583,6 +585,36 @@ TEST(LoadCases_BadInput, CasesBeyondTheTablesOrOfUnknownHeadTypeNeverRun) {
         ASSERT_TRUE(r.completed);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(Count_Containing(Split_Lines(r.messages), "Computing lateral response of pile"), 0);
+    }
+}
+
+// Runtime error 9 ends the run at the case it met: the block names that case, since the
+// later ones are not analysed.
+TEST(LoadCases_Cases, ExcessDeflectionNamesItsLoadCase) {
+    const struct {
+        const char* example;
+        const char* limit;  // replaces the example's MaxDeflectionLimit value
+        const char* where;
+    } cases[] = {
+        // Head deflections 0.265 in and 0.93 in: the second case is beyond 0.5 in.
+        {"example.inp", "0.5", "          This happened in load case 2."},
+        {"steel_pipe_lrfd.inp", "0.0001", "          This happened in LRFD load case 1."},
+    };
+    for (const auto& c : cases) {
+        std::ifstream in(std::string(VAREK_SOURCE_DIR) + "/examples/" + c.example, std::ios::binary);
+        std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string option = "MaxDeflectionLimit\n100\n";
+        ASSERT_NE(input.find(option), std::string::npos) << c.example;
+        input.replace(input.find(option), option.size(), "MaxDeflectionLimit\n" + std::string(c.limit) + "\n");
+        const Lgo_Result r = Run_Lgo(input);
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.status, 209) << r.report;
+        for (const std::string& file : {r.report, r.messages}) {
+            const auto lines = Split_Lines(file);
+            const auto at = std::find(lines.begin(), lines.end(), c.where);
+            ASSERT_NE(at, lines.end()) << file;
+            EXPECT_EQ((at - 1)->rfind("          The specified excess deflection limit is", 0), 0u);
+        }
     }
 }
 
