@@ -194,9 +194,8 @@ void Warn_Fixed_Head_Terms() {
         method == 0 ? "at a substituted pile-head moment of " + fmt::Sci(0, 4, kmatrix_values.Kmatrix_Moment) + " " +
                           Unit_Moment_Text()
                     : std::string("at zero pile-head rotation");
-    Add_Warning(k_Fixed_Head_Kmatrix_Warning,
-                "Method " + fmt::Int(0, method) + " with the fixed head of load case 1: K[2,3] and K[3,3] were computed " +
-                    at + ".");
+    const std::string which = "Method " + fmt::Int(0, method) + " with the fixed head of load case 1: ";
+    Add_Warning(k_Fixed_Head_Kmatrix_Warning, which + "K[2,3] and K[3,3] were computed " + at + ".");
 }
 
 }  // namespace

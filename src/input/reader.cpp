@@ -256,7 +256,9 @@ std::string Decimal_Comma_Note(std::string_view line, std::size_t read_to, bool 
         note += std::string(taken[0]) + " and";
     else
         note += "the items " + Listed(taken) + ", and";
-    return note + " the rest of line " + fmt::Int(0, line_number) + " was not read; write a number with a decimal point and without thousands separators";
+    // A decimal comma and a thousands separator look alike here: the advice mends both.
+    return note + " the rest of line " + fmt::Int(0, line_number) +
+           " was not read; write a number with a decimal point and without thousands separators";
 }
 
 // "The record that begins on line 35 needs 3 items (unit weight, cohesion, epsilon-50);

@@ -238,16 +238,22 @@ struct Comma_Case {
 TEST_F(Reader_Records, DecimalCommaIsReadAsASeparatorAndWarned) {
     const Comma_Case cases[] = {
         {"50 500 0,02\n", 3, {50, 500, 0},
-         "\"0,02\" was read as 0 and the rest of line 1 was not read; write a number with a decimal point and without thousands separators."},
-        {"0,00001\n", 1, {0}, "\"0,00001\" was read as 0 and the rest of line 1 was not read; write a number with a decimal point and without thousands separators."},
+         "\"0,02\" was read as 0 and the rest of line 1 was not read; "
+         "write a number with a decimal point and without thousands separators."},
+        {"0,00001\n", 1, {0}, "\"0,00001\" was read as 0 and the rest of line 1 was not read; "
+                              "write a number with a decimal point and without thousands separators."},
         {"2.5,75 ! and a comment\n", 1, {2.5},
-         "\"2.5,75\" was read as 2.5 and the rest of line 1 was not read; write a number with a decimal point and without thousands separators."},
+         "\"2.5,75\" was read as 2.5 and the rest of line 1 was not read; "
+         "write a number with a decimal point and without thousands separators."},
         {"50,5 300 0.02\n", 3, {50, 5, 300},
-         "\"50,5\" was read as the items 50 and 5, and the rest of line 1 was not read; write a number with a decimal point and without thousands separators."},
+         "\"50,5\" was read as the items 50 and 5, and the rest of line 1 was not read; "
+         "write a number with a decimal point and without thousands separators."},
         {"1,2,3 4\n", 3, {1, 2, 3},
-         "\"1,2,3\" was read as the items 1, 2 and 3, and the rest of line 1 was not read; write a number with a decimal point and without thousands separators."},
+         "\"1,2,3\" was read as the items 1, 2 and 3, and the rest of line 1 was not read; "
+         "write a number with a decimal point and without thousands separators."},
         {"\n50 500\n0,02\n", 3, {50, 500, 0},
-         "\"0,02\" was read as 0 and the rest of line 3 was not read; write a number with a decimal point and without thousands separators."},
+         "\"0,02\" was read as 0 and the rest of line 3 was not read; "
+         "write a number with a decimal point and without thousands separators."},
         // Commas as separators: every item of the line read, or only a comment left.
         {"1,2,3\n", 3, {1, 2, 3}, ""},
         {"1,2,3 ! 4,5 is a comment\n", 3, {1, 2, 3}, ""},

@@ -196,16 +196,19 @@ struct Mistake_Case {
 TEST(Reader_Runs, MistakesAreNamedOnTheirLines) {
     const Mistake_Case cases[] = {
         {"50 300 0.02\n", "50 300 0,02\n", varek::k_Decimal_Comma_Warning,
-         {"\"0,02\" was read as 0 and the rest of line 43 was not read; write a number with a decimal point and without thousands separators.\n"}},
+         {"\"0,02\" was read as 0 and the rest of line 43 was not read; "
+          "write a number with a decimal point and without thousands separators.\n"}},
         // A thousands separator: the load read as 10 and the rest of the line lost.
         {"1 1 10000 0 0 1\n", "1 1 10,000 0 0 1\n", varek::k_Decimal_Comma_Warning,
          {"\"10,000\" was read as the items 10 and 000, and the rest of line 47 was not read; write a number with a "
           "decimal point and without thousands separators.\n"}},
         {"0.00001\n", "0,00001\n", 165,
-         {"\"0,00001\" was read as 0 and the rest of line 20 was not read; write a number with a decimal point and without thousands separators.\n",
+         {"\"0,00001\" was read as 0 and the rest of line 20 was not read; "
+          "write a number with a decimal point and without thousands separators.\n",
           "Input value for convergence tolerance is too small (less than 1E-10 inches).\n"
           "The recommended value for convergence tolerance is 0.00001 inches.\n"
-          "\"0,00001\" was read as 0 and the rest of line 20 was not read; write a number with a decimal point and without thousands separators.\n"}},
+          "\"0,00001\" was read as 0 and the rest of line 20 was not read; "
+          "write a number with a decimal point and without thousands separators.\n"}},
         {"50 300 0.02\n", "50 300\n", 199,
          {"Problem:  The record that begins on line 43 needs 3 items (unit weight, cohesion, epsilon-50); line 43 "
           "holds 2.\n"
@@ -315,7 +318,8 @@ TEST(Reader_Runs, DecimalCommaRunsAsTheNumberCutAtTheComma) {
               std::string::npos)
         << comma.report.substr(summary);
     EXPECT_NE(comma.report.find("all. Write each such number with a decimal point and without thousands separators:\n\n"
-                                "\"0,02\" was read as 0 and the rest of line 43 was not read; write a number with a decimal point and without thousands separators.\n",
+                                "\"0,02\" was read as 0 and the rest of line 43 was not read; "
+                                "write a number with a decimal point and without thousands separators.\n",
                                 summary),
               std::string::npos)
         << comma.report.substr(summary);
