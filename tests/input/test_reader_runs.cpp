@@ -302,6 +302,23 @@ TEST(Reader_Runs, OutOfOrderLinesPointAtTheTitleOrTheCount) {
     }
 }
 
+// The user p-y curves of each layer have counts of their own: once a curve is read, the
+// layers' count is the one a missing layer runs past.
+TEST(Reader_Runs, CountOfLayersHoldsAfterTheCountsOfTheirCurves) {
+    std::ifstream in(std::string(VAREK_SOURCE_DIR) + "/examples/user_py_curve.inp", std::ios::binary);
+    std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string layers = "SOIL LAYERS\n2\n";
+    ASSERT_NE(input.find(layers), std::string::npos);
+    input.replace(input.find(layers), layers.size(), "SOIL LAYERS\n3\n");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 199);
+    EXPECT_NE(r.report.find("          The SOIL LAYERS block gives 3 soil layers on line 50; 2 were found before "
+                            "line 81.\n"),
+              std::string::npos)
+        << r.report;
+}
+
 TEST(Reader_Runs, DecimalCommaRunsAsTheNumberCutAtTheComma) {
     const Lgo_Result cut = Run_Lgo(Example_With("50 300 0.02\n", "50 300 0\n"));
     const Lgo_Result comma = Run_Lgo(Example_With("50 300 0.02\n", "50 300 0,02\n"));
