@@ -182,6 +182,22 @@ void Write_Terms_Row(int k, double first_term, double second_term) {
     Write_Blank_Line();
 }
 
+// The warning for the terms K[2,3] and K[3,3] that methods 0 and 1 take from a fixed
+// head; called before the stiffness cases overwrite load case 1.
+void Warn_Fixed_Head_Terms() {
+    const int method = other_blocks_values.i_Kmatrix_Method;
+    const int type = i_Load_Type(1);
+    if (method != 0 && method != 1) return;
+    if (type != i_BC_Shear_Slope && type != i_BC_Deflection_Slope) return;
+    if (!(std::fabs(Load_Value2(1)) < 1e-7)) return;
+    const std::string at =
+        method == 0 ? "at a substituted pile-head moment of " + fmt::Sci(0, 4, kmatrix_values.Kmatrix_Moment) + " " +
+                          Unit_Moment_Text()
+                    : std::string("at zero pile-head rotation");
+    const std::string which = "Method " + fmt::Int(0, method) + " with the fixed head of load case 1: ";
+    Add_Warning(k_Fixed_Head_Kmatrix_Warning, which + "K[2,3] and K[3,3] were computed " + at + ".");
+}
+
 }  // namespace
 
 double fn_Kmatrix_Step(int j, int c, double X, int distribution) {
@@ -210,6 +226,7 @@ void Compute_PileHead_Stiffness() {
         case_state_values.i_Kmatrix_Case = 1;
         return;
     }
+    Warn_Fixed_Head_Terms();
     Build_Stiffness_Cases(c);
 
     const int kept_cases = loading_values.i_Number_of_Input_Load_Cases;

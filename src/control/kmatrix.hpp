@@ -43,6 +43,12 @@ void Write_Pile_Head_Stiffness_Matrix();
 // distribution.
 double fn_Kmatrix_Step(int j, int c, double X, int distribution);
 
+// Methods 0 and 1 with a fixed head in load case 1 (a shear-and-slope or deflection-and-
+// slope case whose slope is below 1e-7 in magnitude): the rotation cases are built at a
+// substituted head moment (method 0) or at no rotation (method 1), far from the working
+// load. The matrix is computed as before and the run ends with this warning.
+inline constexpr int k_Fixed_Head_Kmatrix_Warning = -362;
+
 // Method 0 takes the shear and moment of load case 1 as the largest values; one of
 // magnitude below 1e-7 becomes 10 lb or 1 in-lb (0.0444822 kN or 0.0001129848 kN-m).
 void Replace_Zero_Kmatrix_Loads();

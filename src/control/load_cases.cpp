@@ -150,6 +150,13 @@ void Report_Excess_Deflection(int node = 1) {
         ch << "          The specified excess deflection limit is    "
            << fmt::ES(12, 4, options_values.rd_MaxDeflectionLimit) << " " << unit;
         ch.End_Line();
+        // Which case: the later cases are not analysed.
+        ch << "          This happened in " << (options_values.b_UseLRFD ? "LRFD load case " : "load case ")
+           << fmt::I0(run_call_values.i_Current_Load_Case);
+        if (case_state_values.i_Length_Trial > 0)
+            ch << ", trial " << fmt::I0(case_state_values.i_Length_Trial) << " of its pile-length study";
+        ch << ".";
+        ch.End_Line();
     };
 
     Rep.Blank_Lines(2);

@@ -293,7 +293,10 @@ void Compute_Ytop_vs_Pile_Length(int& lc) {
         const double L = (1.0 - (k - 1) * 0.05) * L0;
         if (soil_layers_values.X_Ground_Surface + 0.05 * L0 > L) continue;  // too short to reach into the ground
         ++run;
-        if (Run_Trial(lc, k, L, k == 1) == Trial_End::Stopped) {
+        case_state_values.i_Length_Trial = k;  // for an error block of the trial
+        const Trial_End end = Run_Trial(lc, k, L, k == 1);
+        case_state_values.i_Length_Trial = 0;
+        if (end == Trial_End::Stopped) {
             options_values.b_PrintSummaryOnly = b_Input_Summary_Only;
             return;
         }

@@ -137,7 +137,8 @@ void Read_Rebar_List(Pile_Section_Type& s) {
     if (!Count_Fits(n, i_Max_Bars, "bars")) return;
     s.i_Number_of_Bars = n;
     const bool b_SI = options_values.IUNITS == i_Units_SI;
-    for (int i = 1; i <= n; ++i) {
+    Counted_Records counted("bars", n);
+    for (int i = 1; counted.Reading(i); ++i) {
         int bar_number = 0;
         if (!Read_Record({bar_number, s.i_Bar_Index(i), s.Bar_Diameters(i), s.Bar_Areas(i), s.Bar_X(i), s.Bar_Y(i)}))
             return;

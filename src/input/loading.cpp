@@ -71,7 +71,8 @@ void Build_Thrust_List(int n, Get force) {
 
 // The point records of distributed-load profile k (depths turned into inches for US input).
 bool Read_Dist_Load_Points(int k, int m) {
-    for (int p = 1; p <= m; ++p) {
+    Counted_Records counted("points of a distributed-load profile", m);
+    for (int p = 1; counted.Reading(p); ++p) {
         int point = 0;
         if (!Read_Record({point, X_Dist_Load(p, k), Q_Dist_Load(p, k)})) return false;
         if (options_values.IUNITS == i_Units_USCS) X_Dist_Load(p, k) *= Feet_To_Inches;
@@ -102,7 +103,8 @@ void Read_Pile_Head_Loading() {
     if (!Check_Count("load cases", n, 0, Max_Input_Load_Cases)) return;
     loading_values.i_Number_of_Input_Load_Cases = n;
 
-    for (int k = 1; k <= n; ++k) {
+    Counted_Records counted("load cases", n);
+    for (int k = 1; counted.Reading(k); ++k) {
         int case_number = 0, type = 0, flag = 0;
         double v1 = 0.0, v2 = 0.0, axial = 0.0;
         if (!Read_Record({case_number, type, v1, v2, axial, flag},
@@ -156,7 +158,8 @@ void Read_LRFD_Loads() {
         return;
     }
 
-    for (int j = 1; j <= n; ++j) {
+    Counted_Records counted("LRFD loads", n);
+    for (int j = 1; counted.Reading(j); ++j) {
         int number = 0, type = 0, m = 0;
         if (!Read_Record({number, type, LRFD_Load_Value(1, j), LRFD_Load_Value(2, j),
                           LRFD_Load_Value(3, j), m}))
@@ -221,7 +224,8 @@ void Read_LRFD_Factors_And_Cases() {
     }
 
     bool all_zero_seen = false;
-    for (int i = 1; i <= n; ++i) {
+    Counted_Records counted("load combinations", n);
+    for (int i = 1; counted.Reading(i); ++i) {
         int number = 0;
         auto f = [i](int t) -> double& { return LRFD_Load_Factor(t, i); };
         if (!Read_Record({number, f(1), f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10),
@@ -260,7 +264,8 @@ void Read_Axial_Thrust_Loads() {
     }
     loading_values.i_Number_of_Input_Load_Cases = n;
     Msg.Line("Reading axial thrust force data for EI-only computations");
-    for (int k = 1; k <= n; ++k) {
+    Counted_Records counted("axial thrust loads", n);
+    for (int k = 1; counted.Reading(k); ++k) {
         int row = 0;
         if (!Read_Record({row, Axial_Load_Case(k)})) return;
     }

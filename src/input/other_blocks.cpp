@@ -44,7 +44,8 @@ bool Read_Soil_Move_Profile(int k) {
     if (!Read_Record({m})) return false;
     if (m <= Max_Soil_Move_Rows) i_Soil_Move_Points(k) = m;  // kept as read, within the table
     if (!Check_Soil_Move_Count(m)) return false;
-    for (int p = 1; p <= m; ++p) {
+    Counted_Records counted("rows of a soil-movement profile", m);
+    for (int p = 1; counted.Reading(p); ++p) {
         int row = 0;
         if (!Read_Record({row, X_Soil_Move(p, k), Y_Soil_Move(p, k)})) return false;
         if (options_values.IUNITS == i_Units_SI) Y_Soil_Move(p, k) /= 1000.0;
@@ -79,7 +80,8 @@ void Read_Tip_Shear() {
     other_blocks_values.i_Tip_Shear_Points = n;
     if (n < 1) return;
     Msg.Line("Reading tip shear data");
-    for (int p = 1; p <= n; ++p) {
+    Counted_Records counted("points of the tip shear curve", n);
+    for (int p = 1; counted.Reading(p); ++p) {
         int point = 0;
         if (!Read_Record({point, Y_Tip_Shear(p), V_Tip_Shear(p)})) return;
     }
@@ -114,7 +116,8 @@ void Read_Group_Effect_Factors() {
     options_values.i_Num_PY_Modifiers = n;  // stored whatever the option
     if (!options_values.b_UsePYModifiers) return;
     Msg.Line("Reading p-y multiplier data");
-    for (int k = 1; k <= n; ++k) {
+    Counted_Records counted("p-y modifier rows", n);
+    for (int k = 1; counted.Reading(k); ++k) {
         int row = 0;
         if (!Read_Record({row, X_PY_Modifier(k), P_Multiplier(k), Y_Multiplier(k)})) return;
     }
@@ -147,7 +150,8 @@ void Read_Printed_PY_Depths() {
         if (!Read_Record({n})) return;
         if (!Check_Count("depths of printed p-y curves", n, 0, Max_PY_Output_Depths)) return;
         other_blocks_values.i_Num_PY_Output_Depths = n;
-        for (int d = 1; d <= n; ++d) {
+        Counted_Records counted("depths of printed p-y curves", n);
+        for (int d = 1; counted.Reading(d); ++d) {
             int row = 0;
             if (!Read_Record({row, PY_Output_Rec(d).Depth})) return;
         }

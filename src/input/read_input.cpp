@@ -2,9 +2,11 @@
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
+#include "common/fmt.hpp"
 #include "common/run_state.hpp"
 #include "input/blocks.hpp"
 #include "input/options.hpp"
+#include "input/other_blocks.hpp"
 #include "input/reader.hpp"
 #include "input/sections.hpp"
 
@@ -52,6 +54,19 @@ void Build_Thrust_List() {
     }
 }
 
+// For a line that is no keyword line just after a title: the title takes five lines,
+// and a title written shorter takes the keyword line after it as one of its own.
+std::string Title_Note(int title_end) {
+    const int first = title_end - 4;
+    const std::string lines = "The title takes five lines (here lines " + fmt::Int(0, first) + " to " +
+                              fmt::Int(0, title_end) + ")";
+    for (int i = 1; i <= 5; ++i)
+        if (Is_Keyword_Line(Title_Line(i)))
+            return lines + ", so \"" + Title_Line(i) + "\" on line " + fmt::Int(0, first + i - 1) +
+                   " was taken as title line " + fmt::Int(0, i) + ".";
+    return lines + "; the line after them is due to be a keyword line, such as \"OPTIONS\".";
+}
+
 }  // namespace
 
 bool Is_Keyword_Line(std::string_view line) {
@@ -71,17 +86,20 @@ void Read_Input_Data() {
     Msg.Line("Input of data begun");
     Msg.Blank_Lines(1);
     read_input_values.Input_Line.assign(256, ' ');
+    int title_end = -1;  // the last line of the TITLE block last read
     while (read_input_values.Input_Line != "END") {
         if (!Read_Input_Line(read_input_values.Input_Line)) return;
         const std::string& line = read_input_values.Input_Line;
         if (!Is_Keyword_Line(line)) {
-            Write_Input_Error_99(line, Input_Line_Number(), Keyword_Resembled(line));
+            const int at = Input_Line_Number();
+            Write_Input_Error_99(line, at, Keyword_Resembled(line), at == title_end + 1 ? Title_Note(title_end) : "");
             return;
         }
         Forget_Continued_Record();
         for (const Keyword_Block& block : Keyword_Blocks) {
             if (line == block.keyword) {
                 block.read();
+                if (block.read == Read_Title) title_end = Input_Line_Number();
                 break;
             }
         }

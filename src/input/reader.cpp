@@ -17,6 +17,7 @@
 #include "common/control_names.hpp"
 #include "common/errors.hpp"
 #include "common/run_state.hpp"
+#include "input/read_input.hpp"
 
 namespace varek {
 
@@ -51,6 +52,9 @@ struct Reader_Values {
     // The decimal-comma warning of the last record read ("" when none), for an error
     // that the value read then causes.
     std::string comma_note;
+
+    // The count whose records are being read (Counted_Records).
+    Counted_Context counted;
 };
 Reader_Values reader_values;
 const Run_State_Entry reader_entry{[] { reader_values = Reader_Values{}; }};
@@ -255,7 +259,9 @@ std::string Decimal_Comma_Note(std::string_view line, std::size_t read_to, bool 
         note += std::string(taken[0]) + " and";
     else
         note += "the items " + Listed(taken) + ", and";
-    return note + " the rest of line " + fmt::Int(0, line_number) + " was not read; a decimal takes a point";
+    // A decimal comma and a thousands separator look alike here: the advice mends both.
+    return note + " the rest of line " + fmt::Int(0, line_number) +
+           " was not read; write a number with a decimal point and without thousands separators";
 }
 
 // "The record that begins on line 35 needs 3 items (unit weight, cohesion, epsilon-50);
@@ -410,6 +416,36 @@ const std::string& Comma_Note_Of_Last_Record() { return reader_values.comma_note
 
 void Forget_Continued_Record() { reader_values.continued_first_line = 0; }
 
+Counted_Records::Counted_Records(std::string_view what, int count) : outer_(reader_values.counted) {
+    reader_values.counted = {read_input_values.Input_Line, std::string(what), count, reader_values.line_number, 0};
+}
+
+Counted_Records::~Counted_Records() { reader_values.counted = outer_; }
+
+bool Counted_Records::Reading(int k) {
+    Counted_Context& c = reader_values.counted;
+    c.found = k <= c.count ? k - 1 : c.count;
+    return k <= c.count;
+}
+
+namespace {
+
+// "The LOADING block gives 3 load cases on line 45; 2 were found before line 49." for a
+// failure that met a keyword line (at line `at`) or the end of the file (`at` 0) while
+// the records of a count were read; "" otherwise.
+std::string Counted_Records_Text(int at) {
+    const Counted_Context& c = reader_values.counted;
+    if (c.count <= 0 || c.found >= c.count) return "";
+    const std::string count = fmt::Int(0, c.count) + " " + c.what;
+    const std::string line = fmt::Int(0, c.line);
+    return (c.block.empty() ? "The count on line " + line + " gives " + count
+                            : "The " + c.block + " block gives " + count + " on line " + line) +
+           "; " + fmt::Int(0, c.found) + (c.found == 1 ? " was" : " were") + " found before " +
+           (at > 0 ? "line " + fmt::Int(0, at) : std::string("the end of the file")) + ".";
+}
+
+}  // namespace
+
 void Report_Read_Failure(Read_Status status) {
     if (status == Read_Status::Ok || status == Read_Status::File_Fault) return;
     const Reader_Values& r = reader_values;
@@ -443,6 +479,15 @@ void Report_Read_Failure(Read_Status status) {
         shown = &r.continued_text;
     } else {
         problem.push_back("Problem:  " + fault);
+    }
+    // A record due by a count that met the next block, END or the end of the file.
+    const bool keyword_met = !at_end && r.fault_item == 1 && Is_Keyword_Line(fmt::Trim_Right(r.fault_line_text));
+    const std::string counted = at_end || keyword_met ? Counted_Records_Text(at_end ? 0 : r.fault_line) : "";
+    if (!counted.empty()) {
+        problem.push_back("          " + counted);
+        if (shown != &r.continued_text)
+            solution = "Make the count on line " + fmt::Int(0, r.counted.line) + " the number of " +
+                       r.counted.what + " given, or add the missing ones.";
     }
     for (Channel* ch : {&Rep, &Msg}) {
         ch->Blank_Lines(2);
@@ -489,7 +534,7 @@ bool Resembles(std::string_view written, std::string_view form) {
 
 void Write_Input_Error_99(std::string_view line) { Write_Input_Error_99(line, 0, {}); }
 
-void Write_Input_Error_99(std::string_view line, int line_number, std::string_view meant) {
+void Write_Input_Error_99(std::string_view line, int line_number, std::string_view meant, std::string_view note) {
     const Reader_Values& r = reader_values;
     // How the line shows its control characters, named by the first that is not a tab.
     std::string naming = ".";
@@ -514,6 +559,7 @@ void Write_Input_Error_99(std::string_view line, int line_number, std::string_vi
             if (!meant.empty())
                 ch->Line("\"" + std::string(meant) +
                          "\" is probably meant: write it exactly so, in this case, one blank between words.");
+            if (!note.empty()) ch->Line(note);
             if (r.continued_first_line > 0 && r.continued_first_line < line_number) {
                 ch->Line(Continued_Record_Text() + ":");
                 ch->Line("its missing items were taken from the lines after it.");

@@ -80,12 +80,13 @@ enum class Read_Status { Ok, End_Of_File, Bad_Item, File_Fault };
 // be empty). The status variant reports nothing; Read_Record reports a failure
 // through the run's error path and returns false.
 //
-// A number written with a decimal comma is read as two items, or as one with the rest
-// of the line unread. Read_Record reads it so, as it always has, and warns (code
-// k_Decimal_Comma_Warning, on the run-message file and in the warning summary) when a
-// comma between two digits, with no blank, cut the last item read or stands before
-// an unread number, and part of the line was not read:
-//     "0,02" was read as 0 and the rest of line 35 was not read; a decimal takes a point.
+// A number written with a decimal comma or a thousands separator is read as two items,
+// or as one with the rest of the line unread. Read_Record reads it so, as it always has,
+// and warns (code k_Decimal_Comma_Warning, on the run-message file and in the warning
+// summary) when a comma between two digits, with no blank, cut the last item read or
+// stands before an unread number, and part of the line was not read:
+//     "0,02" was read as 0 and the rest of line 35 was not read; write a number with a
+//     decimal point and without thousands separators.
 //     "50,5" was read as the items 50 and 5, and the rest of line 35 was not read; ...
 Read_Status Read_Record_Status(std::initializer_list<Item> items, std::string_view names = {});
 bool Read_Record(std::initializer_list<Item> items, std::string_view names = {});
@@ -104,6 +105,35 @@ void Forget_Continued_Record();
 // around and between its words, or one character added, dropped or changed.
 bool Resembles(std::string_view written, std::string_view form);
 
+// The count of a block and the records it announces, while they are read. A record of
+// them that meets a keyword line, END or the end of the file instead is one the count
+// promised and the input lacks: the failure block names the block (its keyword line as
+// last read), the count and how many were found,
+//     "The LOADING block gives 3 load cases on line 45; 2 were found before line 49."
+// and asks for the count or the missing records. Declared just after the count was read
+// and checked; its loop runs `for (int k = 1; counted.Reading(k); ++k)`, so that record
+// (or group of records) k is the one due, and the count is closed when the loop ends. A
+// count inside another puts the outer one back when it goes out of scope.
+struct Counted_Context {
+    std::string block, what;
+    int count = 0;  // 0: no count is open
+    int line = 0;   // the line of the count
+    int found = 0;  // records read whole so far
+};
+class Counted_Records {
+public:
+    Counted_Records(std::string_view what, int count);
+    ~Counted_Records();
+    Counted_Records(const Counted_Records&) = delete;
+    Counted_Records& operator=(const Counted_Records&) = delete;
+    // True while k is within the count, k being the record due; false, closing the
+    // count, after the last.
+    bool Reading(int k);
+
+private:
+    Counted_Context outer_;
+};
+
 // Writes the read-failure block for the last failed Read_Record_Status (or the end
 // of the file) and calls Error_Stop. For block readers that read with the status
 // variant and then decide to fail.
@@ -121,10 +151,12 @@ void Write_Input_Error_99(std::string_view line);
 //     "...; a control character is shown by its name, as <NUL>." naming the first one)
 //     ""<meant>" is probably meant: write it exactly so, in this case, one blank between words."
 //                                                          (when `meant` is given)
+//     <note>                                                     (when `note` is given)
 //     "The record that begins on line <b> needs ...; line <b> holds <h>:"
 //     "its missing items were taken from the lines after it."
 //                                  (when a record of the block ran on over lines before it)
-void Write_Input_Error_99(std::string_view line, int line_number, std::string_view meant);
+void Write_Input_Error_99(std::string_view line, int line_number, std::string_view meant,
+                          std::string_view note = {});
 
 // A refused input value that has no block of its own (a count outside its table's
 // range, a code that names nothing): to the report and then the run-message file,

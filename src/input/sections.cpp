@@ -282,7 +282,8 @@ void Read_Sections() {
     sections_values.Pile_Length = 0.0;
     X_Pile_Point(1) = 0.0;
     sections_values.i_Number_of_Pile_Points = 2 * n;
-    for (run_call_values.i_Current_Section = 1; run_call_values.i_Current_Section <= n;
+    Counted_Records counted("sections", n);
+    for (run_call_values.i_Current_Section = 1; counted.Reading(run_call_values.i_Current_Section);
          ++run_call_values.i_Current_Section) {
         if (!Read_One_Section(run_call_values.i_Current_Section)) return;
     }

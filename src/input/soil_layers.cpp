@@ -48,7 +48,8 @@ bool Read_User_Curve(int a, int c, bool top) {
                              (top ? "top" : "bottom") + " of soil layer " + fmt::Int(0, a);
     if (!Check_Count(what, m, 2, Max_User_Curve_Points)) return false;
     i_User_Curve_Points(c) = m;
-    for (int k = 1; k <= m; ++k) {
+    Counted_Records counted(what, m);
+    for (int k = 1; counted.Reading(k); ++k) {
         if (!Read_Record({Y_User(k, c), P_User(k, c)}, "y, p")) return false;
         if (k == 1 && Y_User(1, c) < 0.0) {  // deflections are magnitudes: a curve starts at 0 or after
             Report_User_Curve_Negative_Start(a, top);
@@ -191,7 +192,8 @@ void Read_Soil_Layers() {
     soil_layers_values.i_Number_of_Layers = n;
 
     int p = 0;  // property points read so far
-    for (int a = 1; a <= n; ++a) {
+    Counted_Records counted("soil layers", n);
+    for (int a = 1; counted.Reading(a); ++a) {
         int code = 0;
         if (!Read_Record({code, XLayerTop(a), XLayerBottom(a)}, "soil-model code, depth of top, depth of bottom")) return;
         const bool known_code = code >= Soil_Model_SoftClay && code <= Last_Soil_Model_Code;

@@ -170,7 +170,8 @@ void Read_Manual_Strands(Pile_Section_Type& s) {
     s.Prestress_Force = force;
     s.Prestress_Loss_Fraction = loss;
     const bool b_SI = options_values.IUNITS == i_Units_SI;
-    for (int i = 1; i <= n; ++i) {
+    Counted_Records counted("strands", n);
+    for (int i = 1; counted.Reading(i); ++i) {
         int number = 0, size = 0;
         double x = 0.0, y = 0.0;
         if (!Read_Record({number, size, x, y})) return;

@@ -42,6 +42,10 @@ struct Case_State_Values {
     int i_Kmatrix_Case = 0;
     bool b_Kmatrix_Active = false;
 
+    // The trial of a pile-length study being solved (0 outside one), for the error
+    // blocks that name where they arose.
+    int i_Length_Trial = 0;
+
     // Largest combined stress along the pile; cleared before every solution. (The largest
     // moment and shear, M_Max_Abs and V_Max_Abs, live with the case results of the report.)
     double Stress_Max = 0.0;

@@ -23,8 +23,9 @@ void Stop_Depth_Below_Tip(int i, double depth) {
         c.Blank_Lines(2);
         c.Line("Solution:  Specify printing depths only for depths above the pile tip.");
         c.Blank_Lines(2);
-        c << "Input Point " << fmt::I0(i) << " at " << fmt::F0(2, depth) << " " << writers_values.Unit_Deflection
-          << " was not printed because it is below the pile tip.";
+        // The depth is input in the depth unit (feet or metres).
+        c << "Input Point " << fmt::I0(i) << " at " << fmt::F0(2, depth) << " "
+          << fmt::Trim_Right(writers_values.Unit_Depth) << " was not printed because it is below the pile tip.";
         c.End_Line();
     };
     block(Msg);

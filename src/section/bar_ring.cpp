@@ -31,16 +31,17 @@ void Place(Table<double, i_Max_Ring_Bars>& X, Table<double, i_Max_Ring_Bars>& Y,
 void Compute_Bar_Ring_Positions(Table<double, i_Max_Ring_Bars>& X, Table<double, i_Max_Ring_Bars>& Y, double& D,
                                 double& c, double& db, int& nb, int& k, bool& b_Done) {
     const char* const fix_geometry = "Solution: Correct pile geometry data.";
+    // A diameter not above zero is named first: any bar is "greater" than it.
+    if (!(D > 0.0)) {
+        Ring_Error("**** Runtime Error No. 40 ****", "Problem:  Input pile diameter is less than zero.",
+                   "Solution: Correct the pile geometry data.", 40);
+        b_Done = false;
+        return;
+    }
     if (db > D) {
         Ring_Error("**** Runtime Error No. 39 ****",
                    "Problem:  Input value for rebar diameter is greater than pile diameter.",
                    "Solution: Correct the pile geometry data.", 39);
-        b_Done = false;
-        return;
-    }
-    if (!(D > 0.0)) {
-        Ring_Error("**** Runtime Error No. 40 ****", "Problem:  Input pile diameter is less than zero.",
-                   "Solution: Correct the pile geometry data.", 40);
         b_Done = false;
         return;
     }

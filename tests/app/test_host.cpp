@@ -684,11 +684,13 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
         {"comma", with("example.inp", "ConvergenceTolerance\n0.00001\n", "ConvergenceTolerance\n0,00001\n"),
          "input error 65",
          "**** Warning - Possible Input Data Error ****\n"
-         "\"0,00001\" was read as 0 and the rest of line 20 was not read; a decimal takes a point.\n\n"
+         "\"0,00001\" was read as 0 and the rest of line 20 was not read; "
+         "write a number with a decimal point and without thousands separators.\n\n"
          "**** Input Data Error No. 65 ****\n\n"
          "Input value for convergence tolerance is too small (less than 1E-10 inches).\n"
          "The recommended value for convergence tolerance is 0.00001 inches.\n"
-         "\"0,00001\" was read as 0 and the rest of line 20 was not read; a decimal takes a point.\n"},
+         "\"0,00001\" was read as 0 and the rest of line 20 was not read; "
+         "write a number with a decimal point and without thousands separators.\n"},
         {"strays", with("example.inp", "IterationsLimit\n100\n", stray_lines), "input error 81",
          eleven_warnings + "(and 1 more warning of the reading in the run messages)\n\n" + error_81},
         {"option", with("example.inp", "Loading STATIC\n", "Loading CYCLC\n"), "input error 99",

@@ -121,6 +121,52 @@ TEST(Kmatrix_Run, ReferencePileMatchesTheClosedFormsAtEveryPoint) {
     EXPECT_TRUE(Has_Line(messages, "Computing pile-head stiffness matrix components"));
 }
 
+// Methods 0 and 1 take the rotation cases from load case 1: from a head fixed against
+// rotation they are computed at a substituted 1 in-lb or at no rotation at all, and the
+// run ends with warning -362 saying so. The matrix itself is computed as before.
+TEST(Kmatrix_Run, FixedHeadOfCaseOneWithMethodZeroOrOneIsWarned) {
+    const struct {
+        bool si;
+        const char* stiffness;  // the FOUNDATION STIFFNESS block
+        const char* loading;    // the load case record
+        const char* detail;     // the warning's line; "" for no warning
+    } cases[] = {
+        {false, "0\n3\n0\n", "1 2 10000 0 0 1",
+         "Method 0 with the fixed head of load case 1: K[2,3] and K[3,3] were computed at a substituted pile-head "
+         "moment of 1.0000E+00 in-lbs."},
+        {false, "0\n3\n0\n", "1 5 0.1 0 0 1",
+         "Method 0 with the fixed head of load case 1: K[2,3] and K[3,3] were computed at a substituted pile-head "
+         "moment of 1.0000E+00 in-lbs."},
+        {true, "0\n2\n0\n", "1 2 50 0 0 1",
+         "Method 0 with the fixed head of load case 1: K[2,3] and K[3,3] were computed at a substituted pile-head "
+         "moment of 1.1298E-04 m-kN."},
+        {false, "1\n3\n0\n", "1 2 10000 0 0 1",
+         "Method 1 with the fixed head of load case 1: K[2,3] and K[3,3] were computed at zero pile-head rotation."},
+        // A free head, a head that rotates, or method 2: no warning.
+        {false, "0\n3\n0\n", "1 1 10000 0 0 1", ""},
+        {false, "1\n3\n0\n", "1 2 10000 0.001 0 1", ""},
+        {false, "2\n3\n0\n0.5\n0.005\n", "1 2 10000 0 0 1", ""},
+    };
+    for (const auto& c : cases) {
+        std::string input = c.si ? Fixture("reference_linear_si.inp") : Fixture("reference_linear_us.inp");
+        input.insert(input.find("END OPTIONS\n"), "ComputeKmatrix YES\n");
+        input = input.substr(0, input.find("LOADING\n")) + "FOUNDATION STIFFNESS\n" + c.stiffness + "LOADING\n1\n" +
+                c.loading + "\nEND\n";
+        const Lgo_Result r = Run_Lgo(input);
+        ASSERT_TRUE(r.completed);
+        const auto report = Split_Lines(r.report);
+        if (*c.detail == '\0') {
+            EXPECT_EQ(r.status, 0) << c.stiffness << c.loading << r.report;
+            EXPECT_EQ(Count_Containing(report, "K[2,3] and K[3,3] were computed"), 0);
+            continue;
+        }
+        EXPECT_EQ(r.status, k_Fixed_Head_Kmatrix_Warning) << c.stiffness << c.loading << r.report;
+        EXPECT_TRUE(Has_Line(report, c.detail)) << r.report;
+        EXPECT_TRUE(Has_Line(report, "FOUNDATION STIFFNESS block computes all four terms up to the largest pile-head"));
+        EXPECT_EQ(Line15_Records(r.plot).size(), c.si ? 2u : 3u) << "the matrix is still written";
+    }
+}
+
 TEST(Kmatrix_Run, SiRunGivesTheSameTermsInItsOwnUnits) {
     // The reference pile in SI units: 0.6 m, EI = 2e8 x 4e-3 kN-m^2, k = 25,000 kN/m^3.
     std::string input = Fixture("reference_linear_si.inp");

@@ -257,17 +257,22 @@ struct Comma_Case {
 TEST_F(Reader_Records, DecimalCommaIsReadAsASeparatorAndWarned) {
     const Comma_Case cases[] = {
         {"50 500 0,02\n", 3, {50, 500, 0},
-         "\"0,02\" was read as 0 and the rest of line 1 was not read; a decimal takes a point."},
-        {"0,00001\n", 1, {0}, "\"0,00001\" was read as 0 and the rest of line 1 was not read; a decimal takes a point."},
+         "\"0,02\" was read as 0 and the rest of line 1 was not read; "
+         "write a number with a decimal point and without thousands separators."},
+        {"0,00001\n", 1, {0}, "\"0,00001\" was read as 0 and the rest of line 1 was not read; "
+                              "write a number with a decimal point and without thousands separators."},
         {"2.5,75 ! and a comment\n", 1, {2.5},
-         "\"2.5,75\" was read as 2.5 and the rest of line 1 was not read; a decimal takes a point."},
+         "\"2.5,75\" was read as 2.5 and the rest of line 1 was not read; "
+         "write a number with a decimal point and without thousands separators."},
         {"50,5 300 0.02\n", 3, {50, 5, 300},
-         "\"50,5\" was read as the items 50 and 5, and the rest of line 1 was not read; a decimal takes a point."},
+         "\"50,5\" was read as the items 50 and 5, and the rest of line 1 was not read; "
+         "write a number with a decimal point and without thousands separators."},
         {"1,2,3 4\n", 3, {1, 2, 3},
-         "\"1,2,3\" was read as the items 1, 2 and 3, and the rest of line 1 was not read; a decimal takes a "
-         "point."},
+         "\"1,2,3\" was read as the items 1, 2 and 3, and the rest of line 1 was not read; "
+         "write a number with a decimal point and without thousands separators."},
         {"\n50 500\n0,02\n", 3, {50, 500, 0},
-         "\"0,02\" was read as 0 and the rest of line 3 was not read; a decimal takes a point."},
+         "\"0,02\" was read as 0 and the rest of line 3 was not read; "
+         "write a number with a decimal point and without thousands separators."},
         // Commas as separators: every item of the line read, or only a comment left.
         {"1,2,3\n", 3, {1, 2, 3}, ""},
         {"1,2,3 ! 4,5 is a comment\n", 3, {1, 2, 3}, ""},
@@ -310,8 +315,8 @@ TEST_F(Reader_Records, IntegerCutByADecimalCommaIsWarnedAndTheStatusReadReportsN
     int n = 0;
     ASSERT_TRUE(Read_Record({n}));
     EXPECT_EQ(n, 1);
-    EXPECT_EQ(Comma_Note_Of_Last_Record(), "\"1,5\" was read as 1 and the rest of line 1 was not read; a decimal "
-                                           "takes a point");
+    EXPECT_EQ(Comma_Note_Of_Last_Record(), "\"1,5\" was read as 1 and the rest of line 1 was not read; write a number "
+                                           "with a decimal point and without thousands separators");
     ASSERT_EQ(Read_Record_Status({n}), Read_Status::Ok);
     EXPECT_EQ(n, 2);
     EXPECT_EQ(i_Warning_Count(-k_Decimal_Comma_Warning), 1);  // the status read says nothing
@@ -406,8 +411,8 @@ TEST_F(Reader_Records, RefusalAfterARecordNamesItsDecimalCommaAndItsShortLine) {
     ASSERT_TRUE(Read_Record({n}));
     Write_Input_Problem(90, "The number of piles is 12, outside the valid range of 20 to 30.", "Correct the count.");
     EXPECT_NE(Report().find("Problem:  The number of piles is 12, outside the valid range of 20 to 30.\n"
-                            "          \"12,5\" was read as 12 and the rest of line 1 was not read; a decimal takes "
-                            "a point.\n"
+                            "          \"12,5\" was read as 12 and the rest of line 1 was not read; write a number "
+                            "with a decimal point and without thousands separators.\n"
                             "Solution: Correct the count.\n"),
               std::string::npos);
     SetUp();

@@ -196,12 +196,19 @@ struct Mistake_Case {
 TEST(Reader_Runs, MistakesAreNamedOnTheirLines) {
     const Mistake_Case cases[] = {
         {"50 300 0.02\n", "50 300 0,02\n", varek::k_Decimal_Comma_Warning,
-         {"\"0,02\" was read as 0 and the rest of line 43 was not read; a decimal takes a point.\n"}},
+         {"\"0,02\" was read as 0 and the rest of line 43 was not read; "
+          "write a number with a decimal point and without thousands separators.\n"}},
+        // A thousands separator: the load read as 10 and the rest of the line lost.
+        {"1 1 10000 0 0 1\n", "1 1 10,000 0 0 1\n", varek::k_Decimal_Comma_Warning,
+         {"\"10,000\" was read as the items 10 and 000, and the rest of line 47 was not read; write a number with a "
+          "decimal point and without thousands separators.\n"}},
         {"0.00001\n", "0,00001\n", 165,
-         {"\"0,00001\" was read as 0 and the rest of line 20 was not read; a decimal takes a point.\n",
+         {"\"0,00001\" was read as 0 and the rest of line 20 was not read; "
+          "write a number with a decimal point and without thousands separators.\n",
           "Input value for convergence tolerance is too small (less than 1E-10 inches).\n"
           "The recommended value for convergence tolerance is 0.00001 inches.\n"
-          "\"0,00001\" was read as 0 and the rest of line 20 was not read; a decimal takes a point.\n"}},
+          "\"0,00001\" was read as 0 and the rest of line 20 was not read; "
+          "write a number with a decimal point and without thousands separators.\n"}},
         {"50 300 0.02\n", "50 300\n", 199,
          {"Problem:  The record that begins on line 43 needs 3 items (unit weight, cohesion, epsilon-50); line 43 "
           "holds 2.\n"
@@ -237,6 +244,81 @@ TEST(Reader_Runs, MistakesAreNamedOnTheirLines) {
 
 // A decimal comma is read as the file always was: the run gives the results of the same
 // file with the number cut at the comma, and says so in its warning summary.
+struct Pointed_Case {
+    const char* from;  // text of examples/example.inp (line numbers as there)
+    const char* to;
+    std::vector<std::string> said;  // on the report, each
+    const char* not_said;           // nowhere on the report ("" for no check)
+};
+
+// A line out of order, or a record missing, where the cause lies elsewhere: the block says
+// where (a title of other than five lines, a count that runs past its records).
+TEST(Reader_Runs, OutOfOrderLinesPointAtTheTitleOrTheCount) {
+    const Pointed_Case cases[] = {
+        // Three title lines: "OPTIONS" and the first option line become title lines 4 and 5.
+        {"p-y curves printed at 5 ft and 10 ft below the pile head\nEnds normally.\n", "",
+         {"ComputeEIOnly NO   ",
+          "It is line 8 of the input file.\nThe title takes five lines (here lines 3 to 7), so \"OPTIONS\" on line 6 "
+          "was taken as title line 4.\n\n\n"},
+         ""},
+        // Six: the sixth stands where OPTIONS belongs.
+        {"Ends normally.\n", "Ends normally.\nAnd a sixth.\n",
+         {"It is line 8 of the input file.\nThe title takes five lines (here lines 3 to 7); the line after them is "
+          "due to be a keyword line, such as \"OPTIONS\".\n"},
+         ""},
+        // A line out of order elsewhere says nothing of the title.
+        {"SOIL LAYERS\n", "SOIL LAYERZ\n", {"It is line 40 of the input file.\n"}, "The title takes"},
+        // Counts past their records: the next keyword line, END or the end of the file met.
+        {"LOADING\n2\n", "LOADING\n3\n",
+         {"Problem:  Item 1 of the data record on line 49 is not a valid integer: \"DEPTHS\"\n"
+          "          The LOADING block gives 3 load cases on line 46; 2 were found before line 49.\n"
+          "Solution: Make the count on line 46 the number of load cases given, or add the missing ones.\n"},
+         ""},
+        {"SOIL LAYERS\n1\n", "SOIL LAYERS\n2\n",
+         {"          The SOIL LAYERS block gives 2 soil layers on line 41; 1 was found before line 45.\n"}, ""},
+        {"SECTIONS\n1\n", "SECTIONS\n2\n",
+         {"          The SECTIONS block gives 2 sections on line 26; 1 was found before line 40.\n"}, ""},
+        {"CURVES\n2\n", "CURVES\n3\n",
+         {"is not a valid integer: \"END\"\n          The DEPTHS OF PRINTED P-Y CURVES block gives 3 depths of printed "
+          "p-y curves on line 50; 2 were found before line 53.\n"},
+         ""},
+        {"CURVES\n2\n1 5\n2 10\nEND\n", "CURVES\n3\n1 5\n2 10\n",
+         {"Problem:  The input data file ended before the line END was read.\n"
+          "          The DEPTHS OF PRINTED P-Y CURVES block gives 3 depths of printed p-y curves on line 50; 2 were "
+          "found before the end of the file.\n"},
+         ""},
+        // A bad item among the records is no missing record.
+        {"2 1 20000 0 50000 1\n", "2 1 20000 0 5OOOO 1\n", {"Solution: Correct the input data file.\n"},
+         "block gives"},
+    };
+    for (const auto& c : cases) {
+        const Lgo_Result r = Run_Lgo(Example_With(c.from, c.to));
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.status, 199) << c.to;
+        for (const std::string& text : c.said) EXPECT_NE(r.report.find(text), std::string::npos) << text << r.report;
+        if (*c.not_said != '\0') {
+            EXPECT_EQ(r.report.find(c.not_said), std::string::npos) << r.report;
+        }
+    }
+}
+
+// The user p-y curves of each layer have counts of their own: once a curve is read, the
+// layers' count is the one a missing layer runs past.
+TEST(Reader_Runs, CountOfLayersHoldsAfterTheCountsOfTheirCurves) {
+    std::ifstream in(std::string(VAREK_SOURCE_DIR) + "/examples/user_py_curve.inp", std::ios::binary);
+    std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string layers = "SOIL LAYERS\n2\n";
+    ASSERT_NE(input.find(layers), std::string::npos);
+    input.replace(input.find(layers), layers.size(), "SOIL LAYERS\n3\n");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 199);
+    EXPECT_NE(r.report.find("          The SOIL LAYERS block gives 3 soil layers on line 50; 2 were found before "
+                            "line 81.\n"),
+              std::string::npos)
+        << r.report;
+}
+
 TEST(Reader_Runs, DecimalCommaRunsAsTheNumberCutAtTheComma) {
     const Lgo_Result cut = Run_Lgo(Example_With("50 300 0.02\n", "50 300 0\n"));
     const Lgo_Result comma = Run_Lgo(Example_With("50 300 0.02\n", "50 300 0,02\n"));
@@ -247,13 +329,14 @@ TEST(Reader_Runs, DecimalCommaRunsAsTheNumberCutAtTheComma) {
     ASSERT_NE(summary, std::string::npos) << comma.report;
     EXPECT_NE(comma.report.find("The following warning was reported 1 times\n\n\n"
                                 "**** Warning - Possible Input Data Error ****\n\n"
-                                "A number of a data record was written with a decimal comma.",
+                                "A number of a data record was written with a comma between digits, as a decimal\n"
+                                "comma or a thousands separator.",
                                 summary),
               std::string::npos)
         << comma.report.substr(summary);
-    EXPECT_NE(comma.report.find("Write each such number with a decimal point:\n\n"
-                                "\"0,02\" was read as 0 and the rest of line 43 was not read; a decimal takes a "
-                                "point.\n",
+    EXPECT_NE(comma.report.find("all. Write each such number with a decimal point and without thousands separators:\n\n"
+                                "\"0,02\" was read as 0 and the rest of line 43 was not read; "
+                                "write a number with a decimal point and without thousands separators.\n",
                                 summary),
               std::string::npos)
         << comma.report.substr(summary);

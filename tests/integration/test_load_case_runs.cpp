@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -309,15 +311,16 @@ TEST(LoadCases_SoftClay, ExcessDeflectionStopsTheRunAtIteration11) {
         "Problem:  The computed deflection is larger than the specified excess deflection limit.";
     const std::string computed = "          The computed deflection of the pile head is " + y_field + " in ";
     const std::string limit = "          The specified excess deflection limit is      5.0000E-03 in ";
+    const std::string where = "          This happened in load case 1.";
     const std::string cause = "          This error may be due to overloading the pile or bad input data.";
     const std::string solution =
         "Solution: Please check input values for pile loading and soil properties for accuracy ";
     const std::string solution_2 = "          and/or increase the diameter and/or length of the pile if necessary.";
     const std::string detected = "An error in the analysis was detected by the program. ";
-    const std::vector<std::string> on_report = {heading, "", detected, "", problem, "", computed, limit, cause, "",
-                                                solution, solution_2, ""};
-    const std::vector<std::string> on_messages = {heading, "", detected, "", problem, computed, limit, "", cause, "",
-                                                  solution, "", solution_2, ""};
+    const std::vector<std::string> on_report = {heading, "",       detected, "",   problem,  "",         computed,
+                                                limit,   where,    cause,    "",   solution, solution_2, ""};
+    const std::vector<std::string> on_messages = {heading, "",    detected, "",       problem, computed, limit, where,
+                                                  "",      cause, "",       solution, "",      solution_2, ""};
     const auto report = Split_Lines(r.report);
     EXPECT_EQ(Block_From(report, heading, on_report.size()), on_report);
     EXPECT_TRUE(Has_Line(report, "Varek ended prematurely due to runtime error number RUN00009"));
@@ -582,6 +585,36 @@ TEST(LoadCases_BadInput, CasesBeyondTheTablesOrOfUnknownHeadTypeNeverRun) {
         ASSERT_TRUE(r.completed);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(Count_Containing(Split_Lines(r.messages), "Computing lateral response of pile"), 0);
+    }
+}
+
+// Runtime error 9 ends the run at the case it met: the block names that case, since the
+// later ones are not analysed.
+TEST(LoadCases_Cases, ExcessDeflectionNamesItsLoadCase) {
+    const struct {
+        const char* example;
+        const char* limit;  // replaces the example's MaxDeflectionLimit value
+        const char* where;
+    } cases[] = {
+        // Head deflections 0.265 in and 0.93 in: the second case is beyond 0.5 in.
+        {"example.inp", "0.5", "          This happened in load case 2."},
+        {"steel_pipe_lrfd.inp", "0.0001", "          This happened in LRFD load case 1."},
+    };
+    for (const auto& c : cases) {
+        std::ifstream in(std::string(VAREK_SOURCE_DIR) + "/examples/" + c.example, std::ios::binary);
+        std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string option = "MaxDeflectionLimit\n100\n";
+        ASSERT_NE(input.find(option), std::string::npos) << c.example;
+        input.replace(input.find(option), option.size(), "MaxDeflectionLimit\n" + std::string(c.limit) + "\n");
+        const Lgo_Result r = Run_Lgo(input);
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.status, 209) << r.report;
+        for (const std::string& file : {r.report, r.messages}) {
+            const auto lines = Split_Lines(file);
+            const auto at = std::find(lines.begin(), lines.end(), c.where);
+            ASSERT_NE(at, lines.end()) << file;
+            EXPECT_EQ((at - 1)->rfind("          The specified excess deflection limit is", 0), 0u);
+        }
     }
 }
 

@@ -102,7 +102,7 @@ TEST_F(Report_PY_Output_Depths, DepthBelowTheTipIsInputError30) {
         "Solution:  Specify printing depths only for depths above the pile tip.",
         "",
         "",
-        "Input Point 2 at 120.00 in  was not printed because it is below the pile tip.",
+        "Input Point 2 at 120.00 ft was not printed because it is below the pile tip.",
     };
     EXPECT_EQ(out.messages, block);
     const int at = Index_Of(out.report, block[0]);

@@ -94,11 +94,26 @@ TEST_F(Bar_Ring, BarWiderThanThePileLeavesTheRows) {
     EXPECT_EQ(cap.Messages(), "");
 }
 
-TEST_F(Bar_Ring, ZeroDiameterStopsWithError40) {
-    X.fill(3.0);
-    EXPECT_FALSE(Place(0.0, 1.0, -1.0, 4, 1));
-    EXPECT_EQ(errors_values.i_Error_Number, 240);
-    EXPECT_EQ(X(1), 3.0);
+TEST_F(Bar_Ring, PileDiameterNotAboveZeroIsNamedBeforeTheBar) {
+    // Any bar is wider than a pile of no diameter: the diameter is the mistake named.
+    const struct {
+        double D, db;
+    } cases[] = {{0.0, -1.0}, {0.0, 1.0}, {-36.0, 1.0}, {-36.0, -40.0}, {std::nan(""), 1.0}};
+    for (const auto& c : cases) {
+        errors_values.i_Error_Number = 0;
+        test::Channel_Capture each;
+        X.fill(3.0);
+        EXPECT_FALSE(Place(c.D, 1.0, c.db, 4, 1)) << c.D << ' ' << c.db;
+        EXPECT_EQ(errors_values.i_Error_Number, 240) << c.D << ' ' << c.db;
+        EXPECT_EQ(X(1), 3.0);
+        const std::string rep = each.Report();
+        EXPECT_NE(rep.find("**** Runtime Error No. 40 ****\n\n"
+                           "Problem:  Input pile diameter is less than zero.\n"
+                           "Solution: Correct the pile geometry data.\n\n"),
+                  std::string::npos)
+            << rep;
+        EXPECT_EQ(rep.find("Error No. 39"), std::string::npos) << rep;
+    }
 }
 
 TEST_F(Bar_Ring, ErrorsThatStillPlaceTheBars) {
