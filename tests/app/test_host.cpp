@@ -759,12 +759,14 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
         // The reading's warning explains a runtime error: a modulus cut by a thousands separator.
         {"modulus", with("example.inp", "\n29000000\n", "\n29,000,000\n"), "runtime error 9",
          "**** Warning - Possible Input Data Error ****\n"
-         "\"29,000,000\" was read as 29 and the rest of line 31 was not read; a decimal takes a point.\n\n"
+         "\"29,000,000\" was read as 29 and the rest of line 31 was not read; write a number with a "
+         "decimal point and without thousands separators.\n\n"
          "**** Runtime Error No. 9 ****\n\n"
          "An error in the analysis was detected by the program.\n\n"
          "Problem:  The computed deflection is larger than the specified excess deflection limit.\n"
          "          The computed deflection of the pile head is   2.8894E+03 in\n"
-         "          The specified excess deflection limit is      1.0000E+02 in\n\n"
+         "          The specified excess deflection limit is      1.0000E+02 in\n"
+         "          This happened in load case 1.\n\n"
          "          This error may be due to overloading the pile or bad input data.\n\n"
          "Solution: Please check input values for pile loading and soil properties for accuracy\n\n"
          "          and/or increase the diameter and/or length of the pile if necessary.\n"},
@@ -784,8 +786,8 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
         {"thousands", with("example.inp", "\n1 1 10000 0 0 1\n", "\n1 1 10,000 0 0 1\n"),
          "ended with warnings (code -361)",
          "**** Warning - Possible Input Data Error ****\n"
-         "\"10,000\" was read as the items 10 and 000, and the rest of line 47 was not read; a decimal takes a "
-         "point.\n\n"},
+         "\"10,000\" was read as the items 10 and 000, and the rest of line 47 was not read; write a number with "
+         "a decimal point and without thousands separators.\n\n"},
         {"tolerence", with("example.inp", "0.00001\n", "0.00001\nConvergenceTolerence\n0.0001\n"),
          "ended with warnings (code -360)",
          ignored("ConvergenceTolerence", 21, "; \"ConvergenceTolerance\" is probably meant") +

@@ -282,7 +282,8 @@ TEST_F(Reader_Records, DecimalCommaIsReadAsASeparatorAndWarned) {
         {"7 ! 1,000 ft\n", 1, {7}, ""},
         // A control character in the word quoted is shown by its name.
         {"50 500 0,02\x1b[2J\n", 3, {50, 500, 0},
-         "\"0,02<ESC>[2J\" was read as 0 and the rest of line 1 was not read; a decimal takes a point."},
+         "\"0,02<ESC>[2J\" was read as 0 and the rest of line 1 was not read; write a number with a decimal point and "
+         "without thousands separators."},
     };
     for (const auto& c : cases) {
         SetUp();
