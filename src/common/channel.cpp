@@ -95,8 +95,15 @@ int Open_In_Place(const char* path, const struct stat& looked_at) {
 // opened over as they are, and a file that cannot be removed is written in place.
 int Open_Output(const char* path) {
     struct stat st {};
-    const bool b_Replace = ::lstat(path, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
-                           (st.st_mode & S_IWUSR) != 0 && st.st_uid == ::geteuid();
+    const bool b_Found = ::lstat(path, &st) == 0;
+    if (!b_Found && errno == ENOENT) {
+        // A free name stays one that the run creates: what appears there meanwhile is not
+        // followed, as after a removal.
+        if (Output_Replace_Step != nullptr) Output_Replace_Step(path);
+        return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    }
+    const bool b_Replace = b_Found && S_ISREG(st.st_mode) && st.st_nlink == 1 && (st.st_mode & S_IWUSR) != 0 &&
+                           st.st_uid == ::geteuid();
     if (!b_Replace) return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fn_Has_Own_Attributes(path) || ::unlink(path) != 0) return Open_In_Place(path, st);
     if (Output_Replace_Step != nullptr) Output_Replace_Step(path);

@@ -150,8 +150,8 @@ private:
     Held held_;
 };
 
-// A test's step between the removal of an earlier output and the creation of its new file,
-// called with the name; null in every run.
+// A test's step between the look at an output's name (and the removal of an earlier file)
+// and the creation of its new file, called with the name; null in every run.
 extern void (*Output_Replace_Step)(const char* path);
 
 // The three files of a run, opened and closed by the run sequence.

@@ -302,35 +302,39 @@ struct Replace_Step {
 
 // Whatever took the name after the earlier file was removed is left as it is: the open
 // fails as for a name that exists, and nothing is written through it.
+// A name that was free when the run looked at it is no different.
 TEST(Channel_Open, NameTakenBetweenRemovalAndCreationIsNotWrittenThrough) {
-    for (Planted p : {Planted::Link, Planted::Pipe, Planted::File}) {
-        Output_Folder folder;
-        const std::string name = folder / "report.txt";
-        const std::string notes = folder / "notes.txt";
-        Write_File(name, "earlier report\n");
-        Write_File(notes, "the caller's notes\n");
-        planted = p;
-        planted_target = notes;
-        const Replace_Step step(Plant);
-        Channel c{false};
-        errno = 0;
-        EXPECT_FALSE(c.Open(name)) << static_cast<int>(p);
-        EXPECT_EQ(errno, EEXIST) << static_cast<int>(p);
-        EXPECT_FALSE(c.Is_Open());
-        c.Line("not written");
-        c.Close();
-        EXPECT_EQ(Read_File(notes), "the caller's notes\n");
-        const struct stat st = Lstat(name);
-        if (p == Planted::Link) {
-            EXPECT_TRUE(S_ISLNK(st.st_mode));
-        }
-        if (p == Planted::File) {
-            EXPECT_EQ(Read_File(name), "planted\n");
-        }
-        if (p == Planted::Pipe) {
-            char got[16] = {};
-            EXPECT_EQ(::read(planted_pipe_reader, got, sizeof got), 0);  // no writer came
-            ::close(planted_pipe_reader);
+    for (bool b_Earlier : {true, false}) {
+        for (Planted p : {Planted::Link, Planted::Pipe, Planted::File}) {
+            SCOPED_TRACE(b_Earlier ? "an earlier file" : "a free name");
+            Output_Folder folder;
+            const std::string name = folder / "report.txt";
+            const std::string notes = folder / "notes.txt";
+            if (b_Earlier) Write_File(name, "earlier report\n");
+            Write_File(notes, "the caller's notes\n");
+            planted = p;
+            planted_target = notes;
+            const Replace_Step step(Plant);
+            Channel c{false};
+            errno = 0;
+            EXPECT_FALSE(c.Open(name)) << static_cast<int>(p);
+            EXPECT_EQ(errno, EEXIST) << static_cast<int>(p);
+            EXPECT_FALSE(c.Is_Open());
+            c.Line("not written");
+            c.Close();
+            EXPECT_EQ(Read_File(notes), "the caller's notes\n");
+            const struct stat st = Lstat(name);
+            if (p == Planted::Link) {
+                EXPECT_TRUE(S_ISLNK(st.st_mode));
+            }
+            if (p == Planted::File) {
+                EXPECT_EQ(Read_File(name), "planted\n");
+            }
+            if (p == Planted::Pipe) {
+                char got[16] = {};
+                EXPECT_EQ(::read(planted_pipe_reader, got, sizeof got), 0);  // no writer came
+                ::close(planted_pipe_reader);
+            }
         }
     }
 }
