@@ -2,11 +2,12 @@
 // 100 % down to 5 % of the length, with the case loop's set-up and iteration, and the
 // table of the head deflection and the largest moment and shear of each length.
 //
-// A short trial may fail where the full pile stood: its equations lose a pivot once
-// the soil has yielded along its whole length, or its results are no longer finite.
-// That is the study's answer for the length, as a deflection beyond the limit is: the
-// trial is dropped and named under the table. The channels hold what a trial writes,
-// so that the error block of a failed trial is taken back with its error number.
+// A short trial may deflect beyond the limit, not converge, or fail where the full pile
+// stood: its equations lose a pivot once the soil has yielded along its whole length, or
+// its results are no longer finite. Each is the study's answer for the length: the trial
+// is left out of the table and named under it with its reason. The channels hold what a
+// trial writes, so that the error block of a failed trial is taken back with its error
+// number.
 #include "control/pile_length.hpp"
 
 #include <cmath>
@@ -34,13 +35,16 @@
 namespace varek {
 namespace {
 
-// How a trial ended. A trial whose solution fails is the study's answer for its length,
-// as one beyond the deflection limit is.
+// How a trial ended: kept in the table, left out for one of the reasons after it, or
+// with the run's end.
 enum class Trial_End {
-    Done,         // recorded, or left out beyond the deflection limit or without convergence
-    Small_Pivot,  // the pile equations lost a pivot
-    Not_Finite,   // a result that is not a finite number
-    Stopped,      // the run ends
+    Kept,
+    Beyond_Limit,      // the head deflection beyond the deflection limit
+    Iterations_Limit,  // no convergence within the iterations limit
+    At_Tolerance,      // converged, but the last change not strictly below the tolerance
+    Small_Pivot,       // the pile equations lost a pivot
+    Not_Finite,        // a result that is not a finite number
+    Stopped,           // the run ends
 };
 
 // Records the converged trial; Not_Finite, with nothing recorded or changed, when its
@@ -73,7 +77,7 @@ Trial_End Record_Trial(bool keep_any) {
     Length_Trial_Ytop(j) = Y_Node(1);
     Length_Trial_Mmax(j) = M_big;
     Length_Trial_Vmax(j) = V_big;
-    return Trial_End::Done;
+    return Trial_End::Kept;
 }
 
 // What stopped the trial: a failed solution, or an error that ends the run.
@@ -99,22 +103,35 @@ Trial_End Solve_Trial(int lc, bool first) {
     Take_Nodal_EI();
     if (errors_values.i_Error_Number > 0) return Stop_Of_Trial();
 
-    // A trial that does not converge, or exceeds the deflection limit, is dropped; so is
-    // one whose deflections are not numbers, at once, with its reason.
+    // A trial whose deflections are not numbers is left out at once.
     int it = 0;
     const Iteration_Rules rules{10, true, true, nullptr};
     switch (Iterate_Case(rules, it)) {
         case Case_Iteration::Converged:
-            if (std::fabs(Y_Node(1)) <= options_values.rd_MaxDeflectionLimit &&
-                std::fabs(case_state_values.dYmax) < options_values.rd_ConvergenceTolerance)
-                return Record_Trial(first);
-            return Trial_End::Done;
-        case Case_Iteration::Excess_Deflection:
-        case Case_Iteration::Limit_Reached: return Trial_End::Done;
+            if (!(std::fabs(Y_Node(1)) <= options_values.rd_MaxDeflectionLimit)) return Trial_End::Beyond_Limit;
+            if (!(std::fabs(case_state_values.dYmax) < options_values.rd_ConvergenceTolerance))
+                return Trial_End::At_Tolerance;
+            return Record_Trial(first);
+        case Case_Iteration::Excess_Deflection: return Trial_End::Beyond_Limit;
+        case Case_Iteration::Limit_Reached: return Trial_End::Iterations_Limit;
         case Case_Iteration::Not_A_Number: return Trial_End::Not_Finite;
         case Case_Iteration::Stopped: return Stop_Of_Trial();
     }
     return Trial_End::Stopped;
+}
+
+// The reason under which a trial left out is named.
+int Reason_Of(Trial_End end) {
+    switch (end) {
+        case Trial_End::Beyond_Limit: return i_Trial_Beyond_Limit;
+        case Trial_End::Iterations_Limit: return i_Trial_Iterations_Limit;
+        case Trial_End::At_Tolerance: return i_Trial_At_Tolerance;
+        case Trial_End::Small_Pivot: return i_Trial_Small_Pivot;
+        case Trial_End::Not_Finite: return i_Trial_Not_Finite;
+        case Trial_End::Kept:
+        case Trial_End::Stopped: break;
+    }
+    return 0;
 }
 
 // Trial k of length L. What a failed trial wrote on the files (the error block, the stop
@@ -148,10 +165,11 @@ Trial_End Run_Trial(int lc, int k, double L, bool first) {
     } else {
         for (Channel* c : files) c->Release();
     }
-    if (failed) {
-        const int j = ++pile_length_values.i_Failed_Trials;
-        Failed_Trial_L(j) = X_Node(nodes_values.i_Number_of_Nodes);
-        i_Failed_Trial_Reason(j) = end == Trial_End::Small_Pivot ? i_Trial_Small_Pivot : i_Trial_Not_Finite;
+    if (end != Trial_End::Kept && end != Trial_End::Stopped) {
+        const int j = ++pile_length_values.i_Left_Out_Trials;
+        Left_Out_Trial_L(j) = X_Node(nodes_values.i_Number_of_Nodes);
+        i_Left_Out_Reason(j) = Reason_Of(end);
+        Left_Out_Trial_Ytop(j) = Y_Node(1);
     }
     return end;
 }
@@ -201,25 +219,39 @@ void Write_Head_Condition(int lc) {
     line("Axial Load = ", fmt::F(15, 0, Axial_Load_Case(lc)), force);
 }
 
-// The trials left out of the table because their solution failed, with the reason; `run`
-// trials were run in all, so that the lengths missing for other reasons can be told too.
-void Report_Failed_Trials(bool us, int run) {
-    const int m = pile_length_values.i_Failed_Trials;
+// The trials left out of the table, longest first, each with its length and reason.
+void Report_Left_Out_Trials(bool us) {
+    const int m = pile_length_values.i_Left_Out_Trials;
     if (m == 0) return;
-    Rep.Line("Trial lengths dropped because their solution failed:");
+    const char* const deflection_unit = us ? " inches" : " meters";
+    const bool comma = Rep.Decimal_Comma();
+    Rep.Line("Trial lengths left out, each with its reason:");
     for (int j = 1; j <= m; ++j) {
-        Write_Real_Value(us ? Failed_Trial_L(j) / 12.0 : Failed_Trial_L(j), 11);
-        Rep << (us ? " feet: " : " meters: ")
-            << (i_Failed_Trial_Reason(j) == i_Trial_Small_Pivot
-                    ? "small pivot value (usually a lateral bearing capacity failure)"
-                    : "a computed result is not a finite number");
+        Write_Real_Value(us ? Left_Out_Trial_L(j) / 12.0 : Left_Out_Trial_L(j), 11);
+        Rep << (us ? " feet: " : " meters: ");
+        switch (i_Left_Out_Reason(j)) {
+            case i_Trial_Small_Pivot:
+                Rep << "small pivot value (usually a lateral bearing capacity failure)";
+                break;
+            case i_Trial_Not_Finite: Rep << "a computed result is not a finite number"; break;
+            case i_Trial_Beyond_Limit:
+                // A head deflection that is no longer finite is not told.
+                Rep << "head deflection ";
+                if (std::isfinite(Left_Out_Trial_Ytop(j)))
+                    Rep << fmt::Trimmed_Fixed(12, 4, Left_Out_Trial_Ytop(j), comma) << deflection_unit << ", ";
+                Rep << "beyond the deflection limit of "
+                    << fmt::Trimmed_Fixed(12, 4, options_values.rd_MaxDeflectionLimit, comma) << deflection_unit;
+                break;
+            case i_Trial_Iterations_Limit:
+                Rep << "no convergence within the iterations limit of " << fmt::I0(options_values.i_IterationsLimit);
+                break;
+            default: Rep << "the last change of deflection is not below the convergence tolerance"; break;
+        }
         Rep.End_Line();
     }
-    if (run > m + pile_length_values.i_Length_Trials)
-        Rep.Line("Other trial lengths not in the table went beyond the deflection limit or did not converge.");
 }
 
-void Report_Study(int lc, int run) {
+void Report_Study(int lc) {
     const bool us = options_values.IUNITS == i_Units_USCS;
     Rep.Blank_Lines(2);
     Rep.Line(std::string(80, '-'));
@@ -236,7 +268,7 @@ void Report_Study(int lc, int run) {
         Rep.Line();
         Rep.Line("Results of last two iterations:");
         Rep.Line();
-        Report_Failed_Trials(us, run);
+        Report_Left_Out_Trials(us);
         Plt << fmt::I(5, 0) << fmt::T(105) << "Line 11b: Num. points on Ytop vs. pile length curve for load case "
             << fmt::I0(lc);
         Plt.End_Line();
@@ -255,8 +287,8 @@ void Report_Study(int lc, int run) {
         Write_Real_Value(Length_Trial_Vmax(j), 14);
         Write_Blank_Line();
     }
-    if (pile_length_values.i_Failed_Trials > 0) Rep.Line();
-    Report_Failed_Trials(us, run);
+    if (pile_length_values.i_Left_Out_Trials > 0) Rep.Line();
+    Report_Left_Out_Trials(us);
 
     Plt << fmt::I(5, m) << fmt::T(105) << "Line 11a: Num. points on Ytop vs. pile length curve for load case "
         << fmt::I0(lc);
@@ -278,11 +310,10 @@ void Compute_Ytop_vs_Pile_Length(int& lc) {
     const bool b_Input_Summary_Only = options_values.b_PrintSummaryOnly;
     options_values.b_PrintSummaryOnly = false;
     pile_length_values.i_Length_Trials = 0;
-    pile_length_values.i_Failed_Trials = 0;
+    pile_length_values.i_Left_Out_Trials = 0;
     const double L0 = sections_values.Pile_Length;
     const int n = options_values.i_NumberPileIncrements;
 
-    int run = 0;  // trials run, the skipped ones aside
     for (int k = 1; k <= Max_Length_Trials; ++k) {
         Q_Node_Load.fill(0.0);
         Y_Node.fill(0.0);
@@ -292,7 +323,6 @@ void Compute_Ytop_vs_Pile_Length(int& lc) {
         case_results_values.V_Max_Abs = 0.0;
         const double L = (1.0 - (k - 1) * 0.05) * L0;
         if (soil_layers_values.X_Ground_Surface + 0.05 * L0 > L) continue;  // too short to reach into the ground
-        ++run;
         case_state_values.i_Length_Trial = k;  // for an error block of the trial
         const Trial_End end = Run_Trial(lc, k, L, k == 1);
         case_state_values.i_Length_Trial = 0;
@@ -302,7 +332,7 @@ void Compute_Ytop_vs_Pile_Length(int& lc) {
         }
     }
 
-    Report_Study(lc, run);
+    Report_Study(lc);
 
     options_values.b_PrintSummaryOnly = b_Input_Summary_Only;
     sections_values.Pile_Length = L0;

@@ -1,7 +1,9 @@
 // Pile-head deflection against pile length: whole runs of the reference pile against
 // the closed form of a finite free-ended beam on an elastic foundation, in both unit
 // systems, with two sections, with soil movement, and with no successful trial; trials
-// whose solution fails, in a whole run and, for the first trial, on a pile set up here.
+// left out of the table and named under it (beyond the deflection limit, without
+// convergence, with a failed solution) in whole runs, and a failed first trial on a
+// pile set up here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fmt.hpp"
 #include "control/optional_analysis_runs.hpp"
 #include "control/pile_length.hpp"
 #include "input/loading.hpp"
@@ -26,6 +29,23 @@ double Finite_Beam_Ytop(double L, double H, double k, double EI) {
     const double num = std::sinh(b) * std::cosh(b) - std::sin(b) * std::cos(b);
     const double den = std::sinh(b) * std::sinh(b) - std::sin(b) * std::sin(b);
     return 2.0 * H * lambda / k * num / den;
+}
+
+// The lines naming the trials left out, after their heading up to the blank line; empty
+// when there is no heading.
+std::vector<std::string> Left_Out_Lines(const std::vector<std::string>& report) {
+    auto at = std::find(report.begin(), report.end(), "Trial lengths left out, each with its reason:");
+    std::vector<std::string> lines;
+    if (at == report.end()) return lines;
+    for (++at; at != report.end() && !at->empty(); ++at) lines.push_back(*at);
+    return lines;
+}
+
+// The head deflection told in a line of a trial beyond the deflection limit.
+double Told_Deflection(const std::string& line) {
+    const std::string key = "head deflection ";
+    const std::size_t at = line.find(key);
+    return at == std::string::npos ? std::nan("") : std::stod(line.substr(at + key.size()));
 }
 
 // The reference input with the study asked for in case 1 (flag 0).
@@ -145,6 +165,17 @@ TEST(PileLength_Run, TrialsBeyondTheDeflectionLimitAreDropped) {
     const auto rows = Plot_Records(r.plot, "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)");
     ASSERT_EQ(rows.size(), 15u) << r.plot;
     for (const auto& row : rows) EXPECT_LE(row[1], limit) << "L = " << row[0];
+
+    // Each is named with its converged head deflection, the closed form's again.
+    const auto named = Left_Out_Lines(Split_Lines(r.report));
+    ASSERT_EQ(named.size(), 4u) << r.report;
+    const std::string limit_text = " inches, beyond the deflection limit of " + fmt::Trimmed_Fixed(12, 4, limit) + " inches";
+    for (std::size_t j = 0; j < named.size(); ++j) {
+        const double L = (0.25 - 0.05 * static_cast<double>(j)) * 1200.0;
+        EXPECT_EQ(named[j].rfind(fmt::Fixed(11, 5, L / 12.0) + " feet: head deflection ", 0), 0u) << named[j];
+        EXPECT_NE(named[j].find(limit_text), std::string::npos) << named[j];
+        EXPECT_LT(Relative(Told_Deflection(named[j]), Finite_Beam_Ytop(L, H, k, EI)), 3e-3) << named[j];
+    }
 }
 
 // "PrintSummaryOnly YES" holds for the whole run: the case after the study prints no
@@ -182,16 +213,21 @@ TEST(PileLength_Run, TrialsWhoseEquationsLoseAPivotAreDroppedAndNamed) {
     EXPECT_NEAR(rows.back()[0], 360.0, 1e-9);
 
     const auto report = Split_Lines(r.report);
-    const auto note = std::find(report.begin(), report.end(), "Trial lengths dropped because their solution failed:");
+    const auto note = std::find(report.begin(), report.end(), "Trial lengths left out, each with its reason:");
     ASSERT_NE(note, report.end()) << r.report;
-    ASSERT_GE(report.end() - note, 5);
     EXPECT_EQ(note[-2], "   30.00000   20.42858736      2669617.        30500.");  // the last row of the table
     EXPECT_EQ(note[-1], "");
-    EXPECT_EQ(note[1], "    6.00000 feet: small pivot value (usually a lateral bearing capacity failure)");
-    EXPECT_EQ(note[2], "    4.00000 feet: small pivot value (usually a lateral bearing capacity failure)");
-    // 28 ft to 8 ft went beyond the deflection limit.
-    EXPECT_EQ(note[3], "Other trial lengths not in the table went beyond the deflection limit or did not converge.");
-    EXPECT_EQ(note[4], "");
+    // 28 ft to 8 ft went beyond the deflection limit, longest first, then the two failures.
+    const auto named = Left_Out_Lines(report);
+    ASSERT_EQ(named.size(), 13u) << r.report;
+    EXPECT_EQ(named[0], "   28.00000 feet: head deflection 100.2374 inches, beyond the deflection limit of 100.0000 inches");
+    for (std::size_t j = 0; j < 11; ++j) {
+        EXPECT_EQ(named[j].rfind(fmt::Fixed(11, 5, 28.0 - 2.0 * static_cast<double>(j)) + " feet: head deflection ", 0), 0u)
+            << named[j];
+        EXPECT_GT(std::fabs(Told_Deflection(named[j])), 100.0) << named[j];
+    }
+    EXPECT_EQ(named[11], "    6.00000 feet: small pivot value (usually a lateral bearing capacity failure)");
+    EXPECT_EQ(named[12], "    4.00000 feet: small pivot value (usually a lateral bearing capacity failure)");
 
     const auto messages = Split_Lines(r.messages);
     for (const char* piece : {"Runtime Error", "Pivot value", "[A] matrix", "ended prematurely", "RUN000"}) {
@@ -205,6 +241,45 @@ TEST(PileLength_Run, TrialsWhoseEquationsLoseAPivotAreDroppedAndNamed) {
     EXPECT_EQ(last_trial[2], "Completed Analysis for Load Case 1");
     EXPECT_TRUE(Has_Line(report, "Output Summary for Load Case No. 2:"));
     EXPECT_TRUE(Has_Line(report, "The analysis ended normally. "));
+}
+
+// An elastic 508 mm pipe, 18.3 m, in soft clay over sand (SI), at the least iterations
+// limit: the 6.405 m trial does not converge within it, the 5.49 m to 1.83 m trials
+// deflect beyond the limit. Each is named with its length and reason, the deflection
+// reached among them; the 5.49 m trial's is the one a 5.49 m pile alone stops at with
+// runtime error 9. The second case runs after the study.
+TEST(PileLength_Run, TrialsBeyondTheLimitsAreNamed) {
+    const std::string input =
+        Read_File(std::string(VAREK_SOURCE_DIR) + "/tests/fixtures/sequence/pile_length_trials_left_out.inp");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+
+    const auto rows = Plot_Records(r.plot, "Line 12:");
+    ASSERT_EQ(rows.size(), 13u) << r.plot;
+    EXPECT_NEAR(rows.back()[0], 7.32, 1e-9);
+    const auto report = Split_Lines(r.report);
+    const auto named = Left_Out_Lines(report);
+    ASSERT_EQ(named.size(), 6u) << r.report;
+    EXPECT_EQ(named[0], "    6.40500 meters: no convergence within the iterations limit of 30");
+    EXPECT_EQ(named[1], "    5.49000 meters: head deflection 2.8326 meters, beyond the deflection limit of 2.5400 meters");
+    for (std::size_t j = 1; j < named.size(); ++j) {
+        const double L = (0.35 - 0.05 * static_cast<double>(j)) * 18.3;
+        EXPECT_EQ(named[j].rfind(fmt::Fixed(11, 5, L) + " meters: head deflection ", 0), 0u) << named[j];
+        EXPECT_NE(named[j].find(", beyond the deflection limit of 2.5400 meters"), std::string::npos) << named[j];
+        EXPECT_GT(std::fabs(Told_Deflection(named[j])), 2.54) << named[j];
+    }
+    EXPECT_TRUE(Has_Line(report, "Output Summary for Load Case No. 2:"));
+    EXPECT_TRUE(Has_Line(report, "The analysis ended normally. "));
+
+    // The 5.49 m pile alone, case 1 without the study.
+    std::string alone = input;
+    alone.replace(alone.find("\n18.3\n"), 6, "\n5.49\n");
+    alone.replace(alone.find("LOADING\n"), std::string::npos, "LOADING\n1\n1 1 200 100 0 1\nEND\n");
+    const Lgo_Result stop = Run_Lgo(alone);
+    EXPECT_TRUE(Has_Line(Split_Lines(stop.report),
+                         "          The computed deflection of the pile head is   2.8326E+00 m  "))
+        << stop.report;
 }
 
 // The first trial is the load case's own length: when it fails the run ends as it
@@ -228,7 +303,7 @@ TEST_F(PileLength_FirstTrial, FailureEndsTheRunWithItsErrorBlock) {
     Compute_Ytop_vs_Pile_Length(lc);
     EXPECT_EQ(errors_values.i_Error_Number, 211);
     EXPECT_EQ(pile_length_values.i_Length_Trials, 0);
-    EXPECT_EQ(pile_length_values.i_Failed_Trials, 0);
+    EXPECT_EQ(pile_length_values.i_Left_Out_Trials, 0);
     const auto report = Split_Lines(capture->Report());
     EXPECT_TRUE(Has_Line(report, "**** Runtime Error No. 11 ****"));
     EXPECT_TRUE(Has_Line(report, "Varek ended prematurely due to runtime error number RUN00011"));
