@@ -156,7 +156,8 @@ void Write_Deflection(double y) {
 // The largest push-over deflection (both fixities push through the same u deflections).
 double Largest_Pushover_Deflection() {
     double largest = 0.0;
-    for (int j = 1; j <= other_blocks_values.i_Pushover_Points; ++j) largest = std::max(largest, std::fabs(Load_Value1(j)));
+    for (int j = 1; j <= other_blocks_values.i_Pushover_Points; ++j)
+        largest = std::max(largest, std::fabs(Load_Value1(j)));
     return largest;
 }
 

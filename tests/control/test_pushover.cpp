@@ -49,7 +49,8 @@ TEST(Pushover_Steps, DeflectionsOfEachDistribution) {
 // stopped at step 3: where it stopped, which steps are reported, and the advice of its
 // cause, which never asks for a limit that is already where the advice would put it.
 TEST(Pushover_Steps, StopBlockAdviceFitsItsCause) {
-    const std::string more_iterations = "Please increase the maximum number of iterations to 1000 in the Program Options ";
+    const std::string more_iterations =
+        "Please increase the maximum number of iterations to 1000 in the Program Options ";
     const std::string deflection = "The computed pile-head deflection of 3.0000E+00 in reached the specified excess";
     const std::string capacity = "The convergence tolerance is not below its recommended upper limit of 0.0001";
     struct Case {
@@ -241,8 +242,9 @@ TEST(Pushover_Run, StopAtTheFirstStepReportsNoStep) {
     EXPECT_TRUE(Has_Line(report, "No free-head step before it converged."));
     EXPECT_TRUE(Has_Line(report, "To push the pile head farther, raise MaxDeflectionLimit above 2.0000E+00 in."));
     EXPECT_EQ(Count_Containing(report, "maximum number of iterations"), 0);
-    EXPECT_TRUE(Has_Line(Split_Lines(r.plot), Plot_Record("    0    0    0", "Line 16: # free-head pushover steps computed, "
-                                                                            "# fixed-head pushover steps computed, pushover BC type")));
+    const std::string line16 = "Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, "
+                               "pushover BC type";
+    EXPECT_TRUE(Has_Line(Split_Lines(r.plot), Plot_Record("    0    0    0", line16)));
     EXPECT_EQ(Count_Containing(Split_Lines(r.plot), "Line 17"), 0);
     EXPECT_TRUE(Has_Line(Split_Lines(r.messages),
                          "Pushover case 1 did not converge; the free-head pushover cases after it are not computed."));
@@ -268,6 +270,10 @@ Reported_Steps Steps_Of(const Lgo_Result& r) {
     return s;
 }
 
+std::string Sequence_Fixture(const std::string& name) {
+    return Read_File(std::string(VAREK_SOURCE_DIR) + "/tests/fixtures/sequence/" + name);
+}
+
 // The push-over block of an input, replaced by `block`.
 std::string With_Pushover_Block(std::string input, const std::string& block) {
     const std::size_t at = input.find("PILE PUSHOVER ANALYSIS DATA\n");
@@ -276,7 +282,8 @@ std::string With_Pushover_Block(std::string input, const std::string& block) {
 }
 
 std::string Listed_Block(int fixity, const std::vector<double>& y) {
-    std::string b = "PILE PUSHOVER ANALYSIS DATA\n" + std::to_string(fixity) + "\n2\n" + std::to_string(y.size()) + "\n";
+    std::string b = "PILE PUSHOVER ANALYSIS DATA\n" + std::to_string(fixity) + "\n2\n";
+    b += std::to_string(y.size()) + "\n";
     char value[40];
     for (double v : y) {
         std::snprintf(value, sizeof value, "%.17g\n", v);
@@ -296,8 +303,8 @@ void Expect_Same_Step(const Step_Record& a, const Step_Record& b, double relativ
 // block. Free and fixed head, the iterations limit and the deflection limit, each
 // distribution.
 TEST(Pushover_Run, StoppedPushoverReportsTheConvergedSteps) {
-    const std::string si = Read_File(std::string(VAREK_SOURCE_DIR) + "/tests/fixtures/sequence/pushover_stop_iterations_si.inp");
-    const std::string us = Read_File(std::string(VAREK_SOURCE_DIR) + "/tests/fixtures/sequence/pushover_stop_deflection_us.inp");
+    const std::string si = Sequence_Fixture("pushover_stop_iterations_si.inp");
+    const std::string us = Sequence_Fixture("pushover_stop_deflection_us.inp");
     struct Case {
         std::string name, input;
         int fixity, distribution, u;
@@ -329,7 +336,8 @@ TEST(Pushover_Run, StoppedPushoverReportsTheConvergedSteps) {
         const auto report = Split_Lines(r.report);
         const auto block = std::find(report.begin(), report.end(), "**** Runtime Error No. 248 ****");
         ASSERT_NE(block, report.end()) << t.name;
-        EXPECT_GT(block - std::find(report.begin(), report.end(), "Computation Methods Used for Push-over Analyses:"), 0);
+        const auto results = std::find(report.begin(), report.end(), "Computation Methods Used for Push-over Analyses:");
+        EXPECT_GT(block - results, 0);
         const std::string head = t.fixity == 1 ? "fixed-head" : "free-head";
         char stop_line[160];
         std::snprintf(stop_line, sizeof stop_line, "The %s push-over stopped at step %d, at a pile-head deflection of ",
@@ -359,7 +367,7 @@ TEST(Pushover_Run, StoppedPushoverReportsTheConvergedSteps) {
 // With both fixities a free-head push-over that stops does not stop the fixed-head one,
 // which follows as steps u + 1.. and reports the same steps as a fixed-head push-over.
 TEST(Pushover_Run, BothFixitiesRunTheFixedHeadStepsAfterAFreeHeadStop) {
-    const std::string si = Read_File(std::string(VAREK_SOURCE_DIR) + "/tests/fixtures/sequence/pushover_stop_iterations_si.inp");
+    const std::string si = Sequence_Fixture("pushover_stop_iterations_si.inp");
     const std::string block = "PILE PUSHOVER ANALYSIS DATA\n";
     std::string both = si, fixed = si;
     both.replace(both.find(block), block.size() + 2, block + "2\n");
