@@ -94,8 +94,33 @@ void Record_Pushover_Step(int k) {
     }
 }
 
-// Step k; false when the analysis ends (the error number says why).
-bool Solve_Pushover_Step(int k) {
+Pushover_Stop& Stop_Of_Step(int k) {
+    return i_Load_Type(k) == i_BC_Deflection_Slope ? pushover_report_values.Fixed_Stop
+                                                   : pushover_report_values.Free_Stop;
+}
+
+enum class Step_End {
+    Converged,
+    Series_Stopped,  // the step did not converge: the later steps of its head fixity are not run
+    Ended,           // the error number says why
+};
+
+// A step that did not converge stops its series; the error block waits for the report of
+// the steps that converged.
+Step_End Stop_Series(int k, int it, bool excess_deflection) {
+    Pushover_Stop& stop = Stop_Of_Step(k);
+    stop.i_Step = k;
+    stop.i_Iterations = it;
+    stop.b_Excess_Deflection = excess_deflection;
+    stop.Y_Head = Y_Node(1);
+    Msg << "Pushover case " << fmt::I0(k) << " did not converge; the "
+        << (i_Load_Type(k) == i_BC_Deflection_Slope ? "fixed-head" : "free-head")
+        << " pushover cases after it are not computed.";
+    Msg.End_Line();
+    return Step_End::Series_Stopped;
+}
+
+Step_End Solve_Pushover_Step(int k) {
     case_results_values.M_Max_Abs = 0.0;
     case_state_values.Stress_Max = 0.0;
     case_results_values.V_Max_Abs = 0.0;
@@ -107,22 +132,97 @@ bool Solve_Pushover_Step(int k) {
     case_state_values.Axial_Load = other_blocks_values.Pushover_Axial_Load;
 
     Set_Up_Pile_For_Head_Loading();
-    if (errors_values.i_Error_Number > 0) return false;
+    if (errors_values.i_Error_Number > 0) return Step_End::Ended;
     Take_Nodal_EI();
-    if (errors_values.i_Error_Number > 0) return false;
+    if (errors_values.i_Error_Number > 0) return Step_End::Ended;
 
     int it = 0;
     const Iteration_Rules rules{10, true, true, nullptr};
     switch (Iterate_Case(rules, it)) {
-        case Case_Iteration::Converged: Record_Pushover_Step(k); return true;
-        case Case_Iteration::Not_A_Number: Report_Not_A_Number(it, k); return false;
-        case Case_Iteration::Excess_Deflection: Report_Pushover_Iteration_Error(it); return false;
-        case Case_Iteration::Limit_Reached:
-            Report_Pushover_Iteration_Error(options_values.i_IterationsLimit + 1);
-            return false;
-        case Case_Iteration::Stopped: return false;
+        case Case_Iteration::Converged: Record_Pushover_Step(k); return Step_End::Converged;
+        case Case_Iteration::Not_A_Number: Report_Not_A_Number(it, k); return Step_End::Ended;
+        case Case_Iteration::Excess_Deflection: return Stop_Series(k, it, true);
+        case Case_Iteration::Limit_Reached: return Stop_Series(k, it, false);
+        case Case_Iteration::Stopped: return Step_End::Ended;
     }
-    return false;
+    return Step_End::Ended;
+}
+
+// Deflection in the report's unit after a label (a channel field, so the decimal mode holds).
+void Write_Deflection(double y) {
+    Rep << fmt::ES(10, 4, y) << " " << fmt::Trim_Right(writers_values.Unit_Deflection);
+}
+
+// The largest push-over deflection (both fixities push through the same u deflections).
+double Largest_Pushover_Deflection() {
+    double largest = 0.0;
+    for (int j = 1; j <= other_blocks_values.i_Pushover_Points; ++j)
+        largest = std::max(largest, std::fabs(Load_Value1(j)));
+    return largest;
+}
+
+// Where one series stopped, which of its steps are reported, and why it stopped.
+void Write_Stop(const Pushover_Stop& stop, int first_step, int converged) {
+    const int k = stop.i_Step;
+    const std::string_view head = i_Load_Type(k) == i_BC_Deflection_Slope ? "fixed-head" : "free-head";
+    Rep << "The " << head << " push-over stopped at step " << fmt::I0(k) << ", at a pile-head deflection of ";
+    Write_Deflection(Load_Value1(k));
+    Rep << ".";
+    Rep.End_Line();
+    if (converged <= 0) {
+        Rep << "No " << head << " step before it converged.";
+        Rep.End_Line();
+    } else if (converged == 1) {
+        Rep << "Step " << fmt::I0(first_step) << " before it converged and is reported in the push-over results above.";
+        Rep.End_Line();
+    } else {
+        Rep << "Steps " << fmt::I0(first_step) << " to " << fmt::I0(first_step + converged - 1)
+            << " before it converged and are reported in the push-over results above.";
+        Rep.End_Line();
+    }
+    Rep.Line();
+
+    const bool si = options_values.IUNITS == i_Units_SI;
+    if (stop.b_Excess_Deflection) {
+        // The push-over prescribes the head deflection: more iterations cannot bring it
+        // back within the limit.
+        Rep << "The computed pile-head deflection of ";
+        Write_Deflection(stop.Y_Head);
+        Rep << " reached the specified excess";
+        Rep.End_Line();
+        Rep << "deflection limit (MaxDeflectionLimit) of ";
+        Write_Deflection(options_values.rd_MaxDeflectionLimit);
+        Rep << " before the step converged";
+        Rep.End_Line();
+        Rep << "(iteration " << fmt::I0(stop.i_Iterations)
+            << "): the pile is at or past its capacity as that limit defines it.";
+        Rep.End_Line();
+        Rep << "To push the pile head farther, raise MaxDeflectionLimit above ";
+        Write_Deflection(Largest_Pushover_Deflection());
+        Rep << ".";
+        Rep.End_Line();
+    } else if (stop.i_Iterations < 999) {
+        // Every iteration was used; 1000 is the largest limit the input takes.
+        Rep.Line("The limit on iterations has been reached in computing pile pushover analysis. ");
+        Rep.Line("Please increase the maximum number of iterations to 1000 in the Program Options ");
+        Rep.Line("and Settings and repeat the analysis.");
+    } else {
+        // The tolerance advice stops where the load cases' convergence diagnosis does.
+        const double tolerance_limit = si ? 2.54E-6 : 0.0001;
+        Rep << "The limit of " << fmt::I0(stop.i_Iterations) << " iterations has been reached.";
+        if (options_values.rd_ConvergenceTolerance < tolerance_limit) {
+            Rep << " Please increase the convergence";
+            Rep.End_Line();
+            Rep.Line("tolerance in the Program Options and Settings and repeat the analysis.");
+        } else {
+            Rep.End_Line();
+            Rep.Line(si ? "The convergence tolerance is not below its recommended upper limit of 0.00000254"
+                        : "The convergence tolerance is not below its recommended upper limit of 0.0001");
+            Rep.Line(si ? "meters: this indicates that the pile is at or past its capacity at this deflection."
+                        : "inches: this indicates that the pile is at or past its capacity at this deflection.");
+        }
+    }
+    Rep.Line();
 }
 
 // --- Report ----------------------------------------------------------------------------
@@ -260,19 +360,25 @@ double fn_Pushover_Deflection(int k, int u, double y_min, double y_max, int dist
     }
 }
 
-void Report_Pushover_Iteration_Error(int m) {
+void Report_Pushover_Stops() {
+    const Pushover_Stop& free_stop = pushover_report_values.Free_Stop;
+    const Pushover_Stop& fixed_stop = pushover_report_values.Fixed_Stop;
+    if (free_stop.i_Step <= 0 && fixed_stop.i_Step <= 0) return;
+    const int u = other_blocks_values.i_Pushover_Points;
+    const bool both = other_blocks_values.i_Pushover_Fixity == 2;
     Rep.Blank_Lines(3);
     Rep.Line("**** Runtime Error No. 248 ****");
     Rep.Line();
-    if (m < 1000) {
-        Rep.Line("The limit on iterations has been reached in computing pile pushover analysis. ");
-        Rep.Line("Please increase the maximum number of iterations to 1000 in the Program Options ");
-        Rep.Line("and Settings and repeat the analysis.");
-    } else {
-        Rep.Line("The limit of 1000 iterations has been reached. Please increase the convergence");
-        Rep.Line("tolerance in the Program Options and Settings and repeat the analysis.");
+    if (free_stop.i_Step > 0) {
+        Write_Stop(free_stop, 1, pushover_report_values.i_Pushover_Free_Steps);
+        if (both) {
+            Rep << "The fixed-head push-over, steps " << fmt::I0(u + 1) << " to " << fmt::I0(2 * u)
+                << ", was run all the same.";
+            Rep.End_Line();
+            Rep.Line();
+        }
     }
-    Rep.Line();
+    if (fixed_stop.i_Step > 0) Write_Stop(fixed_stop, both ? u + 1 : 1, pushover_report_values.i_Pushover_Fixed_Steps);
     errors_values.i_Error_Number = 248;
 }
 
@@ -281,21 +387,27 @@ void Pushover_Analysis() {
     const int n = Build_Pushover_Steps();
     pushover_report_values.i_Pushover_Free_Steps = 0;
     pushover_report_values.i_Pushover_Fixed_Steps = 0;
+    pushover_report_values.Free_Stop = Pushover_Stop{};
+    pushover_report_values.Fixed_Stop = Pushover_Stop{};
 
     const int kept_cases = loading_values.i_Number_of_Input_Load_Cases;
     const int kept_case = run_call_values.i_Current_Load_Case;
     loading_values.i_Number_of_Input_Load_Cases = n;
     for (int k = 1; k <= n; ++k) {
+        // A step that did not converge ends the steps of its head fixity only: with both
+        // fixities the fixed-head push-over still answers its own question.
+        if (Stop_Of_Step(k).i_Step > 0) continue;
         // The steps are the cases now: a fixed head takes its own step's zero rotation
         // when the nodal results form the head shear.
         run_call_values.i_Current_Load_Case = k;
-        if (!Solve_Pushover_Step(k)) {
+        if (Solve_Pushover_Step(k) == Step_End::Ended) {
             run_call_values.i_Current_Load_Case = kept_case;
             return;  // the case count stays at n
         }
     }
     run_call_values.i_Current_Load_Case = kept_case;
     Report_Pushover_Results();
+    Report_Pushover_Stops();
     loading_values.i_Number_of_Input_Load_Cases = kept_cases;
 }
 
@@ -353,8 +465,9 @@ void Report_Pushover_Results() {
             break;
         case 2:
             for (int k = 1; k <= pushover_report_values.i_Pushover_Free_Steps; ++k) Write_Step_Row(k, false);
-            for (int k = pushover_report_values.i_Pushover_Free_Steps + 1;
-                 k <= pushover_report_values.i_Pushover_Free_Steps + pushover_report_values.i_Pushover_Fixed_Steps; ++k)
+            // The fixed-head steps are u + 1..2u, also after a free-head push-over that stopped.
+            for (int k = other_blocks_values.i_Pushover_Points + 1;
+                 k <= other_blocks_values.i_Pushover_Points + pushover_report_values.i_Pushover_Fixed_Steps; ++k)
                 Write_Step_Row(k, true);
             break;
         default: break;

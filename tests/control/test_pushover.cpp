@@ -1,9 +1,11 @@
-// The push-over analysis: step deflections, the advice of runtime error 248, the
-// narrow report table, and whole runs on the reference pile against the closed forms
-// of a long beam on an elastic foundation.
+// The push-over analysis: step deflections, the block and advice of runtime error 248,
+// the narrow report table, whole runs on the reference pile against the closed forms of
+// a long beam on an elastic foundation, and push-overs that stop at a step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -43,26 +45,64 @@ TEST(Pushover_Steps, DeflectionsOfEachDistribution) {
                 << "distribution " << t.distribution << ", u = " << t.u << ", k = " << k;
 }
 
-TEST(Pushover_Steps, AdviceOfRuntimeError248FollowsTheIterationCount) {
-    const std::string first = "The limit on iterations has been reached in computing pile pushover analysis. ";
-    const std::string second = "The limit of 1000 iterations has been reached. Please increase the convergence";
+// The runtime error 248 block of a free-head push-over of three steps (1, 2, 3 in) that
+// stopped at step 3: where it stopped, which steps are reported, and the advice of its
+// cause, which never asks for a limit that is already where the advice would put it.
+TEST(Pushover_Steps, StopBlockAdviceFitsItsCause) {
+    const std::string more_iterations =
+        "Please increase the maximum number of iterations to 1000 in the Program Options ";
+    const std::string deflection = "The computed pile-head deflection of 3.0000E+00 in reached the specified excess";
+    const std::string capacity = "The convergence tolerance is not below its recommended upper limit of 0.0001";
     struct Case {
-        int m;
-        const std::string* text;
+        bool excess;
+        int iterations;  // of the stop: the limit itself when every iteration was used
+        double tolerance;
+        std::string advice;
     };
-    // An excess deflection at iteration 12; a used-up limit of 998 (count 999) and of
-    // 999 (count 1000).
-    const Case cases[] = {{12, &first}, {999, &first}, {1000, &second}};
+    const Case cases[] = {
+        {true, 11, 1e-5, deflection},  // an iterations limit of 1000 is not asked for
+        {false, 100, 1e-5, more_iterations},
+        {false, 998, 1e-5, more_iterations},
+        {false, 999, 1e-5, "The limit of 999 iterations has been reached. Please increase the convergence"},
+        {false, 1000, 1e-5, "The limit of 1000 iterations has been reached. Please increase the convergence"},
+        {false, 1000, 1e-4, capacity},  // the tolerance is already at its recommended upper limit
+    };
+    Set_Unit_Labels(1);
+    const int kept_units = options_values.IUNITS;
+    options_values.IUNITS = i_Units_USCS;
+    options_values.rd_MaxDeflectionLimit = 2.5;
+    other_blocks_values.i_Pushover_Fixity = 0;
+    other_blocks_values.i_Pushover_Points = 3;
+    for (int k = 1; k <= 3; ++k) {
+        i_Load_Type(k) = 4;
+        Load_Value1(k) = k;
+    }
+    pushover_report_values.i_Pushover_Free_Steps = 2;
     for (const Case& t : cases) {
         Channel_Capture capture;
         errors_values.i_Error_Number = 0;
-        Report_Pushover_Iteration_Error(t.m);
+        options_values.rd_ConvergenceTolerance = t.tolerance;
+        pushover_report_values.Free_Stop = Pushover_Stop{3, t.iterations, t.excess, 3.0};
+        Report_Pushover_Stops();
         EXPECT_EQ(errors_values.i_Error_Number, 248);
         const auto lines = Channel_Capture::Lines(capture.Report());
-        ASSERT_GE(lines.size(), 6u);
+        ASSERT_GE(lines.size(), 9u) << capture.Report();
         EXPECT_EQ(lines[3], "**** Runtime Error No. 248 ****");
-        EXPECT_EQ(lines[5], *t.text) << "m = " << t.m;
+        EXPECT_EQ(lines[5], "The free-head push-over stopped at step 3, at a pile-head deflection of 3.0000E+00 in.");
+        EXPECT_EQ(lines[6], "Steps 1 to 2 before it converged and are reported in the push-over results above.");
+        EXPECT_TRUE(Has_Line(lines, t.advice)) << "iterations " << t.iterations << "\n" << capture.Report();
+        if (t.excess) {
+            EXPECT_EQ(lines[8], deflection);
+            EXPECT_EQ(lines[9], "deflection limit (MaxDeflectionLimit) of 2.5000E+00 in before the step converged");
+            EXPECT_EQ(lines[11], "To push the pile head farther, raise MaxDeflectionLimit above 3.0000E+00 in.");
+        }
+        const bool asks_iterations = Count_Containing(lines, "maximum number of iterations") > 0;
+        const bool asks_tolerance = Count_Containing(lines, "increase the convergence") > 0;
+        EXPECT_EQ(asks_iterations, !t.excess && t.iterations < 999) << "iterations " << t.iterations;
+        EXPECT_EQ(asks_tolerance, !t.excess && t.iterations >= 999 && t.tolerance < 1e-4);
     }
+    pushover_report_values = Pushover_Report_Values{};
+    options_values.IUNITS = kept_units;
     errors_values.i_Error_Number = 0;
 }
 
@@ -189,7 +229,8 @@ TEST(Pushover_Run, FixedHeadWithAxialLoadTakesTheStepsOwnRotation) {
     EXPECT_LT(Relative(case_shear, 2400.0 * 0.1 / Ref_Lambda_Run), 2e-2);  // near the unloaded value
 }
 
-TEST(Pushover_Run, ExcessDeflectionIsRuntimeError248WithoutReport) {
+// A push-over that stops at its first step still reports its (empty) results, then the block.
+TEST(Pushover_Run, StopAtTheFirstStepReportsNoStep) {
     // Soft clay, excess limit 1 in, a single step pushed to 2 in whose moduli still change
     // after iteration 10.
     const Lgo_Result r = Run_Lgo(
@@ -197,23 +238,175 @@ TEST(Pushover_Run, ExcessDeflectionIsRuntimeError248WithoutReport) {
     ASSERT_TRUE(r.completed);
     EXPECT_EQ(r.status, 248) << r.report;
     const auto report = Split_Lines(r.report);
-    EXPECT_TRUE(Has_Line(report, "**** Runtime Error No. 248 ****"));
-    EXPECT_TRUE(Has_Line(report, "The limit on iterations has been reached in computing pile pushover analysis. "));
-    EXPECT_FALSE(Has_Line(report, "Computation Methods Used for Push-over Analyses:"));
-    EXPECT_EQ(Count_Containing(Split_Lines(r.plot), "Line 16"), 0);
-    EXPECT_TRUE(Has_Line(Split_Lines(r.messages), "Computing pile response for pushover case 1"));
+    EXPECT_TRUE(Has_Line(report, "Computation Methods Used for Push-over Analyses:"));
+    EXPECT_TRUE(Has_Line(report, "No free-head step before it converged."));
+    EXPECT_TRUE(Has_Line(report, "To push the pile head farther, raise MaxDeflectionLimit above 2.0000E+00 in."));
+    EXPECT_EQ(Count_Containing(report, "maximum number of iterations"), 0);
+    const std::string line16 = "Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, "
+                               "pushover BC type";
+    EXPECT_TRUE(Has_Line(Split_Lines(r.plot), Plot_Record("    0    0    0", line16)));
+    EXPECT_EQ(Count_Containing(Split_Lines(r.plot), "Line 17"), 0);
+    EXPECT_TRUE(Has_Line(Split_Lines(r.messages),
+                         "Pushover case 1 did not converge; the free-head pushover cases after it are not computed."));
+}
+
+// Line 16's counts, the "Line 17" records and the report's rows of a run.
+struct Reported_Steps {
+    int free = 0, fixed = 0;
+    std::vector<Step_Record> records;
+    int rows = 0;
+};
+
+Reported_Steps Steps_Of(const Lgo_Result& r) {
+    Reported_Steps s;
+    for (const std::string& l : Split_Lines(r.plot))
+        if (l.size() > 112 && l.compare(104, 8, "Line 16:") == 0) {
+            s.free = std::stoi(l.substr(0, 5));
+            s.fixed = std::stoi(l.substr(5, 5));
+        }
+    s.records = Line17_Records(r.plot);
+    const auto report = Split_Lines(r.report);
+    s.rows = Count_Containing(report, "     Free-head ") + Count_Containing(report, "    Fixed-head ");
+    return s;
+}
+
+std::string Sequence_Fixture(const std::string& name) {
+    return Read_File(std::string(VAREK_SOURCE_DIR) + "/tests/fixtures/sequence/" + name);
+}
+
+// The push-over block of an input, replaced by `block`.
+std::string With_Pushover_Block(std::string input, const std::string& block) {
+    const std::size_t at = input.find("PILE PUSHOVER ANALYSIS DATA\n");
+    const std::size_t end = input.find("END\n", at);
+    return input.substr(0, at) + block + input.substr(end);
+}
+
+std::string Listed_Block(int fixity, const std::vector<double>& y) {
+    std::string b = "PILE PUSHOVER ANALYSIS DATA\n" + std::to_string(fixity) + "\n2\n";
+    b += std::to_string(y.size()) + "\n";
+    char value[40];
+    for (double v : y) {
+        std::snprintf(value, sizeof value, "%.17g\n", v);
+        b += value;
+    }
+    return b + "0\n";
+}
+
+void Expect_Same_Step(const Step_Record& a, const Step_Record& b, double relative, const std::string& what) {
+    EXPECT_EQ(a.type, b.type) << what;
+    for (std::size_t f = 0; f < 6; ++f)
+        EXPECT_NEAR(a.v[f], b.v[f], relative * std::fabs(b.v[f]) + 1e-12) << what << ", number " << f + 3;
+}
+
+// A push-over that stops at a step reports every step that converged before it, as a
+// push-over asked only up to the last of them reports them; then the runtime error 248
+// block. Free and fixed head, the iterations limit and the deflection limit, each
+// distribution.
+TEST(Pushover_Run, StoppedPushoverReportsTheConvergedSteps) {
+    const std::string si = Sequence_Fixture("pushover_stop_iterations_si.inp");
+    const std::string us = Sequence_Fixture("pushover_stop_deflection_us.inp");
+    struct Case {
+        std::string name, input;
+        int fixity, distribution, u;
+        double y_min, y_max;
+        std::vector<double> listed;
+        int converged;  // as found by hand
+        std::string cause;
+    };
+    const std::string iterations = "The limit on iterations has been reached in computing pile pushover analysis. ";
+    const std::string deflection = "deflection limit (MaxDeflectionLimit) of 6.0000E+00 in before the step converged";
+    const Case cases[] = {
+        {"SI, free head, even", si, 0, 1, 10, 0.01, 0.3, {}, 6, iterations},
+        {"SI, free head, logarithmic", With_Pushover_Block(si, "PILE PUSHOVER ANALYSIS DATA\n0\n0\n10\n0.3\n0.01\n0\n"),
+         0, 0, 10, 0.01, 0.3, {}, 4, iterations},
+        {"US, fixed head, listed", us, 1, 2, 6, 0, 0, {0.25, 0.5, 1, 2, 4, 8}, 5, deflection},
+    };
+    for (const Case& t : cases) {
+        const Lgo_Result r = Run_Lgo(t.input);
+        ASSERT_TRUE(r.completed) << t.name;
+        EXPECT_EQ(r.status, 248) << t.name << r.report;
+        const Reported_Steps s = Steps_Of(r);
+        const int c = t.fixity == 1 ? s.fixed : s.free;
+        EXPECT_EQ(c, t.converged) << t.name;
+        EXPECT_EQ(s.free + s.fixed, c) << t.name;
+        ASSERT_EQ(static_cast<int>(s.records.size()), c) << t.name;  // Line 16 tells the records written
+        EXPECT_EQ(s.rows, c) << t.name;
+
+        // The block follows the results, names the step and deflection, and gives the cause.
+        const auto report = Split_Lines(r.report);
+        const auto block = std::find(report.begin(), report.end(), "**** Runtime Error No. 248 ****");
+        ASSERT_NE(block, report.end()) << t.name;
+        const auto results = std::find(report.begin(), report.end(), "Computation Methods Used for Push-over Analyses:");
+        EXPECT_GT(block - results, 0);
+        const std::string head = t.fixity == 1 ? "fixed-head" : "free-head";
+        char stop_line[160];
+        std::snprintf(stop_line, sizeof stop_line, "The %s push-over stopped at step %d, at a pile-head deflection of ",
+                      head.c_str(), c + 1);
+        EXPECT_EQ(block[2].rfind(stop_line, 0), 0u) << t.name << ": " << block[2];
+        EXPECT_EQ(block[3], "Steps 1 to " + std::to_string(c) +
+                                " before it converged and are reported in the push-over results above.");
+        EXPECT_TRUE(Has_Line(report, t.cause)) << t.name;
+
+        // The same steps of a push-over asked only up to the last converged deflection.
+        std::vector<double> y;
+        for (int k = 1; k <= c; ++k)
+            y.push_back(t.listed.empty() ? fn_Pushover_Deflection(k, t.u, t.y_min, t.y_max, t.distribution)
+                                         : t.listed[static_cast<std::size_t>(k - 1)]);
+        const Lgo_Result alone = Run_Lgo(With_Pushover_Block(t.input, Listed_Block(t.fixity, y)));
+        ASSERT_TRUE(alone.completed);
+        EXPECT_EQ(alone.status, 0) << t.name << alone.report;
+        const Reported_Steps a = Steps_Of(alone);
+        ASSERT_EQ(a.records.size(), s.records.size()) << t.name;
+        for (std::size_t j = 0; j < a.records.size(); ++j) {
+            EXPECT_EQ(s.records[j].k, static_cast<int>(j) + 1);
+            Expect_Same_Step(s.records[j], a.records[j], 1e-6, t.name + ", step " + std::to_string(j + 1));
+        }
+    }
+}
+
+// With both fixities a free-head push-over that stops does not stop the fixed-head one,
+// which follows as steps u + 1.. and reports the same steps as a fixed-head push-over.
+TEST(Pushover_Run, BothFixitiesRunTheFixedHeadStepsAfterAFreeHeadStop) {
+    const std::string si = Sequence_Fixture("pushover_stop_iterations_si.inp");
+    const std::string block = "PILE PUSHOVER ANALYSIS DATA\n";
+    std::string both = si, fixed = si;
+    both.replace(both.find(block), block.size() + 2, block + "2\n");
+    fixed.replace(fixed.find(block), block.size() + 2, block + "1\n");
+    const Lgo_Result r = Run_Lgo(both);
+    const Lgo_Result f = Run_Lgo(fixed);
+    ASSERT_TRUE(r.completed && f.completed);
+    EXPECT_EQ(r.status, 248) << r.report;
+    EXPECT_EQ(f.status, 248) << f.report;
+    const Reported_Steps s = Steps_Of(r), fs = Steps_Of(f);
+    EXPECT_EQ(s.free, 6);
+    EXPECT_EQ(s.fixed, fs.fixed);
+    ASSERT_GT(fs.fixed, 0);
+    ASSERT_EQ(static_cast<int>(s.records.size()), s.free + s.fixed);
+    EXPECT_EQ(s.rows, s.free + s.fixed);
+    for (int j = 0; j < s.fixed; ++j) {
+        const Step_Record& rec = s.records[static_cast<std::size_t>(s.free + j)];
+        EXPECT_EQ(rec.k, 11 + j);
+        // The steps start from the soil moduli of the step before: only the first differs,
+        // within the convergence tolerance.
+        Expect_Same_Step(rec, fs.records[static_cast<std::size_t>(j)], 1e-5, "fixed step " + std::to_string(j + 1));
+    }
+    const auto report = Split_Lines(r.report);
+    EXPECT_EQ(Count_Containing(report, "**** Runtime Error No. 248 ****"), 1);
+    EXPECT_TRUE(Has_Line(report, "The fixed-head push-over, steps 11 to 20, was run all the same."));
+    EXPECT_TRUE(Has_Line(report, "Steps 11 to " + std::to_string(10 + s.fixed) +
+                                     " before it converged and are reported in the push-over results above."));
 }
 
 TEST(Pushover_Run, UsedUpIterationsLimitIsRuntimeError248) {
-    // A limit of 30 iterations that a head pushed 30 in into soft clay uses up: the count
-    // is 31, below 1000, so the first advice.
+    // A limit of 30 iterations that a head pushed 30 in into soft clay uses up: below 999,
+    // so the advice on iterations.
     std::string input = Soft_Clay_Run("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n1\n30\n30\n0\n");
     input.replace(input.find("IterationsLimit\n100\n"), 19, "IterationsLimit\n30\n");
     const Lgo_Result r = Run_Lgo(input);
     ASSERT_TRUE(r.completed);
     EXPECT_EQ(r.status, 248) << r.report;
     EXPECT_TRUE(Has_Line(Split_Lines(r.report), "The limit on iterations has been reached in computing pile pushover analysis. "));
-    EXPECT_EQ(Count_Containing(Split_Lines(r.plot), "Line 16"), 0);
+    EXPECT_EQ(Count_Containing(Split_Lines(r.plot), "Line 16"), 1);
 }
 
 }  // namespace
