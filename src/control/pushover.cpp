@@ -197,10 +197,14 @@ void Write_Stop(const Pushover_Stop& stop, int first_step, int converged) {
         Rep << "(iteration " << fmt::I0(stop.i_Iterations)
             << "): the pile is at or past its capacity as that limit defines it.";
         Rep.End_Line();
-        Rep << "To push the pile head farther, raise MaxDeflectionLimit above ";
-        Write_Deflection(Largest_Pushover_Deflection());
-        Rep << ".";
-        Rep.End_Line();
+        // Advice to raise the limit only where it stands below the push-over's own reach.
+        const double largest = Largest_Pushover_Deflection();
+        if (options_values.rd_MaxDeflectionLimit <= largest) {
+            Rep << "To push the pile head farther, raise MaxDeflectionLimit above ";
+            Write_Deflection(largest);
+            Rep << ".";
+            Rep.End_Line();
+        }
     } else if (stop.i_Iterations < 999) {
         // Every iteration was used; 1000 is the largest limit the input takes.
         Rep.Line("The limit on iterations has been reached in computing pile pushover analysis. ");
