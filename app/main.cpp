@@ -142,7 +142,9 @@ int Exit_With(int code) {
     return code == 0 ? 1 : code;
 }
 
-// A path the engine can be given on one line of "NAMES.DAT".
+// A path the engine can be given on one line of "NAMES.DAT". The engine refuses a name
+// with a control character other than a tab as corrupted (runtime error 3); the host
+// names the character instead.
 bool Nameable(const std::string& path, std::string& why) {
     if (path.size() > k_Max_Name_Length) {
         why = "path longer than 256 characters: " + Shown(path);
@@ -151,6 +153,12 @@ bool Nameable(const std::string& path, std::string& why) {
     for (char c : path) {
         if (c == '\n' || c == '\r') {
             why = "path holds a line break: " + Shown(path);
+            return false;
+        }
+    }
+    for (char c : path) {
+        if (static_cast<unsigned char>(c) < 32 && c != '\t') {
+            why = "path holds the control character " + std::string(varek::Control_Name(c)) + ": " + Shown(path);
             return false;
         }
     }
