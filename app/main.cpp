@@ -71,7 +71,8 @@ const char* const k_Help =
     "The console shows a control character by name (<TAB>, <NUL>, <ESC>), a character\n"
     "beyond ASCII by code point (<U+00A0>) and a byte that is no UTF-8 by value (<0xA0>),\n"
     "in lines of the input and in names alike.\n"
-    "The input path, made absolute, must fit in 256 characters.\n";
+    "The input path, made absolute, must fit in 256 characters and hold no control\n"
+    "character but a tab.\n";
 
 // A name or argument given to the host, or a path made of one, as the console shows it:
 // control characters by name, characters beyond ASCII by code point and stray bytes by
