@@ -200,8 +200,10 @@ enum class First_Item { Input, Not_Input, No_Item, Byte_Order_Mark, Unreadable }
 
 First_Item Starts_As_Input(const fs::path& path, int& error) {
     std::FILE* in = std::fopen(path.c_str(), "rb");
-    error = errno;
-    if (in == nullptr) return First_Item::Unreadable;
+    if (in == nullptr) {
+        error = errno;
+        return First_Item::Unreadable;
+    }
     const auto failed = [in, &error] {
         error = errno != 0 ? errno : EIO;
         std::fclose(in);
@@ -701,8 +703,7 @@ int main(int argc, char** argv) {
     }
     if (first == First_Item::Not_Input) {
         std::fprintf(stderr, "varek: %s is not an input file: its first item must be \"%s\"\n",
-                     Shown(inputs[0]).c_str(),
-                     k_Magic);
+                     Shown(inputs[0]).c_str(), k_Magic);
         return k_Exit_Usage;
     }
 
