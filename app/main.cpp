@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/control_names.hpp"
@@ -66,9 +67,17 @@ const char* const k_Help =
     "written (nothing was delivered) or the standard output could not be written,\n"
     "2 usage error.\n"
     "At every end of a run the warnings recorded while the input was read (a line ignored,\n"
-    "a number cut at a comma and the like; ten at most) go to the standard error stream, a\n"
-    "control character of the input shown by name (<TAB>, <NUL>, <ESC>).\n"
-    "The input path, made absolute, must fit in 256 characters.\n";
+    "a number cut at a comma and the like; ten at most) go to the standard error stream.\n"
+    "The console shows a control character by name (<TAB>, <NUL>, <ESC>), a character\n"
+    "beyond ASCII by code point (<U+00A0>) and a byte that is no UTF-8 by value (<0xA0>),\n"
+    "in lines of the input and in names alike.\n"
+    "The input path, made absolute, must fit in 256 characters and hold no control\n"
+    "character but a tab.\n";
+
+// A name or argument given to the host, or a path made of one, as the console shows it:
+// control characters by name, characters beyond ASCII by code point and stray bytes by
+// value (common/control_names.hpp), so that none acts on the terminal or passes for another.
+std::string Shown(std::string_view given) { return varek::With_Characters_Named(given); }
 
 int Usage_Error(const std::string& message) {
     std::fprintf(stderr, "varek: %s\n%s", message.c_str(), k_Usage);
@@ -134,20 +143,28 @@ int Exit_With(int code) {
     return code == 0 ? 1 : code;
 }
 
-// A path the engine can be given on one line of "NAMES.DAT".
+// A path the engine can be given on one line of "NAMES.DAT". The engine refuses a name
+// with a control character other than a tab as corrupted (runtime error 3); the host
+// names the character instead.
 bool Nameable(const std::string& path, std::string& why) {
     if (path.size() > k_Max_Name_Length) {
-        why = "path longer than 256 characters: " + path;
+        why = "path longer than 256 characters: " + Shown(path);
         return false;
     }
     for (char c : path) {
         if (c == '\n' || c == '\r') {
-            why = "path holds a line break: " + path;
+            why = "path holds a line break: " + Shown(path);
+            return false;
+        }
+    }
+    for (char c : path) {
+        if (static_cast<unsigned char>(c) < 32 && c != '\t') {
+            why = "path holds the control character " + std::string(varek::Control_Name(c)) + ": " + Shown(path);
             return false;
         }
     }
     if (!path.empty() && path.back() == ' ') {
-        why = "path ends in a blank: " + path;
+        why = "path ends in a blank: " + Shown(path);
         return false;
     }
     return true;
@@ -175,22 +192,35 @@ std::string Status_In_Words(int status) {
 // size: the engine would refuse an empty one and run a blank one on tables it never read.
 // A UTF-8 byte-order mark, which some editors put at the start of a file, is part of the
 // first item for the engine; the host names it, since it cannot be seen in the editor.
+// A file that cannot be opened or read (an I/O error of the device) is Unreadable, with
+// the system's reason in `error`: that is no file of blank lines.
 constexpr const char* k_Magic = "VAREKP9";
 
-enum class First_Item { Input, Not_Input, No_Item, Byte_Order_Mark };
+enum class First_Item { Input, Not_Input, No_Item, Byte_Order_Mark, Unreadable };
 
-First_Item Starts_As_Input(const fs::path& path) {
+First_Item Starts_As_Input(const fs::path& path, int& error) {
     std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (in == nullptr) return First_Item::Not_Input;
+    if (in == nullptr) {
+        error = errno;
+        return First_Item::Unreadable;
+    }
+    const auto failed = [in, &error] {
+        error = errno != 0 ? errno : EIO;
+        std::fclose(in);
+        return First_Item::Unreadable;
+    };
     bool mark = false;
     {
         unsigned char head[3] = {};
+        errno = 0;
         const std::size_t got = std::fread(head, 1, 3, in);
+        if (std::ferror(in)) return failed();
         mark = got == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
         if (!mark) std::rewind(in);
     }
     std::string item;
     int c = 0;
+    errno = 0;
     while ((c = std::getc(in)) != EOF) {
         bool separator = c == ' ' || c == '\t' || c == ',' || c == '\n';
         if (c == '\r') {
@@ -205,6 +235,7 @@ First_Item Starts_As_Input(const fs::path& path) {
         item.push_back(static_cast<char>(c));
         if (item.size() == 7) break;
     }
+    if (std::ferror(in)) return failed();
     std::fclose(in);
     if (!mark && item.empty()) return First_Item::No_Item;
     if (item != k_Magic) return First_Item::Not_Input;
@@ -231,11 +262,11 @@ std::vector<std::string> Lines_Of(const fs::path& file) {
     return lines;
 }
 
-// A line of an output of the run, on the standard error stream: a control character that
-// the engine did not name (in text of the input that a block quotes) is named here, so
-// that none reaches the terminal and a NUL does not cut the line.
+// A line of an output of the run, on the standard error stream: a control character or a
+// character beyond ASCII that the engine did not name (in text of the input that a block
+// quotes) is named here, so that none reaches the terminal and a NUL does not cut the line.
 void Print_Output_Line(const std::string& line) {
-    const std::string shown = varek::With_Controls_Named(line);
+    const std::string shown = varek::With_Characters_Named(line);
     std::fwrite(shown.data(), 1, shown.size(), stderr);
     std::fputc('\n', stderr);
 }
@@ -501,7 +532,7 @@ int Lock_Folder(const fs::path& out_dir) {
     const int dir = ::open(out_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return -1;
     if (::flock(dir, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return dir;
-    std::fprintf(stderr, "varek: waiting for another run delivering into %s\n", out_dir.c_str());
+    std::fprintf(stderr, "varek: waiting for another run delivering into %s\n", Shown(out_dir.string()).c_str());
     while (::flock(dir, LOCK_EX) != 0 && errno == EINTR) {}
     return dir;
 }
@@ -642,7 +673,7 @@ int main(int argc, char** argv) {
         } else if (!options_done && arg == "--") {
             options_done = true;
         } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
-            return Usage_Error("unknown option " + arg);
+            return Usage_Error("unknown option " + Shown(arg));
         } else {
             inputs.push_back(arg);
         }
@@ -652,11 +683,14 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::path input;
     if (const std::string why = Unreadable_Because(inputs[0]); !why.empty() || !Resolved(inputs[0], input))
-        return Usage_Error("cannot read input file " + inputs[0] + ": " + (why.empty() ? "not a file" : why));
-    const First_Item first = Starts_As_Input(input);
+        return Usage_Error("cannot read input file " + Shown(inputs[0]) + ": " + (why.empty() ? "not a file" : why));
+    int read_error = 0;
+    const First_Item first = Starts_As_Input(input, read_error);
+    if (first == First_Item::Unreadable)
+        return Usage_Error("cannot read input file " + Shown(inputs[0]) + ": " + std::strerror(read_error));
     if (first == First_Item::No_Item) {
         const bool empty = fs::file_size(input, ec) == 0 && !ec;
-        std::fprintf(stderr, "varek: %s is not an input file: it %s (no \"%s\")\n", inputs[0].c_str(),
+        std::fprintf(stderr, "varek: %s is not an input file: it %s (no \"%s\")\n", Shown(inputs[0]).c_str(),
                      empty ? "is empty" : "holds only blank lines", k_Magic);
         return k_Exit_Usage;
     }
@@ -664,19 +698,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "varek: %s is not read as an input file: it starts with a UTF-8 byte-order mark (bytes EF BB BF) "
                      "before \"%s\"; save it without the byte-order mark\n",
-                     inputs[0].c_str(), k_Magic);
+                     Shown(inputs[0]).c_str(), k_Magic);
         return k_Exit_Usage;
     }
     if (first == First_Item::Not_Input) {
-        std::fprintf(stderr, "varek: %s is not an input file: its first item must be \"%s\"\n", inputs[0].c_str(),
-                     k_Magic);
+        std::fprintf(stderr, "varek: %s is not an input file: its first item must be \"%s\"\n",
+                     Shown(inputs[0]).c_str(), k_Magic);
         return k_Exit_Usage;
     }
 
     fs::path out_dir = input.parent_path();
     const std::string folder_named = output_dir.empty() ? out_dir.string() : output_dir;
     if (const std::string why = Unwritable_Because(output_dir, out_dir); !why.empty())
-        return Usage_Error("cannot write into folder " + folder_named + ": " + why);
+        return Usage_Error("cannot write into folder " + Shown(folder_named) + ": " + why);
 
     // The leaf names of the outputs, in the order they are named to the engine.
     const std::string stem = input.stem().string();
@@ -695,7 +729,7 @@ int main(int argc, char** argv) {
     Install_Stop_Handlers();
     const int start_lock = Lock_Folder(out_dir);
     if (start_lock < 0)
-        return Usage_Error("cannot write into folder " + out_dir.string() + ": " + std::strerror(errno));
+        return Usage_Error("cannot write into folder " + Shown(out_dir.string()) + ": " + std::strerror(errno));
     std::string work = (out_dir / (k_Private_Prefix + std::to_string(::getpid()) + "-XXXXXX")).string();
     int work_fd = -1;  // holds the private folder's lock: this run is alive
     int work_error = 0;
@@ -720,7 +754,7 @@ int main(int argc, char** argv) {
         }
     }
     if (work_fd < 0) {
-        std::fprintf(stderr, "varek: cannot create a private folder in %s: %s\n", out_dir.c_str(),
+        std::fprintf(stderr, "varek: cannot create a private folder in %s: %s\n", Shown(out_dir.string()).c_str(),
                      std::strerror(work_error));
         ::close(start_lock);
         return Exit_With(1);
@@ -743,10 +777,11 @@ int main(int argc, char** argv) {
     if (!Write_File(fs::path(work) / "NAMES.DAT", names) ||
         !Write_File(fs::path(work) / "M_vs_EI_report_names.txt", mc_names) || ::chdir(work.c_str()) != 0) {
         const int error = errno != 0 ? errno : EIO;
-        std::fprintf(stderr, "varek: cannot prepare the private folder %s: %s\n", work.c_str(), std::strerror(error));
+        std::fprintf(stderr, "varek: cannot prepare the private folder %s: %s\n", Shown(work).c_str(),
+                     std::strerror(error));
         remove_work();
         std::fprintf(stderr, "varek: %s: not analysed: nothing was delivered; the earlier outputs of %s in %s are kept\n",
-                     inputs[0].c_str(), stem.c_str(), out_dir.c_str());
+                     Shown(inputs[0]).c_str(), Shown(stem).c_str(), Shown(out_dir.string()).c_str());
         return Exit_With(1);
     }
     const int status = LGO(k_Interface_Version, decimal_comma ? 2 : 0);
@@ -757,8 +792,8 @@ int main(int argc, char** argv) {
     // Otherwise every file the run wrote is, also after an input or runtime error of the
     // analysis, whose report and run messages say why.
     const std::string words = Status_In_Words(status);
-    const std::string kept = "nothing was delivered; the earlier outputs of " + stem + " in " + out_dir.string() +
-                             " are kept";
+    const std::string kept = "nothing was delivered; the earlier outputs of " + Shown(stem) + " in " +
+                             Shown(out_dir.string()) + " are kept";
     // Why an input or runtime error ended the run: its block, from whichever of the run-message
     // file and the report holds it, taken before the private folder goes. On the report the
     // block ends where the error was stopped; on the run-message file a progress line may
@@ -783,7 +818,7 @@ int main(int argc, char** argv) {
     // Runtime errors 17 and 18 have written their block on the standard error stream already.
     if (status == 217 || status == 218) {
         remove_work();
-        std::fprintf(stderr, "varek: %s: %s: %s\n", inputs[0].c_str(), words.c_str(), kept.c_str());
+        std::fprintf(stderr, "varek: %s: %s: %s\n", Shown(inputs[0]).c_str(), words.c_str(), kept.c_str());
         tell_warnings(false);
         return Exit_With(1);
     }
@@ -830,18 +865,18 @@ int main(int argc, char** argv) {
     if (lock >= 0) ::close(lock);
     ::close(work_fd);
     if (!delivered) {
-        std::fprintf(stderr, "varek: cannot write %s: %s\n", fault.file.c_str(), std::strerror(fault.error));
+        std::fprintf(stderr, "varek: cannot write %s: %s\n", Shown(fault.file).c_str(), std::strerror(fault.error));
         if (fault.partly)
             std::fprintf(stderr, "varek: %s: %s, but its outputs were delivered only in part into %s\n",
-                         inputs[0].c_str(), words.c_str(), out_dir.c_str());
+                         Shown(inputs[0]).c_str(), words.c_str(), Shown(out_dir.string()).c_str());
         else
-            std::fprintf(stderr, "varek: %s: %s, but %s\n", inputs[0].c_str(), words.c_str(), kept.c_str());
+            std::fprintf(stderr, "varek: %s: %s, but %s\n", Shown(inputs[0]).c_str(), words.c_str(), kept.c_str());
         tell_why(false);
         return Exit_With(1);
     }
-    for (const std::string& leaf : written) std::printf("wrote %s\n", (out_dir / leaf).c_str());
+    for (const std::string& leaf : written) std::printf("wrote %s\n", Shown((out_dir / leaf).string()).c_str());
     Flush_Standard_Output();  // the files before the status line, when both streams are one
-    std::fprintf(status_stream, "varek: %s: %s\n", inputs[0].c_str(), words.c_str());
+    std::fprintf(status_stream, "varek: %s: %s\n", Shown(inputs[0]).c_str(), words.c_str());
     tell_why(true);
     return Exit_With(failed ? 1 : 0);
 }

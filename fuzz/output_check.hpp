@@ -20,8 +20,8 @@
 
 namespace varek::check {
 
-using varek::Holds_Control;
-using varek::With_Controls_Named;
+using varek::Holds_Named_Character;
+using varek::With_Characters_Named;
 
 inline constexpr int k_Internal_Fault_Status = 999;
 
@@ -181,10 +181,11 @@ inline std::string Bad_Output_Line(std::string_view text, std::string_view input
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (!detail::Is_Flagged(line) || detail::Repeats_Input(line, input)) continue;
-        // A line of the input echoed by a message shows its control characters by name,
-        // a tab as "<TAB>", a NUL as "<NUL>".
-        if (line.find('<') != std::string_view::npos && Holds_Control(input) &&
-            detail::Repeats_Input(line, With_Controls_Named(input)))
+        // A line of the input echoed by a message shows its control characters by name (a
+        // tab as "<TAB>", a NUL as "<NUL>"), its other characters beyond ASCII by code point
+        // ("<U+00A0>") and its stray bytes by value ("<0xA0>").
+        if (line.find('<') != std::string_view::npos && Holds_Named_Character(input) &&
+            detail::Repeats_Input(line, With_Characters_Named(input)))
             continue;
         return std::string(line);
     }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/channel.hpp"
+#include "common/control_names.hpp"
 #include "common/run_state.hpp"
 #include "common/writers.hpp"
 
@@ -330,7 +331,7 @@ void Write_File_Error_Block(std::initializer_list<std::string> lines) {
 void Run_File_Error(std::string_view what, std::string_view name, std::string_view problem, int error) {
     const std::string heading = "**** Runtime Error No. 17 ****";
     const std::string file = "Problem:  The " + std::string(what) + " " + std::string(problem);
-    const std::string quoted = "          \"" + std::string(name) + "\"";
+    const std::string quoted = "          \"" + With_Characters_Named(name) + "\"";
     const std::string solution = "Solution: Check the file name in NAMES.DAT, that the file or its folder exists";
     const std::string solution_end = "          and that it may be read or written.";
     if (error != 0)
@@ -346,7 +347,7 @@ void Output_File_Error(std::string_view what, std::string_view name, std::string
         "**** Runtime Error No. 18 ****",
         "",
         "Problem:  The " + std::string(what) + " " + std::string(problem),
-        "          \"" + std::string(name) + "\"",
+        "          \"" + With_Characters_Named(name) + "\"",
         "          " + std::string(std::strerror(error)) + ".",
         "Solution: Check that the folder of the file may be written and that its disk",
         "          has room, then repeat the analysis.",

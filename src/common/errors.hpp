@@ -45,7 +45,9 @@ void Error_Stop(std::string_view code, int error_number);
 void Write_File_Error_Block(std::initializer_list<std::string> lines);
 
 // Runtime error 17: a file of the run that cannot be opened or read, or a name that
-// would put an output over a file the run already uses. The block names the file and,
+// would put an output over a file the run already uses. The block names the file (its
+// control characters and characters beyond ASCII by name, since the block goes to the
+// terminal: common/control_names.hpp) and,
 // when `error` is an errno value (not 0), the system's reason; it goes where
 // Write_File_Error_Block sends it; then Error_Stop.
 void Run_File_Error(std::string_view what, std::string_view name, std::string_view problem, int error = 0);

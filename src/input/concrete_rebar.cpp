@@ -219,7 +219,7 @@ void Read_Rebar_Data() {
         Rep.Line("INPUT ERROR - Unrecognized command for rebar continuation from section above option");
         Write_Input_Problem(95,
                             "Line " + fmt::Int(0, Input_Line_Number()) + " of the input file, \"" +
-                                With_Controls_Named(line) + "\", is not the line that begins the bars" +
+                                With_Characters_Named(line) + "\", is not the line that begins the bars" +
                                 Of_Current_Section() + ".",
                             "Write \"Rebar Arrangement Not Same As Section Above\" (or \"Rebar Arrangement Same "
                             "As Section Above\", or \"No rebar\") on this line, before the pattern line such as "

@@ -273,7 +273,7 @@ std::string_view First_Item(std::string_view line) {
 }
 
 std::string Quoted_Line(std::string_view line, int number) {
-    return "\"" + With_Controls_Named(line) + "\" (line " + fmt::Int(0, number) + " of the input file)";
+    return "\"" + With_Characters_Named(line) + "\" (line " + fmt::Int(0, number) + " of the input file)";
 }
 
 // A line whose first item is an option word, or "END", in any case, that is none of the
@@ -440,7 +440,7 @@ void Refuse_Unclosed_Block(const Block_Lines& block, std::string_view keyword) {
     for (const Stray_Line& line : block.strays) {
         if (line.word != "END") continue;
         Write_Input_Problem(99, problem,
-                            "Write line " + fmt::Int(0, line.number) + " \"" + With_Controls_Named(line.text) +
+                            "Write line " + fmt::Int(0, line.number) + " \"" + With_Characters_Named(line.text) +
                                 "\" as \"END OPTIONS\" (in capitals, one blank, nothing else on the line).");
         return;
     }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "common/channel.hpp"
@@ -40,6 +41,7 @@ struct Reader_Values {
     int fault_line = 0;
     std::string fault_text;
     std::string fault_line_text;
+    std::string fault_naming;  // how the item shows its characters beyond ASCII ("" when none)
 
     // The last record of the current block whose items ran on past the line of its
     // first item (first_line 0: none). Kept for the failure it may cause further on.
@@ -66,7 +68,7 @@ void Report_Input_File_Fault(int line, int error) {
         "**** Runtime Error No. 17 ****",
         "",
         "Problem:  The input data file could not be read at line " + fmt::Int(0, line) + ":",
-        "          \"" + reader_values.input_name + "\"",
+        "          \"" + With_Characters_Named(reader_values.input_name) + "\"",
         "          " + std::string(std::strerror(error)) + ".",
         "Solution: Check that the file can be read (a line of the input holds a few hundred",
         "          characters at most), then repeat the analysis.",
@@ -84,10 +86,13 @@ bool Next_Physical_Line(std::string& out) {
     std::size_t capacity = 0;
     errno = 0;
     const ssize_t n = ::getline(&buffer, &capacity, input_file);
-    if (n < 0) {
+    // A read that fails inside a line gives the part before the failure, which is no line:
+    // a number cut short would be read as another value.
+    if (n < 0 || std::ferror(input_file)) {
         const int error = errno != 0 ? errno : EIO;
         std::free(buffer);
-        if (!std::feof(input_file)) Report_Input_File_Fault(reader_values.line_number + 1, error);
+        if (std::ferror(input_file) || !std::feof(input_file))
+            Report_Input_File_Fault(reader_values.line_number + 1, error);
         return false;
     }
     try {
@@ -194,13 +199,58 @@ std::string Padded(std::string_view line) {
     return out;
 }
 
-// An item of the input quoted by a message: its first 64 characters, control characters
-// by name.
+// An item of the input quoted by a message: its first 64 bytes, cut before a character
+// that would not fit whole, with control characters, characters beyond ASCII and stray
+// bytes by name.
 std::string Shown_Item(std::string_view text) {
     constexpr std::size_t kShown = 64;
-    std::string shown = With_Controls_Named(text.substr(0, kShown));
-    if (text.size() > kShown) shown.append("...");
+    std::size_t cut = 0;
+    while (cut < text.size()) {
+        const std::size_t length = First_Character(text.substr(cut)).length;
+        if (cut + length > kShown) break;
+        cut += length;
+    }
+    std::string shown = With_Characters_Named(text.substr(0, cut));
+    if (cut < text.size()) shown.append("...");
     return shown;
+}
+
+// How a line or item shown by a message writes the characters it names: a clause for each
+// kind it holds, by its first character of that kind, in the order the kinds first come;
+// "" when it holds none. A tab is named as such only where no other control character is.
+std::string Naming_Clauses(std::string_view text) {
+    std::string tab;
+    std::vector<std::pair<Character_Kind, std::string>> clauses;
+    for (std::size_t at = 0; at < text.size();) {
+        const Shown_Character c = First_Character(text.substr(at));
+        at += c.length;
+        if (c.kind == Character_Kind::Plain) continue;
+        if (c.name == "<TAB>") {
+            tab = "a tab is shown as <TAB>";
+            continue;
+        }
+        bool known = false;
+        for (const auto& clause : clauses) known = known || clause.first == c.kind;
+        if (known) continue;
+        switch (c.kind) {
+            case Character_Kind::Control:
+                clauses.emplace_back(c.kind, "a control character is shown by its name, as " + c.name);
+                break;
+            case Character_Kind::Code_Point:
+                clauses.emplace_back(c.kind, "a character that is not ASCII is shown by its code point, as " + c.name);
+                break;
+            default:
+                clauses.emplace_back(c.kind, "a byte that is no part of a UTF-8 character is shown by its value, as " +
+                                                 c.name);
+                break;
+        }
+    }
+    bool control = false;
+    for (const auto& clause : clauses) control = control || clause.first == Character_Kind::Control;
+    std::string text_of;
+    if (!control && !tab.empty()) text_of = tab;
+    for (const auto& clause : clauses) text_of += (text_of.empty() ? "" : "; ") + clause.second;
+    return text_of;
 }
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
@@ -386,6 +436,12 @@ Read_Status Read_Record_Status(std::initializer_list<Item> items, std::string_vi
             r.fault_item = k;
             r.fault_line = r.line_number;
             r.fault_text = Shown_Item(token);
+            r.fault_naming.clear();
+            for (const char c : token) {
+                if (static_cast<unsigned char>(c) < 0x80) continue;
+                r.fault_naming = Naming_Clauses(token);
+                break;
+            }
             r.fault_line_text = line;
             return Read_Status::Bad_Item;
         }
@@ -465,6 +521,13 @@ void Report_Read_Failure(Read_Status status) {
         fault += ": \"" + r.fault_text + "\"";
         shown = &r.fault_line_text;
     }
+    // A character beyond ASCII in the item refused (a no-break space pasted from a document
+    // looks like a blank between two numbers): how it is shown, and that it separates nothing.
+    std::string naming;
+    if (shown != nullptr && !r.fault_naming.empty()) {
+        naming = "          " + r.fault_naming + "; only blanks, tabs and commas separate items.";
+        naming[10] = static_cast<char>(std::toupper(static_cast<unsigned char>(naming[10])));
+    }
     std::vector<std::string> problem;
     std::string solution = "Correct the input data file.";
     const bool at_end = status == Read_Status::End_Of_File || r.last_fault == Fault::End_Of_File;
@@ -474,11 +537,13 @@ void Report_Read_Failure(Read_Status status) {
         problem.push_back("Problem:  " + Continued_Record_Text() + ".");
         problem.push_back("          Its missing items were taken from the lines after it; then:");
         problem.push_back("          " + fault);
+        if (!naming.empty()) problem.push_back(naming);
         solution = "Write all the items of the record on line " + fmt::Int(0, r.continued_first_line) +
                    " (reading goes on to the next line only for the items a line lacks).";
         shown = &r.continued_text;
     } else {
         problem.push_back("Problem:  " + fault);
+        if (!naming.empty()) problem.push_back(naming);
     }
     // A record due by a count that met the next block, END or the end of the file.
     const bool keyword_met = !at_end && r.fault_item == 1 && Is_Keyword_Line(fmt::Trim_Right(r.fault_line_text));
@@ -497,7 +562,7 @@ void Report_Read_Failure(Read_Status status) {
         ch->Line("Solution: " + solution);
         if (shown != nullptr) {
             ch->Blank_Lines(1);
-            ch->Line(With_Controls_Named(Padded(*shown)));
+            ch->Line(With_Characters_Named(Padded(*shown)));
         }
         ch->Blank_Lines(2);
     }
@@ -505,18 +570,26 @@ void Report_Read_Failure(Read_Status status) {
 }
 
 bool Resembles(std::string_view written, std::string_view form) {
-    // Blanks and tabs: none around the words, one between them; letters in one case.
+    // Blanks and tabs: none around the words, one between them; letters in one case. A
+    // no-break space (in UTF-8, or a Latin-1 byte 0xA0) counts as a blank here, though the
+    // reader does not take it as one: a line pasted from a document is named by its keyword.
     const auto normal = [](std::string_view text) {
         std::string out;
         bool gap = false;
-        for (const char c : text) {
-            if (c == ' ' || c == '\t') {
+        for (std::size_t at = 0; at < text.size();) {
+            const char c = text[at];
+            const Shown_Character shown = First_Character(text.substr(at));
+            at += shown.length;
+            if (c == ' ' || c == '\t' || shown.name == "<U+00A0>" || shown.name == "<0xA0>") {
                 gap = !out.empty();
                 continue;
             }
             if (gap) out += ' ';
             gap = false;
-            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (shown.length > 1)
+                out += text.substr(at - shown.length, shown.length);
+            else
+                out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         }
         return out;
     };
@@ -536,23 +609,16 @@ void Write_Input_Error_99(std::string_view line) { Write_Input_Error_99(line, 0,
 
 void Write_Input_Error_99(std::string_view line, int line_number, std::string_view meant, std::string_view note) {
     const Reader_Values& r = reader_values;
-    // How the line shows its control characters, named by the first that is not a tab.
-    std::string naming = ".";
-    for (const char c : line) {
-        if (c == '\t') {
-            naming = "; a tab is shown as <TAB>.";
-        } else if (!Control_Name(c).empty()) {
-            naming = "; a control character is shown by its name, as " + std::string(Control_Name(c)) + ".";
-            break;
-        }
-    }
+    // How the line shows the characters it names, each kind by the first of that kind.
+    const std::string clauses = Naming_Clauses(line);
+    const std::string naming = clauses.empty() ? "." : "; " + clauses + ".";
     for (Channel* ch : {&Rep, &Msg}) {
         ch->Blank_Lines(2);
         ch->Line("***** Input Error No. 99 *****");
         ch->Blank_Lines(1);
         ch->Line("The following line is unrecognized or is out-of-order");
         ch->Blank_Lines(1);
-        ch->Line(With_Controls_Named(Padded(line)));
+        ch->Line(With_Characters_Named(Padded(line)));
         if (line_number > 0) {
             ch->Blank_Lines(1);
             ch->Line("It is line " + fmt::Int(0, line_number) + " of the input file" + naming);

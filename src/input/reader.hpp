@@ -24,7 +24,11 @@
 //     "Item <k> of the data record on line <n> is not a finite number: "<item>""
 // At the end of the file no line is shown, nor the empty line before it. A line or item
 // of the input that a message quotes shows its control characters by name ("<TAB>",
-// "<NUL>", "<ESC>": common/control_names.hpp), so that none reaches a terminal.
+// "<NUL>", "<ESC>"), its characters beyond ASCII by code point ("<U+00A0>") and a byte
+// that is no part of a UTF-8 character by value ("<0xA0>"): common/control_names.hpp.
+// None reaches a terminal, and a no-break space does not pass for a blank. An item refused
+// that holds a byte beyond ASCII gets a line under the problem that says how it is shown
+// and that only blanks, tabs and commas separate items.
 // When a record of the current block ran on past the line of its first item before
 // the failure (or failed past it), the problem names that record first,
 //     "The record that begins on line <b> needs <n> items (<names>); line <b> holds <h>."
@@ -47,7 +51,8 @@ int Input_Line_Number();      // number of the last line read (0 before the firs
 
 // The next line whole: at most 256 characters, one trailing carriage return
 // stripped, trailing blanks removed. False at the end of the file (nothing reported),
-// and when the file cannot be read (a read error, or no memory for the line): that is
+// and when the file cannot be read (a read error, also one inside a line, whose part
+// before the failure is not taken; or no memory for the line): that is
 // runtime error 17 ("RUN00017", 217), reported here, naming the file and the reason.
 bool Read_Whole_Line(std::string& line);
 
@@ -101,8 +106,8 @@ const std::string& Comma_Note_Of_Last_Record();
 // longer named by the failures that follow.
 void Forget_Continued_Record();
 
-// True when `written` is `form` but for the case of its letters, the blanks and tabs
-// around and between its words, or one character added, dropped or changed.
+// True when `written` is `form` but for the case of its letters, the blanks, tabs and
+// no-break spaces around and between its words, or one character added, dropped or changed.
 bool Resembles(std::string_view written, std::string_view form);
 
 // The count of a block and the records it announces, while they are read. A record of

@@ -219,7 +219,7 @@ void Read_Strand_Data() {
         Rep.End_Line();
         Write_Input_Problem(95,
                             "Line " + fmt::Int(0, Input_Line_Number()) + " of the input file, \"" +
-                                With_Controls_Named(line) + "\", is not the line that begins the strands" +
+                                With_Characters_Named(line) + "\", is not the line that begins the strands" +
                                 Of_Current_Section() + ".",
                             "Write \"Autoposition strands\" or \"Manually-positioned strands\" on this line.");
     }

@@ -583,6 +583,76 @@ TEST_F(Host_Run, UsageErrorsExitWithTwo) {
     }
 }
 
+// Whatever the host prints of a name or an argument given to it shows a control character
+// by name, a character beyond ASCII by code point and a stray byte by value: an escape
+// sequence in a file name does not reach the terminal. A path with a control character
+// other than a tab, which the engine would refuse as a corrupted name, is refused first.
+TEST_F(Host_Run, NamesAndArgumentsAreShownByTheirCharacters) {
+    test::Write_Text_File(dir_ + "/bare.inp", k_Bare_Input);
+    test::Write_Text_File(dir_ + "/a\x1b[2Jb.inp", k_Bare_Input);
+    test::Write_Text_File(dir_ + "/file\x7f", "");
+    test::Write_Text_File(dir_ + "/notes\xc2\xa0.inp", "Shaft 3\nVAREKP9\n");
+    test::Write_Text_File(dir_ + "/blank\xf0\x9f\x98\x80.inp", "\n\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;  // on the standard error stream
+    };
+    const Case cases[] = {
+        {{"--fast\x1b[2J\x07", dir_ + "/bare.inp"}, "varek: unknown option --fast<ESC>[2J<BEL>\nusage: varek"},
+        {{dir_ + "/a\x1b[2Jb.inp"}, "varek: path holds the control character <ESC>: " + dir_ + "/a<ESC>[2Jb.inp\n"},
+        {{dir_ + "/missing\x07\xe9.inp"},
+         "varek: cannot read input file " + dir_ + "/missing<BEL><0xE9>.inp: No such file or directory\n"},
+        {{"-o", dir_ + "/file\x7f", dir_ + "/bare.inp"},
+         "varek: cannot write into folder " + dir_ + "/file<DEL>: Not a directory\n"},
+        {{dir_ + "/notes\xc2\xa0.inp"},
+         "varek: " + dir_ + "/notes<U+00A0>.inp is not an input file: its first item must be \"VAREKP9\"\n"},
+        {{dir_ + "/blank\xf0\x9f\x98\x80.inp"},
+         "varek: " + dir_ + "/blank<U+1F600>.inp is not an input file: it holds only blank lines"},
+    };
+    const auto raw = [](const std::string& text) {
+        for (const char c : text)
+            if (c != '\n' && (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) >= 127)) return true;
+        return false;
+    };
+    for (const Case& c : cases) {
+        const Host_Result r = Run_Host(c.args, dir_ + "/cwd");
+        EXPECT_EQ(r.exit_code, 2) << c.message;
+        EXPECT_TRUE(Has(r.err, c.message)) << r.err;
+        EXPECT_FALSE(raw(r.err)) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    // A run into a folder whose name holds an escape sequence, of an input named with a
+    // DEL, a no-break space and a 4-byte character: the files keep their names, the
+    // console shows them by their characters.
+    const std::string stem = "pile\x7f\xc2\xa0\xf0\x9f\x98\x80", folder = dir_ + "/out\x1b]0;t\x07";
+    test::Write_Text_File(dir_ + "/" + stem + ".inp",
+                          test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/example.inp"));
+    const Host_Result r = Run_Host({"-o", folder, dir_ + "/" + stem + ".inp"}, dir_ + "/cwd");
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    const std::string shown_stem = "pile<DEL><U+00A0><U+1F600>", shown_folder = dir_ + "/out<ESC>]0;t<BEL>";
+    EXPECT_TRUE(Has(r.out, "wrote " + shown_folder + "/" + shown_stem + ".report.txt\n")) << r.out;
+    EXPECT_TRUE(Has(r.out, "varek: " + dir_ + "/" + shown_stem + ".inp: ended normally\n")) << r.out;
+    EXPECT_FALSE(raw(r.out)) << r.out;
+    EXPECT_TRUE(fs::exists(folder + "/" + stem + ".report.txt"));
+    EXPECT_FALSE(Names_Files_Anywhere());
+}
+
+// An input whose read fails (an I/O error of the device; here the process's own memory
+// at address 0, which no process maps) is refused with the system's reason, as one that
+// cannot be opened, and not taken for a file of blank lines.
+TEST_F(Host_Run, InputWhoseReadFailsNamesTheReason) {
+    const int fd = open("/proc/self/mem", O_RDONLY);
+    char byte = 0;
+    const bool fails = fd >= 0 && read(fd, &byte, 1) < 0 && errno == EIO;
+    if (fd >= 0) close(fd);
+    if (!fails) GTEST_SKIP() << "/proc/self/mem gives no read error here";
+    const Host_Result r = Run_Host({"-o", dir_ + "/out", "/proc/self/mem"}, dir_ + "/cwd");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.err, "varek: cannot read input file /proc/self/mem: Input/output error\n"
+                     "usage: varek [--decimal-comma] [-o DIR] INPUT\n");
+    EXPECT_FALSE(fs::exists(dir_ + "/out/mem.report.txt"));
+}
+
 // A file without any item, empty or of blank lines only, of any length, is no input: the
 // host says so and writes nothing, as for any file whose first item is not "VAREKP9".
 TEST_F(Host_Run, EmptyAndBlankFilesEndAlike) {
@@ -780,6 +850,13 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
          "***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n"
          "<ESC>]0;title<BEL><ESC>[2JSOIL LAYERS\n\n"
          "It is line 40 of the input file; a control character is shown by its name, as <ESC>.\n"},
+        // A no-break space pasted between the digits of a number: shown by its code point.
+        {"nbsp", with("example.inp", "\n29000000\n", "\n29000\xc2\xa0" "000\n"), "input error 99",
+         "***** Input Error No. 99 *****\n\n"
+         "Problem:  Item 1 of the data record on line 31 is not a valid number: \"29000<U+00A0>000\"\n"
+         "          A character that is not ASCII is shown by its code point, as <U+00A0>; only blanks, tabs and "
+         "commas separate items.\n"
+         "Solution: Correct the input data file.\n\n29000<U+00A0>000\n"},
         {"sound", with("example.inp", "", ""), "ended normally", ""},
         // A normal end with warnings of the reading: they follow the status line, on the
         // standard error stream.

@@ -59,10 +59,16 @@ TEST(Output_Check, PassesLinesThatRepeatTheInput) {
     const std::string odd = "OPTIONS\nNote \"NaN load\nEND OPTIONS\n";
     EXPECT_EQ(Bad_Output_Line("ignored: \"Note \"NaN load\" (line 2 of the input file)\n", odd), "");
     EXPECT_EQ(Bad_Output_Line("ignored: \"Note \"NaN load\" at NaN\n", odd), "ignored: \"Note \"NaN load\" at NaN");
-    // A quoted line shows its tabs as "<TAB>" (found by fuzzing).
+    // A quoted line shows its tabs as "<TAB>" (found by fuzzing), a stray byte by its value.
     const std::string tabbed = "OPTIONS\n\xff\t\xff infinity\nEND OPTIONS\n";
-    EXPECT_EQ(Bad_Output_Line("ignored: \"\xff<TAB>\xff infinity\" (line 2 of the input file)\n", tabbed), "");
-    EXPECT_EQ(Bad_Output_Line("ignored: \"\xff<TAB>\xff\" infinity\n", tabbed), "ignored: \"\xff<TAB>\xff\" infinity");
+    EXPECT_EQ(Bad_Output_Line("ignored: \"<0xFF><TAB><0xFF> infinity\" (line 2 of the input file)\n", tabbed), "");
+    EXPECT_EQ(Bad_Output_Line("ignored: \"<0xFF><TAB><0xFF>\" infinity\n", tabbed),
+              "ignored: \"<0xFF><TAB><0xFF>\" infinity");
+    // Characters beyond ASCII by their code points: a no-break space, a 4-byte character.
+    const std::string beyond = "OPTIONS\n1\xc2\xa0NaN \xf0\x9f\x98\x80\nEND OPTIONS\n";
+    EXPECT_EQ(Bad_Output_Line("ignored: \"1<U+00A0>NaN <U+1F600>\" (line 2 of the input file)\n", beyond), "");
+    EXPECT_EQ(Bad_Output_Line("1<U+00A0>NaN <U+1F600>\n", beyond), "");
+    EXPECT_EQ(Bad_Output_Line("1<U+00A0>NaN  NaN\n", beyond), "1<U+00A0>NaN  NaN");
     EXPECT_EQ(Bad_Output_Line("TITL<TAB><TAB>Not-a-Nu<TAB>x\n", "VAREKP9\nTITL\t\tNot-a-Nu\tx\n"), "");
     EXPECT_EQ(Bad_Output_Line("a<TAB>b<TAB>NaN\n", "a<TAB>b\tNaN\n"), "");  // "<TAB>" typed beside a tab
     EXPECT_EQ(Bad_Output_Line("a<TAB>b  NaN\n", "a\tb\n"), "a<TAB>b  NaN");
@@ -71,8 +77,9 @@ TEST(Output_Check, PassesLinesThatRepeatTheInput) {
     const std::string controls = std::string("VAREKP9\nSOIL\0Not-a-Nu\x1b[2J\x7f\n", 27);
     EXPECT_EQ(Bad_Output_Line("SOIL<NUL>Not-a-Nu<ESC>[2J<DEL>      \n", controls), "");
     EXPECT_EQ(Bad_Output_Line("SOIL<NUL>Not-a-Nu  NaN\n", controls), "SOIL<NUL>Not-a-Nu  NaN");
-    EXPECT_EQ(Bad_Output_Line("not a valid number: \"<SOH><NUL>" + long_item.substr(2, 62) + "...\"\n",
-                              "16 0 110\n" + long_item + " 60\n"),
+    std::string long_shown = "<SOH><NUL><0xFF>Not-a-Nu";
+    for (int k = 0; k < 53; ++k) long_shown += "<0xFF>";
+    EXPECT_EQ(Bad_Output_Line("not a valid number: \"" + long_shown + "...\"\n", "16 0 110\n" + long_item + " 60\n"),
               "");
     // A table row that ends with a name of the input (found by fuzzing: an LRFD combination).
     const std::string named = "3 1.00 1.00 0 0 1.00\nSerNot-a-Nuvice I\nNaN\n";

@@ -132,7 +132,7 @@ TEST_F(Options_Lines, StrayLineThatIsTheOnlyLineOfItsOptionIsRefused) {
         Read_Block("ComputeKmatrix YES\n" + std::string(line) + "\nPrintNarrowReport YES\nEND OPTIONS\nnot read\n");
         EXPECT_EQ(errors_values.i_Error_Number, 199) << line;
         const std::string block = "***** Input Error No. 99 *****\n\nProblem:  The option line \"" +
-                                  With_Controls_Named(line) +
+                                  With_Characters_Named(line) +
                                   "\" (line 2 of the input file) is not a form the reader takes.\nSolution: ";
         const std::string rep = Report(), msg = Messages();
         EXPECT_NE(rep.find(block), std::string::npos) << rep;

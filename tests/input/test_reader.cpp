@@ -1,9 +1,11 @@
 // Whole-line and free-format record reading, and the read-failure error path.
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -85,6 +87,46 @@ TEST_F(Reader_Lines, FailedReadIsAFileErrorOfTheInput) {
     EXPECT_NE(rep.find(block), std::string::npos) << rep;
     EXPECT_EQ(rep.find("ended before the line END"), std::string::npos) << rep;
     EXPECT_NE(rep.find("RUN00017"), std::string::npos) << rep;
+}
+
+// A read that fails inside a line gives the part read before the failure, which is no
+// line: "1200000" cut to "12" would be read as another value. The failure is named at the
+// line it cut. The line is made to cross the end of the stream's first buffer, the size
+// of the file's blocks, and the descriptor then turned into a folder's.
+TEST_F(Reader_Lines, ReadThatFailsInsideALineTakesNoPartOfIt) {
+    const std::string path = (dir_ / "input.txt").string();
+    std::ofstream(path) << "";
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    const std::size_t buffer = st.st_blksize > 0 ? static_cast<std::size_t>(st.st_blksize) : BUFSIZ;
+    std::string text = "VAREKP9\n";
+    int lines = 1;
+    while (text.size() + 10 < buffer - 4) text += "1 2 3 4 5\n", ++lines;  // whole lines of 10 bytes
+    text += std::string(buffer - 4 - text.size(), ' ') + "\n";
+    ++lines;
+    text += "9 1200000\nEND\n";  // begins 4 bytes before the buffer's end
+    Open_Text(text);
+    int fd = -1;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (std::filesystem::read_symlink(e.path(), ec) == path) fd = std::stoi(e.path().filename().string());
+    }
+    ASSERT_GE(fd, 0);
+    std::string line;
+    ASSERT_TRUE(Read_Whole_Line(line));  // the first buffer is read
+    const int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::dup2(folder, fd), fd);
+    ::close(folder);
+    for (int k = 2; k <= lines; ++k) ASSERT_TRUE(Read_Whole_Line(line)) << k;
+    int n = 0;
+    double load = 0.0;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Read_Record({n, load}));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(load, 0.0);
+    EXPECT_EQ(errors_values.i_Error_Number, 217);
+    EXPECT_NE(err.find("could not be read at line " + std::to_string(lines + 1) + ":\n"), std::string::npos) << err;
+    EXPECT_NE(err.find(std::string(std::strerror(EISDIR)) + ".\n"), std::string::npos) << err;
 }
 
 TEST_F(Reader_Lines, ErrorNinetyNineBlockShowsTheLineAs256Characters) {
@@ -209,6 +251,62 @@ TEST_F(Reader_Records, ReadFailureShowsControlCharactersByName) {
             << text;
         EXPECT_NE(text.find("\n" + shown + std::string(256 - line.size(), ' ') + "\n"), std::string::npos) << text;
         EXPECT_EQ(text.find_first_of(std::string("\x1b\x07\t", 3) + std::string(1, '\0')), std::string::npos);
+    }
+}
+
+// A character beyond ASCII in an item is shown by its code point, a stray byte by its
+// value: a no-break space pasted between two numbers shows as what it is, not as a blank,
+// and a line under the problem says so and that it separates nothing. A long item is cut
+// before a character that would not fit whole.
+TEST_F(Reader_Records, ReadFailureShowsCharactersBeyondAsciiByCodePoint) {
+    const std::string nbsp_note = "          A character that is not ASCII is shown by its code point, as <U+00A0>; "
+                                  "only blanks, tabs and commas separate items.\n";
+    const std::string long_item = std::string(62, '7') + "\xe2\x80\x94" + "8";  // the dash ends past 64 bytes
+    struct Case {
+        std::string line;
+        std::string problem;  // the problem's lines
+        std::string shown;    // the line shown under the block
+    };
+    const Case cases[] = {
+        {"5 30000\xc2\xa0" "1200000",
+         "Problem:  Item 2 of the data record on line 1 is not a valid number: \"30000<U+00A0>1200000\"\n" + nbsp_note,
+         "5 30000<U+00A0>1200000"},
+        {"5 12\xf0\x9f\x98\x80 3",
+         "Problem:  Item 2 of the data record on line 1 is not a valid number: \"12<U+1F600>\"\n"
+         "          A character that is not ASCII is shown by its code point, as <U+1F600>; only blanks, tabs and "
+         "commas separate items.\n",
+         "5 12<U+1F600> 3"},
+        {"5 30000\xa0" "1200000",
+         "Problem:  Item 2 of the data record on line 1 is not a valid number: \"30000<0xA0>1200000\"\n"
+         "          A byte that is no part of a UTF-8 character is shown by its value, as <0xA0>; only blanks, tabs "
+         "and commas separate items.\n",
+         "5 30000<0xA0>1200000"},
+        {"5 \xe2\x88\x92" "3\x1b",
+         "Problem:  Item 2 of the data record on line 1 is not a valid number: \"<U+2212>3<ESC>\"\n"
+         "          A character that is not ASCII is shown by its code point, as <U+2212>; a control character is "
+         "shown by its name, as <ESC>; only blanks, tabs and commas separate items.\n",
+         "5 <U+2212>3<ESC>"},
+        {"5 " + long_item,
+         "Problem:  Item 2 of the data record on line 1 is not a valid number: \"" + std::string(62, '7') +
+             "...\"\n          A character that is not ASCII is shown by its code point, as <U+2014>; only blanks, "
+             "tabs and commas separate items.\n",
+         "5 " + std::string(62, '7') + "<U+2014>8"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Open_Text(c.line + "\nEND\n");
+        int first = 0;
+        double second = 0.0;
+        EXPECT_FALSE(Read_Record({first, second}));
+        EXPECT_EQ(errors_values.i_Error_Number, 199);
+        const std::string block = "***** Input Error No. 99 *****\n\n" + c.problem +
+                                  "Solution: Correct the input data file.\n\n" + c.shown +
+                                  std::string(256 - c.line.size(), ' ') + "\n";
+        for (const std::string& text : {Report(), Messages()}) {
+            EXPECT_NE(text.find(block), std::string::npos) << text;
+            for (const char ch : text) EXPECT_LT(static_cast<unsigned char>(ch), 0x80) << c.shown;
+        }
+        TearDown();
     }
 }
 

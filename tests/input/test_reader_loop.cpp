@@ -52,12 +52,12 @@ struct Bad_Line_Case {
     const char* shown;      // the line shown by the error 99 block, control characters by name
     int line_number;        // the line read last, the one shown
     const char* meant;      // the keyword the block names, "" for none
-    const char* naming;     // how the line's control characters are shown, "" for none
+    const char* naming;     // how the line's named characters are shown, "" for none
 };
 
-// The block shows the line whole (a tab as "<TAB>", a NUL or an escape by its name, never
-// raw) and names its number, and the keyword it resembles but for case, blanks, tabs or
-// one letter.
+// The block shows the line whole (a tab as "<TAB>", a NUL or an escape by its name, a
+// character beyond ASCII by its code point, never raw) and names its number, and the
+// keyword it resembles but for case, blanks, tabs or one letter.
 TEST_F(Reader_Loop, LinesThatAreNoKeywordStopWithError99) {
     using namespace std::string_view_literals;
     const std::string long_garbage = "SECTIONZ" + std::string(300, 'x');
@@ -75,6 +75,17 @@ TEST_F(Reader_Loop, LinesThatAreNoKeywordStopWithError99) {
          "; a control character is shown by its name, as <NUL>."},
         {"\tSOIL\x1b]0;x\x07LAYERS\x7f\r\r\nEND\n", "<TAB>SOIL<ESC>]0;x<BEL>LAYERS<DEL><CR>", 3, "",
          "; a control character is shown by its name, as <ESC>."},
+        // Characters beyond ASCII by code point, a stray byte by value, each kind named by
+        // its first, in the order they come; a no-break space resembles a blank.
+        {"SOIL\xc2\xa0LAYERS\n1\nEND\n", "SOIL<U+00A0>LAYERS", 3, "SOIL LAYERS",
+         "; a character that is not ASCII is shown by its code point, as <U+00A0>."},
+        {"LOADING \xf0\x9f\x98\x80 \xc3\xa9\nEND\n", "LOADING <U+1F600> <U+00E9>", 3, "",
+         "; a character that is not ASCII is shown by its code point, as <U+1F600>."},
+        {"SOIL\xa0LAYERS\t\x1b[m\xe2\x80\x94\nEND\n", "SOIL<0xA0>LAYERS<TAB><ESC>[m<U+2014>", 3, "",
+         "; a byte that is no part of a UTF-8 character is shown by its value, as <0xA0>; a control character is "
+         "shown by its name, as <ESC>; a character that is not ASCII is shown by its code point, as <U+2014>."},
+        {"\tEND\xa0\nEND\n", "<TAB>END<0xA0>", 3, "END",
+         "; a tab is shown as <TAB>; a byte that is no part of a UTF-8 character is shown by its value, as <0xA0>."},
         {"PILE  BATTER AND SLOPE\nEND\n", "PILE  BATTER AND SLOPE", 3, "PILE BATTER AND SLOPE", ""},
         {"LODING\nEND\n", "LODING", 3, "LOADING", ""},
         {"Units SI\nEND\n", "Units SI", 3, "", ""},
