@@ -31,6 +31,14 @@ bool Check_Code(std::string_view what, int code, int lo, int hi) {
     return false;
 }
 
+void Refuse_Input_Value(std::string_view subject, const Item_Place& place, std::string_view fault,
+                        std::string_view solution) {
+    Write_Input_Problem(99,
+                        "The " + std::string(subject) + ", " + place.text + " on line " + fmt::Int(0, place.line) +
+                            " of the input file, " + std::string(fault) + ".",
+                        solution);
+}
+
 void Report_User_Curve_Not_Ascending(int layer, bool top, int point) {
     Write_Input_Problem(Input_Error_User_Curve,
                         "The deflections of the user-defined p-y curve at the " +

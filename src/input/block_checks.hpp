@@ -9,6 +9,8 @@
 
 namespace varek {
 
+struct Item_Place;
+
 inline constexpr int Input_Error_Count_Range = 90;  // "INP00090", 190
 inline constexpr int Input_Error_Code_Range = 91;   // "INP00091", 191
 inline constexpr int Input_Error_User_Curve = 92;   // "INP00092", 192
@@ -27,6 +29,15 @@ bool Check_Code(std::string_view what, int code, int lo, int hi);
 // The deflections of the user p-y curve at the top (or bottom) of a layer do not
 // increase at point k: error 92.
 void Report_User_Curve_Not_Ascending(int layer, bool top, int point);
+
+// A value that no soil, rock or section can have (a friction angle of 330 degrees, a
+// negative strength or diameter), refused as input error 99 (reader.hpp) with the record
+// item that holds it, as written:
+//   "Problem:  The <subject>, <text> on line <n> of the input file, <fault>."
+//   "Solution: <solution>"
+// (fault such as "is below 0", "is not above 0 and below 90 degrees"), and the run stops.
+void Refuse_Input_Value(std::string_view subject, const Item_Place& place, std::string_view fault,
+                        std::string_view solution);
 
 // The first deflection of the user p-y curve at the top (or bottom) of a layer is
 // below zero: error 92.

@@ -77,26 +77,25 @@ bool Read_Concrete_Curve(const std::string& option_line) {
 }
 
 // A bar of negative size holds negative steel: the section would gain strength by
-// losing its bars. Refused with the bar's number (0 for the bars of a ring, which
-// share one size) and the value as stored.
+// losing its bars. Items 3 and 4 of the bar's record hold its diameter and area.
 bool Bar_Size_Is_Sound(int bar, double diameter, double area) {
-    const std::string which = bar == 0 ? "the bars" : "bar " + fmt::Int(0, bar);
-    const std::pair<const char*, double> sizes[] = {{"diameter", diameter}, {"area", area}};
-    for (const auto& [name, value] : sizes) {
-        if (!(value < 0.0)) continue;
-        Write_Input_Problem(99,
-                            "The " + std::string(name) + " of " + which + Of_Current_Section() + " is " +
-                                fmt::Sci(0, 4, value) + ", a negative value.",
-                            "Correct the size of the reinforcing bars.");
-        return false;
-    }
-    return true;
+    const std::string which = "bar " + fmt::Int(0, bar);
+    return Section_Value_Fits(!(diameter < 0.0), "diameter of " + which, "is below 0", 3) &&
+           Section_Value_Fits(!(area < 0.0), "area of " + which, "is below 0", 4);
+}
+
+// The steel of the bars: a negative yield stress or a modulus of 0 or less describes no
+// steel (the modulus divides the strain of the prestress and of the bars' yield).
+bool Read_Bar_Steel(Pile_Section_Type& s) {
+    return Read_Value(s.Rebar_Fy) &&
+           Section_Value_Fits(!(s.Rebar_Fy < 0.0), "yield stress of the bars", "is below 0") &&
+           Read_Value(s.Rebar_E) && Section_Value_Fits(s.Rebar_E > 0.0, "elastic modulus of the bars", "is not above 0");
 }
 
 // "Rebar in circle": counts, bar size, cover and cage offset, then the ring.
 void Read_Rebar_Ring(Pile_Section_Type& s) {
     s.b_Rebar_In_Circle = true;
-    if (!Read_Value(s.Rebar_Fy) || !Read_Value(s.Rebar_E)) return;
+    if (!Read_Bar_Steel(s)) return;
     int bundles = 0, per_bundle = 0;
     if (!Read_Record({bundles}) || !Read_Record({per_bundle})) return;
     if (!Count_Fits(bundles, i_Max_Bars, "bar bundles") || !Count_Fits(per_bundle, i_Max_Bars, "bars per bundle"))
@@ -108,10 +107,15 @@ void Read_Rebar_Ring(Pile_Section_Type& s) {
     s.i_Number_of_Bundles = bundles;
     s.i_Bars_per_Bundle = per_bundle;
     s.i_Number_of_Bars = static_cast<int>(n);
-    if (!Read_Section_Scaled(s.Bar_Diameter, 1.0e3) || !Read_Section_Scaled(s.Bar_Area, 1.0e6) ||
-        !Read_Section_Scaled(s.Cover_Thickness, 1.0e3) || !Read_Section_Scaled(s.Cage_Offset, 1.0e3))
+    // A negative cover puts the bars outside the concrete; the offset moves the cage either way.
+    if (!Read_Section_Scaled(s.Bar_Diameter, 1.0e3) ||
+        !Section_Value_Fits(!(s.Bar_Diameter < 0.0), "diameter of the bars", "is below 0") ||
+        !Read_Section_Scaled(s.Bar_Area, 1.0e6) ||
+        !Section_Value_Fits(!(s.Bar_Area < 0.0), "area of the bars", "is below 0") ||
+        !Read_Section_Scaled(s.Cover_Thickness, 1.0e3) ||
+        !Section_Value_Fits(!(s.Cover_Thickness < 0.0), "cover of the bars", "is below 0") ||
+        !Read_Section_Scaled(s.Cage_Offset, 1.0e3))
         return;
-    if (!Bar_Size_Is_Sound(0, s.Bar_Diameter, s.Bar_Area)) return;
     for (int i = 1; i <= s.i_Number_of_Bars; ++i) {
         s.Bar_Diameters(i) = s.Bar_Diameter;
         s.Bar_Areas(i) = s.Bar_Area;
@@ -131,7 +135,7 @@ void Read_Rebar_Ring(Pile_Section_Type& s) {
 // "Rebar in noncircular pattern": one record per bar with its position.
 void Read_Rebar_List(Pile_Section_Type& s) {
     s.b_Rebar_In_Circle = false;
-    if (!Read_Value(s.Rebar_Fy) || !Read_Value(s.Rebar_E)) return;
+    if (!Read_Bar_Steel(s)) return;
     int n = 0;
     if (!Read_Record({n})) return;
     if (!Count_Fits(n, i_Max_Bars, "bars")) return;
@@ -162,14 +166,12 @@ void Read_Concrete_Properties() {
     double fc = 0.0;
     if (!Read_Value(fc)) return;
     // f'c enters square roots and divisions of the concrete law.
-    if (!(fc > 0.0)) {
-        Write_Input_Problem(99, "The concrete strength f'c" + Of_Current_Section() + " is " + fmt::Sci(0, 4, fc) +
-                                    ", not a positive number.",
-                            "Correct the concrete strength of the section.");
-        return;
-    }
+    if (!Section_Value_Fits(fc > 0.0, "concrete strength f'c", "is not above 0")) return;
     s.fc_Concrete = fc;
-    if (!Read_Section_Scaled(s.Max_Aggregate_Size, 1.0e3)) return;
+    // The aggregate size divides the clear spacing of the bars; 0 leaves that ratio out.
+    if (!Read_Section_Scaled(s.Max_Aggregate_Size, 1.0e3) ||
+        !Section_Value_Fits(!(s.Max_Aggregate_Size < 0.0), "largest aggregate size", "is below 0"))
+        return;
 
     std::string line;
     if (!Read_Input_Line(line)) return;

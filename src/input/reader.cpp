@@ -57,6 +57,9 @@ struct Reader_Values {
 
     // The count whose records are being read (Counted_Records).
     Counted_Context counted;
+
+    // Where the items of the last record stand, for a value refused after it was read.
+    Item_Place item_places[k_Item_Places_Kept];
 };
 Reader_Values reader_values;
 const Run_State_Entry reader_entry{[] { reader_values = Reader_Values{}; }};
@@ -379,6 +382,7 @@ Read_Status Read_Record_Status(std::initializer_list<Item> items, std::string_vi
     Reader_Values& r = reader_values;
     r.last_fault = Fault::None;
     r.comma_note.clear();
+    for (Item_Place& place : r.item_places) place = Item_Place{};
     std::string line;
     std::size_t pos = 0;
     bool have_line = false;
@@ -419,6 +423,10 @@ Read_Status Read_Record_Status(std::initializer_list<Item> items, std::string_vi
             first_text = line;
         }
         if (r.line_number == first_line) ++held;
+        if (k <= k_Item_Places_Kept) {
+            r.item_places[k - 1].line = r.line_number;
+            r.item_places[k - 1].text = Shown_Item(token);
+        }
         Fault fault = Fault::None;
         last_numeric = item.kind != Item::Kind::Text;
         switch (item.kind) {
@@ -469,6 +477,11 @@ bool Read_Record(std::initializer_list<Item> items, std::string_view names) {
 }
 
 const std::string& Comma_Note_Of_Last_Record() { return reader_values.comma_note; }
+
+Item_Place Last_Record_Item(int k) {
+    if (k < 1 || k > k_Item_Places_Kept) return {};
+    return reader_values.item_places[k - 1];
+}
 
 void Forget_Continued_Record() { reader_values.continued_first_line = 0; }
 

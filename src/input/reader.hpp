@@ -102,6 +102,16 @@ inline constexpr int k_Decimal_Comma_Warning = -361;
 // it had none or a whole line was read since. Errors of the value just read repeat it.
 const std::string& Comma_Note_Of_Last_Record();
 
+// Where item k (from 1) of the last record read stands: its line and its text as written
+// (control characters by name, at most 64 characters). Line 0 and no text for an item
+// the record did not read, or beyond the first k_Item_Places_Kept.
+struct Item_Place {
+    int line = 0;
+    std::string text;
+};
+inline constexpr int k_Item_Places_Kept = 8;
+Item_Place Last_Record_Item(int k);
+
 // A new block begins: a record of an earlier block that ran on over lines is no
 // longer named by the failures that follow.
 void Forget_Continued_Record();

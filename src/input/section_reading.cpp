@@ -1,6 +1,7 @@
 #include "input/section_reading.hpp"
 
 #include "common/fmt.hpp"
+#include "input/block_checks.hpp"
 #include "input/options.hpp"
 #include "input/reader.hpp"
 #include "model/run.hpp"
@@ -24,6 +25,14 @@ bool Section_Count_Fits(long long n, int lo, int hi, const std::string& what, co
                         "The number of " + what + " is " + fmt::Int(0, lo) + " to " + fmt::Int(0, hi) +
                             ", not the input value of " + fmt::Int(0, n) + detail + ".",
                         remedy);
+    return false;
+}
+
+bool Section_Value_Fits(bool fits, const std::string& name, const std::string& fault, int item) {
+    if (fits) return true;
+    const Item_Place place = Last_Record_Item(item);
+    Refuse_Input_Value(name + Of_Current_Section(), place, fault,
+                       "Correct the " + name + " on line " + fmt::Int(0, place.line) + ".");
     return false;
 }
 

@@ -1,8 +1,6 @@
 #include "input/section_records.hpp"
 
-#include <limits>
 #include <string>
-#include <utility>
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
@@ -30,86 +28,18 @@ bool Read_Count(int& count, int lo, int hi, const std::string& what) {
     return true;
 }
 
-// A modulus, inertia or plastic moment that is not a positive number would give the
-// pile no bending stiffness: the section is refused instead of analysed into not-a-number
-// results.
-bool Stiffness_Values_Are_Positive(int k, bool plastic) {
-    const Pile_Section_Type& s = Pile_Sections(k);
-    struct Named {
-        const char* name;
-        double value;
-    };
-    const Named values[] = {{"modulus of elasticity", s.Elastic_Modulus},
-                            {"moment of inertia at the top", s.EP_Inertia_Top},
-                            {"moment of inertia at the bottom", s.EP_Inertia_Bottom},
-                            {"plastic moment at the top", plastic ? s.Plastic_Moment_Top : 1.0},
-                            {"plastic moment at the bottom", plastic ? s.Plastic_Moment_Bottom : 1.0}};
-    for (const Named& v : values) {
-        if (v.value > 0.0 && v.value < std::numeric_limits<double>::infinity()) continue;
-        Write_Input_Problem(99,
-                            "The " + std::string(v.name) + " of section " + fmt::Int(0, k) + " is " +
-                                fmt::Sci(0, 4, v.value) + ", not a positive number.",
-                            "Correct the bending properties of the section.");
-        return false;
-    }
-    return true;
+// A modulus, inertia or plastic moment that is not above 0 would give the pile no
+// bending stiffness, and the width that meets the soil enters every p-y curve (ultimate
+// resistance, y50): each is refused as read, instead of analysed into not-a-number
+// results. A negative area gives negative axial stresses (or none, where a tapered section
+// takes the square root of its area; 0 leaves the stress out), and a negative depth, wall
+// or thickness describes no section.
+bool Read_Positive(double& v, bool (*read)(double&), const std::string& name) {
+    return read(v) && Section_Value_Fits(v > 0.0, name, "is not above 0");
 }
 
-// The width that meets the soil enters every p-y curve (ultimate resistance, y50):
-// a width that is not a positive number would give infinite or not-a-number soil
-// moduli, so the section is refused.
-bool Widths_Are_Positive(int k) {
-    const Pile_Section_Type& s = Pile_Sections(k);
-    struct Named {
-        const char* name;
-        double value;
-    };
-    Named values[2] = {{"width at the top", s.EP_Width_Top}, {"width at the bottom", s.EP_Width_Bottom}};
-    int count = 2;
-    switch (s.i_Elastic_Shape) {
-        case 4:
-            count = 1;
-            break;
-        case 5:
-            values[0] = {"section depth", s.EP_Depth_Top};
-            count = 1;
-            break;
-        case 6:
-            values[0] = {"diameter of the drilled hole", s.Section_Diameter};
-            count = 1;
-            break;
-        default:
-            break;
-    }
-    for (int n = 0; n < count; ++n) {
-        const Named& v = values[n];
-        if (v.value > 0.0 && v.value < std::numeric_limits<double>::infinity()) continue;
-        Write_Input_Problem(99,
-                            "The " + std::string(v.name) + " of section " + fmt::Int(0, k) + " is " +
-                                fmt::Sci(0, 4, v.value) + ", not a positive number.",
-                            "Correct the dimensions of the section.");
-        return false;
-    }
-    return true;
-}
-
-// The axial stress divides by the area (a zero area leaves the stress out); a negative
-// area gives negative stresses, or none at all where a tapered section takes the
-// square root of its area.
-bool Areas_Are_Not_Negative(int k) {
-    const Pile_Section_Type& s = Pile_Sections(k);
-    const bool h_pile = s.i_Elastic_Shape == 4 || s.i_Elastic_Shape == 5;
-    const std::pair<const char*, double> areas[] = {{"area at the top", s.EP_Area_Top},
-                                                    {"area at the bottom", s.EP_Area_Bottom}};
-    for (const auto& [name, area] : areas) {
-        if (area >= 0.0) continue;
-        Write_Input_Problem(99,
-                            "The " + std::string(h_pile ? "area" : name) + " of section " + fmt::Int(0, k) + " is " +
-                                fmt::Sci(0, 4, area) + ", a negative value.",
-                            "Correct the cross-sectional area of the section.");
-        return false;
-    }
-    return true;
+bool Read_Not_Negative(double& v, bool (*read)(double&), const std::string& name) {
+    return read(v) && Section_Value_Fits(!(v < 0.0), name, "is below 0");
 }
 
 // The shape records of types 11 and 12 (plastic moments after the modulus for 12),
@@ -127,13 +57,20 @@ void Read_Elastic_Shape(bool plastic) {
         return;
     }
     s.i_Elastic_Shape = shape;
-    if (!Read_Value(s.Elastic_Modulus)) return;
+    if (!Read_Positive(s.Elastic_Modulus, Read_Value, "modulus of elasticity")) return;
     if (shape == 4 || shape == 5) {
         // H-piles: one set of values for the whole section. The flange and web
-        // thicknesses stay in the input unit.
-        if (plastic && !Read_Value(s.Plastic_Moment_Top)) return;
-        if (!Read_Length(s.EP_Width_Top) || !Read_Length(s.EP_Depth_Top) || !Read_Value(s.Flange_Thickness) ||
-            !Read_Value(s.Web_Thickness) || !Read_Area(s.EP_Area_Top) || !Read_Inertia(s.EP_Inertia_Top))
+        // thicknesses stay in the input unit. The soil meets the flange width of a
+        // strong-axis pile and the section depth of a weak-axis one.
+        if (plastic && !Read_Positive(s.Plastic_Moment_Top, Read_Value, "plastic moment")) return;
+        if (!(shape == 4 ? Read_Positive(s.EP_Width_Top, Read_Length, "flange width")
+                         : Read_Not_Negative(s.EP_Width_Top, Read_Length, "flange width")) ||
+            !(shape == 5 ? Read_Positive(s.EP_Depth_Top, Read_Length, "section depth")
+                         : Read_Not_Negative(s.EP_Depth_Top, Read_Length, "section depth")) ||
+            !Read_Not_Negative(s.Flange_Thickness, Read_Value, "flange thickness") ||
+            !Read_Not_Negative(s.Web_Thickness, Read_Value, "web thickness") ||
+            !Read_Not_Negative(s.EP_Area_Top, Read_Area, "area") ||
+            !Read_Positive(s.EP_Inertia_Top, Read_Inertia, "moment of inertia"))
             return;
         s.EP_Depth_Bottom = s.EP_Depth_Top;
         s.EP_Area_Bottom = s.EP_Area_Top;
@@ -141,18 +78,28 @@ void Read_Elastic_Shape(bool plastic) {
         if (plastic) s.Plastic_Moment_Bottom = s.Plastic_Moment_Top;
         s.b_Tapered = false;
     } else {
-        if (plastic && (!Read_Value(s.Plastic_Moment_Top) || !Read_Value(s.Plastic_Moment_Bottom))) return;
-        if (!Read_Length(s.EP_Width_Top) || !Read_Length(s.EP_Width_Bottom)) return;
-        if ((shape == 1 || shape == 3) && (!Read_Length(s.EP_Depth_Top) || !Read_Length(s.EP_Depth_Bottom))) return;
-        if (!Read_Area(s.EP_Area_Top) || !Read_Area(s.EP_Area_Bottom) || !Read_Inertia(s.EP_Inertia_Top) ||
-            !Read_Inertia(s.EP_Inertia_Bottom))
+        if (plastic && (!Read_Positive(s.Plastic_Moment_Top, Read_Value, "plastic moment at the top") ||
+                        !Read_Positive(s.Plastic_Moment_Bottom, Read_Value, "plastic moment at the bottom")))
             return;
-        if (shape == 6 && !Read_Length(s.Section_Diameter)) return;
+        // The widths of an embedded pole are its own diameters; the soil meets its hole.
+        const auto read_width = shape == 6 ? Read_Not_Negative : Read_Positive;
+        const char* const depth = shape == 3 ? "wall thickness" : "depth";
+        if (!read_width(s.EP_Width_Top, Read_Length, "width at the top") ||
+            !read_width(s.EP_Width_Bottom, Read_Length, "width at the bottom"))
+            return;
+        if ((shape == 1 || shape == 3) &&
+            (!Read_Not_Negative(s.EP_Depth_Top, Read_Length, std::string(depth) + " at the top") ||
+             !Read_Not_Negative(s.EP_Depth_Bottom, Read_Length, std::string(depth) + " at the bottom")))
+            return;
+        if (!Read_Not_Negative(s.EP_Area_Top, Read_Area, "area at the top") ||
+            !Read_Not_Negative(s.EP_Area_Bottom, Read_Area, "area at the bottom") ||
+            !Read_Positive(s.EP_Inertia_Top, Read_Inertia, "moment of inertia at the top") ||
+            !Read_Positive(s.EP_Inertia_Bottom, Read_Inertia, "moment of inertia at the bottom"))
+            return;
+        if (shape == 6 && !Read_Positive(s.Section_Diameter, Read_Length, "diameter of the drilled hole")) return;
         // A not-a-number inertia counts as different.
         s.b_Tapered = !(s.EP_Inertia_Top == s.EP_Inertia_Bottom);
     }
-
-    if (!Stiffness_Values_Are_Positive(k, plastic) || !Widths_Are_Positive(k) || !Areas_Are_Not_Negative(k)) return;
 
     sections_values.Pile_Length = sections_values.Pile_Length + s.Section_Length;
     X_Pile_Point(2 * k) = s.X_Section_Bottom = sections_values.Pile_Length;

@@ -11,6 +11,7 @@
 #include "model/run.hpp"
 #include "input/options.hpp"
 #include "input/reader.hpp"
+#include "input/section_reading.hpp"
 #include "input/section_records.hpp"
 
 namespace varek {
@@ -77,98 +78,77 @@ void Store_Type_Code(Pile_Section_Type& s, int code) {
     }
 }
 
-// The records after the section length and shear capacity, by type; false after
-// a read failure.
+// The value of the one-item record just read, when it fits; otherwise refused with its
+// line and text as written (SI dimensions in millimetres).
+bool Fits(bool fits, const std::string& name, const std::string& fault) {
+    return Section_Value_Fits(fits, name, fault);
+}
+
+// A diameter or width of no size describes no section: the pile would meet the soil with
+// no width, and a pipe of a negative diameter would be blamed on its wall.
+bool Read_Size(double& v, const std::string& name) {
+    return Read_Dimension(v) && Fits(v > 0.0, name, "is not above 0");
+}
+
+bool Read_Not_Negative(double& v, bool dimension, const std::string& name) {
+    return (dimension ? Read_Dimension(v) : Read_Value(v)) && Fits(!(v < 0.0), name, "is below 0");
+}
+
+// A steel tube (casing, core or pipe) of diameter D: its diameter, wall, yield stress and
+// modulus, each refused as soon as it is read. The wall and modulus divide the section's
+// axial strain (P / A E): a pipe needs a wall above 0 and a modulus above 0; a casing or
+// core wall of 0 or more but not thicker than the radius of its tube.
+bool Read_Tube(double& D, double& t, double& fy, double& E, const std::string& tube, bool pipe) {
+    if (!Read_Size(D, tube + " diameter")) return false;
+    if (!Read_Dimension(t)) return false;
+    if (pipe ? !Fits(t > 0.0 && t < D / 2.0, "pipe wall thickness", "is not above 0 and below half the diameter")
+             : !Fits(t >= 0.0 && t <= D / 2.0, tube + " wall thickness", "is not from 0 to half the diameter"))
+        return false;
+    return Read_Not_Negative(fy, false, "yield stress of the " + tube) && Read_Value(E) &&
+           Fits(E > 0.0, "elastic modulus of the " + tube, "is not above 0");
+}
+
+// The records after the section length and shear capacity, by type; false after a read
+// failure or a value refused. A void must leave concrete around it.
 bool Read_Type_Dimensions(Pile_Section_Type& s, int code) {
+    const auto read_void = [&] {
+        return Read_Dimension(s.Void_Diameter) &&
+               Fits(s.Void_Diameter >= 0.0 && s.Void_Diameter < s.Section_Diameter, "void diameter",
+                    "is not from 0 to below the diameter of the section");
+    };
     switch (code) {
         case 0:
-            if (!Read_Dimension(s.Section_Depth) || !Read_Dimension(s.Section_Width)) return false;
+            if (!Read_Size(s.Section_Depth, "depth") || !Read_Size(s.Section_Width, "width")) return false;
             s.Section_Diameter = s.Section_Depth;
             return true;
         case 1:
         case 5:
-        case 9:
         case 13:
         case -13:
-            return Read_Dimension(s.Section_Diameter);
+            return Read_Size(s.Section_Diameter, "diameter");
+        case 9:
+            return Read_Size(s.Section_Diameter, "width");
         case 2:
+            return Read_Tube(s.Section_Diameter, s.Casing_Wall_Thickness, s.Casing_Fy, s.Casing_E, "casing", false);
         case 4:
-            return Read_Dimension(s.Section_Diameter) && Read_Dimension(s.Casing_Wall_Thickness) &&
-                   Read_Value(s.Casing_Fy) && Read_Value(s.Casing_E);
+            return Read_Tube(s.Section_Diameter, s.Casing_Wall_Thickness, s.Casing_Fy, s.Casing_E, "pipe", true);
         case 3:
         case -3:
-            return Read_Dimension(s.Section_Diameter) && Read_Dimension(s.Casing_Wall_Thickness) &&
-                   Read_Value(s.Casing_Fy) && Read_Value(s.Casing_E) && Read_Dimension(s.Core_Diameter) &&
-                   Read_Dimension(s.Core_Wall_Thickness) && Read_Value(s.Core_Fy) && Read_Value(s.Core_E);
+            return Read_Tube(s.Section_Diameter, s.Casing_Wall_Thickness, s.Casing_Fy, s.Casing_E, "casing",
+                             false) &&
+                   Read_Tube(s.Core_Diameter, s.Core_Wall_Thickness, s.Core_Fy, s.Core_E, "core", false);
         case 6:
         case 10:
-            return Read_Dimension(s.Section_Diameter) && Read_Dimension(s.Void_Diameter);
+            return Read_Size(s.Section_Diameter, code == 6 ? "diameter" : "width") && read_void();
         case 7:
-            return Read_Dimension(s.Section_Diameter) && Read_Dimension(s.Corner_Chamfer);
+            return Read_Size(s.Section_Diameter, "width") &&
+                   Read_Not_Negative(s.Corner_Chamfer, true, "corner chamfer");
         case 8:
-            return Read_Dimension(s.Section_Diameter) && Read_Dimension(s.Void_Diameter) &&
-                   Read_Dimension(s.Corner_Chamfer);
+            return Read_Size(s.Section_Diameter, "width") && read_void() &&
+                   Read_Not_Negative(s.Corner_Chamfer, true, "corner chamfer");
         default:
             return true;
     }
-}
-
-// A value of section k that is not what its kind of value can be: refused with its
-// name and value as stored (SI dimensions in metres).
-void Refuse_Section_Value(int k, const std::string& what, double value, std::string_view why,
-                          std::string_view remedy) {
-    Write_Input_Problem(99, "The " + what + " of section " + fmt::Int(0, k) + " is " + fmt::Sci(0, 4, value) + ", " +
-                                std::string(why) + ".",
-                        remedy);
-}
-
-// The pipe wall and the steel modulus of a pipe or casing divide the section's
-// axial strain (P / A E): a wall of no area or no stiffness cannot be analysed. A
-// casing or core wall that is negative or thicker than the radius of its tube, and a
-// negative yield stress, describe no steel at all.
-bool Steel_Wall_Is_Sound(int k, const Pile_Section_Type& s, int code) {
-    if (code == 4) {
-        const double t = s.Casing_Wall_Thickness, D = s.Section_Diameter;
-        if (!(t > 0.0) || !(t < D / 2.0)) {
-            Refuse_Section_Value(k, "pipe wall thickness", t,
-                                 "which is not greater than 0 and less than half the diameter",
-                                 "Correct the wall thickness of the pipe.");
-            return false;
-        }
-    }
-    const bool cased = code == 2 || code == 3 || code == -3;
-    struct Tube {
-        const char* wall_name;
-        double wall;
-        double diameter;
-        const char* fy_name;
-        double fy;
-    };
-    Tube tubes[2] = {{"casing wall thickness", s.Casing_Wall_Thickness, s.Section_Diameter,
-                      code == 4 ? "yield stress of the pipe" : "yield stress of the casing", s.Casing_Fy},
-                     {"core wall thickness", s.Core_Wall_Thickness, s.Core_Diameter, "yield stress of the core",
-                      s.Core_Fy}};
-    const int count = (code == 3 || code == -3) ? 2 : (cased || code == 4) ? 1 : 0;
-    for (int n = 0; n < count; ++n) {
-        const Tube& tube = tubes[n];
-        if (cased && !(tube.wall >= 0.0 && tube.wall <= tube.diameter / 2.0)) {
-            Refuse_Section_Value(k, tube.wall_name, tube.wall,
-                                 "which is negative or more than half the diameter of its tube",
-                                 "Correct the wall thickness of the steel tube.");
-            return false;
-        }
-        if (tube.fy < 0.0) {
-            Refuse_Section_Value(k, tube.fy_name, tube.fy, "a negative value",
-                                 "Correct the yield stress of the steel.");
-            return false;
-        }
-    }
-    if ((cased || code == 4) && !(s.Casing_E > 0.0)) {
-        Refuse_Section_Value(k, code == 4 ? "elastic modulus of the pipe" : "elastic modulus of the casing", s.Casing_E,
-                             "not a positive number", "Correct the elastic modulus of the steel.");
-        return false;
-    }
-    return true;
 }
 
 // Adds section k (types 0 to 10 and 13) to the pile length and fills its two points.
@@ -221,12 +201,7 @@ bool Read_One_Section(int k) {
 
     Pile_Section_Type& s = Pile_Sections(k);
     Store_Type_Code(s, code);
-    if (!Read_Value(s.Section_Length)) return false;
-    if (s.Section_Length < 0.0) {
-        Refuse_Section_Value(k, "length", s.Section_Length, "a negative value",
-                             "Enter the length of the section as zero or more.");
-        return false;
-    }
+    if (!Read_Not_Negative(s.Section_Length, false, "length")) return false;
 
     if (code == 11) {
         Read_Elastic_Section();
@@ -240,7 +215,6 @@ bool Read_One_Section(int k) {
         s.b_Shear_Capacity_Given = false;
     }
     if (!Read_Type_Dimensions(s, code)) return false;
-    if (!Steel_Wall_Is_Sound(k, s, code)) return false;
 
     const int type = s.i_Section_Type;
     if (type <= 3) {

@@ -39,11 +39,173 @@ void Write_Error_61(Channel& ch) {
     for (std::string_view line : lines) ch.Line(line);
 }
 
+// What a property value must be. Anything else is a value no soil or rock can have: a
+// negative unit weight turns the overburden into a pull, a negative strength, modulus,
+// blow count or resistance pulls the pile into the soil (it then moves against its
+// load), a friction angle outside 0 to 90 degrees has a negative or no tangent, and an
+// index of percent lies within 0 to 100.
+enum class Rule { Not_Negative, Friction_Angle, Percent };
+
+struct Checked_Value {
+    int item;  // its place in the record, from 1
+    const char* name;
+    double value;
+    Rule rule;
+};
+
+std::string Side(int a, bool top) {
+    return std::string(top ? " at the top" : " at the bottom") + " of soil layer " + fmt::Int(0, a);
+}
+
+bool Value_Is_Possible(int a, bool top, const Checked_Value& v, const Item_Place& place) {
+    const std::string name = v.name;
+    const std::string on_line = " on line " + fmt::Int(0, place.line) + ".";
+    switch (v.rule) {
+        case Rule::Not_Negative:
+            if (!(v.value < 0.0)) return true;
+            Refuse_Input_Value(name + Side(a, top), place, "is below 0", "Enter the " + name + " as 0 or more" + on_line);
+            return false;
+        case Rule::Friction_Angle:
+            if (v.value > 0.0 && v.value < 90.0) return true;
+            Refuse_Input_Value(name + Side(a, top), place, "is not above 0 and below 90 degrees",
+                               "Enter the friction angle in degrees, above 0 and below 90," + on_line);
+            return false;
+        case Rule::Percent:
+            if (v.value >= 0.0 && v.value <= 100.0) return true;
+            Refuse_Input_Value(name + Side(a, top), place, "is outside the range 0 to 100",
+                               "Enter the " + name + " from 0 to 100" + on_line);
+            return false;
+    }
+    return true;
+}
+
+// The values of the property record just read (entry e, k of its layer) that must be
+// possible on their own; a value the criteria give a meaning to is not among them: a k or
+// epsilon-50 of 0 or less asks for a default, and so does a residual strength of 0 or less
+// at both ends of a hybrid liquefied sand. Poisson's ratio, k_rm of 0 and the codes of a
+// Piedmont test or a rock type are refused by their criteria.
+bool Record_Is_Possible(int a, bool top) {
+    const int e = top ? 2 * a - 1 : 2 * a;
+    const double k = top ? K_Soil_Top(a) : K_Soil_Bottom(a);
+    Checked_Value values[5] = {};
+    int n = 0;
+    const auto add = [&](int item, const char* name, double value, Rule rule) {
+        values[n++] = {item, name, value, rule};
+    };
+    add(1, "unit weight", Gamma_Soil(e), Rule::Not_Negative);
+    switch (i_SoilLayer_py_Type(a)) {
+        case Soil_Model_SoftClay:
+        case Soil_Model_StfClyAW:
+        case Soil_Model_StfClyBW:
+        case Soil_Model_StfClyAK:
+            add(2, "cohesion", Cohesion_Soil(e), Rule::Not_Negative);
+            break;
+        case Soil_Model_SoftClyJ:
+            add(2, "cohesion", Cohesion_Soil(e), Rule::Not_Negative);
+            add(4, "J factor", J_Soil(e), Rule::Not_Negative);
+            break;
+        case Soil_Model_Sand:
+        case Soil_Model_API_Sand:
+            add(2, "friction angle", Phi_Soil(e), Rule::Friction_Angle);
+            break;
+        case Soil_Model_HyLiqSnd:
+            add(2, "SPT blow count", SPT_Soil(e), Rule::Not_Negative);
+            break;
+        case Soil_Model_WeakRock:
+            add(2, "uniaxial compressive strength", Cohesion_Soil(e), Rule::Not_Negative);
+            add(3, "initial rock modulus", k, Rule::Not_Negative);
+            add(4, "RQD", RQD_Soil(e), Rule::Percent);
+            add(5, "k_rm", Krm_Soil(e), Rule::Not_Negative);
+            break;
+        case Soil_Model_Vuggy_LS:
+            add(2, "uniaxial compressive strength", Cohesion_Soil(e), Rule::Not_Negative);
+            break;
+        case Soil_Model_Piedmont:
+            // Only the value of the test selected is read; the others may hold anything.
+            switch (i_Piedmont_Test(e)) {
+                case 1: add(3, "SPT blow count", SPT_Soil(e), Rule::Not_Negative); break;
+                case 2: add(4, "cone tip resistance", Qc_Soil(e), Rule::Not_Negative); break;
+                case 3: add(5, "dilatometer modulus", DMT_Soil(e), Rule::Not_Negative); break;
+                case 4: add(6, "pressuremeter modulus", PMT_Soil(e), Rule::Not_Negative); break;
+                default: break;
+            }
+            break;
+        case Soil_Model_MassRock:
+            add(2, "uniaxial compressive strength", Qu_Rock_Soil(e), Rule::Not_Negative);
+            add(5, "GSI", GSI_Soil(e), Rule::Percent);
+            add(6, "intact rock modulus", Ei_Rock_Soil(e), Rule::Not_Negative);
+            add(7, "rock-mass modulus", Erm_Soil(e), Rule::Not_Negative);
+            break;
+        case Soil_Model_KS_Loess:
+            add(2, "cone tip resistance", Qc_Soil(e), Rule::Not_Negative);
+            break;
+        case Soil_Model_Cem_Silt:
+            add(2, "cohesion", Cohesion_Soil(e), Rule::Not_Negative);
+            add(3, "friction angle", Phi_Soil(e), Rule::Friction_Angle);
+            break;
+        case Soil_Model_Elast_SG:
+            add(2, "elastic subgrade modulus", K_Elastic_Soil(e), Rule::Not_Negative);
+            break;
+        default:
+            break;
+    }
+    for (int i = 0; i < n; ++i)
+        if (!Value_Is_Possible(a, top, values[i], Last_Record_Item(values[i].item))) return false;
+    return true;
+}
+
+// The places of the items of a layer's top record, for a bottom value refused by the top one.
+struct Record_Places {
+    Item_Place item[k_Item_Places_Kept];
+};
+
+Record_Places Places_Of_Last_Record() {
+    Record_Places places;
+    for (int k = 1; k <= k_Item_Places_Kept; ++k) places.item[k - 1] = Last_Record_Item(k);
+    return places;
+}
+
+// Values that are possible alone but not with the other end of the layer. A sand or
+// cemented silt whose k at the top is above 0 interpolates its k down to the bottom's, so
+// a negative one there is a negative modulus (a k of 0 or less at the top asks for the
+// default over the whole layer). A hybrid liquefied sand takes its residual strength from
+// the blow count only when both ends are 0 or less; otherwise it interpolates them.
+bool Layer_Ends_Agree(int a, const Record_Places& top) {
+    const int code = i_SoilLayer_py_Type(a);
+    if ((code == Soil_Model_Sand || code == Soil_Model_API_Sand || code == Soil_Model_Cem_Silt) &&
+        K_Soil_Top(a) > 0.0 && K_Soil_Bottom(a) < 0.0) {
+        const Item_Place place = Last_Record_Item(code == Soil_Model_Cem_Silt ? 5 : 3);
+        Refuse_Input_Value("k" + Side(a, false), place,
+                           "is below 0 while the k at the top is above 0 (a k of 0 or less at the top asks for "
+                           "the default k of the whole layer)",
+                           "Enter the k at the bottom as 0 or more on line " + fmt::Int(0, place.line) +
+                               ", or the k at the top as 0 for the default k.");
+        return false;
+    }
+    if (code == Soil_Model_HyLiqSnd && (Sur_Soil(2 * a - 1) > 0.0 || Sur_Soil(2 * a) > 0.0)) {
+        for (const bool at_top : {true, false}) {
+            if (!(Sur_Soil(at_top ? 2 * a - 1 : 2 * a) < 0.0)) continue;
+            const Item_Place place = at_top ? top.item[2] : Last_Record_Item(3);
+            Refuse_Input_Value(std::string("residual strength") + Side(a, at_top), place,
+                               std::string("is below 0 while the residual strength at the ") +
+                                   (at_top ? "bottom" : "top") +
+                                   " is above 0 (residual strengths of 0 or less at both ends are taken from the "
+                                   "blow count)",
+                               "Enter the residual strength as 0 or more on line " + fmt::Int(0, place.line) + ".");
+            return false;
+        }
+    }
+    return true;
+}
+
 // One user p-y curve: the record of unit weight and point count, then the points,
-// whose deflections must start at 0 or more and increase. Column c is 2a-1 (top) or 2a (bottom) of layer a.
+// whose deflections must start at 0 or more and increase, and whose resistances must be
+// 0 or more (a negative one pulls the pile into the soil). Column c is 2a-1 (top) or 2a (bottom) of layer a.
 bool Read_User_Curve(int a, int c, bool top) {
     int m = 0;
     if (!Read_Record({Gamma_Soil(c), m}, "unit weight, number of points")) return false;
+    if (!Value_Is_Possible(a, top, {1, "unit weight", Gamma_Soil(c), Rule::Not_Negative}, Last_Record_Item(1)))
+        return false;
     const std::string what = std::string("points of the user-defined p-y curve at the ") +
                              (top ? "top" : "bottom") + " of soil layer " + fmt::Int(0, a);
     if (!Check_Count(what, m, 2, Max_User_Curve_Points)) return false;
@@ -59,103 +221,82 @@ bool Read_User_Curve(int a, int c, bool top) {
             Report_User_Curve_Not_Ascending(a, top, k);
             return false;
         }
+        const std::string p_name = "soil resistance p of point " + fmt::Int(0, k) + " of the user-defined p-y curve";
+        if (!Value_Is_Possible(a, top, {2, p_name.c_str(), P_User(k, c), Rule::Not_Negative}, Last_Record_Item(2)))
+            return false;
     }
     return true;
 }
 
 // The top (or bottom) property record of layer a into entry e = 2a-1 (or 2a) of the
-// columns its model reads; "k" goes to K_Soil_Top(a) (or K_Soil_Bottom(a)).
+// columns its model reads; "k" goes to K_Soil_Top(a) (or K_Soil_Bottom(a)). Its values
+// are checked as soon as it is read.
 bool Read_Property_Record(int a, bool top) {
     const int e = top ? 2 * a - 1 : 2 * a;
     double& k = top ? K_Soil_Top(a) : K_Soil_Bottom(a);
+    bool read = false;
     switch (i_SoilLayer_py_Type(a)) {
         case Soil_Model_SoftClay:
         case Soil_Model_StfClyAW:
-            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), E50_Soil(e)}, "unit weight, cohesion, epsilon-50");
+            read = Read_Record({Gamma_Soil(e), Cohesion_Soil(e), E50_Soil(e)}, "unit weight, cohesion, epsilon-50");
+            break;
         case Soil_Model_SoftClyJ:
-            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), E50_Soil(e), J_Soil(e)},
+            read = Read_Record({Gamma_Soil(e), Cohesion_Soil(e), E50_Soil(e), J_Soil(e)},
                                "unit weight, cohesion, epsilon-50, J");
+            break;
         case Soil_Model_StfClyBW:
         case Soil_Model_StfClyAK:
-            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), E50_Soil(e), k},
+            read = Read_Record({Gamma_Soil(e), Cohesion_Soil(e), E50_Soil(e), k},
                                "unit weight, cohesion, epsilon-50, k");
+            break;
         case Soil_Model_Sand:
         case Soil_Model_API_Sand:
-            return Read_Record({Gamma_Soil(e), Phi_Soil(e), k}, "unit weight, friction angle, k");
+            read = Read_Record({Gamma_Soil(e), Phi_Soil(e), k}, "unit weight, friction angle, k");
+            break;
         case Soil_Model_Liq_Sand:
-            return Read_Record({Gamma_Soil(e)}, "unit weight");
+            read = Read_Record({Gamma_Soil(e)}, "unit weight");
+            break;
         case Soil_Model_HyLiqSnd:
-            return Read_Record({Gamma_Soil(e), SPT_Soil(e), Sur_Soil(e), E50_Soil(e)},
+            read = Read_Record({Gamma_Soil(e), SPT_Soil(e), Sur_Soil(e), E50_Soil(e)},
                                "unit weight, SPT blow count, residual strength, epsilon-50");
+            break;
         case Soil_Model_WeakRock:
-            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), k, RQD_Soil(e), Krm_Soil(e)},
+            read = Read_Record({Gamma_Soil(e), Cohesion_Soil(e), k, RQD_Soil(e), Krm_Soil(e)},
                                "unit weight, compressive strength, initial modulus, RQD, k_rm");
+            break;
         case Soil_Model_Vuggy_LS:
-            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e)}, "unit weight, compressive strength");
+            read = Read_Record({Gamma_Soil(e), Cohesion_Soil(e)}, "unit weight, compressive strength");
+            break;
         case Soil_Model_Piedmont:
             // All six items are present whichever field test the code selects.
-            return Read_Record({Gamma_Soil(e), i_Piedmont_Test(e), SPT_Soil(e), Qc_Soil(e), DMT_Soil(e), PMT_Soil(e)},
+            read = Read_Record({Gamma_Soil(e), i_Piedmont_Test(e), SPT_Soil(e), Qc_Soil(e), DMT_Soil(e), PMT_Soil(e)},
                                "unit weight, test code, SPT blow count, cone tip resistance, dilatometer modulus, "
                                "pressuremeter modulus");
+            break;
         case Soil_Model_MassRock:
             // Seven items also when the rock-mass modulus is left 0 (computed from GSI).
-            return Read_Record({Gamma_Soil(e), Qu_Rock_Soil(e), i_Rock_Type(e), Poisson_Soil(e), GSI_Soil(e),
+            read = Read_Record({Gamma_Soil(e), Qu_Rock_Soil(e), i_Rock_Type(e), Poisson_Soil(e), GSI_Soil(e),
                                 Ei_Rock_Soil(e), Erm_Soil(e)},
                                "unit weight, compressive strength, rock type, Poisson's ratio, GSI, intact modulus, "
                                "rock-mass modulus");
+            break;
         case Soil_Model_KS_Loess:
-            return Read_Record({Gamma_Soil(e), Qc_Soil(e)}, "unit weight, cone tip resistance");
+            read = Read_Record({Gamma_Soil(e), Qc_Soil(e)}, "unit weight, cone tip resistance");
+            break;
         case Soil_Model_Cem_Silt:
-            return Read_Record({Gamma_Soil(e), Cohesion_Soil(e), Phi_Soil(e), E50_Soil(e), k},
+            read = Read_Record({Gamma_Soil(e), Cohesion_Soil(e), Phi_Soil(e), E50_Soil(e), k},
                                "unit weight, cohesion, friction angle, epsilon-50, k");
+            break;
         case Soil_Model_Elast_SG:
-            return Read_Record({Gamma_Soil(e), K_Elastic_Soil(e)}, "unit weight, subgrade modulus");
+            read = Read_Record({Gamma_Soil(e), K_Elastic_Soil(e)}, "unit weight, subgrade modulus");
+            break;
         case Soil_Model_User_py:
             P_User(0, e) = top ? XLayerTop(a) : XLayerBottom(a);
             return Read_User_Curve(a, e, top);
         default:  // "Frz Soil" has no property record
             return true;
     }
-}
-
-bool Refuse_Negative(int a, bool top, const std::string& what, double value, std::string_view remedy) {
-    if (!(value < 0.0)) return true;
-    Write_Input_Problem(99,
-                        "The " + what + " at the " + (top ? "top" : "bottom") + " of soil layer " + fmt::Int(0, a) +
-                            " is " + fmt::Sci(0, 4, value) + ", a negative value.",
-                        remedy);
-    return false;
-}
-
-// Values that no soil can have. A negative unit weight turns the overburden into a
-// pull, a negative modulus of subgrade reaction or cone resistance pulls the pile into
-// the soil (the pile then moves against its load), and so does a negative resistance
-// of a user p-y curve; one near the lowest real overflows to an infinite spring once
-// multiplied by the pile width.
-bool Properties_Are_Not_Negative(int a) {
-    const int code = i_SoilLayer_py_Type(a);
-    if (code == Soil_Model_Frz_Soil) return true;  // it reads no property record
-    for (const bool top : {true, false}) {
-        const int e = top ? 2 * a - 1 : 2 * a;
-        if (!Refuse_Negative(a, top, "unit weight", Gamma_Soil(e), "Enter an effective unit weight of zero or more."))
-            return false;
-        if (code == Soil_Model_Elast_SG &&
-            !Refuse_Negative(a, top, "elastic subgrade modulus", K_Elastic_Soil(e),
-                             "Enter a modulus of subgrade reaction of zero or more."))
-            return false;
-        if (code == Soil_Model_KS_Loess &&
-            !Refuse_Negative(a, top, "cone tip resistance", Qc_Soil(e), "Enter a cone tip resistance of zero or more."))
-            return false;
-        if (code == Soil_Model_User_py) {
-            for (int k = 1; k <= i_User_Curve_Points(e); ++k) {
-                if (!Refuse_Negative(a, top,
-                                     "soil resistance p of point " + fmt::Int(0, k) + " of the user-defined p-y curve",
-                                     P_User(k, e), "Enter the soil resistances of each p-y curve as zero or more."))
-                    return false;
-            }
-        }
-    }
-    return true;
+    return read && Record_Is_Possible(a, top);
 }
 
 // A layer must not end above its top, nor start above the bottom of the layer before
@@ -214,8 +355,9 @@ void Read_Soil_Layers() {
         if (!Depths_Are_In_Order(a)) return;
 
         if (!Read_Property_Record(a, true)) return;
+        const Record_Places top = Places_Of_Last_Record();
         if (!Read_Property_Record(a, false)) return;
-        if (!Properties_Are_Not_Negative(a)) return;
+        if (!Layer_Ends_Agree(a, top)) return;
         p += 2;
         X_Soil_Point(p - 1) = X_Gamma_Point(p - 1) = XLayerTop(a);
         X_Soil_Point(p) = X_Gamma_Point(p) = XLayerBottom(a);

@@ -118,11 +118,22 @@ bool Strands_Lie_In_Square(const Pile_Section_Type& s) {
     return true;
 }
 
+// The prestressing force of all strands before losses and the fraction lost: a negative
+// force would pull the concrete apart, and a fraction outside 0 to 1 (20 for 20 %) would
+// turn the force after losses negative or raise it.
+bool Read_Prestress(double& force, double& loss) {
+    return Read_Record({force}) &&
+           Section_Value_Fits(!(force < 0.0), "prestressing force", "is below 0") && Read_Record({loss}) &&
+           Section_Value_Fits(loss >= 0.0 && loss <= 1.0, "loss fraction of the prestress",
+                              "is outside the range 0 to 1 (0.2 for 20 %)");
+}
+
 void Read_Autoposition_Strands(Pile_Section_Type& s) {
     int type = 0, size = 0, n = 0, pattern = 0;
     double force = 0.0, loss = 0.0, cover = 0.0;
-    if (!Read_Record({type}) || !Read_Record({size}) || !Read_Record({n}) || !Read_Record({force}) ||
-        !Read_Record({loss}) || !Read_Record({cover}) || !Read_Record({pattern}))
+    if (!Read_Record({type}) || !Read_Record({size}) || !Read_Record({n}) || !Read_Prestress(force, loss) ||
+        !Read_Record({cover}) || !Section_Value_Fits(!(cover < 0.0), "cover of the strands", "is below 0") ||
+        !Read_Record({pattern}))
         return;
     if (!Type_Is_Known(type) || !Size_Is_Known(type, size) || !Count_Fits(n) || !Pattern_Fits(pattern, n)) return;
 
@@ -161,7 +172,7 @@ void Read_Autoposition_Strands(Pile_Section_Type& s) {
 void Read_Manual_Strands(Pile_Section_Type& s) {
     int type = 0, n = 0;
     double force = 0.0, loss = 0.0;
-    if (!Read_Record({type}) || !Read_Record({n}) || !Read_Record({force}) || !Read_Record({loss})) return;
+    if (!Read_Record({type}) || !Read_Record({n}) || !Read_Prestress(force, loss)) return;
     if (!Type_Is_Known(type) || !Count_Fits(n)) return;
 
     s.b_Autoposition_Strands = false;

@@ -121,6 +121,43 @@ TEST_F(Concrete_Rebar, RefusedConcreteValuesAreNotStored) {
     }
 }
 
+// Steel, bars and concrete that no section can have are refused at their record, with
+// their line and their text as written.
+TEST_F(Concrete_Rebar, ImpossibleValuesAreNamedAtTheirRecord) {
+    struct Case {
+        bool concrete;  // the concrete records, else the bar records
+        std::string text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {true, "-4000\n0.75\n",
+         "Problem:  The concrete strength f'c of section 1, -4000 on line 1 of the input file, is not above 0.\n"
+         "Solution: Correct the concrete strength f'c on line 1.\n"},
+        {true, "4000\n-0.75\n", "The largest aggregate size of section 1, -0.75 on line 2 of the input file, is below 0."},
+        {false, Ring(12, 1, "1.0\n0.79\n-3\n0\n"), "The cover of the bars of section 1, -3 on line 9"},
+        {false, Ring(12, 1, "-1.0\n0.79\n3\n0\n"), "The diameter of the bars of section 1, -1.0 on line 7"},
+        {false, "Rebar Arrangement Not Same As Section Above\nRebar in circle\n-60000\n29000000\n",
+         "The yield stress of the bars of section 1, -60000 on line 3"},
+        {false, "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000\n0\n",
+         "The elastic modulus of the bars of section 1, 0 on line 4 of the input file, is not above 0."},
+        {false,
+         "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000\n29000000\n2\n"
+         "1 1 1.0 0.79 10 0\n2 1 -1.0 0.79 -10 0\n",
+         "The diameter of bar 2 of section 1, -1.0 on line 7"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.concrete) {
+            Concrete(c.text);
+        } else {
+            Rebar(c.text);
+        }
+        EXPECT_EQ(errors_values.i_Error_Number, 199) << c.text;
+        EXPECT_NE(Report().find(c.problem), std::string::npos) << c.text << Report();
+        TearDown();
+    }
+}
+
 TEST_F(Concrete_Rebar, NoRebarReadsNoPatternLine) {
     S().i_Number_of_Bars = 5;
     Rebar("No rebar\n2\n");

@@ -18,10 +18,10 @@ TEST_F(Section_Stiffness, NonPositiveModulusInertiaOrPlasticMomentIsRefused) {
         const char* problem;
     };
     const Case cases[] = {
-        {"11\n10\n2\n0\n24\n24\n452\n452\n16286\n16286\n", "The modulus of elasticity of section 1 is 0.0000E+00"},
-        {"11\n10\n2\n3E6\n24\n24\n452\n452\n16286\n-1\n", "The moment of inertia at the bottom of section 1 is -1.0000E+00"},
-        {"12\n10\n100\n200\n2\n29E6\n0\n5E6\n24\n24\n452\n452\n16286\n16286\n", "The plastic moment at the top of section 1 is 0.0000E+00"},
-        {"12\n10\n100\n200\n2\n29E6\n5E6\n5E6\n24\n24\n452\n452\n0\n0\n", "The moment of inertia at the top of section 1 is 0.0000E+00"},
+        {"11\n10\n2\n0\n24\n24\n452\n452\n16286\n16286\n", "The modulus of elasticity of section 1, 0 on line 6 of the input file"},
+        {"11\n10\n2\n3E6\n24\n24\n452\n452\n16286\n-1\n", "The moment of inertia at the bottom of section 1, -1 on line 12 of the input file"},
+        {"12\n10\n100\n200\n2\n29E6\n0\n5E6\n24\n24\n452\n452\n16286\n16286\n", "The plastic moment at the top of section 1, 0 on line 9 of the input file"},
+        {"12\n10\n100\n200\n2\n29E6\n5E6\n5E6\n24\n24\n452\n452\n0\n0\n", "The moment of inertia at the top of section 1, 0 on line 15 of the input file"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -33,7 +33,7 @@ TEST_F(Section_Stiffness, NonPositiveModulusInertiaOrPlasticMomentIsRefused) {
         EXPECT_EQ(errors_values.i_Error_Number, 199) << c.records;
         EXPECT_EQ(sections_values.Pile_Length, 0.0) << "the refused section must not extend the pile";
         const std::string report = Report();
-        EXPECT_NE(report.find(std::string("Problem:  ") + c.problem + ", not a positive number."), std::string::npos)
+        EXPECT_NE(report.find(std::string("Problem:  ") + c.problem + ", is not above 0."), std::string::npos)
             << report;
     }
     options_values.IUNITS = 0;
@@ -48,13 +48,21 @@ TEST_F(Section_Stiffness, WidthThatMeetsTheSoilMustBePositiveAndAreasNotNegative
         const char* problem;
     };
     const Case cases[] = {
-        {"11\n10\n2\n3E6\n-13\n24\n452\n452\n16286\n16286\n", "The width at the top of section 1 is -1.3000E+01, not a positive number."},
+        {"11\n10\n2\n3E6\n-13\n24\n452\n452\n16286\n16286\n", "The width at the top of section 1, -13 on line 7 of the input file, is not above 0."},
         {"12\n10\n100\n200\n2\n29E6\n5E6\n5E6\n24\n0\n452\n452\n16286\n16286\n",
-         "The width at the bottom of section 1 is 0.0000E+00, not a positive number."},
-        {"11\n10\n5\n29E6\n14.6\n-13.6\n0.5\n0.5\n21.4\n261\n", "The section depth of section 1 is -1.3600E+01, not a positive number."},
+         "The width at the bottom of section 1, 0 on line 12 of the input file, is not above 0."},
+        {"11\n10\n5\n29E6\n14.6\n-13.6\n0.5\n0.5\n21.4\n261\n", "The section depth of section 1, -13.6 on line 8 of the input file, is not above 0."},
         {"11\n10\n6\n1.6E6\n12\n12\n113\n113\n1018\n1018\n0\n",
-         "The diameter of the drilled hole of section 1 is 0.0000E+00, not a positive number."},
-        {"11\n10\n2\n3E6\n24\n20\n452\n-1E-308\n16286\n16286\n", "The area at the bottom of section 1 is -1.0000-308, a negative value."},
+         "The diameter of the drilled hole of section 1, 0 on line 13 of the input file, is not above 0."},
+        {"11\n10\n2\n3E6\n24\n20\n452\n-1E-308\n16286\n16286\n", "The area at the bottom of section 1, -1E-308 on line 10 of the input file, is below 0."
+         "\nSolution: Correct the area at the bottom on line 10.\n"},
+        // Depths, walls and thicknesses that no section has.
+        {"11\n10\n3\n29E6\n24\n24\n-0.5\n0.5\n37\n37\n2500\n2500\n",
+         "The wall thickness at the top of section 1, -0.5 on line 9 of the input file, is below 0."},
+        {"11\n10\n4\n29E6\n14.6\n13.6\n-0.5\n0.5\n21.4\n261\n",
+         "The flange thickness of section 1, -0.5 on line 9 of the input file, is below 0."},
+        {"11\n10\n6\n1.6E6\n-12\n12\n113\n113\n1018\n1018\n24\n",
+         "The width at the top of section 1, -12 on line 7 of the input file, is below 0."},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -153,13 +153,15 @@ TEST_F(Sections_Frame, RefusedCountsAndCodes) {
         {"1\n1\n-13\n10\n0\n24\n1\n0\n0\n", 199, "is 1 to 150, not the input value of 0."},
         // A pipe wall of no area and a steel of no stiffness would divide the axial strain by 0.
         {"1\n1\n4\n10\n0\n24\n0\n36000\n29000000\n", 199,
-         "Problem:  The pipe wall thickness of section 1 is 0.0000E+00, which is not greater than 0 and less than "
-         "half the diameter.\n"},
-        {"1\n1\n4\n10\n0\n24\n12\n36000\n29000000\n", 199, "The pipe wall thickness of section 1 is"},
+         "Problem:  The pipe wall thickness of section 1, 0 on line 7 of the input file, is not above 0 and below "
+         "half the diameter.\n"
+         "Solution: Correct the pipe wall thickness on line 7.\n"},
+        {"1\n1\n4\n10\n0\n24\n12\n36000\n29000000\n", 199, "The pipe wall thickness of section 1, 12 on line 7"},
         {"1\n1\n4\n10\n0\n24\n0.5\n36000\n0\n", 199,
-         "Problem:  The elastic modulus of the pipe of section 1 is 0.0000E+00, not a positive number.\n"},
-        {"1\n1\n2\n10\n0\n36\n0.5\n36000\n-1\n", 199, "The elastic modulus of the casing of section 1 is"},
-        {"1\n1\n-3\n10\n0\n36\n0.5\n36000\n0\n12\n0.5\n36000\n29000000\n", 199, "The elastic modulus of the casing of section 1 is"},
+         "Problem:  The elastic modulus of the pipe of section 1, 0 on line 9 of the input file, is not above 0.\n"},
+        {"1\n1\n2\n10\n0\n36\n0.5\n36000\n-1\n", 199, "The elastic modulus of the casing of section 1, -1 on"},
+        {"1\n1\n-3\n10\n0\n36\n0.5\n36000\n0\n12\n0.5\n36000\n29000000\n", 199,
+         "The elastic modulus of the casing of section 1, 0 on line 9"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -181,6 +183,60 @@ TEST_F(Sections_Frame, RefusedCountsAndCodes) {
         EXPECT_NE(Messages().find(c.problem), std::string::npos);
         TearDown();
     }
+}
+
+// A size no section can have is refused as soon as it is read, with its line and its text
+// as written, before the records after it: a pipe of diameter -24 is named by its
+// diameter, not by the wall read after it, and so is every kind of section with a
+// diameter or a width.
+TEST_F(Sections_Frame, SizesNoSectionCanHaveAreNamedAtTheirRecord) {
+    struct Case {
+        const char* block;
+        const char* problem;
+        int last_line;  // the line of the refused value: nothing after it is read
+    };
+    const Case cases[] = {
+        {"1\n1\n4\n10\n0\n-24\n0.5\n36000\n29000000\n",
+         "Problem:  The pipe diameter of section 1, -24 on line 6 of the input file, is not above 0.\n"
+         "Solution: Correct the pipe diameter on line 6.\n", 6},
+        {"1\n1\n4\n10\n0\n0\n0.5\n36000\n29000000\n", "The pipe diameter of section 1, 0 on line 6", 6},
+        {"1\n1\n2\n10\n0\n-36\n0.5\n36000\n29000000\n", "The casing diameter of section 1, -36 on line 6", 6},
+        {"1\n1\n3\n10\n0\n36\n0.5\n36000\n29000000\n-12\n0.5\n36000\n29000000\n",
+         "The core diameter of section 1, -12 on line 10", 10},
+        {"1\n1\n-3\n10\n0\n36\n0.5\n36000\n29000000\n12\n0.5\n36000\n0\n",
+         "The elastic modulus of the core of section 1, 0 on line 13 of the input file, is not above 0.", 13},
+        {"1\n1\n3\n10\n0\n36\n0.5\n-1\n29000000\n", "The yield stress of the casing of section 1, -1 on line 8", 8},
+        {"1\n1\n0\n10\n0\n0\n24\n", "The depth of section 1, 0 on line 6", 6},
+        {"1\n1\n0\n10\n0\n24\n-24\n", "The width of section 1, -24 on line 7", 7},
+        {"1\n1\n1\n10\n0\n-24\n", "The diameter of section 1, -24 on line 6", 6},
+        {"1\n1\n5\n10\n0\n0\n", "The diameter of section 1, 0 on line 6", 6},
+        {"1\n1\n6\n10\n0\n24\n24\n",
+         "The void diameter of section 1, 24 on line 7 of the input file, is not from 0 to below the diameter of "
+         "the section.", 7},
+        {"1\n1\n7\n10\n0\n-18\n1\n", "The width of section 1, -18 on line 6", 6},
+        {"1\n1\n7\n10\n0\n18\n-1\n", "The corner chamfer of section 1, -1 on line 7 of the input file, is below 0.", 7},
+        {"1\n1\n8\n10\n0\n18\n-6\n1\n", "The void diameter of section 1, -6 on line 7", 7},
+        {"1\n1\n9\n10\n0\n0\n", "The width of section 1, 0 on line 6", 6},
+        {"1\n1\n10\n10\n0\n24\n30\n", "The void diameter of section 1, 30 on line 7", 7},
+        {"1\n1\n13\n10\n0\n-24\n", "The diameter of section 1, -24 on line 6", 6},
+        {"1\n1\n-13\n10\n0\n0\n", "The diameter of section 1, 0 on line 6", 6},
+        {"1\n1\n4\n-10\n", "The length of section 1, -10 on line 4 of the input file, is below 0.", 4},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Read_Block(c.block);
+        EXPECT_EQ(errors_values.i_Error_Number, 199) << c.block;
+        EXPECT_EQ(Input_Line_Number(), c.last_line) << c.block;
+        EXPECT_NE(Report().find(c.problem), std::string::npos) << c.block << Report();
+        EXPECT_NE(Messages().find(c.problem), std::string::npos) << c.block;
+        TearDown();
+    }
+    // SI dimensions are quoted as written, in millimetres.
+    SetUp();
+    options_values.IUNITS = i_Units_SI;
+    Read_Block("1\n1\n4\n3\n0\n-609.6\n12.7\n344737.85\n199947953\n");
+    EXPECT_NE(Report().find("The pipe diameter of section 1, -609.6 on line 6"), std::string::npos) << Report();
+    TearDown();
 }
 
 TEST_F(Sections_Frame, UnreadableRecordIsAReadFailure) {

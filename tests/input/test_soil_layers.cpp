@@ -196,8 +196,9 @@ TEST_F(SoilLayers_Refusal, NegativeSubgradeModulusIsRefused) {
     Open_Text("2\n16 0 10\n60 100\n60 100\n16 10 50\n60 100\n60 -1E308\n");
     Read_Soil_Layers();
     EXPECT_EQ(errors_values.i_Error_Number, 199);
-    EXPECT_NE(Report().find("Problem:  The elastic subgrade modulus at the bottom of soil layer 2 is -1.0000+308, "
-                            "a negative value."),
+    EXPECT_NE(Report().find("Problem:  The elastic subgrade modulus at the bottom of soil layer 2, -1E308 on line 7 "
+                            "of the input file, is below 0.\n"
+                            "Solution: Enter the elastic subgrade modulus as 0 or more on line 7.\n"),
               std::string::npos)
         << Report();
 
@@ -206,6 +207,98 @@ TEST_F(SoilLayers_Refusal, NegativeSubgradeModulusIsRefused) {
     Read_Soil_Layers();
     EXPECT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Next_Line(), "NEXT");
+    Restart();
+}
+
+// Values no soil or rock can have stop the block at their record, naming the layer, the
+// line, the value as written and the range; values the criteria give a meaning to (a k or
+// epsilon-50 of 0 or less for a default, residual strengths of 0 or less at both ends)
+// and values only unusual (a friction angle of 50 degrees, warned of later) are read.
+TEST_F(SoilLayers_Refusal, ValuesNoSoilOrRockCanHave) {
+    struct Case {
+        const char* layer;    // one layer: its record, then its top and bottom records
+        const char* problem;  // nullptr: read to its end
+    };
+    const Case cases[] = {
+        // The typo of a friction angle, in each soil that reads one.
+        {"7 0 10\n110 33 0\n110 330 0\n",
+         "Problem:  The friction angle at the bottom of soil layer 1, 330 on line 4 of the input file, is not above "
+         "0 and below 90 degrees.\nSolution: Enter the friction angle in degrees, above 0 and below 90, on line 4.\n"},
+        {"6 0 10\n110 -33 0\n110 33 0\n", "The friction angle at the top of soil layer 1, -33 on line 3"},
+        {"6 0 10\n110 0 0\n110 33 0\n", "The friction angle at the top of soil layer 1, 0 on line 3"},
+        {"7 0 10\n110 33 0\n110 90 0\n", "The friction angle at the bottom of soil layer 1, 90 on line 4"},
+        {"15 0 10\n110 500 30 0 0\n110 500 95 0 0\n", "The friction angle at the bottom of soil layer 1, 95 on line 4"},
+        // A record over two lines names the line of the value.
+        {"7 0 10\n110 33\n0\n110\n330 0\n", "The friction angle at the bottom of soil layer 1, 330 on line 6"},
+        // Strengths, moduli, blow counts and indexes.
+        {"8 0 10\n-57\n57\n", "Problem:  The unit weight at the top of soil layer 1, -57 on line 3 of the input "
+                              "file, is below 0.\nSolution: Enter the unit weight as 0 or more on line 3.\n"},
+        {"1 0 10\n110 -500 0.01\n110 500 0.01\n", "The cohesion at the top of soil layer 1, -500 on line 3"},
+        {"5 0 10\n110 500 0.01 0\n110 -1 0.01 0\n", "The cohesion at the bottom of soil layer 1, -1 on line 4"},
+        {"15 0 10\n110 -5 30 0 0\n110 500 30 0 0\n", "The cohesion at the top of soil layer 1, -5 on line 3"},
+        {"2 0 10\n110 500 0.01 0.5\n110 500 0.01 -0.5\n", "The J factor at the bottom of soil layer 1, -0.5 on line 4"},
+        {"9 0 10\n57 -3 0 0\n57 10 0 0\n", "The SPT blow count at the top of soil layer 1, -3 on line 3"},
+        {"10 0 10\n130 -1000 5E4 60 5E-4\n130 1000 5E4 60 5E-4\n",
+         "The uniaxial compressive strength at the top of soil layer 1, -1000 on line 3"},
+        {"10 0 10\n130 1000 5E4 60 5E-4\n130 1000 -5E4 60 5E-4\n",
+         "The initial rock modulus at the bottom of soil layer 1, -5E4 on line 4"},
+        {"10 0 10\n130 1000 5E4 120 5E-4\n130 1000 5E4 60 5E-4\n",
+         "Problem:  The RQD at the top of soil layer 1, 120 on line 3 of the input file, is outside the range 0 to "
+         "100.\nSolution: Enter the RQD from 0 to 100 on line 3.\n"},
+        {"10 0 10\n130 1000 5E4 60 5E-4\n130 1000 5E4 -1 5E-4\n", "The RQD at the bottom of soil layer 1, -1 on line 4"},
+        {"10 0 10\n130 1000 5E4 60 -5E-4\n130 1000 5E4 60 5E-4\n", "The k_rm at the top of soil layer 1, -5E-4 on line 3"},
+        {"11 0 10\n150 -2000\n150 2000\n", "The uniaxial compressive strength at the top of soil layer 1, -2000"},
+        {"12 0 10\n120 1 -20 0 0 0\n120 1 20 0 0 0\n", "The SPT blow count at the top of soil layer 1, -20 on line 3"},
+        {"12 0 10\n120 3 0 0 40 0\n120 3 0 0 -40 0\n",
+         "The dilatometer modulus at the bottom of soil layer 1, -40 on line 4"},
+        {"13 0 10\n150 -2000 35 0.25 50 1E6 0\n150 2000 35 0.25 50 1E6 0\n",
+         "The uniaxial compressive strength at the top of soil layer 1, -2000 on line 3"},
+        {"13 0 10\n150 2000 35 0.25 101 1E6 0\n150 2000 35 0.25 50 1E6 0\n",
+         "The GSI at the top of soil layer 1, 101 on line 3 of the input file, is outside the range 0 to 100."},
+        {"13 0 10\n150 2000 35 0.25 50 1E6 0\n150 2000 35 0.25 -5 1E6 0\n",
+         "The GSI at the bottom of soil layer 1, -5 on line 4"},
+        {"13 0 10\n150 2000 35 0.25 50 -1E6 0\n150 2000 35 0.25 50 1E6 0\n",
+         "The intact rock modulus at the top of soil layer 1, -1E6 on line 3"},
+        {"13 0 10\n150 2000 35 0.25 50 1E6 0\n150 2000 35 0.25 50 1E6 -5\n",
+         "The rock-mass modulus at the bottom of soil layer 1, -5 on line 4"},
+        {"17 0 10\n-60 2\n0 0\n1 5\n60 2\n0 0\n1 5\n", "The unit weight at the top of soil layer 1, -60 on line 3"},
+        // A value that is possible alone but not with the other end of its layer.
+        {"7 0 10\n110 33 100\n110 33 -50\n",
+         "Problem:  The k at the bottom of soil layer 1, -50 on line 4 of the input file, is below 0 while the k at "
+         "the top is above 0 (a k of 0 or less at the top asks for the default k of the whole layer).\n"
+         "Solution: Enter the k at the bottom as 0 or more on line 4, or the k at the top as 0 for the default k.\n"},
+        {"15 0 10\n110 500 30 0 100\n110 500 30 0 -1\n", "The k at the bottom of soil layer 1, -1 on line 4"},
+        {"9 0 10\n57 10 -50 0\n57 10 100 0\n",
+         "The residual strength at the top of soil layer 1, -50 on line 3 of the input file, is below 0 while the "
+         "residual strength at the bottom is above 0"},
+        {"9 0 10\n57 10 100 0\n57 10 -50 0\n", "The residual strength at the bottom of soil layer 1, -50 on line 4"},
+        // Read: defaults asked for, boundaries of the ranges, values only unusual, and items
+        // of a Piedmont test not selected.
+        {"7 0 10\n110 33 0\n110 50 0\n", nullptr},
+        {"6 0 10\n110 0.5 -1\n110 89.9 -5\n", nullptr},
+        {"3 0 10\n110 0 -0.01 500\n110 500 0 -1\n", nullptr},
+        {"15 0 10\n110 0 30 0 100\n110 500 30 -1 0\n", nullptr},
+        {"9 0 10\n57 0 -1 0\n57 0 0 -0.5\n", nullptr},
+        {"10 0 10\n130 0 0 0 0\n130 1000 5E4 100 0.02\n", nullptr},
+        {"12 0 10\n120 1 20 -1 -1 -1\n120 1 20 -1 -1 -1\n", nullptr},
+        {"12 0 10\n120 5 -1 -1 -1 -1\n120 5 -1 -1 -1 -1\n", nullptr},
+        {"13 0 10\n150 2000 35 0.6 0 0 0\n150 2000 99 -0.1 100 1E6 0\n", nullptr},
+        {"2 0 10\n110 500 0 0\n110 500 0.01 0.5\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        Open_Text(std::string("1\n") + c.layer + "NEXT\n");
+        Read_Soil_Layers();
+        if (c.problem == nullptr) {
+            EXPECT_EQ(errors_values.i_Error_Number, 0) << c.layer << Report();
+            EXPECT_EQ(Next_Line(), "NEXT") << c.layer;
+            continue;
+        }
+        EXPECT_EQ(errors_values.i_Error_Number, 199) << c.layer;
+        EXPECT_NE(Report().find(c.problem), std::string::npos) << c.layer << Report();
+        EXPECT_NE(Messages().find(c.problem), std::string::npos) << c.layer;
+        EXPECT_NE(Report().find("Varek ended prematurely due to input error number INP00099"), std::string::npos);
+    }
     Restart();
 }
 

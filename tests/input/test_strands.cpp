@@ -141,6 +141,34 @@ TEST_F(Strands, ValuesWithoutATableEntryAreRefusedBeforeAnythingIsStored) {
     }
 }
 
+// A negative prestressing force, a loss fraction outside 0 to 1 (20 written for 20 %)
+// and a negative cover would turn the prestress around or put the strands outside the
+// concrete: refused at their record.
+TEST_F(Strands, ImpossiblePrestressAndCoverAreNamedAtTheirRecord) {
+    const struct {
+        std::string text;
+        const char* problem;
+    } cases[] = {
+        {"Autoposition strands\n1\n3\n8\n-250000\n0.2\n3\n0\n",
+         "Problem:  The prestressing force of section 1, -250000 on line 5 of the input file, is below 0.\n"},
+        {"Autoposition strands\n1\n3\n8\n250000\n20\n3\n0\n",
+         "Problem:  The loss fraction of the prestress of section 1, 20 on line 6 of the input file, is outside the "
+         "range 0 to 1 (0.2 for 20 %).\n"},
+        {"Manually-positioned strands\n1\n1\n1000\n-0.1\n1 3 0 0\n", "The loss fraction of the prestress of section 1, -0.1 on line 5"},
+        {Auto(1, 3, 8, 0, "-1"), "The cover of the strands of section 1, -1 on line 7"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Read(c.text);
+        EXPECT_EQ(errors_values.i_Error_Number, 199) << c.text;
+        EXPECT_NE(Report().find(c.problem), std::string::npos) << c.text << Report();
+        TearDown();
+    }
+    SetUp();
+    Read("Autoposition strands\n1\n3\n8\n0\n1\n1\n0\n");  // no prestress at all, or all of it lost: read
+    EXPECT_EQ(errors_values.i_Error_Number, 0) << Report();
+}
+
 TEST_F(Strands, NoStrandsOnARingKeepTheRingError) {
     Read(Auto(1, 3, 0, 0));
     EXPECT_EQ(errors_values.i_Error_Number, 242);

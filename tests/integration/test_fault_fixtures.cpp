@@ -47,28 +47,30 @@ const Fault_Case Fault_Cases[] = {
       "          The specified excess deflection limit is      1.0000E+02 in "}},
     {"head_slope_1e300_with_thrust.inp", 209, {"**** Runtime Error No. 9 ****"}},
     {"section_length_negative.inp", 199,
-     {"Problem:  The length of section 1 is -1.0000E+01, a negative value."}},
+     {"Problem:  The length of section 1, -10 on line 26 of the input file, is below 0."}},
     {"layer_top_below_bottom.inp", 199,
      {"Problem:  The top of soil layer 1 lies at the depth 8.0000E+01, below its bottom at 7.0000E+01."}},
     {"layers_overlap.inp", 199,
      {"Problem:  The top of soil layer 2 lies at the depth 1.0000E+01, above the bottom of soil layer 1 at "
       "7.0000E+01: the layers overlap."}},
     {"unit_weight_negative.inp", 199,
-     {"Problem:  The unit weight at the bottom of soil layer 1 is -5.0000E+01, a negative value."}},
+     {"Problem:  The unit weight at the bottom of soil layer 1, -50 on line 41 of the input file, is below 0."}},
     {"loess_cone_resistance_negative.inp", 199,
-     {"Problem:  The cone tip resistance at the top of soil layer 1 is -1.0000E+02, a negative value."}},
+     {"Problem:  The cone tip resistance at the top of soil layer 1, -100 on line 40 of the input file, is below "
+      "0."}},
     {"user_py_resistance_negative.inp", 199,
-     {"Problem:  The soil resistance p of point 3 of the user-defined p-y curve at the top of soil layer 1 is "
-      "-2.0000E+02, a negative value."}},
-    {"bar_area_negative.inp", 199, {"Problem:  The area of the bars of section 1 is -1.0000E+00, a negative value."}},
+     {"Problem:  The soil resistance p of point 3 of the user-defined p-y curve at the top of soil layer 1, -200 on "
+      "line 43 of the input file, is below 0."}},
+    {"bar_area_negative.inp", 199,
+     {"Problem:  The area of the bars of section 1, -1.0 on line 40 of the input file, is below 0."}},
     {"casing_wall_negative.inp", 199,
-     {"Problem:  The casing wall thickness of section 1 is -5.0000E-01, which is negative or more than half the "
-      "diameter of its tube."}},
+     {"Problem:  The casing wall thickness of section 1, -0.5 on line 29 of the input file, is not from 0 to half "
+      "the diameter."}},
     {"core_wall_thicker_than_radius.inp", 199,
-     {"Problem:  The core wall thickness of section 1 is 8.0000E+00, which is negative or more than half the "
-      "diameter of its tube."}},
+     {"Problem:  The core wall thickness of section 1, 8 on line 33 of the input file, is not from 0 to half the "
+      "diameter."}},
     {"pipe_yield_stress_negative.inp", 199,
-     {"Problem:  The yield stress of the pipe of section 1 is -3.6000E+04, a negative value."}},
+     {"Problem:  The yield stress of the pipe of section 1, -36000 on line 30 of the input file, is below 0."}},
     {"strand_outside_square.inp", 199,
      {"Problem:  Strand 3 of section 1 lies at x = 1.2000E+01, y = -6.0000E+00, outside the square section of "
       "width 1.8000E+01."}},

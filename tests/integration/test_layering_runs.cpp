@@ -112,16 +112,17 @@ TEST(Layering_Runs, ThinLayerWithoutANodeStopsTheRunAboveTheTipOnly) {
     EXPECT_EQ(below.report.find("Runtime Error No. 29"), std::string::npos);
 }
 
-TEST(Layering_Runs, CementedSiltWithoutFrictionStopsTheRunAfterTheTable) {
+// A cemented silt without friction is no cemented silt: its record is refused as read,
+// before the layering correction (the criterion's own error 10 is left for a table that
+// no input can give).
+TEST(Layering_Runs, CementedSiltWithoutFrictionIsRefusedAtItsRecord) {
     const Lgo_Result r =
         Run_Lgo(Two_Layer_Input("1 0 10\n50 1000 0.01\n50 1000 0.01\n15 10 50\n50 500 0 0.01 0\n50 500 0 0.01 0\n"));
     ASSERT_TRUE(r.completed);
-    EXPECT_EQ(r.status, 110) << r.report;
-    const std::size_t error = r.report.find("**** Input Data Error No. 10 ****");
-    ASSERT_NE(error, std::string::npos);
-    EXPECT_LT(error, r.report.find("Layering Correction Equivalent Depths of Soil & Rock Layers"));
-    EXPECT_NE(r.report.find("  2    " "   10.0000" "  " "   10.0000"), std::string::npos) << "true depth kept";
-    EXPECT_NE(r.report.find("The analysis ended due to input error No. 10."), std::string::npos);
+    EXPECT_EQ(r.status, 199) << r.report;
+    EXPECT_NE(r.report.find("Problem:  The friction angle at the top of soil layer 2, 0 on line"), std::string::npos)
+        << r.report;
+    EXPECT_EQ(r.report.find("Layering Correction Equivalent Depths of Soil & Rock Layers"), std::string::npos);
 }
 
 TEST(Layering_Runs, SoftClayWithJUsesItsEquivalentDepthEndToEnd) {

@@ -70,8 +70,9 @@ TEST(Soil_Model_Runs, EachModelFromInputToStatus) {
          10000, 0, "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"},
         {"cemented silt SI", true, "Loading STATIC\n", "1\n15 0 33\n9 25 30 0 0\n9 25 30 0 0\n", 50, 0,
          "p-y Curve Computed Using the Static Criteria for Cemented Silt"},
+        // A friction angle of 0 is refused with its record, before the analysis.
         {"cemented silt without friction", false, "Loading STATIC\n", "1\n15 0 110\n60 500 0 0 0\n60 500 0 0 0\n",
-         10000, 110, ""},
+         10000, 199, ""},
         {"hybrid SI", true, "Loading STATIC\n", "2\n9 0 6\n9 12 0 0\n9 12 0 0\n16 6 33\n10 25000\n10 25000\n", 5, 0,
          "p-y Curve Computed Using the Hybrid Model for Liquefied Sand"},
     };
@@ -86,6 +87,53 @@ TEST(Soil_Model_Runs, EachModelFromInputToStatus) {
             EXPECT_EQ(Plot_Records(r.plot, "Line 8(").size(), 17u);
             EXPECT_EQ(Plot_Records(r.plot, "Line 10(").size(), 101u);
             EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
+        }
+    }
+}
+
+// A friction angle typed 330 for 33 (or any value no soil can have) stops the run at its
+// record with an input error, instead of an analysis of a soil whose tangent is negative;
+// values the criteria give a meaning to, and angles only unusual, still run (the latter
+// with the criteria's warnings for 20 to 48 degrees).
+TEST(Soil_Model_Runs, ImpossibleValuesStopAtTheirRecordAndMeaningfulOnesRun) {
+    const struct {
+        const char* what;
+        bool si;
+        const char* layers;
+        double shear;
+        int status;           // 0: a normal end; 1: a normal end, with or without warnings
+        const char* problem;  // for an input error
+    } cases[] = {
+        {"API sand, 330 for 33", false, "1\n7 0 110\n110 33 0\n110 330 0\n", 10000, 199,
+         "Problem:  The friction angle at the bottom of soil layer 1, 330 on line 33 of the input file, is not above "
+         "0 and below 90 degrees."},
+        {"sand, 330 for 33", false, "1\n6 0 110\n110 330 0\n110 33 0\n", 10000, 199,
+         "The friction angle at the top of soil layer 1, 330 on line 32"},
+        {"cemented silt SI, 300 for 30", true, "1\n15 0 33\n9 25 30 0 0\n9 25 300 0 0\n", 50, 199,
+         "The friction angle at the bottom of soil layer 1, 300 on line 33"},
+        {"massive rock, GSI 500", false, "1\n13 0 110\n150 2000 35 0.25 500 1E6 0\n150 2000 35 0.25 50 1E6 0\n",
+         10000, 199, "The GSI at the top of soil layer 1, 500 on line 32"},
+        {"API sand, default k", false, "1\n7 0 110\n110 33 0\n110 33 0\n", 10000, 0, ""},
+        {"API sand, 50 degrees", false, "1\n7 0 110\n110 50 0\n110 50 0\n", 10000, -303, ""},
+        {"sand, 15 degrees", false, "1\n6 0 110\n110 15 0\n110 15 0\n", 10000, -302, ""},
+        {"soft clay, default epsilon-50", false, "1\n1 0 110\n110 500 0\n110 1000 -1\n", 10000, 1, ""},
+        {"hybrid SI, residual strength from the blow count", true,
+         "2\n9 0 6\n9 12 -1 0\n9 12 0 0\n16 6 33\n10 25000\n10 25000\n", 5, 0, ""},
+        {"massive rock, rock-mass modulus from GSI", false,
+         "1\n13 0 110\n150 2000 35 0.25 50 1E6 0\n150 2000 35 0.25 50 1E6 0\n", 10000, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Lgo_Result r = Run_Lgo(Input(c.si, "Loading STATIC\n", c.layers, c.shear));
+        ASSERT_TRUE(r.completed);
+        if (c.status == 1) {
+            EXPECT_LE(r.status, 0) << r.report;
+        } else {
+            EXPECT_EQ(r.status, c.status) << r.report;
+        }
+        if (c.status == 199) {
+            EXPECT_NE(r.report.find(c.problem), std::string::npos) << r.report;
+            EXPECT_EQ(r.report.find("Soil and Rock Layering Information"), std::string::npos);
         }
     }
 }
