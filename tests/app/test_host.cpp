@@ -251,7 +251,8 @@ TEST_F(Host_Run, DeliveredOutputsKeepTheAccessListAndAttributesOfTheEarlierOnes)
     const std::string acl = "system.posix_acl_access";
     const std::string folder_default =
         test::Raw_Access_List({{0x01, 7}, {0x02, 7, 1234}, {0x04, 5}, {0x10, 7}, {0x20, 0}});
-    const std::string named_reader = test::Raw_Access_List({{0x01, 6}, {0x02, 4, 4321}, {0x04, 0}, {0x10, 4}, {0x20, 0}});
+    const std::string named_reader =
+        test::Raw_Access_List({{0x01, 6}, {0x02, 4, 4321}, {0x04, 0}, {0x10, 4}, {0x20, 0}});
     fs::create_directory(dir_ + "/out");
     if (setxattr((dir_ + "/out").c_str(), "system.posix_acl_default", folder_default.data(), folder_default.size(),
                  0) != 0)
@@ -263,7 +264,8 @@ TEST_F(Host_Run, DeliveredOutputsKeepTheAccessListAndAttributesOfTheEarlierOnes)
     ASSERT_NE(inherited, "(none)");
     ASSERT_EQ(setxattr((out + ".report.txt").c_str(), acl.c_str(), named_reader.data(), named_reader.size(), 0), 0);
     if (setxattr((out + ".report.txt").c_str(), "user.varek.origin", "shared", 6, 0) != 0)
-        GTEST_SKIP() << "the file system of the temporary folder takes no attributes of users: " << std::strerror(errno);
+        GTEST_SKIP() << "the file system of the temporary folder takes no attributes of users: "
+                     << std::strerror(errno);
     ASSERT_EQ(removexattr((out + ".plot.txt").c_str(), acl.c_str()), 0);
     ASSERT_EQ(chmod((out + ".plot.txt").c_str(), 0600), 0);
     struct stat report {};
@@ -287,7 +289,7 @@ TEST_F(Host_Run, DeliveredOutputsKeepTheAccessListAndAttributesOfTheEarlierOnes)
 // Where the caller may not give a delivered output the earlier one's group (here a run as
 // "nobody" over outputs of a group it is not in), the file's own group gets nothing, and
 // others no more than the earlier group got; an access list keeps its named users.
-TEST_F(Host_Run, DeliveredOutputsGiveAGroupTheyCannotHaveNothing) {
+TEST_F(Host_Run, DeliveredOutputsWhoseGroupCannotBeGivenGiveNoGroupAccess) {
     if (test::In_Child_As_Another_User([] { return 0; }) != 0) GTEST_SKIP() << "the test cannot run as another user";
     const gid_t other = test::k_Another_User == 0 ? 1 : 0;  // a group "nobody" is not in
     fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
@@ -313,7 +315,8 @@ TEST_F(Host_Run, DeliveredOutputsGiveAGroupTheyCannotHaveNothing) {
                                    [] { test::Become_Another_User(); });
     EXPECT_EQ(r.exit_code, 1) << r.err;
     EXPECT_TRUE(Has(test::Read_File(out + ".report.txt"), "INP00099"));
-    const std::pair<const char*, mode_t> expected[] = {{".report.txt", 0600}, {".plot.txt", 0600}, {".messages.txt", 0660}};
+    const std::pair<const char*, mode_t> expected[] = {
+        {".report.txt", 0600}, {".plot.txt", 0600}, {".messages.txt", 0660}};
     for (const auto& [suffix, mode] : expected) {
         struct stat now {};
         ASSERT_EQ(stat((out + suffix).c_str(), &now), 0);
@@ -332,7 +335,8 @@ TEST_F(Host_Run, DeliveredOutputsGiveAGroupTheyCannotHaveNothing) {
 TEST_F(Host_Run, DeliveredOutputsWhoseAccessListCannotBeGivenAreTheOwnersAlone) {
     if (test::In_Child(test::Enter_Namespace_Of_Root_Alone, [] { return 0; }) != 0)
         GTEST_SKIP() << "no user namespace can be made here";
-    const std::string named_reader = test::Raw_Access_List({{0x01, 6}, {0x02, 4, 4321}, {0x04, 0}, {0x10, 4}, {0x20, 0}});
+    const std::string named_reader =
+        test::Raw_Access_List({{0x01, 6}, {0x02, 4, 4321}, {0x04, 0}, {0x10, 4}, {0x20, 0}});
     test::Write_Text_File(dir_ + "/bare.inp", k_Bare_Input);
     const std::string out = dir_ + "/out/bare";
     ASSERT_EQ(Run_Host({"-o", dir_ + "/out", dir_ + "/bare.inp"}, dir_ + "/cwd").exit_code, 1);
