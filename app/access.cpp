@@ -98,6 +98,7 @@ void Give_Earlier_Access(int work, const char* leaf, const std::string& made, co
         if (!can_give && gives_access) owner_only = true;
     }
     if (owner_only && ::fchmodat(work, leaf, mode & 0700, 0) != 0) {
+        // As above: not a file system of modes.
     }
 }
 
