@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "access.hpp"
 #include "common/control_names.hpp"
 #include "control/lgo.hpp"
 
@@ -612,10 +613,11 @@ struct Delivery_Fault {
 // (the moment-curvature files of an earlier run with more thrusts), so that the folder's
 // files of a stem come from one run. The caller holds the folder's lock. A folder in the way
 // of an output is found before any file is moved, and leaves the earlier outputs as they were.
-// A file that replaces an earlier output gets what its owner gave that one: its mode and,
-// where the caller may give it, its group (a report made private stays private).
-bool Deliver(const std::vector<std::string>& written, const std::vector<std::string>& leaves, int work, int dir,
-             const fs::path& out_dir, Delivery_Fault& fault) {
+// A file that replaces an earlier output gets what its owner gave that one (a report made
+// private stays private): its mode, its access list and attributes and, where the caller may
+// give it, its group; what cannot be given widens no one's access (see Give_Earlier_Access).
+bool Deliver(const std::vector<std::string>& written, const std::vector<std::string>& leaves, int work,
+             const std::string& work_path, int dir, const fs::path& out_dir, Delivery_Fault& fault) {
     std::vector<struct stat> earlier(written.size());
     std::vector<bool> replaces(written.size(), false);
     for (std::size_t k = 0; k < written.size(); ++k) {
@@ -626,14 +628,12 @@ bool Deliver(const std::vector<std::string>& written, const std::vector<std::str
         fault = {(out_dir / written[k]).string(), EISDIR};
         return false;
     }
+    const bool takes_access_list = varek::host::Files_Take_An_Access_List(work);
     for (std::size_t k = 0; k < written.size(); ++k) {
         const char* leaf = written[k].c_str();
-        if (replaces[k]) {
-            // The group first: a change of group may take bits of the mode away. A group the
-            // caller is not in leaves the new file its own.
-            if (::fchownat(work, leaf, static_cast<uid_t>(-1), earlier[k].st_gid, AT_SYMLINK_NOFOLLOW) != 0) {}
-            if (::fchmodat(work, leaf, earlier[k].st_mode & 0777, 0) != 0) {}
-        }
+        if (replaces[k])
+            varek::host::Give_Earlier_Access(work, leaf, work_path + "/" + written[k], (out_dir / written[k]).string(),
+                                             earlier[k], takes_access_list);
         if (::renameat(work, leaf, dir, leaf) != 0) {
             fault = {(out_dir / written[k]).string(), errno, k > 0};
             return false;
@@ -859,7 +859,7 @@ int main(int argc, char** argv) {
     if (lock < 0) fault = {out_dir.string(), errno};
     {
         const Stop_Signals_Held held;  // a stop that comes now acts once the private folder is gone
-        delivered = lock >= 0 && Deliver(written, leaves, work_fd, lock, out_dir, fault);
+        delivered = lock >= 0 && Deliver(written, leaves, work_fd, work, lock, out_dir, fault);
         remove_work();
     }
     if (lock >= 0) ::close(lock);

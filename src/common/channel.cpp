@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "common/errors.hpp"
+#include "common/file_access.hpp"
 #include "common/result_guard.hpp"
 
 namespace varek {
@@ -88,8 +89,9 @@ int Open_In_Place(const char* path, const struct stat& looked_at) {
 // the name is free, never through a link: in a folder that others may write, something
 // they put at the name after the removal ends the run (EEXIST) instead of taking the
 // report. It gets what the owner gave the earlier file, its mode and, where the caller may
-// give it, its group; an earlier file with an access list or attributes of its own is cut
-// and written in place instead, and keeps them all.
+// give it, its group (where not, the bits of the group go, so that no one gains access); an
+// earlier file with an access list or attributes of its own is cut and written in place
+// instead, and keeps them all.
 // Only a plain file of the user's own that is writable and the one name of its file is
 // replaced; a link, a device, a pipe, a file under several names or someone else's are
 // opened over as they are, and a file that cannot be removed is written in place.
@@ -107,13 +109,20 @@ int Open_Output(const char* path) {
     if (!b_Replace) return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fn_Has_Own_Attributes(path) || ::unlink(path) != 0) return Open_In_Place(path, st);
     if (Output_Replace_Step != nullptr) Output_Replace_Step(path);
-    const mode_t mode = st.st_mode & 0777;
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    // Created for its owner alone: the file's group is not yet the earlier one's.
+    mode_t mode = st.st_mode & 0777;
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0700);
     if (fd < 0) return -1;
-    // The group first: a change of group may take bits of the mode away.
+    // The group first: a change of group may take bits of the mode away. A group the caller
+    // is not in leaves the new file its own, which gets nothing of the earlier group's bits.
     if (::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
-        // A group the caller is not in: the new file keeps the group it was created with.
+        struct stat now {};
+        if (::fstat(fd, &now) != 0 || now.st_gid != st.st_gid) mode = Mode_Without_Group(mode);
     }
+    // An access list the new file took from its folder's default one, which the earlier file
+    // did not have (its owner took it away), goes; one that cannot go gives nothing.
+    if (::fgetxattr(fd, k_Access_List_Attribute, nullptr, 0) >= 0 && ::fremovexattr(fd, k_Access_List_Attribute) != 0)
+        mode &= 0700;
     if (::fchmod(fd, mode) != 0) {
         // Not a file system of modes: it has the mode it was created with.
     }

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <sys/file.h>
@@ -233,6 +234,128 @@ TEST_F(Host_Run, DeliveredOutputsKeepTheModeAndGroupOfTheEarlierOnes) {
     EXPECT_EQ(messages.st_mode & 07777, 0644u);
     EXPECT_EQ(messages.st_gid, getegid());
     EXPECT_TRUE(Has(test::Read_File(out + ".report.txt"), "INP00099"));
+}
+
+// The value of an attribute of a file, or "(none)".
+std::string Attribute(const std::string& path, const char* key) {
+    char value[256];
+    const ssize_t n = lgetxattr(path.c_str(), key, value, sizeof value);
+    return n < 0 ? std::string("(none)") : std::string(value, static_cast<std::size_t>(n));
+}
+
+// A file delivered over an earlier output keeps that one's access list and its attributes,
+// whether the list came from the folder's default one or from the owner: a named user keeps
+// reading the report, its group still may not. A list that the owner took away stays away,
+// though the folder's default one would give it.
+TEST_F(Host_Run, DeliveredOutputsKeepTheAccessListAndAttributesOfTheEarlierOnes) {
+    const std::string acl = "system.posix_acl_access";
+    const std::string folder_default =
+        test::Raw_Access_List({{0x01, 7}, {0x02, 7, 1234}, {0x04, 5}, {0x10, 7}, {0x20, 0}});
+    const std::string named_reader =
+        test::Raw_Access_List({{0x01, 6}, {0x02, 4, 4321}, {0x04, 0}, {0x10, 4}, {0x20, 0}});
+    fs::create_directory(dir_ + "/out");
+    if (setxattr((dir_ + "/out").c_str(), "system.posix_acl_default", folder_default.data(), folder_default.size(),
+                 0) != 0)
+        GTEST_SKIP() << "the file system of the temporary folder takes no access lists: " << std::strerror(errno);
+    test::Write_Text_File(dir_ + "/bare.inp", k_Bare_Input);
+    const std::string out = dir_ + "/out/bare";
+    ASSERT_EQ(Run_Host({"-o", dir_ + "/out", dir_ + "/bare.inp"}, dir_ + "/cwd").exit_code, 1);
+    const std::string inherited = Attribute(out + ".messages.txt", acl.c_str());
+    ASSERT_NE(inherited, "(none)");
+    ASSERT_EQ(setxattr((out + ".report.txt").c_str(), acl.c_str(), named_reader.data(), named_reader.size(), 0), 0);
+    if (setxattr((out + ".report.txt").c_str(), "user.varek.origin", "shared", 6, 0) != 0)
+        GTEST_SKIP() << "the file system of the temporary folder takes no attributes of users: "
+                     << std::strerror(errno);
+    ASSERT_EQ(removexattr((out + ".plot.txt").c_str(), acl.c_str()), 0);
+    ASSERT_EQ(chmod((out + ".plot.txt").c_str(), 0600), 0);
+    struct stat report {};
+    ASSERT_EQ(stat((out + ".report.txt").c_str(), &report), 0);
+    EXPECT_EQ(report.st_mode & 07777, 0640u);  // the mode shows the list's mask
+
+    const Host_Result r = Run_Host({"-o", dir_ + "/out", dir_ + "/bare.inp"}, dir_ + "/cwd");
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    struct stat plot {};
+    ASSERT_EQ(stat((out + ".report.txt").c_str(), &report), 0);
+    ASSERT_EQ(stat((out + ".plot.txt").c_str(), &plot), 0);
+    EXPECT_TRUE(Has(test::Read_File(out + ".report.txt"), "INP00099"));
+    EXPECT_EQ(Attribute(out + ".report.txt", acl.c_str()), named_reader);
+    EXPECT_EQ(Attribute(out + ".report.txt", "user.varek.origin"), "shared");
+    EXPECT_EQ(report.st_mode & 07777, 0640u);
+    EXPECT_EQ(Attribute(out + ".plot.txt", acl.c_str()), "(none)");
+    EXPECT_EQ(plot.st_mode & 07777, 0600u);
+    EXPECT_EQ(Attribute(out + ".messages.txt", acl.c_str()), inherited);
+}
+
+// Where the caller may not give a delivered output the earlier one's group (here a run as
+// "nobody" over outputs of a group it is not in), the file's own group gets nothing, and
+// others no more than the earlier group got; an access list keeps its named users.
+TEST_F(Host_Run, DeliveredOutputsWhoseGroupCannotBeGivenGiveNoGroupAccess) {
+    if (test::In_Child_As_Another_User([] { return 0; }) != 0) GTEST_SKIP() << "the test cannot run as another user";
+    const gid_t other = test::k_Another_User == 0 ? 1 : 0;  // a group "nobody" is not in
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    test::Write_Text_File(dir_ + "/bare.inp", k_Bare_Input);
+    const std::string out = dir_ + "/out/bare";
+    fs::create_directory(dir_ + "/out");
+    ASSERT_EQ(chown((dir_ + "/out").c_str(), test::k_Another_User, test::k_Another_User), 0);
+    const std::string earlier_list =
+        test::Raw_Access_List({{0x01, 6}, {0x02, 6, 4321}, {0x04, 0}, {0x10, 6}, {0x20, 4}});
+    for (const char* suffix : {".report.txt", ".plot.txt", ".messages.txt"}) {
+        test::Write_Text_File(out + suffix, "earlier\n");
+        ASSERT_EQ(chown((out + suffix).c_str(), test::k_Another_User, other), 0);
+    }
+    ASSERT_EQ(chmod((out + ".report.txt").c_str(), 0640), 0);
+    ASSERT_EQ(chmod((out + ".plot.txt").c_str(), 0604), 0);
+    const bool lists = setxattr((out + ".messages.txt").c_str(), "system.posix_acl_access", earlier_list.data(),
+                                earlier_list.size(), 0) == 0;
+    if (!lists) {
+        ASSERT_EQ(chmod((out + ".messages.txt").c_str(), 0664), 0);
+    }
+
+    const Host_Result r = Run_Host({"-o", dir_ + "/out", dir_ + "/bare.inp"}, dir_ + "/cwd",
+                                   [] { test::Become_Another_User(); });
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_TRUE(Has(test::Read_File(out + ".report.txt"), "INP00099"));
+    const std::pair<const char*, mode_t> expected[] = {
+        {".report.txt", 0600}, {".plot.txt", 0600}, {".messages.txt", 0660}};
+    for (const auto& [suffix, mode] : expected) {
+        struct stat now {};
+        ASSERT_EQ(stat((out + suffix).c_str(), &now), 0);
+        EXPECT_EQ(now.st_gid, test::k_Another_User) << suffix;
+        EXPECT_EQ(now.st_mode & 07777, lists || suffix[1] != 'm' ? mode : 0604u) << suffix;
+    }
+    if (!lists) GTEST_SKIP() << "the file system of the temporary folder takes no access lists";
+    EXPECT_EQ(Attribute(out + ".messages.txt", "system.posix_acl_access"),
+              test::Raw_Access_List({{0x01, 6}, {0x02, 6, 4321}, {0x04, 0}, {0x10, 6}, {0x20, 0}}));
+}
+
+// An access list that cannot be given (here one that names a user who has no id where the
+// host runs) leaves the delivered file to its owner alone: its mode alone (0640, the list's
+// mask) would let the group read what the list kept from it. The owner keeps what the list
+// gave it, and the attributes of users stay.
+TEST_F(Host_Run, DeliveredOutputsWhoseAccessListCannotBeGivenAreTheOwnersAlone) {
+    if (test::In_Child(test::Enter_Namespace_Of_Root_Alone, [] { return 0; }) != 0)
+        GTEST_SKIP() << "no user namespace can be made here";
+    const std::string named_reader =
+        test::Raw_Access_List({{0x01, 6}, {0x02, 4, 4321}, {0x04, 0}, {0x10, 4}, {0x20, 0}});
+    test::Write_Text_File(dir_ + "/bare.inp", k_Bare_Input);
+    const std::string out = dir_ + "/out/bare";
+    ASSERT_EQ(Run_Host({"-o", dir_ + "/out", dir_ + "/bare.inp"}, dir_ + "/cwd").exit_code, 1);
+    if (setxattr((out + ".report.txt").c_str(), "system.posix_acl_access", named_reader.data(), named_reader.size(),
+                 0) != 0)
+        GTEST_SKIP() << "the file system of the temporary folder takes no access lists: " << std::strerror(errno);
+    const bool user_attributes = setxattr((out + ".report.txt").c_str(), "user.varek.origin", "shared", 6, 0) == 0;
+
+    const Host_Result r = Run_Host({"-o", dir_ + "/out", dir_ + "/bare.inp"}, dir_ + "/cwd",
+                                   [] { test::Enter_Namespace_Of_Root_Alone(); });
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_TRUE(Has(test::Read_File(out + ".report.txt"), "INP00099"));
+    struct stat report {};
+    ASSERT_EQ(stat((out + ".report.txt").c_str(), &report), 0);
+    EXPECT_EQ(report.st_mode & 07777, 0600u);
+    EXPECT_EQ(Attribute(out + ".report.txt", "system.posix_acl_access"), "(none)");
+    if (user_attributes) {
+        EXPECT_EQ(Attribute(out + ".report.txt", "user.varek.origin"), "shared");
+    }
 }
 
 // Every entry of a folder (hidden ones too) with the contents of its files.

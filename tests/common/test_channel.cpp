@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ namespace varek {
 namespace {
 
 using test::Channel_Capture;
+using test::k_Another_User;
 using test::Read_File;
 
 // Record k of a run of records: 99 characters that say which record it is.
@@ -429,6 +431,81 @@ TEST(Channel_Open, EarlierFileWithAccessListOrAttributesKeepsThem) {
         EXPECT_EQ(Attribute(name, k.key), k.value) << k.key;
     }
     if (!not_taken.empty()) GTEST_SKIP() << "the file system of the temporary folder takes no" << not_taken;
+}
+
+// An earlier file of a group that the caller is not in (the superuser gave it) cannot keep
+// its group: the new file has the caller's own, which gets nothing, and others get no more
+// than the earlier group did, since its members count among them now. A group the caller may
+// give keeps its bits.
+TEST(Channel_Open, ReplacedFileWhoseGroupCannotBeGivenGivesNoGroupAccess) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file of another user a group";
+    struct Case {
+        gid_t group;
+        mode_t earlier, now;
+    };
+    const gid_t other = k_Another_User == 0 ? 1 : 0;  // a group "nobody" is not in
+    const Case cases[] = {{other, 0640, 0600}, {other, 0660, 0600}, {other, 0644, 0604},
+                          {other, 0604, 0600}, {other, 0674, 0604}, {k_Another_User, 0640, 0640}};
+    Output_Folder folder;
+    ASSERT_EQ(::chown((folder / "").c_str(), k_Another_User, k_Another_User), 0);
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const std::string name = folder / ("report-" + std::to_string(k) + ".txt");
+        Write_File(name, "earlier\n");
+        ASSERT_EQ(::chown(name.c_str(), k_Another_User, cases[k].group), 0);
+        ASSERT_EQ(::chmod(name.c_str(), cases[k].earlier), 0);
+    }
+    const int opened = test::In_Child_As_Another_User([&folder, &cases] {
+        int failed = 0;
+        for (std::size_t k = 0; k < std::size(cases); ++k) {
+            Channel c{false};
+            if (!c.Open(folder / ("report-" + std::to_string(k) + ".txt"))) ++failed;
+            c.Line("new");
+            if (!c.Close()) ++failed;
+        }
+        return failed;
+    });
+    if (opened < 0) GTEST_SKIP() << "the test cannot run as another user here";
+    EXPECT_EQ(opened, 0);
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const std::string name = folder / ("report-" + std::to_string(k) + ".txt");
+        const struct stat now = Lstat(name);
+        EXPECT_EQ(Read_File(name), "new\n") << k;
+        EXPECT_EQ(now.st_gid, k_Another_User) << k;
+        EXPECT_EQ(now.st_mode & 07777, cases[k].now) << std::oct << cases[k].earlier;
+    }
+}
+
+// A new file takes an access list from its folder's default one; an earlier file that had
+// none (its owner took it away) is replaced by a file that has none either.
+TEST(Channel_Open, ReplacedFileTakesNoAccessListTheEarlierDidNotHave) {
+    Output_Folder folder;
+    const std::string folder_default = test::Raw_Access_List(
+        {{0x01, 7}, {0x02, 7, 4321}, {0x04, 5}, {0x10, 7}, {0x20, 0}});
+    if (::setxattr((folder / "").c_str(), "system.posix_acl_default", folder_default.data(), folder_default.size(),
+                   0) != 0)
+        GTEST_SKIP() << "the file system of the temporary folder takes no access lists: " << std::strerror(errno);
+    const std::string name = folder / "report.txt";
+    Write_File(name, "earlier\n");
+    ASSERT_NE(Attribute(name, "system.posix_acl_access"), "(none)");  // the folder gives one
+    ASSERT_EQ(::removexattr(name.c_str(), "system.posix_acl_access"), 0);
+    ASSERT_EQ(::chmod(name.c_str(), 0640), 0);
+    const int reader = ::open(name.c_str(), O_RDONLY);  // the earlier file's number stays taken
+    ASSERT_GE(reader, 0);
+    const ino_t earlier = Lstat(name).st_ino;
+
+    Channel c{false};
+    ASSERT_TRUE(c.Open(name));
+    c.Line("new");
+    EXPECT_TRUE(c.Close());
+    ASSERT_TRUE(c.Open(folder / "first.txt"));
+    EXPECT_TRUE(c.Close());
+
+    EXPECT_EQ(Read_File(name), "new\n");
+    EXPECT_NE(Lstat(name).st_ino, earlier);
+    EXPECT_EQ(Attribute(name, "system.posix_acl_access"), "(none)");
+    EXPECT_EQ(Lstat(name).st_mode & 07777, 0640u);
+    EXPECT_NE(Attribute(folder / "first.txt", "system.posix_acl_access"), "(none)");  // a new name takes it
+    ::close(reader);
 }
 
 // The report is rewound through its own file: a name that leads elsewhere by then (another

@@ -1,9 +1,15 @@
 #include "support/channel_capture.hpp"
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,6 +47,54 @@ bool Other_Group(unsigned& gid) {
         return true;
     }
     return false;
+}
+
+bool Become_Another_User() {
+    return geteuid() == 0 && setgroups(0, nullptr) == 0 && setgid(k_Another_User) == 0 &&
+           setuid(k_Another_User) == 0;
+}
+
+bool Enter_Namespace_Of_Root_Alone() {
+    if (geteuid() != 0 || unshare(CLONE_NEWUSER) != 0) return false;
+    // The group map may be written only once the namespace may not change its groups.
+    const std::pair<const char*, const char*> maps[] = {
+        {"/proc/self/uid_map", "0 0 1\n"}, {"/proc/self/setgroups", "deny\n"}, {"/proc/self/gid_map", "0 0 1\n"}};
+    for (const auto& [map, line] : maps) {
+        const int fd = open(map, O_WRONLY);
+        const bool written = fd >= 0 && write(fd, line, std::strlen(line)) == static_cast<ssize_t>(std::strlen(line));
+        if (fd >= 0) close(fd);
+        if (!written) return false;
+    }
+    return true;
+}
+
+int In_Child(const std::function<bool()>& become, const std::function<int()>& f) {
+    // The child's end is waited for whatever the test program inherited: an ignored SIGCHLD
+    // would leave nothing to wait for.
+    struct sigaction by_default {}, kept {};
+    by_default.sa_handler = SIG_DFL;
+    sigaction(SIGCHLD, &by_default, &kept);
+    const pid_t pid = fork();
+    if (pid == 0) _exit(become() ? f() : 100);
+    int status = 0;
+    while (pid > 0 && waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    sigaction(SIGCHLD, &kept, nullptr);
+    if (pid < 0 || !WIFEXITED(status)) return 99;
+    return WEXITSTATUS(status) == 100 ? -1 : WEXITSTATUS(status);
+}
+
+std::string Raw_Access_List(const std::vector<Acl_Entry>& entries) {
+    std::string acl;
+    const auto put = [&acl](unsigned v, int bytes) {
+        for (int b = 0; b < bytes; ++b) acl.push_back(static_cast<char>((v >> (8 * b)) & 0xff));
+    };
+    put(2, 4);
+    for (const Acl_Entry& e : entries) {
+        put(e.tag, 2);
+        put(e.perm, 2);
+        put(e.id, 4);
+    }
+    return acl;
 }
 
 Channel_Capture::Channel_Capture(bool decimal_comma) {
