@@ -22,7 +22,7 @@ namespace varek {
 
 namespace {
 
-bool Read_Value(double& v) { return Read_Section_Value(v); }
+bool Read_Value(double& v, std::string_view name) { return Read_Section_Value(v, name); }
 
 // A count that would not fit its table (or a negative one) is refused before
 // anything is stored by it.
@@ -55,12 +55,12 @@ void Option_Line_Error(const char* what, const std::string& line, std::initializ
 // The points are read and checked but not kept: the section analysis has its own concrete law.
 bool Read_Concrete_Curve(const std::string& option_line) {
     int n = 0;
-    if (!Read_Record({n})) return false;
+    if (!Read_Record({n}, "number of points")) return false;
     if (!Count_Fits(n, i_Max_Concrete_Points, "points of the input concrete stress-strain curve")) return false;
     for (int j = 1; j <= n; ++j) {
         int m = 0;
         double strain = 0.0, stress = 0.0;
-        if (!Read_Record({m, strain, stress})) return false;
+        if (!Read_Record({m, strain, stress}, "number, strain, stress")) return false;
         if (m == j) continue;
         for (Channel* ch : {&Rep, &Msg}) {
             ch->Blank_Lines(1);
@@ -96,9 +96,9 @@ bool Bar_Size_Is_Sound(int bar, double diameter, double area) {
 // "Rebar in circle": counts, bar size, cover and cage offset, then the ring.
 void Read_Rebar_Ring(Pile_Section_Type& s) {
     s.b_Rebar_In_Circle = true;
-    if (!Read_Value(s.Rebar_Fy) || !Read_Value(s.Rebar_E)) return;
+    if (!Read_Value(s.Rebar_Fy, "fy") || !Read_Value(s.Rebar_E, "E")) return;
     int bundles = 0, per_bundle = 0;
-    if (!Read_Record({bundles}) || !Read_Record({per_bundle})) return;
+    if (!Read_Record({bundles}, "bundles") || !Read_Record({per_bundle}, "bars per bundle")) return;
     if (!Count_Fits(bundles, i_Max_Bars, "bar bundles") || !Count_Fits(per_bundle, i_Max_Bars, "bars per bundle"))
         return;
     const long long n = static_cast<long long>(bundles) * per_bundle;
@@ -108,8 +108,9 @@ void Read_Rebar_Ring(Pile_Section_Type& s) {
     s.i_Number_of_Bundles = bundles;
     s.i_Bars_per_Bundle = per_bundle;
     s.i_Number_of_Bars = static_cast<int>(n);
-    if (!Read_Section_Scaled(s.Bar_Diameter, 1.0e3) || !Read_Section_Scaled(s.Bar_Area, 1.0e6) ||
-        !Read_Section_Scaled(s.Cover_Thickness, 1.0e3) || !Read_Section_Scaled(s.Cage_Offset, 1.0e3))
+    if (!Read_Section_Scaled(s.Bar_Diameter, 1.0e3, "bar diameter") ||
+        !Read_Section_Scaled(s.Bar_Area, 1.0e6, "bar area") || !Read_Section_Scaled(s.Cover_Thickness, 1.0e3, "cover") ||
+        !Read_Section_Scaled(s.Cage_Offset, 1.0e3, "cage offset"))
         return;
     if (!Bar_Size_Is_Sound(0, s.Bar_Diameter, s.Bar_Area)) return;
     for (int i = 1; i <= s.i_Number_of_Bars; ++i) {
@@ -131,16 +132,17 @@ void Read_Rebar_Ring(Pile_Section_Type& s) {
 // "Rebar in noncircular pattern": one record per bar with its position.
 void Read_Rebar_List(Pile_Section_Type& s) {
     s.b_Rebar_In_Circle = false;
-    if (!Read_Value(s.Rebar_Fy) || !Read_Value(s.Rebar_E)) return;
+    if (!Read_Value(s.Rebar_Fy, "fy") || !Read_Value(s.Rebar_E, "E")) return;
     int n = 0;
-    if (!Read_Record({n})) return;
+    if (!Read_Record({n}, "number of bars")) return;
     if (!Count_Fits(n, i_Max_Bars, "bars")) return;
     s.i_Number_of_Bars = n;
     const bool b_SI = options_values.IUNITS == i_Units_SI;
     Counted_Records counted("bars", n);
     for (int i = 1; counted.Reading(i); ++i) {
         int bar_number = 0;
-        if (!Read_Record({bar_number, s.i_Bar_Index(i), s.Bar_Diameters(i), s.Bar_Areas(i), s.Bar_X(i), s.Bar_Y(i)}))
+        if (!Read_Record({bar_number, s.i_Bar_Index(i), s.Bar_Diameters(i), s.Bar_Areas(i), s.Bar_X(i), s.Bar_Y(i)},
+                         "bar number, bar index, diameter, area, x, y"))
             return;
         if (b_SI) {
             s.Bar_Diameters(i) /= 1.0e3;
@@ -160,7 +162,7 @@ void Read_Concrete_Properties() {
     Msg.End_Line();
 
     double fc = 0.0;
-    if (!Read_Value(fc)) return;
+    if (!Read_Value(fc, "f'c")) return;
     // f'c enters square roots and divisions of the concrete law.
     if (!(fc > 0.0)) {
         Write_Input_Problem(99, "The concrete strength f'c" + Of_Current_Section() + " is " + fmt::Sci(0, 4, fc) +
@@ -169,7 +171,7 @@ void Read_Concrete_Properties() {
         return;
     }
     s.fc_Concrete = fc;
-    if (!Read_Section_Scaled(s.Max_Aggregate_Size, 1.0e3)) return;
+    if (!Read_Section_Scaled(s.Max_Aggregate_Size, 1.0e3, "largest aggregate size")) return;
 
     std::string line;
     if (!Read_Input_Line(line)) return;
@@ -180,7 +182,7 @@ void Read_Concrete_Properties() {
         // nothing more to read
     } else if (line == k_Override_Tensile) {
         double strength = 0.0;  // read and checked, not kept
-        if (!Read_Value(strength)) return;
+        if (!Read_Value(strength, "tensile strength")) return;
     } else {
         Option_Line_Error("INPUT ERROR - Unrecognized command for concrete tensile strength option", line,
                           {k_Default_Tensile, k_Override_Tensile}, false);

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/channel.hpp"
@@ -16,15 +17,15 @@ namespace varek {
 
 namespace {
 
-bool Read_Value(double& v) { return Read_Section_Value(v); }
-bool Read_Length(double& v) { return Read_Section_Scaled(v, 1.0e3); }
-bool Read_Area(double& v) { return Read_Section_Scaled(v, 1.0e6); }
-bool Read_Inertia(double& v) { return Read_Section_Scaled(v, 1.0e12); }
+bool Read_Value(double& v, std::string_view name) { return Read_Section_Value(v, name); }
+bool Read_Length(double& v, std::string_view name) { return Read_Section_Scaled(v, 1.0e3, name); }
+bool Read_Area(double& v, std::string_view name) { return Read_Section_Scaled(v, 1.0e6, name); }
+bool Read_Inertia(double& v, std::string_view name) { return Read_Section_Scaled(v, 1.0e12, name); }
 
 // Reads a count and refuses one outside lo..hi before anything is stored by it.
-bool Read_Count(int& count, int lo, int hi, const std::string& what) {
+bool Read_Count(int& count, int lo, int hi, const std::string& what, std::string_view name) {
     int n = 0;
-    if (!Read_Record({n})) return false;
+    if (!Read_Record({n}, name)) return false;
     if (!Section_Count_Fits(n, lo, hi, what)) return false;
     count = n;
     return true;
@@ -118,7 +119,7 @@ void Read_Elastic_Shape(bool plastic) {
     const int k = run_call_values.i_Current_Section;
     Pile_Section_Type& s = Pile_Sections(k);
     int shape = 0;
-    if (!Read_Record({shape})) return;
+    if (!Read_Record({shape}, "shape code")) return;
     if (shape < 1 || shape > 6) {
         Write_Input_Problem(99,
                             "Section " + fmt::Int(0, k) + " has the elastic shape code " + fmt::Int(0, shape) +
@@ -127,13 +128,14 @@ void Read_Elastic_Shape(bool plastic) {
         return;
     }
     s.i_Elastic_Shape = shape;
-    if (!Read_Value(s.Elastic_Modulus)) return;
+    if (!Read_Value(s.Elastic_Modulus, "E")) return;
     if (shape == 4 || shape == 5) {
         // H-piles: one set of values for the whole section. The flange and web
         // thicknesses stay in the input unit.
-        if (plastic && !Read_Value(s.Plastic_Moment_Top)) return;
-        if (!Read_Length(s.EP_Width_Top) || !Read_Length(s.EP_Depth_Top) || !Read_Value(s.Flange_Thickness) ||
-            !Read_Value(s.Web_Thickness) || !Read_Area(s.EP_Area_Top) || !Read_Inertia(s.EP_Inertia_Top))
+        if (plastic && !Read_Value(s.Plastic_Moment_Top, "Mp")) return;
+        if (!Read_Length(s.EP_Width_Top, "flange width") || !Read_Length(s.EP_Depth_Top, "section depth") ||
+            !Read_Value(s.Flange_Thickness, "flange thickness") || !Read_Value(s.Web_Thickness, "web thickness") ||
+            !Read_Area(s.EP_Area_Top, "area") || !Read_Inertia(s.EP_Inertia_Top, "I"))
             return;
         s.EP_Depth_Bottom = s.EP_Depth_Top;
         s.EP_Area_Bottom = s.EP_Area_Top;
@@ -141,13 +143,22 @@ void Read_Elastic_Shape(bool plastic) {
         if (plastic) s.Plastic_Moment_Bottom = s.Plastic_Moment_Top;
         s.b_Tapered = false;
     } else {
-        if (plastic && (!Read_Value(s.Plastic_Moment_Top) || !Read_Value(s.Plastic_Moment_Bottom))) return;
-        if (!Read_Length(s.EP_Width_Top) || !Read_Length(s.EP_Width_Bottom)) return;
-        if ((shape == 1 || shape == 3) && (!Read_Length(s.EP_Depth_Top) || !Read_Length(s.EP_Depth_Bottom))) return;
-        if (!Read_Area(s.EP_Area_Top) || !Read_Area(s.EP_Area_Bottom) || !Read_Inertia(s.EP_Inertia_Top) ||
-            !Read_Inertia(s.EP_Inertia_Bottom))
+        if (plastic && (!Read_Value(s.Plastic_Moment_Top, "Mp top") || !Read_Value(s.Plastic_Moment_Bottom, "Mp bottom")))
             return;
-        if (shape == 6 && !Read_Length(s.Section_Diameter)) return;
+        // A pipe gives its diameters as widths and its wall thicknesses as depths.
+        const bool circular = shape == 2 || shape == 3 || shape == 6;
+        if (!Read_Length(s.EP_Width_Top, circular ? "diameter top" : "width top") ||
+            !Read_Length(s.EP_Width_Bottom, circular ? "diameter bottom" : "width bottom"))
+            return;
+        if (shape == 1 && (!Read_Length(s.EP_Depth_Top, "depth top") || !Read_Length(s.EP_Depth_Bottom, "depth bottom")))
+            return;
+        if (shape == 3 && (!Read_Length(s.EP_Depth_Top, "wall thickness top") ||
+                           !Read_Length(s.EP_Depth_Bottom, "wall thickness bottom")))
+            return;
+        if (!Read_Area(s.EP_Area_Top, "area top") || !Read_Area(s.EP_Area_Bottom, "area bottom") ||
+            !Read_Inertia(s.EP_Inertia_Top, "I top") || !Read_Inertia(s.EP_Inertia_Bottom, "I bottom"))
+            return;
+        if (shape == 6 && !Read_Length(s.Section_Diameter, "diameter of the drilled hole")) return;
         // A not-a-number inertia counts as different.
         s.b_Tapered = !(s.EP_Inertia_Top == s.EP_Inertia_Bottom);
     }
@@ -207,23 +218,24 @@ void Read_User_MEI_Curves() {
     const int k = run_call_values.i_Current_Section;
     Pile_Section_Type& s = Pile_Sections(k);
     const std::string of_section = " of section " + fmt::Int(0, k);
-    if (!Read_Count(s.i_Number_of_MEI_Thrusts, 0, i_Max_MEI_Thrusts, "user-defined bending curves" + of_section))
+    if (!Read_Count(s.i_Number_of_MEI_Thrusts, 0, i_Max_MEI_Thrusts, "user-defined bending curves" + of_section,
+                    "number of curves"))
         return;
     for (int t = 1; t <= s.i_Number_of_MEI_Thrusts; ++t) {
-        if (!Read_Value(s.Input_MEI_Thrust(t))) return;
+        if (!Read_Value(s.Input_MEI_Thrust(t), "axial thrust")) return;
         if (!Read_Count(s.i_MEI_Points(t), 1, i_Max_MEI_Points,
-                        "points on bending curve " + fmt::Int(0, t) + of_section))
+                        "points on bending curve " + fmt::Int(0, t) + of_section, "number of points"))
             return;
         for (int p = 1; p <= s.i_MEI_Points(t); ++p) {
             double& M = s.Input_MEI_Moment(p, t);
-            if (!Read_Value(M)) return;
+            if (!Read_Value(M, "moment")) return;
             // The missing quantity follows from M = EI x curvature; a zero divisor
             // stores the quotient as it comes (infinite or not a number).
             if (s.b_Input_Moment_EI) {
-                if (!Read_Value(s.Input_MEI_EI(p, t))) return;
+                if (!Read_Value(s.Input_MEI_EI(p, t), "EI")) return;
                 s.Input_MEI_Curvature(p, t) = M / s.Input_MEI_EI(p, t);
             } else {
-                if (!Read_Value(s.Input_MEI_Curvature(p, t))) return;
+                if (!Read_Value(s.Input_MEI_Curvature(p, t), "curvature")) return;
                 s.Input_MEI_EI(p, t) = M / s.Input_MEI_Curvature(p, t);
             }
         }

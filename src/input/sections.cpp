@@ -17,11 +17,11 @@ namespace varek {
 
 namespace {
 
-bool Read_Value(double& v) { return Read_Record({v}); }
+bool Read_Value(double& v, std::string_view name) { return Read_Record({v}, name); }
 
 // A section dimension: millimetres in SI input, stored in metres.
-bool Read_Dimension(double& v) {
-    if (!Read_Record({v})) return false;
+bool Read_Dimension(double& v, std::string_view name) {
+    if (!Read_Record({v}, name)) return false;
     if (options_values.IUNITS == i_Units_SI) v /= 1000.0;
     return true;
 }
@@ -82,7 +82,7 @@ void Store_Type_Code(Pile_Section_Type& s, int code) {
 bool Read_Type_Dimensions(Pile_Section_Type& s, int code) {
     switch (code) {
         case 0:
-            if (!Read_Dimension(s.Section_Depth) || !Read_Dimension(s.Section_Width)) return false;
+            if (!Read_Dimension(s.Section_Depth, "depth") || !Read_Dimension(s.Section_Width, "width")) return false;
             s.Section_Diameter = s.Section_Depth;
             return true;
         case 1:
@@ -90,24 +90,29 @@ bool Read_Type_Dimensions(Pile_Section_Type& s, int code) {
         case 9:
         case 13:
         case -13:
-            return Read_Dimension(s.Section_Diameter);
-        case 2:
+            return Read_Dimension(s.Section_Diameter, code == 9 ? "width" : "diameter");
         case 4:
-            return Read_Dimension(s.Section_Diameter) && Read_Dimension(s.Casing_Wall_Thickness) &&
-                   Read_Value(s.Casing_Fy) && Read_Value(s.Casing_E);
+            return Read_Dimension(s.Section_Diameter, "diameter") &&
+                   Read_Dimension(s.Casing_Wall_Thickness, "wall thickness") && Read_Value(s.Casing_Fy, "fy") &&
+                   Read_Value(s.Casing_E, "E");
+        case 2:
         case 3:
         case -3:
-            return Read_Dimension(s.Section_Diameter) && Read_Dimension(s.Casing_Wall_Thickness) &&
-                   Read_Value(s.Casing_Fy) && Read_Value(s.Casing_E) && Read_Dimension(s.Core_Diameter) &&
-                   Read_Dimension(s.Core_Wall_Thickness) && Read_Value(s.Core_Fy) && Read_Value(s.Core_E);
+            return Read_Dimension(s.Section_Diameter, "casing diameter") &&
+                   Read_Dimension(s.Casing_Wall_Thickness, "casing wall") && Read_Value(s.Casing_Fy, "casing fy") &&
+                   Read_Value(s.Casing_E, "casing E") &&
+                   (code == 2 || (Read_Dimension(s.Core_Diameter, "core diameter") &&
+                                  Read_Dimension(s.Core_Wall_Thickness, "core wall") &&
+                                  Read_Value(s.Core_Fy, "core fy") && Read_Value(s.Core_E, "core E")));
         case 6:
         case 10:
-            return Read_Dimension(s.Section_Diameter) && Read_Dimension(s.Void_Diameter);
+            return Read_Dimension(s.Section_Diameter, code == 6 ? "diameter" : "width") &&
+                   Read_Dimension(s.Void_Diameter, "void diameter");
         case 7:
-            return Read_Dimension(s.Section_Diameter) && Read_Dimension(s.Corner_Chamfer);
+            return Read_Dimension(s.Section_Diameter, "width") && Read_Dimension(s.Corner_Chamfer, "corner chamfer");
         case 8:
-            return Read_Dimension(s.Section_Diameter) && Read_Dimension(s.Void_Diameter) &&
-                   Read_Dimension(s.Corner_Chamfer);
+            return Read_Dimension(s.Section_Diameter, "width") && Read_Dimension(s.Void_Diameter, "void diameter") &&
+                   Read_Dimension(s.Corner_Chamfer, "corner chamfer");
         default:
             return true;
     }
@@ -210,18 +215,18 @@ bool Read_One_Section(int k) {
     Msg << "Reading section properties for Section " << fmt::I0(k);
     Msg.End_Line();
     int number = 0;
-    if (!Read_Record({number})) return false;
+    if (!Read_Record({number}, "section number")) return false;
     if (number != k) {
         Write_Out_Of_Order(k, number);
         return false;
     }
     int code = 0;
-    if (!Read_Record({code})) return false;
+    if (!Read_Record({code}, "type code")) return false;
     if (!Section_Type_Is_Known(k, code)) return false;
 
     Pile_Section_Type& s = Pile_Sections(k);
     Store_Type_Code(s, code);
-    if (!Read_Value(s.Section_Length)) return false;
+    if (!Read_Value(s.Section_Length, "length")) return false;
     if (s.Section_Length < 0.0) {
         Refuse_Section_Value(k, "length", s.Section_Length, "a negative value",
                              "Enter the length of the section as zero or more.");
@@ -232,8 +237,8 @@ bool Read_One_Section(int k) {
         Read_Elastic_Section();
         return errors_values.i_Error_Number == 0;
     }
-    if (!Read_Value(s.Shear_Capacity_Top)) return false;
-    if (code == 12 && !Read_Value(s.Shear_Capacity_Bottom)) return false;
+    if (!Read_Value(s.Shear_Capacity_Top, code == 12 ? "shear capacity at the top" : "shear capacity")) return false;
+    if (code == 12 && !Read_Value(s.Shear_Capacity_Bottom, "shear capacity at the bottom")) return false;
     if (s.Shear_Capacity_Top > 0.0) {
         s.b_Shear_Capacity_Given = true;
     } else {
@@ -282,7 +287,7 @@ void Read_Sections() {
     sections_values.Pile_Length = 0.0;
     X_Pile_Point(1) = 0.0;
     sections_values.i_Number_of_Pile_Points = 2 * n;
-    Counted_Records counted("sections", n);
+    Counted_Records counted("sections", n, "section");
     for (run_call_values.i_Current_Section = 1; counted.Reading(run_call_values.i_Current_Section);
          ++run_call_values.i_Current_Section) {
         if (!Read_One_Section(run_call_values.i_Current_Section)) return;

@@ -68,6 +68,7 @@ bool Read_User_Curve(int a, int c, bool top) {
 bool Read_Property_Record(int a, bool top) {
     const int e = top ? 2 * a - 1 : 2 * a;
     double& k = top ? K_Soil_Top(a) : K_Soil_Bottom(a);
+    Label_Next_Record(top ? "top property record" : "bottom property record");
     switch (i_SoilLayer_py_Type(a)) {
         case Soil_Model_SoftClay:
         case Soil_Model_StfClyAW:
@@ -192,7 +193,7 @@ void Read_Soil_Layers() {
     soil_layers_values.i_Number_of_Layers = n;
 
     int p = 0;  // property points read so far
-    Counted_Records counted("soil layers", n);
+    Counted_Records counted("soil layers", n, "soil layer");
     for (int a = 1; counted.Reading(a); ++a) {
         int code = 0;
         if (!Read_Record({code, XLayerTop(a), XLayerBottom(a)}, "soil-model code, depth of top, depth of bottom")) return;

@@ -121,8 +121,9 @@ bool Strands_Lie_In_Square(const Pile_Section_Type& s) {
 void Read_Autoposition_Strands(Pile_Section_Type& s) {
     int type = 0, size = 0, n = 0, pattern = 0;
     double force = 0.0, loss = 0.0, cover = 0.0;
-    if (!Read_Record({type}) || !Read_Record({size}) || !Read_Record({n}) || !Read_Record({force}) ||
-        !Read_Record({loss}) || !Read_Record({cover}) || !Read_Record({pattern}))
+    if (!Read_Record({type}, "strand type") || !Read_Record({size}, "size code") ||
+        !Read_Record({n}, "number of strands") || !Read_Record({force}, "prestressing force") ||
+        !Read_Record({loss}, "loss fraction") || !Read_Record({cover}, "cover") || !Read_Record({pattern}, "pattern"))
         return;
     if (!Type_Is_Known(type) || !Size_Is_Known(type, size) || !Count_Fits(n) || !Pattern_Fits(pattern, n)) return;
 
@@ -161,7 +162,9 @@ void Read_Autoposition_Strands(Pile_Section_Type& s) {
 void Read_Manual_Strands(Pile_Section_Type& s) {
     int type = 0, n = 0;
     double force = 0.0, loss = 0.0;
-    if (!Read_Record({type}) || !Read_Record({n}) || !Read_Record({force}) || !Read_Record({loss})) return;
+    if (!Read_Record({type}, "strand type") || !Read_Record({n}, "number of strands") ||
+        !Read_Record({force}, "prestressing force") || !Read_Record({loss}, "loss fraction"))
+        return;
     if (!Type_Is_Known(type) || !Count_Fits(n)) return;
 
     s.b_Autoposition_Strands = false;
@@ -174,7 +177,7 @@ void Read_Manual_Strands(Pile_Section_Type& s) {
     for (int i = 1; counted.Reading(i); ++i) {
         int number = 0, size = 0;
         double x = 0.0, y = 0.0;
-        if (!Read_Record({number, size, x, y})) return;
+        if (!Read_Record({number, size, x, y}, "number, size, x, y")) return;
         if (!Size_Is_Known(type, size)) return;
         s.i_Strand_Size_List(i) = size;
         s.Bar_X(i) = b_SI ? x / 1000.0 : x;
