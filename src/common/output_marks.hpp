@@ -8,7 +8,8 @@
 // - An error that stops the run writes, on the report, two empty lines and
 //   k_Stopped_Line ("Varek ended prematurely due to input error number INP00099") right
 //   after its block. The end sequence writes k_Ended_Line ("The analysis ended due to
-//   runtime error No. 28.") on both files as the run's last words about it.
+//   runtime error No. 28.") on both files as the run's last words about it, or, after the
+//   summary of warnings, k_Ended_Normally.
 // - An error stored without a stop (runtime error 28 of the stiffness matrix) lets the run
 //   write on; what it writes next on the report is a section of its own, which begins
 //   with an empty line and k_Section_Rule. An error's block holds no such rule, so the
@@ -27,6 +28,7 @@ namespace varek::marks {
 
 inline constexpr std::string_view k_Stopped_Line = "Varek ended prematurely due to ";
 inline constexpr std::string_view k_Ended_Line = "The analysis ended due to ";
+inline constexpr std::string_view k_Ended_Normally = "The analysis ended normally. ";
 
 // Eighty dashes: the rule above and below the title of a section of the report.
 inline constexpr std::string_view k_Section_Rule =

@@ -552,7 +552,7 @@ int End_Sequence() {
     };
     const auto normal_end_lines = [](Channel& c) {
         c.Line();
-        c.Line("The analysis ended normally. ");
+        c.Line(marks::k_Ended_Normally);
         c.Line();
     };
     const bool warned = Number_of_Warning_Codes() > 0;
