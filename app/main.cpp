@@ -69,7 +69,9 @@ const char* const k_Help =
     "2 usage error.\n"
     "At every end of a run the warnings recorded while the input was read (a line ignored,\n"
     "a number cut at a comma and the like; ten at most) go to the standard error stream, a\n"
-    "control character of the input shown by name (<TAB>, <NUL>, <ESC>).\n"
+    "control character of the input shown by name (<TAB>, <NUL>, <ESC>), then each other\n"
+    "kind of warning of the run with how often it was reported and the start of its text\n"
+    "(ten kinds at most; all of them in the report's summary of warnings).\n"
     "The input path, made absolute, must fit in 256 characters.\n";
 
 int Usage_Error(const std::string& message) {
