@@ -829,7 +829,8 @@ int main(int argc, char** argv) {
         Reading_Warnings(Lines_Of(fs::path(work) / leaves[2]), error_end ? number : -1, more_warnings);
     // The other kinds of warning of the run, from the report's summary, after the reading's.
     std::size_t more_kinds = 0;
-    const std::vector<std::vector<std::string>> warned_in_run = Run_Warnings(Lines_Of(fs::path(work) / leaves[0]), more_kinds);
+    const std::vector<std::vector<std::string>> warned_in_run =
+        Run_Warnings(Lines_Of(fs::path(work) / leaves[0]), more_kinds);
     const auto tell_warnings = [&warned_while_reading, more_warnings, &warned_in_run, more_kinds](bool delivered) {
         Flush_Standard_Output();  // the status line first, when both streams are one
         for (const auto& block : warned_while_reading) {

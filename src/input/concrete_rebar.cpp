@@ -109,7 +109,8 @@ void Read_Rebar_Ring(Pile_Section_Type& s) {
     s.i_Bars_per_Bundle = per_bundle;
     s.i_Number_of_Bars = static_cast<int>(n);
     if (!Read_Section_Scaled(s.Bar_Diameter, 1.0e3, "bar diameter") ||
-        !Read_Section_Scaled(s.Bar_Area, 1.0e6, "bar area") || !Read_Section_Scaled(s.Cover_Thickness, 1.0e3, "cover") ||
+        !Read_Section_Scaled(s.Bar_Area, 1.0e6, "bar area") ||
+        !Read_Section_Scaled(s.Cover_Thickness, 1.0e3, "cover") ||
         !Read_Section_Scaled(s.Cage_Offset, 1.0e3, "cage offset"))
         return;
     if (!Bar_Size_Is_Sound(0, s.Bar_Diameter, s.Bar_Area)) return;

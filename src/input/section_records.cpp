@@ -143,14 +143,16 @@ void Read_Elastic_Shape(bool plastic) {
         if (plastic) s.Plastic_Moment_Bottom = s.Plastic_Moment_Top;
         s.b_Tapered = false;
     } else {
-        if (plastic && (!Read_Value(s.Plastic_Moment_Top, "Mp top") || !Read_Value(s.Plastic_Moment_Bottom, "Mp bottom")))
+        if (plastic &&
+            (!Read_Value(s.Plastic_Moment_Top, "Mp top") || !Read_Value(s.Plastic_Moment_Bottom, "Mp bottom")))
             return;
         // A pipe gives its diameters as widths and its wall thicknesses as depths.
         const bool circular = shape == 2 || shape == 3 || shape == 6;
         if (!Read_Length(s.EP_Width_Top, circular ? "diameter top" : "width top") ||
             !Read_Length(s.EP_Width_Bottom, circular ? "diameter bottom" : "width bottom"))
             return;
-        if (shape == 1 && (!Read_Length(s.EP_Depth_Top, "depth top") || !Read_Length(s.EP_Depth_Bottom, "depth bottom")))
+        if (shape == 1 &&
+            (!Read_Length(s.EP_Depth_Top, "depth top") || !Read_Length(s.EP_Depth_Bottom, "depth bottom")))
             return;
         if (shape == 3 && (!Read_Length(s.EP_Depth_Top, "wall thickness top") ||
                            !Read_Length(s.EP_Depth_Bottom, "wall thickness bottom")))

@@ -361,7 +361,8 @@ TEST(Reader_Runs, AnItemWhoseRecordsEndEarlyIsNamedWithTheRecordDue) {
           "Solution: Add the missing record of LRFD load 3 where it belongs, or remove LRFD load 3 (lines 47 to 49) "
           "and make the count on line 44 2.\n"}},
         // A second section cut short after its type code: the layers' keyword meets its length.
-        {"example.inp", "SECTIONS\n1\n1\n11\n", "SECTIONS\n2\n1\n11\n", "2549.35\nSOIL LAYERS\n", "2549.35\n2\n11\nSOIL LAYERS\n",
+        {"example.inp", "SECTIONS\n1\n1\n11\n", "SECTIONS\n2\n1\n11\n", "2549.35\nSOIL LAYERS\n",
+         "2549.35\n2\n11\nSOIL LAYERS\n",
          {"          The SECTIONS block gives 2 sections on line 26; the records of section 2 (lines 40 to 41) end "
           "before its record of length, due before line 42.\n",
           "Solution: Add the missing record of section 2 where it belongs, or remove section 2 (lines 40 to 41) and "
