@@ -117,11 +117,13 @@ bool Resembles(std::string_view written, std::string_view form);
 //
 // An item of several records (a soil layer, a section) names itself by `item` ("soil
 // layer"): when some of its records were read before the one missing, the block names
-// the item whose records end early and the record it lacks, by its label and items,
-//     "The SOIL LAYERS block gives 2 soil layers on line 41; soil layer 2 (lines 45 to 46)
-//      lacks its bottom property record (unit weight, cohesion, epsilon-50), due before
-//      line 47."
-// and offers both mends: the record added, or the item removed and the count lowered.
+// the item whose records end early and the record due, by its label and items,
+//     "The SOIL LAYERS block gives 2 soil layers on line 41; the records of soil layer 2
+//      (lines 45 to 46) end before its bottom property record (unit weight, cohesion,
+//      epsilon-50), due before line 47."
+// and offers both mends: the missing record added, or the item removed and the count
+// lowered. Where the record due holds one value, the block adds that a value left out
+// earlier shifts the ones after it, so that the gap may lie before the record named.
 struct Counted_Context {
     std::string block, what, item;
     int count = 0;  // 0: no count is open
