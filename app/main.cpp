@@ -26,6 +26,7 @@
 
 #include "access.hpp"
 #include "common/control_names.hpp"
+#include "common/output_marks.hpp"
 #include "control/lgo.hpp"
 
 namespace fs = std::filesystem;
@@ -68,7 +69,9 @@ const char* const k_Help =
     "written (nothing was delivered) or the standard output could not be written,\n"
     "2 usage error.\n"
     "At every end of a run the warnings recorded while the input was read (a line ignored,\n"
-    "a number cut at a comma and the like; ten at most) go to the standard error stream.\n"
+    "a number cut at a comma and the like; ten at most) go to the standard error stream,\n"
+    "then each other kind of warning of the run with how often it was reported and the\n"
+    "start of its text (ten kinds at most; all of them in the report's summary of warnings).\n"
     "The console shows a control character by name (<TAB>, <NUL>, <ESC>), a character\n"
     "beyond ASCII by code point (<U+00A0>) and a byte that is no UTF-8 by value (<0xA0>),\n"
     "in lines of the input and in names alike.\n"
@@ -299,17 +302,27 @@ bool Heads_Unnumbered_Block(const std::string& line) {
     return Lower_Case(line).find("error") != std::string::npos;
 }
 
+bool Starts_With(const std::string& line, std::string_view text) { return line.rfind(text, 0) == 0; }
+
 // The lines the engine writes when an error ends the run, after the error's block: on the
 // report "Varek ended prematurely due to ..." where the error was stopped, and on both
 // files "The analysis ended due to ...". An error that stores its number without a stop
 // (the bar ring's errors, on the report only) has only the second.
 bool Closes_Run(const std::string& line) {
-    return line.rfind("Varek ended prematurely due to ", 0) == 0 || line.rfind("The analysis ended due to ", 0) == 0;
+    return Starts_With(line, varek::marks::k_Stopped_Line) || Starts_With(line, varek::marks::k_Ended_Line);
+}
+
+// Does line i of `lines` begin a section of the report (an empty line, then the rule)?
+// What the run writes after an error stored without a stop (the stiffness matrix's table
+// after its runtime error 28) is such a section; no error's block holds one.
+bool Begins_Section(const std::vector<std::string>& lines, std::size_t i) {
+    return i > 0 && lines[i - 1].empty() && lines[i] == varek::marks::k_Section_Rule;
 }
 
 // The block of error `number` in an output of the run: from its heading (with a rule of
 // dashes just above it, and the "INPUT ERROR - ..." lines that some errors write just
-// before it) up to the first line that closes the run after it, or the end of the file.
+// before it) up to the first line after it that closes the run or begins a section of the
+// report, or the end of the file.
 // The heading is the last one before the run's last closing line; a closing line names
 // the number too and heads nothing. Trailing blanks are removed (a line of the input is
 // shown as 256 characters) and runs of empty lines shortened to one. Empty when the file
@@ -354,7 +367,7 @@ Found_Block Error_Block(const fs::path& file, int number, bool unnumbered = fals
     }
     if (start < end) {
         for (std::size_t i = start + 1; i < end; ++i) {
-            if (Closes_Run(lines[i])) {
+            if (Closes_Run(lines[i]) || Begins_Section(lines, i)) {
                 end = i;
                 break;
             }
@@ -367,7 +380,7 @@ Found_Block Error_Block(const fs::path& file, int number, bool unnumbered = fals
     // file has a closing line at all.
     if (unnumbered && start == end && last_close < lines.size()) {
         for (std::size_t i = last_close; i-- > 0;) {
-            if (lines[i].rfind("Varek ended prematurely due to ", 0) == 0) {
+            if (Starts_With(lines[i], varek::marks::k_Stopped_Line)) {
                 end = i;
                 break;
             }
@@ -412,10 +425,10 @@ std::vector<std::vector<std::string>> Reading_Warnings(const std::vector<std::st
                                                        std::size_t& more) {
     std::vector<std::vector<std::string>> warnings;
     more = 0;
-    const auto begun = std::find(lines.begin(), lines.end(), "Input of data begun");
+    const auto begun = std::find(lines.begin(), lines.end(), varek::marks::k_Reading_Begun);
     if (begun == lines.end()) return warnings;
     for (auto at = begun + 1; at != lines.end(); ++at) {
-        if (*at == "Reading of input data completed" || at->rfind("The analysis ended due to ", 0) == 0 ||
+        if (*at == varek::marks::k_Reading_Done || Starts_With(*at, varek::marks::k_Ended_Line) ||
             Heads_Error_Block(*at, number))
             break;
         if (Lower_Case(*at).find("warning") == std::string::npos) continue;
@@ -433,6 +446,49 @@ std::vector<std::vector<std::string>> Reading_Warnings(const std::vector<std::st
             ++more;
     }
     return warnings;
+}
+
+// The kinds of warning of the run other than the reading's, from the report's summary of
+// warnings, where each kind stands as its count line and, once, its text: each as a line
+// with its count, then the first lines of its text (its heading and a line or two, "..."
+// where more follows). A kind of the reading (an ignored option line, a number cut at a
+// comma) is left out: its warnings are shown one by one. At most k_Max_Warnings_Shown
+// kinds are kept; `more` counts the others.
+constexpr std::size_t k_Warning_Text_Lines = 3;
+
+std::vector<std::vector<std::string>> Run_Warnings(const std::vector<std::string>& lines, std::size_t& more) {
+    namespace marks = varek::marks;
+    std::vector<std::vector<std::string>> kinds;
+    more = 0;
+    const auto summary = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        const std::size_t text = line.find_first_not_of(' ');
+        return text != std::string::npos && std::string_view(line).substr(text) == marks::k_Warning_Summary;
+    });
+    for (auto at = summary; at != lines.end(); ++at) {
+        if (!Starts_With(*at, marks::k_Warning_Count_Line)) continue;
+        const std::string count = at->substr(marks::k_Warning_Count_Line.size());
+        const bool one = count == "1" + std::string(marks::k_Warning_Count_End);
+        // The text: the lines up to the next kind's count line or the end of the report.
+        std::vector<std::string> text;
+        bool reading = false;
+        for (++at; at != lines.end() && !Starts_With(*at, marks::k_Warning_Count_Line) &&
+                   !Starts_With(*at, marks::k_Ended_Normally.substr(0, marks::k_Ended_Normally.size() - 1));
+             ++at) {
+            if (*at == marks::k_Ignored_Option_Summary || *at == marks::k_Decimal_Comma_Summary) reading = true;
+            if (!at->empty()) text.push_back(*at);
+        }
+        --at;
+        if (reading) continue;
+        if (kinds.size() == k_Max_Warnings_Shown) {
+            ++more;
+            continue;
+        }
+        std::vector<std::string> kind{"The following warning was reported " + (one ? "1 time" : count) + ":"};
+        for (std::size_t i = 0; i < text.size() && i < k_Warning_Text_Lines; ++i) kind.push_back(text[i]);
+        if (text.size() > k_Warning_Text_Lines) kind.back() += " ...";
+        kinds.push_back(kind);
+    }
+    return kinds;
 }
 
 bool Write_File(const fs::path& path, const std::string& text) {
@@ -805,7 +861,11 @@ int main(int argc, char** argv) {
     const int number = status == 999 ? 999 : status % 100;
     const std::vector<std::vector<std::string>> warned_while_reading =
         Reading_Warnings(Lines_Of(fs::path(work) / leaves[2]), error_end ? number : -1, more_warnings);
-    const auto tell_warnings = [&warned_while_reading, more_warnings](bool delivered) {
+    // The other kinds of warning of the run, from the report's summary, after the reading's.
+    std::size_t more_kinds = 0;
+    const std::vector<std::vector<std::string>> warned_in_run =
+        Run_Warnings(Lines_Of(fs::path(work) / leaves[0]), more_kinds);
+    const auto tell_warnings = [&warned_while_reading, more_warnings, &warned_in_run, more_kinds](bool delivered) {
         Flush_Standard_Output();  // the status line first, when both streams are one
         for (const auto& block : warned_while_reading) {
             for (const std::string& line : block) Print_Output_Line(line);
@@ -814,6 +874,13 @@ int main(int argc, char** argv) {
         if (more_warnings > 0)
             std::fprintf(stderr, "(and %zu more warning%s of the reading%s)\n\n", more_warnings,
                          more_warnings == 1 ? "" : "s", delivered ? " in the run messages" : "");
+        for (const auto& kind : warned_in_run) {
+            for (const std::string& line : kind) Print_Output_Line(line);
+            std::fputs("\n", stderr);
+        }
+        if (more_kinds > 0)
+            std::fprintf(stderr, "(and %zu more kind%s of warning%s)\n\n", more_kinds, more_kinds == 1 ? "" : "s",
+                         delivered ? " in the report's summary of warnings" : "");
     };
     // Runtime errors 17 and 18 have written their block on the standard error stream already.
     if (status == 217 || status == 218) {

@@ -9,6 +9,7 @@
 
 #include "common/channel.hpp"
 #include "common/control_names.hpp"
+#include "common/output_marks.hpp"
 #include "common/run_state.hpp"
 #include "common/writers.hpp"
 
@@ -108,14 +109,14 @@ const std::vector<Warning_Entry>& Warning_Table() {
             {"",
              "**** Warning - Possible Input Data Error ****",
              "",
-             "A line of the OPTIONS block that is no option line was ignored: the option",
+             marks::k_Ignored_Option_Summary,
              "it was meant to set keeps its earlier value. Correct or remove each such line:",
              ""}},
         {361,
             {"",
              "**** Warning - Possible Input Data Error ****",
              "",
-             "A number of a data record was written with a comma between digits, as a decimal",
+             marks::k_Decimal_Comma_Summary,
              "comma or a thousands separator. The comma separates items, so the number was cut",
              "at the comma and what followed on its line was read as the next item or not at",
              "all. Write each such number with a decimal point and without thousands separators:",
@@ -302,11 +303,11 @@ const std::vector<std::string_view>* Warning_Text(int code) {
 void Error_Stop(std::string_view code, int error_number) {
     if (error_number >= 1 && error_number <= 199) {
         Rep.Blank_Lines(2);
-        Rep << "Varek ended prematurely due to input error number " << code;
+        Rep << marks::k_Stopped_Line << "input error number " << code;
         Rep.End_Line();
     } else if (error_number >= 200) {
         Rep.Blank_Lines(2);
-        Rep << "Varek ended prematurely due to runtime error number " << code;
+        Rep << marks::k_Stopped_Line << "runtime error number " << code;
         Rep.End_Line();
     }
     if (error_number == 125) {
@@ -399,12 +400,12 @@ void Print_Warning_Summary() {
         return;
     }
 
-    Write_Centered("Summary of Warning Messages");
+    Write_Centered(marks::k_Warning_Summary);
     const auto& counts = i_Warning_Count;
     for (int k = 1; k <= 10000; ++k) {
         const int c = counts(k);
         if (c == 0) continue;
-        Rep << "The following warning was reported " << fmt::I0(c) << " times";
+        Rep << marks::k_Warning_Count_Line << fmt::I0(c) << marks::k_Warning_Count_End;
         Rep.End_Line();
         Rep.Line();
         const std::vector<std::string_view>* text = Warning_Text(k);

@@ -1,3 +1,4 @@
+#include "common/output_marks.hpp"
 #include "common/writers.hpp"
 
 #include <algorithm>
@@ -41,15 +42,14 @@ const std::array<Real_Bounds, k_Bounds_Widths + 1> Usual_Bounds = [] {
 }  // namespace
 
 void Write_Centered(std::string_view text) {
-    const std::string dashes(80, '-');
     const int length = static_cast<int>(text.size());
     // A text too long to centre starts at column 1.
     const int column = std::max(1, 41 - length / 2);
     Rep.Line();
-    Rep.Line(dashes);
+    Rep.Line(marks::k_Section_Rule);
     Rep << fmt::T(column) << text;
     Rep.End_Line();
-    Rep.Line(dashes);
+    Rep.Line(marks::k_Section_Rule);
     Rep.Line();
 }
 

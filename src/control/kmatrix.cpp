@@ -9,6 +9,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
+#include "common/output_marks.hpp"
 #include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/case_state.hpp"
@@ -95,6 +96,7 @@ void Report_Not_A_Number(int it) {
     Rep.Line("Either top deflection or the maximum change in deflection is not-a-number ");
     Rep << "after iteration " << fmt::I0(it) << " in the pile-head stiffness computations.";
     Rep.End_Line();
+    Write_Not_A_Number_Causes();
     errors_values.i_Error_Number = 228;
 }
 
@@ -253,12 +255,12 @@ void Write_Pile_Head_Stiffness_Matrix() {
     const int points = std::max(0, std::min(c, solved - c));
 
     Rep.Blank_Lines(2);
-    Rep.Line(std::string(80, '-'));
+    Rep.Line(marks::k_Section_Rule);
     Rep << fmt::X(19) << "Computed Pile-head Stiffness Matrix Values";
     Rep.End_Line();
     Rep << fmt::X(18) << "K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head";
     Rep.End_Line();
-    Rep.Line(std::string(80, '-'));
+    Rep.Line(marks::k_Section_Rule);
     Rep.Line();
     switch (other_blocks_values.i_Kmatrix_Method) {
         case 0:

@@ -18,6 +18,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
+#include "common/output_marks.hpp"
 #include "common/result_guard.hpp"
 #include "common/run_state.hpp"
 #include "common/tables.hpp"
@@ -419,7 +420,7 @@ void Run_Analysis() {
         Read_Input_Data();
         if (errors_values.i_Error_Number > 0) return;
     }
-    Msg.Line("Reading of input data completed");
+    Msg.Line(marks::k_Reading_Done);
     Msg.Line();
     // Input the echo cannot show as finite numbers is refused before anything is written.
     Check_User_Defined_Curves();
@@ -539,19 +540,19 @@ int End_Sequence() {
     const auto error_end_lines = [](Channel& c, int e) {
         if (e >= 100 && e <= 199) {
             c.Line();
-            c << "The analysis ended due to input error No. " << fmt::I0(e - 100) << ".";
+            c << marks::k_Ended_Line << "input error No. " << fmt::I0(e - 100) << ".";
             c.End_Line();
             c.Line();
         } else if (e >= 200 && e <= 299) {
             c.Line();
-            c << "The analysis ended due to runtime error No. " << fmt::I0(e - 200) << ".";
+            c << marks::k_Ended_Line << "runtime error No. " << fmt::I0(e - 200) << ".";
             c.End_Line();
             c.Line();
         }
     };
     const auto normal_end_lines = [](Channel& c) {
         c.Line();
-        c.Line("The analysis ended normally. ");
+        c.Line(marks::k_Ended_Normally);
         c.Line();
     };
     const bool warned = Number_of_Warning_Codes() > 0;
@@ -599,7 +600,7 @@ int End_Sequence() {
     const bool plot_closed = Plt.Close();
     if ((!report_closed || !plot_closed) && e != k_Output_File_Error && Msg.Is_Open() && !Msg.Failed()) {
         Msg.Line();
-        Msg << "The analysis ended due to runtime error No. " << fmt::I0(k_Output_File_Error - 200) << ".";
+        Msg << marks::k_Ended_Line << "runtime error No. " << fmt::I0(k_Output_File_Error - 200) << ".";
         Msg.End_Line();
     }
     Msg.Close();

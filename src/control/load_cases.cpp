@@ -102,6 +102,21 @@ void Write_Iteration_Line(Channel& ch, int it, std::string_view label) {
     ch.End_Line();
 }
 
+}  // namespace
+
+// A deflection that is not a number says nothing of its cause; these are the usual ones.
+void Write_Not_A_Number_Causes() {
+    Rep.Line();
+    Rep.Line("Cause:    Most often the loads or the section sizes are far out of scale for the unit");
+    Rep.Line("          system (for example \"Units SI\" over a file of US customary numbers), the pile");
+    Rep.Line("          is loaded far beyond its capacity, or a concrete section is analysed with an");
+    Rep.Line("          elastic stiffness it does not have (the line \"ComputeEIOnly NO\" left out).");
+    Rep.Line("Solution: Check the numbers of the input against its unit system, then the loads, the");
+    Rep.Line("          section and the options.");
+}
+
+namespace {
+
 // Runtime error 28: the head deflection or the largest change is not a number.
 void Report_Not_A_Number(int it) {
     Rep.Line("**** Runtime Error No. 28 ****");
@@ -130,6 +145,7 @@ void Report_Not_A_Number(int it) {
             Msg.End_Line();
         }
     }
+    Write_Not_A_Number_Causes();
     errors_values.i_Error_Number = 228;
 }
 

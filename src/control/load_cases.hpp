@@ -69,6 +69,10 @@ struct Iteration_Rules {
     void (*after_solution)(int it) = nullptr;  // called after each sound solution, before the tests
 };
 
+// The causes of runtime error 28 that are usually met, and what to check, at the end of
+// its block on the report (load case, stiffness matrix and pushover alike).
+void Write_Not_A_Number_Causes();
+
 // Solves and updates the current pile until one of the endings above. `it` is the
 // iteration of the ending (the limit itself when every iteration was used). Nothing is
 // reported: the caller writes what its ending means.

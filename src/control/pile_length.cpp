@@ -16,6 +16,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
+#include "common/output_marks.hpp"
 #include "common/result_guard.hpp"
 #include "common/run_state.hpp"
 #include "common/writers.hpp"
@@ -254,10 +255,10 @@ void Report_Left_Out_Trials(bool us) {
 void Report_Study(int lc) {
     const bool us = options_values.IUNITS == i_Units_USCS;
     Rep.Blank_Lines(2);
-    Rep.Line(std::string(80, '-'));
+    Rep.Line(marks::k_Section_Rule);
     Rep << fmt::X(12) << "Pile-head Deflection vs. Pile Length for Load Case " << fmt::I0(lc);
     Rep.End_Line();
-    Rep.Line(std::string(80, '-'));
+    Rep.Line(marks::k_Section_Rule);
     Rep.Line();
     Write_Head_Condition(lc);
 

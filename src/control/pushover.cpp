@@ -67,6 +67,7 @@ void Report_Not_A_Number(int it, int k) {
     Rep.Line();
     Rep << "The pushover analysis step is " << fmt::I0(k);
     Rep.End_Line();
+    Write_Not_A_Number_Causes();
     errors_values.i_Error_Number = 228;
 }
 

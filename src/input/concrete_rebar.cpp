@@ -22,7 +22,7 @@ namespace varek {
 
 namespace {
 
-bool Read_Value(double& v) { return Read_Section_Value(v); }
+bool Read_Value(double& v, std::string_view name) { return Read_Section_Value(v, name); }
 
 // A count that would not fit its table (or a negative one) is refused before
 // anything is stored by it.
@@ -55,12 +55,12 @@ void Option_Line_Error(const char* what, const std::string& line, std::initializ
 // The points are read and checked but not kept: the section analysis has its own concrete law.
 bool Read_Concrete_Curve(const std::string& option_line) {
     int n = 0;
-    if (!Read_Record({n})) return false;
+    if (!Read_Record({n}, "number of points")) return false;
     if (!Count_Fits(n, i_Max_Concrete_Points, "points of the input concrete stress-strain curve")) return false;
     for (int j = 1; j <= n; ++j) {
         int m = 0;
         double strain = 0.0, stress = 0.0;
-        if (!Read_Record({m, strain, stress})) return false;
+        if (!Read_Record({m, strain, stress}, "number, strain, stress")) return false;
         if (m == j) continue;
         for (Channel* ch : {&Rep, &Msg}) {
             ch->Blank_Lines(1);
@@ -87,9 +87,9 @@ bool Bar_Size_Is_Sound(int bar, double diameter, double area) {
 // The steel of the bars: a negative yield stress or a modulus of 0 or less describes no
 // steel (the modulus divides the strain of the prestress and of the bars' yield).
 bool Read_Bar_Steel(Pile_Section_Type& s) {
-    return Read_Value(s.Rebar_Fy) &&
+    return Read_Value(s.Rebar_Fy, "fy") &&
            Section_Value_Fits(!(s.Rebar_Fy < 0.0), "yield stress of the bars", "is below 0") &&
-           Read_Value(s.Rebar_E) && Section_Value_Fits(s.Rebar_E > 0.0, "elastic modulus of the bars", "is not above 0");
+           Read_Value(s.Rebar_E, "E") && Section_Value_Fits(s.Rebar_E > 0.0, "elastic modulus of the bars", "is not above 0");
 }
 
 // "Rebar in circle": counts, bar size, cover and cage offset, then the ring.
@@ -97,7 +97,7 @@ void Read_Rebar_Ring(Pile_Section_Type& s) {
     s.b_Rebar_In_Circle = true;
     if (!Read_Bar_Steel(s)) return;
     int bundles = 0, per_bundle = 0;
-    if (!Read_Record({bundles}) || !Read_Record({per_bundle})) return;
+    if (!Read_Record({bundles}, "bundles") || !Read_Record({per_bundle}, "bars per bundle")) return;
     if (!Count_Fits(bundles, i_Max_Bars, "bar bundles") || !Count_Fits(per_bundle, i_Max_Bars, "bars per bundle"))
         return;
     const long long n = static_cast<long long>(bundles) * per_bundle;
@@ -108,13 +108,13 @@ void Read_Rebar_Ring(Pile_Section_Type& s) {
     s.i_Bars_per_Bundle = per_bundle;
     s.i_Number_of_Bars = static_cast<int>(n);
     // A negative cover puts the bars outside the concrete; the offset moves the cage either way.
-    if (!Read_Section_Scaled(s.Bar_Diameter, 1.0e3) ||
+    if (!Read_Section_Scaled(s.Bar_Diameter, 1.0e3, "bar diameter") ||
         !Section_Value_Fits(!(s.Bar_Diameter < 0.0), "diameter of the bars", "is below 0") ||
-        !Read_Section_Scaled(s.Bar_Area, 1.0e6) ||
+        !Read_Section_Scaled(s.Bar_Area, 1.0e6, "bar area") ||
         !Section_Value_Fits(!(s.Bar_Area < 0.0), "area of the bars", "is below 0") ||
-        !Read_Section_Scaled(s.Cover_Thickness, 1.0e3) ||
+        !Read_Section_Scaled(s.Cover_Thickness, 1.0e3, "cover") ||
         !Section_Value_Fits(!(s.Cover_Thickness < 0.0), "cover of the bars", "is below 0") ||
-        !Read_Section_Scaled(s.Cage_Offset, 1.0e3))
+        !Read_Section_Scaled(s.Cage_Offset, 1.0e3, "cage offset"))
         return;
     for (int i = 1; i <= s.i_Number_of_Bars; ++i) {
         s.Bar_Diameters(i) = s.Bar_Diameter;
@@ -137,14 +137,15 @@ void Read_Rebar_List(Pile_Section_Type& s) {
     s.b_Rebar_In_Circle = false;
     if (!Read_Bar_Steel(s)) return;
     int n = 0;
-    if (!Read_Record({n})) return;
+    if (!Read_Record({n}, "number of bars")) return;
     if (!Count_Fits(n, i_Max_Bars, "bars")) return;
     s.i_Number_of_Bars = n;
     const bool b_SI = options_values.IUNITS == i_Units_SI;
     Counted_Records counted("bars", n);
     for (int i = 1; counted.Reading(i); ++i) {
         int bar_number = 0;
-        if (!Read_Record({bar_number, s.i_Bar_Index(i), s.Bar_Diameters(i), s.Bar_Areas(i), s.Bar_X(i), s.Bar_Y(i)}))
+        if (!Read_Record({bar_number, s.i_Bar_Index(i), s.Bar_Diameters(i), s.Bar_Areas(i), s.Bar_X(i), s.Bar_Y(i)},
+                         "bar number, bar index, diameter, area, x, y"))
             return;
         if (b_SI) {
             s.Bar_Diameters(i) /= 1.0e3;
@@ -164,12 +165,12 @@ void Read_Concrete_Properties() {
     Msg.End_Line();
 
     double fc = 0.0;
-    if (!Read_Value(fc)) return;
+    if (!Read_Value(fc, "f'c")) return;
     // f'c enters square roots and divisions of the concrete law.
     if (!Section_Value_Fits(fc > 0.0, "concrete strength f'c", "is not above 0")) return;
     s.fc_Concrete = fc;
     // The aggregate size divides the clear spacing of the bars; 0 leaves that ratio out.
-    if (!Read_Section_Scaled(s.Max_Aggregate_Size, 1.0e3) ||
+    if (!Read_Section_Scaled(s.Max_Aggregate_Size, 1.0e3, "largest aggregate size") ||
         !Section_Value_Fits(!(s.Max_Aggregate_Size < 0.0), "largest aggregate size", "is below 0"))
         return;
 
@@ -182,7 +183,7 @@ void Read_Concrete_Properties() {
         // nothing more to read
     } else if (line == k_Override_Tensile) {
         double strength = 0.0;  // read and checked, not kept
-        if (!Read_Value(strength)) return;
+        if (!Read_Value(strength, "tensile strength")) return;
     } else {
         Option_Line_Error("INPUT ERROR - Unrecognized command for concrete tensile strength option", line,
                           {k_Default_Tensile, k_Override_Tensile}, false);

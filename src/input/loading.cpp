@@ -158,11 +158,11 @@ void Read_LRFD_Loads() {
         return;
     }
 
-    Counted_Records counted("LRFD loads", n);
+    Counted_Records counted("LRFD loads", n, "LRFD load");
     for (int j = 1; counted.Reading(j); ++j) {
         int number = 0, type = 0, m = 0;
-        if (!Read_Record({number, type, LRFD_Load_Value(1, j), LRFD_Load_Value(2, j),
-                          LRFD_Load_Value(3, j), m}))
+        if (!Read_Record({number, type, LRFD_Load_Value(1, j), LRFD_Load_Value(2, j), LRFD_Load_Value(3, j), m},
+                         "load number, load type, horizontal force, moment, axial force, number of points"))
             return;
         if (type >= 1 && type <= Num_LRFD_Load_Types) i_LRFD_Load_Type(j) = type;
         if (m <= Max_LRFD_Dist_Points) i_LRFD_Dist_Points(j) = m;
@@ -192,7 +192,9 @@ void Read_LRFD_Loads() {
         }
         for (int p = 1; p <= m; ++p) {
             int point = 0;
-            if (!Read_Record({point, X_LRFD_Dist_Load(p, j), Q_LRFD_Dist_Load(p, j)})) return;
+            Label_Next_Record("record of distributed-load point " + fmt::Int(0, p));
+            if (!Read_Record({point, X_LRFD_Dist_Load(p, j), Q_LRFD_Dist_Load(p, j)}, "point number, depth, load"))
+                return;
             if (point != p) {
                 Write_LRFD_Error_Heading(96);
                 Rep << "Input appears to be out-of-order for LRFD distributed load " << fmt::I0(j);

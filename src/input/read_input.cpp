@@ -3,6 +3,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
+#include "common/output_marks.hpp"
 #include "common/run_state.hpp"
 #include "input/blocks.hpp"
 #include "input/options.hpp"
@@ -83,7 +84,7 @@ std::string_view Keyword_Resembled(std::string_view line) {
 }
 
 void Read_Input_Data() {
-    Msg.Line("Input of data begun");
+    Msg.Line(marks::k_Reading_Begun);
     Msg.Blank_Lines(1);
     read_input_values.Input_Line.assign(256, ' ');
     int title_end = -1;  // the last line of the TITLE block last read

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -60,6 +61,14 @@ struct Reader_Values {
 
     // Where the items of the last record stand, for a value refused after it was read.
     Item_Place item_places[k_Item_Places_Kept];
+    // Records read whole in this run, the line where the last of them ended, and what
+    // the record that failed was: its label within its item (Label_Next_Record) and its
+    // items' names.
+    int records_read = 0;
+    int record_end_line = 0;
+    std::string next_label;
+    std::string fault_label, fault_names;
+    int fault_needed = 0;  // the items of that record (0: a whole line was due)
 };
 Reader_Values reader_values;
 const Run_State_Entry reader_entry{[] { reader_values = Reader_Values{}; }};
@@ -374,6 +383,10 @@ bool Read_Input_Line(std::string& line) {
     if (errors_values.i_Error_Number > 0) return false;  // the file could not be read
     reader_values.last_fault = Fault::End_Of_File;
     reader_values.continued_first_line = 0;  // a line was due, not the rest of a record
+    reader_values.fault_label = std::move(reader_values.next_label);
+    reader_values.next_label.clear();
+    reader_values.fault_names.clear();
+    reader_values.fault_needed = 0;
     Report_Read_Failure(Read_Status::End_Of_File);
     return false;
 }
@@ -383,6 +396,10 @@ Read_Status Read_Record_Status(std::initializer_list<Item> items, std::string_vi
     r.last_fault = Fault::None;
     r.comma_note.clear();
     for (Item_Place& place : r.item_places) place = Item_Place{};
+    r.fault_label = std::move(r.next_label);
+    r.next_label.clear();
+    r.fault_names = std::string(names);
+    r.fault_needed = static_cast<int>(items.size());
     std::string line;
     std::size_t pos = 0;
     bool have_line = false;
@@ -456,6 +473,9 @@ Read_Status Read_Record_Status(std::initializer_list<Item> items, std::string_vi
     }
     keep_if_continued(false);
     if (have_line) r.comma_note = Decimal_Comma_Note(line, pos, last_numeric, r.line_number);
+    if (r.counted.count > 0 && r.records_read == r.counted.records_before) r.counted.item_line = first_line;
+    ++r.records_read;
+    r.record_end_line = r.line_number;
     return Read_Status::Ok;
 }
 
@@ -485,8 +505,10 @@ Item_Place Last_Record_Item(int k) {
 
 void Forget_Continued_Record() { reader_values.continued_first_line = 0; }
 
-Counted_Records::Counted_Records(std::string_view what, int count) : outer_(reader_values.counted) {
-    reader_values.counted = {read_input_values.Input_Line, std::string(what), count, reader_values.line_number, 0};
+Counted_Records::Counted_Records(std::string_view what, int count, std::string_view item)
+    : outer_(reader_values.counted) {
+    reader_values.counted = {read_input_values.Input_Line, std::string(what), std::string(item), count,
+                             reader_values.line_number, 0, reader_values.records_read, 0};
 }
 
 Counted_Records::~Counted_Records() { reader_values.counted = outer_; }
@@ -494,10 +516,39 @@ Counted_Records::~Counted_Records() { reader_values.counted = outer_; }
 bool Counted_Records::Reading(int k) {
     Counted_Context& c = reader_values.counted;
     c.found = k <= c.count ? k - 1 : c.count;
+    c.records_before = reader_values.records_read;
+    c.item_line = 0;
+    reader_values.next_label.clear();  // a label left by an item that read no record
     return k <= c.count;
 }
 
+void Label_Next_Record(std::string_view label) { reader_values.next_label = std::string(label); }
+
 namespace {
+
+// Some records of the counted item due were read before the read that failed (the item
+// names itself).
+bool Item_Begun() {
+    const Counted_Context& c = reader_values.counted;
+    return !c.item.empty() && c.item_line > 0 && reader_values.records_read > c.records_before;
+}
+
+// "soil layer 2 (lines 45 to 46)": the item due and the lines of its records read.
+std::string Begun_Item() {
+    const Counted_Context& c = reader_values.counted;
+    const int last = std::max(c.item_line, reader_values.record_end_line);
+    return c.item + " " + fmt::Int(0, c.found + 1) +
+           (last == c.item_line ? " (line " + fmt::Int(0, last) + ")"
+                                : " (lines " + fmt::Int(0, c.item_line) + " to " + fmt::Int(0, last) + ")");
+}
+
+// "bottom property record (unit weight, cohesion, epsilon-50)", "record of elastic
+// modulus": the record that failed, by its label and the names of its items.
+std::string Missing_Record() {
+    const Reader_Values& r = reader_values;
+    if (r.fault_label.empty()) return r.fault_names.empty() ? "next record" : "record of " + r.fault_names;
+    return r.fault_label + (r.fault_names.empty() ? "" : " (" + r.fault_names + ")");
+}
 
 // "The LOADING block gives 3 load cases on line 45; 2 were found before line 49." for a
 // failure that met a keyword line (at line `at`) or the end of the file (`at` 0) while
@@ -505,12 +556,28 @@ namespace {
 std::string Counted_Records_Text(int at) {
     const Counted_Context& c = reader_values.counted;
     if (c.count <= 0 || c.found >= c.count) return "";
-    const std::string count = fmt::Int(0, c.count) + " " + c.what;
+    // "1 section", not "1 sections", where the item has a name of its own.
+    const std::string count = fmt::Int(0, c.count) + " " + (c.count == 1 && !c.item.empty() ? c.item : c.what);
     const std::string line = fmt::Int(0, c.line);
-    return (c.block.empty() ? "The count on line " + line + " gives " + count
-                            : "The " + c.block + " block gives " + count + " on line " + line) +
-           "; " + fmt::Int(0, c.found) + (c.found == 1 ? " was" : " were") + " found before " +
-           (at > 0 ? "line " + fmt::Int(0, at) : std::string("the end of the file")) + ".";
+    const std::string before = at > 0 ? "line " + fmt::Int(0, at) : std::string("the end of the file");
+    const std::string gives = c.block.empty() ? "The count on line " + line + " gives " + count
+                                              : "The " + c.block + " block gives " + count + " on line " + line;
+    if (Item_Begun())
+        return gives + "; the records of " + Begun_Item() + " end before its " + Missing_Record() + ", due before " +
+               before + ".";
+    return gives + "; " + fmt::Int(0, c.found) + (c.found == 1 ? " was" : " were") + " found before " + before + ".";
+}
+
+// The mends of a counted item whose records end early: the record added where it
+// belongs, or the item removed and the count lowered to the items read whole (where
+// some were). A record left out anywhere among them ends them early at the last.
+std::string Begun_Item_Solution() {
+    const Counted_Context& c = reader_values.counted;
+    std::string text = "Add the missing record of " + c.item + " " + fmt::Int(0, c.found + 1) + " where it belongs";
+    if (c.found > 0)
+        text += ", or remove " + Begun_Item() + " and make the count on line " + fmt::Int(0, c.line) + " " +
+                fmt::Int(0, c.found);
+    return text + ".";
 }
 
 }  // namespace
@@ -563,9 +630,14 @@ void Report_Read_Failure(Read_Status status) {
     const std::string counted = at_end || keyword_met ? Counted_Records_Text(at_end ? 0 : r.fault_line) : "";
     if (!counted.empty()) {
         problem.push_back("          " + counted);
+        // Records of one value each do not show which one is missing.
+        if (Item_Begun() && r.fault_needed == 1)
+            problem.push_back("          Its records hold one value each: after a missing one, every value was "
+                              "taken for the record before its own.");
         if (shown != &r.continued_text)
-            solution = "Make the count on line " + fmt::Int(0, r.counted.line) + " the number of " +
-                       r.counted.what + " given, or add the missing ones.";
+            solution = Item_Begun() ? Begun_Item_Solution()
+                                    : "Make the count on line " + fmt::Int(0, r.counted.line) + " the number of " +
+                                          r.counted.what + " given, or add the missing ones.";
     }
     for (Channel* ch : {&Rep, &Msg}) {
         ch->Blank_Lines(2);

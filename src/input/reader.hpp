@@ -129,15 +129,27 @@ bool Resembles(std::string_view written, std::string_view form);
 // and checked; its loop runs `for (int k = 1; counted.Reading(k); ++k)`, so that record
 // (or group of records) k is the one due, and the count is closed when the loop ends. A
 // count inside another puts the outer one back when it goes out of scope.
+//
+// An item of several records (a soil layer, a section) names itself by `item` ("soil
+// layer"): when some of its records were read before the one missing, the block names
+// the item whose records end early and the record due, by its label and items,
+//     "The SOIL LAYERS block gives 2 soil layers on line 41; the records of soil layer 2
+//      (lines 45 to 46) end before its bottom property record (unit weight, cohesion,
+//      epsilon-50), due before line 47."
+// and offers both mends: the missing record added, or the item removed and the count
+// lowered. Where the record due holds one value, the block adds that a value left out
+// earlier shifts the ones after it, so that the gap may lie before the record named.
 struct Counted_Context {
-    std::string block, what;
+    std::string block, what, item;
     int count = 0;  // 0: no count is open
     int line = 0;   // the line of the count
     int found = 0;  // records read whole so far
+    int records_before = 0;  // records the reader had read when item `found` + 1 began
+    int item_line = 0;       // the line of the first record of that item (0: none read yet)
 };
 class Counted_Records {
 public:
-    Counted_Records(std::string_view what, int count);
+    Counted_Records(std::string_view what, int count, std::string_view item = {});
     ~Counted_Records();
     Counted_Records(const Counted_Records&) = delete;
     Counted_Records& operator=(const Counted_Records&) = delete;
@@ -148,6 +160,11 @@ public:
 private:
     Counted_Context outer_;
 };
+
+// What the next record is within the item of a count being read ("bottom property
+// record"), for the block of a record the input lacks; it holds for that one record, or
+// until the next item of the count begins.
+void Label_Next_Record(std::string_view label);
 
 // Writes the read-failure block for the last failed Read_Record_Status (or the end
 // of the file) and calls Error_Stop. For block readers that read with the status

@@ -8,10 +8,10 @@
 
 namespace varek {
 
-bool Read_Section_Value(double& v) { return Read_Record({v}); }
+bool Read_Section_Value(double& v, std::string_view name) { return Read_Record({v}, name); }
 
-bool Read_Section_Scaled(double& v, double si_divisor) {
-    if (!Read_Record({v})) return false;
+bool Read_Section_Scaled(double& v, double si_divisor, std::string_view name) {
+    if (!Read_Record({v}, name)) return false;
     if (options_values.IUNITS == i_Units_SI) v /= si_divisor;
     return true;
 }

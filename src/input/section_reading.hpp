@@ -4,13 +4,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace varek {
 
-bool Read_Section_Value(double& v);
+// `name` names the value for the block of a record the input lacks ("E").
+bool Read_Section_Value(double& v, std::string_view name = {});
 // SI input gives lengths in mm, areas in mm2 and inertias in mm4: stored in m, m2, m4
 // after division by si_divisor.
-bool Read_Section_Scaled(double& v, double si_divisor);
+bool Read_Section_Scaled(double& v, double si_divisor, std::string_view name = {});
 
 // " of section k" for the section being read.
 std::string Of_Current_Section();

@@ -1,6 +1,8 @@
 #include "input/section_records.hpp"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
@@ -14,15 +16,15 @@ namespace varek {
 
 namespace {
 
-bool Read_Value(double& v) { return Read_Section_Value(v); }
-bool Read_Length(double& v) { return Read_Section_Scaled(v, 1.0e3); }
-bool Read_Area(double& v) { return Read_Section_Scaled(v, 1.0e6); }
-bool Read_Inertia(double& v) { return Read_Section_Scaled(v, 1.0e12); }
+bool Read_Value(double& v, std::string_view name) { return Read_Section_Value(v, name); }
+bool Read_Length(double& v, std::string_view name) { return Read_Section_Scaled(v, 1.0e3, name); }
+bool Read_Area(double& v, std::string_view name) { return Read_Section_Scaled(v, 1.0e6, name); }
+bool Read_Inertia(double& v, std::string_view name) { return Read_Section_Scaled(v, 1.0e12, name); }
 
 // Reads a count and refuses one outside lo..hi before anything is stored by it.
-bool Read_Count(int& count, int lo, int hi, const std::string& what) {
+bool Read_Count(int& count, int lo, int hi, const std::string& what, std::string_view name) {
     int n = 0;
-    if (!Read_Record({n})) return false;
+    if (!Read_Record({n}, name)) return false;
     if (!Section_Count_Fits(n, lo, hi, what)) return false;
     count = n;
     return true;
@@ -34,12 +36,12 @@ bool Read_Count(int& count, int lo, int hi, const std::string& what) {
 // results. A negative area gives negative axial stresses (or none, where a tapered section
 // takes the square root of its area; 0 leaves the stress out), and a negative depth, wall
 // or thickness describes no section.
-bool Read_Positive(double& v, bool (*read)(double&), const std::string& name) {
-    return read(v) && Section_Value_Fits(v > 0.0, name, "is not above 0");
+bool Read_Positive(double& v, bool (*read)(double&, std::string_view), const std::string& name) {
+    return read(v, name) && Section_Value_Fits(v > 0.0, name, "is not above 0");
 }
 
-bool Read_Not_Negative(double& v, bool (*read)(double&), const std::string& name) {
-    return read(v) && Section_Value_Fits(!(v < 0.0), name, "is below 0");
+bool Read_Not_Negative(double& v, bool (*read)(double&, std::string_view), const std::string& name) {
+    return read(v, name) && Section_Value_Fits(!(v < 0.0), name, "is below 0");
 }
 
 // The shape records of types 11 and 12 (plastic moments after the modulus for 12),
@@ -48,7 +50,7 @@ void Read_Elastic_Shape(bool plastic) {
     const int k = run_call_values.i_Current_Section;
     Pile_Section_Type& s = Pile_Sections(k);
     int shape = 0;
-    if (!Read_Record({shape})) return;
+    if (!Read_Record({shape}, "shape code")) return;
     if (shape < 1 || shape > 6) {
         Write_Input_Problem(99,
                             "Section " + fmt::Int(0, k) + " has the elastic shape code " + fmt::Int(0, shape) +
@@ -154,23 +156,24 @@ void Read_User_MEI_Curves() {
     const int k = run_call_values.i_Current_Section;
     Pile_Section_Type& s = Pile_Sections(k);
     const std::string of_section = " of section " + fmt::Int(0, k);
-    if (!Read_Count(s.i_Number_of_MEI_Thrusts, 0, i_Max_MEI_Thrusts, "user-defined bending curves" + of_section))
+    if (!Read_Count(s.i_Number_of_MEI_Thrusts, 0, i_Max_MEI_Thrusts, "user-defined bending curves" + of_section,
+                    "number of curves"))
         return;
     for (int t = 1; t <= s.i_Number_of_MEI_Thrusts; ++t) {
-        if (!Read_Value(s.Input_MEI_Thrust(t))) return;
+        if (!Read_Value(s.Input_MEI_Thrust(t), "axial thrust")) return;
         if (!Read_Count(s.i_MEI_Points(t), 1, i_Max_MEI_Points,
-                        "points on bending curve " + fmt::Int(0, t) + of_section))
+                        "points on bending curve " + fmt::Int(0, t) + of_section, "number of points"))
             return;
         for (int p = 1; p <= s.i_MEI_Points(t); ++p) {
             double& M = s.Input_MEI_Moment(p, t);
-            if (!Read_Value(M)) return;
+            if (!Read_Value(M, "moment")) return;
             // The missing quantity follows from M = EI x curvature; a zero divisor
             // stores the quotient as it comes (infinite or not a number).
             if (s.b_Input_Moment_EI) {
-                if (!Read_Value(s.Input_MEI_EI(p, t))) return;
+                if (!Read_Value(s.Input_MEI_EI(p, t), "EI")) return;
                 s.Input_MEI_Curvature(p, t) = M / s.Input_MEI_EI(p, t);
             } else {
-                if (!Read_Value(s.Input_MEI_Curvature(p, t))) return;
+                if (!Read_Value(s.Input_MEI_Curvature(p, t), "curvature")) return;
                 s.Input_MEI_EI(p, t) = M / s.Input_MEI_Curvature(p, t);
             }
         }

@@ -18,11 +18,11 @@ namespace varek {
 
 namespace {
 
-bool Read_Value(double& v) { return Read_Record({v}); }
+bool Read_Value(double& v, std::string_view name) { return Read_Record({v}, name); }
 
 // A section dimension: millimetres in SI input, stored in metres.
-bool Read_Dimension(double& v) {
-    if (!Read_Record({v})) return false;
+bool Read_Dimension(double& v, std::string_view name) {
+    if (!Read_Record({v}, name)) return false;
     if (options_values.IUNITS == i_Units_SI) v /= 1000.0;
     return true;
 }
@@ -87,11 +87,11 @@ bool Fits(bool fits, const std::string& name, const std::string& fault) {
 // A diameter or width of no size describes no section: the pile would meet the soil with
 // no width, and a pipe of a negative diameter would be blamed on its wall.
 bool Read_Size(double& v, const std::string& name) {
-    return Read_Dimension(v) && Fits(v > 0.0, name, "is not above 0");
+    return Read_Dimension(v, name) && Fits(v > 0.0, name, "is not above 0");
 }
 
 bool Read_Not_Negative(double& v, bool dimension, const std::string& name) {
-    return (dimension ? Read_Dimension(v) : Read_Value(v)) && Fits(!(v < 0.0), name, "is below 0");
+    return (dimension ? Read_Dimension(v, name) : Read_Value(v, name)) && Fits(!(v < 0.0), name, "is below 0");
 }
 
 // A steel tube (casing, core or pipe) of diameter D: its diameter, wall, yield stress and
@@ -100,11 +100,11 @@ bool Read_Not_Negative(double& v, bool dimension, const std::string& name) {
 // core wall of 0 or more but not thicker than the radius of its tube.
 bool Read_Tube(double& D, double& t, double& fy, double& E, const std::string& tube, bool pipe) {
     if (!Read_Size(D, tube + " diameter")) return false;
-    if (!Read_Dimension(t)) return false;
+    if (!Read_Dimension(t, pipe ? "wall thickness" : tube + " wall")) return false;
     if (pipe ? !Fits(t > 0.0 && t < D / 2.0, "pipe wall thickness", "is not above 0 and below half the diameter")
              : !Fits(t >= 0.0 && t <= D / 2.0, tube + " wall thickness", "is not from 0 to half the diameter"))
         return false;
-    return Read_Not_Negative(fy, false, "yield stress of the " + tube) && Read_Value(E) &&
+    return Read_Not_Negative(fy, false, "yield stress of the " + tube) && Read_Value(E, pipe ? "E" : tube + " E") &&
            Fits(E > 0.0, "elastic modulus of the " + tube, "is not above 0");
 }
 
@@ -112,7 +112,7 @@ bool Read_Tube(double& D, double& t, double& fy, double& E, const std::string& t
 // failure or a value refused. A void must leave concrete around it.
 bool Read_Type_Dimensions(Pile_Section_Type& s, int code) {
     const auto read_void = [&] {
-        return Read_Dimension(s.Void_Diameter) &&
+        return Read_Dimension(s.Void_Diameter, "void diameter") &&
                Fits(s.Void_Diameter >= 0.0 && s.Void_Diameter < s.Section_Diameter, "void diameter",
                     "is not from 0 to below the diameter of the section");
     };
@@ -190,13 +190,13 @@ bool Read_One_Section(int k) {
     Msg << "Reading section properties for Section " << fmt::I0(k);
     Msg.End_Line();
     int number = 0;
-    if (!Read_Record({number})) return false;
+    if (!Read_Record({number}, "section number")) return false;
     if (number != k) {
         Write_Out_Of_Order(k, number);
         return false;
     }
     int code = 0;
-    if (!Read_Record({code})) return false;
+    if (!Read_Record({code}, "type code")) return false;
     if (!Section_Type_Is_Known(k, code)) return false;
 
     Pile_Section_Type& s = Pile_Sections(k);
@@ -207,8 +207,8 @@ bool Read_One_Section(int k) {
         Read_Elastic_Section();
         return errors_values.i_Error_Number == 0;
     }
-    if (!Read_Value(s.Shear_Capacity_Top)) return false;
-    if (code == 12 && !Read_Value(s.Shear_Capacity_Bottom)) return false;
+    if (!Read_Value(s.Shear_Capacity_Top, code == 12 ? "shear capacity at the top" : "shear capacity")) return false;
+    if (code == 12 && !Read_Value(s.Shear_Capacity_Bottom, "shear capacity at the bottom")) return false;
     if (s.Shear_Capacity_Top > 0.0) {
         s.b_Shear_Capacity_Given = true;
     } else {
@@ -256,7 +256,7 @@ void Read_Sections() {
     sections_values.Pile_Length = 0.0;
     X_Pile_Point(1) = 0.0;
     sections_values.i_Number_of_Pile_Points = 2 * n;
-    Counted_Records counted("sections", n);
+    Counted_Records counted("sections", n, "section");
     for (run_call_values.i_Current_Section = 1; counted.Reading(run_call_values.i_Current_Section);
          ++run_call_values.i_Current_Section) {
         if (!Read_One_Section(run_call_values.i_Current_Section)) return;

@@ -235,6 +235,7 @@ bool Read_Property_Record(int a, bool top) {
     const int e = top ? 2 * a - 1 : 2 * a;
     double& k = top ? K_Soil_Top(a) : K_Soil_Bottom(a);
     bool read = false;
+    Label_Next_Record(top ? "top property record" : "bottom property record");
     switch (i_SoilLayer_py_Type(a)) {
         case Soil_Model_SoftClay:
         case Soil_Model_StfClyAW:
@@ -333,7 +334,7 @@ void Read_Soil_Layers() {
     soil_layers_values.i_Number_of_Layers = n;
 
     int p = 0;  // property points read so far
-    Counted_Records counted("soil layers", n);
+    Counted_Records counted("soil layers", n, "soil layer");
     for (int a = 1; counted.Reading(a); ++a) {
         int code = 0;
         if (!Read_Record({code, XLayerTop(a), XLayerBottom(a)}, "soil-model code, depth of top, depth of bottom")) return;

@@ -122,8 +122,8 @@ bool Strands_Lie_In_Square(const Pile_Section_Type& s) {
 // force would pull the concrete apart, and a fraction outside 0 to 1 (20 for 20 %) would
 // turn the force after losses negative or raise it.
 bool Read_Prestress(double& force, double& loss) {
-    return Read_Record({force}) &&
-           Section_Value_Fits(!(force < 0.0), "prestressing force", "is below 0") && Read_Record({loss}) &&
+    return Read_Record({force}, "prestressing force") &&
+           Section_Value_Fits(!(force < 0.0), "prestressing force", "is below 0") && Read_Record({loss}, "loss fraction") &&
            Section_Value_Fits(loss >= 0.0 && loss <= 1.0, "loss fraction of the prestress",
                               "is outside the range 0 to 1 (0.2 for 20 %)");
 }
@@ -131,9 +131,9 @@ bool Read_Prestress(double& force, double& loss) {
 void Read_Autoposition_Strands(Pile_Section_Type& s) {
     int type = 0, size = 0, n = 0, pattern = 0;
     double force = 0.0, loss = 0.0, cover = 0.0;
-    if (!Read_Record({type}) || !Read_Record({size}) || !Read_Record({n}) || !Read_Prestress(force, loss) ||
-        !Read_Record({cover}) || !Section_Value_Fits(!(cover < 0.0), "cover of the strands", "is below 0") ||
-        !Read_Record({pattern}))
+    if (!Read_Record({type}, "strand type") || !Read_Record({size}, "size code") ||
+        !Read_Record({n}, "number of strands") || !Read_Prestress(force, loss) || !Read_Record({cover}, "cover") ||
+        !Section_Value_Fits(!(cover < 0.0), "cover of the strands", "is below 0") || !Read_Record({pattern}, "pattern"))
         return;
     if (!Type_Is_Known(type) || !Size_Is_Known(type, size) || !Count_Fits(n) || !Pattern_Fits(pattern, n)) return;
 
@@ -172,7 +172,8 @@ void Read_Autoposition_Strands(Pile_Section_Type& s) {
 void Read_Manual_Strands(Pile_Section_Type& s) {
     int type = 0, n = 0;
     double force = 0.0, loss = 0.0;
-    if (!Read_Record({type}) || !Read_Record({n}) || !Read_Prestress(force, loss)) return;
+    if (!Read_Record({type}, "strand type") || !Read_Record({n}, "number of strands") || !Read_Prestress(force, loss))
+        return;
     if (!Type_Is_Known(type) || !Count_Fits(n)) return;
 
     s.b_Autoposition_Strands = false;
@@ -185,7 +186,7 @@ void Read_Manual_Strands(Pile_Section_Type& s) {
     for (int i = 1; counted.Reading(i); ++i) {
         int number = 0, size = 0;
         double x = 0.0, y = 0.0;
-        if (!Read_Record({number, size, x, y})) return;
+        if (!Read_Record({number, size, x, y}, "number, size, x, y")) return;
         if (!Size_Is_Known(type, size)) return;
         s.i_Strand_Size_List(i) = size;
         s.Bar_X(i) = b_SI ? x / 1000.0 : x;

@@ -7,6 +7,7 @@
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
+#include "common/output_marks.hpp"
 #include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/run.hpp"
@@ -484,11 +485,11 @@ void Store_Curves() {
 
 void Write_Summary_Title() {
     Rep.Blank_Lines(2);
-    Rep.Line(std::string(80, '-'));
+    Rep.Line(marks::k_Section_Rule);
     Rep << "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section "
         << fmt::I0(run_call_values.i_Current_Section);
     Rep.End_Line();
-    Rep.Line(std::string(80, '-'));
+    Rep.Line(marks::k_Section_Rule);
     Rep.Line();
 }
 

@@ -1018,6 +1018,134 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
     EXPECT_FALSE(Has(messages, "ended with one or more warning messages")) << messages;
 }
 
+// The console's block of an error ends where the block ends: before the section the run
+// writes after an error stored without a stop (the stiffness matrix's table after its
+// runtime error 28), at the stop line, at the run's end line. Each other kind of warning of
+// the run follows the reading's warnings with its count and the first lines of its text;
+// ten kinds at most, then how many more.
+TEST_F(Host_Run, ErrorBlockEndsWhereItEndsAndEachKindOfWarningIsShown) {
+    const auto with = [](const char* file, const std::string& from, const std::string& to) {
+        std::string text = test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/" + file);
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const std::string causes =
+        "Cause:    Most often the loads or the section sizes are far out of scale for the unit\n"
+        "          system (for example \"Units SI\" over a file of US customary numbers), the pile\n"
+        "          is loaded far beyond its capacity, or a concrete section is analysed with an\n"
+        "          elastic stiffness it does not have (the line \"ComputeEIOnly NO\" left out).\n"
+        "Solution: Check the numbers of the input against its unit system, then the loads, the\n"
+        "          section and the options.\n";
+    // Eleven kinds of warning from ten layers of out-of-range soil values.
+    const std::string layers =
+        "SOIL LAYERS\n10\n1 0 5\n50 2000 0.02\n50 2000 0.02\n3 5 10\n60 300 0.005 0\n60 300 0.005 0\n"
+        "4 10 15\n60 300 0.005\n60 300 0.005\n5 15 20\n60 300 0.005 0\n60 300 0.005 0\n6 20 25\n60 15 0\n"
+        "60 15 0\n7 25 30\n60 50 0\n60 50 0\n10 30 35\n60 50 1000 50 0.00001\n60 50 1000 50 0.00001\n"
+        "11 35 40\n60 3000\n60 3000\n10 40 45\n60 2000 100000 50 0.001\n60 2000 100000 50 0.001\n8 45 70\n60\n"
+        "60\n";
+    const auto kind = [](const std::string& count, const std::string& text) {
+        return "The following warning was reported " + count + ":\n" + text + "\n";
+    };
+    struct Case {
+        std::string name, text, status, console;
+    };
+    const Case cases[] = {
+        // Runtime error 28 of the stiffness matrix: not the empty matrix tables after it.
+        {"kmatrix28", with("fixed_head_stiffness_pushover.inp", "ComputeEIOnly NO\n", ""), "runtime error 28",
+         "**** Runtime Error No. 28 ****\n\n"
+         "An error has occured in computing pile-head stiffness matrix.\n"
+         "Either top deflection or the maximum change in deflection is not-a-number\n"
+         "after iteration 1 in the pile-head stiffness computations.\n\n" + causes},
+        // Of a load case, closed by the run's end line only.
+        {"case28", with("us_drilled_shaft.inp", "ComputeEIOnly NO\n", ""), "runtime error 28",
+         "**** Runtime Error No. 28 ****\n\n"
+         "An error has occured when computing pile-top deflection.\n"
+         "Top deflection is Not-A-Number after iteration 1\n\n" + causes},
+        // An input error closed by its stop line.
+        {"layer", with("example.inp", "SOIL LAYERS\n1\n1 0 70\n50 300 0.02\n50 900 0.01\n",
+                       "SOIL LAYERS\n2\n1 0 30\n50 300 0.02\n50 600 0.015\n1 30 70\n50 600 0.015\n"),
+         "input error 99",
+         "***** Input Error No. 99 *****\n\n"
+         "Problem:  Item 1 of the data record on line 47 is not a valid number: \"LOADING\"\n"
+         "          The SOIL LAYERS block gives 2 soil layers on line 41; the records of soil layer 2 (lines 45 to "
+         "46) end before its bottom property record (unit weight, cohesion, epsilon-50), due before line 47.\n"
+         "Solution: Add the missing record of soil layer 2 where it belongs, or remove soil layer 2 (lines 45 to "
+         "46) and make the count on line 41 1.\n\nLOADING\n"},
+        // A block on the run-message file alone: a friction angle above 0 as read, but below
+        // the criterion's least angle in radians.
+        {"phi0", with("example.inp", "1 0 70\n50 300 0.02\n50 900 0.01\n", "6 0 70\n50 1e-9 0\n50 1e-9 0\n"),
+         "input error 8",
+         "**** Input Data Error No. 8 ****\n\n"
+         "An error was detected in the input data for friction angle.\n"
+         "Problem:  Zero was input for the friction angle for a sand when computing\n"
+         "          a p-y curve using the Reese et al. criteria.\n\n"
+         "Solution: Check values of soil strength values and revise the input data.\n"},
+        // One kind of warning, not of the reading: its text, not just its code.
+        {"buckling", with("pile_bent_buckling.inp", "", ""), "ended with warnings (code -356)",
+         kind("1 time",
+              "WARNING:  The maximum compression loading specified for the pile buckling\n"
+              "          analysis exceeds the structural capacity of the pile. The maximum\n"
+              "          compression loading has been reduced to the axial compression ...\n")},
+    };
+    for (const Case& c : cases) {
+        const std::string input = dir_ + "/" + c.name + ".inp";
+        test::Write_Text_File(input, c.text);
+        const Host_Result r = Run_Host({"-o", dir_ + "/out", input}, dir_ + "/cwd");
+        const std::string status = "varek: " + input + ": " + c.status + "\n";
+        if (c.status.find(" error ") == std::string::npos) {
+            EXPECT_EQ(r.exit_code, 0) << c.name;
+            EXPECT_TRUE(Has(r.out, status)) << r.out;
+            EXPECT_EQ(r.err, c.console) << c.name;
+        } else {
+            EXPECT_EQ(r.exit_code, 1) << c.name;
+            EXPECT_EQ(r.err, status + c.console) << c.name;
+        }
+    }
+    // Eleven kinds: ten, each with its count, then how many more the report's summary holds;
+    // at a normal end, and after the reading's warning at an error's end, before its block.
+    const std::string eleven = with("example.inp", "SOIL LAYERS\n1\n1 0 70\n50 300 0.02\n50 900 0.01\n", layers);
+    const std::string more = "(and 1 more kind of warning in the report's summary of warnings)\n\n";
+    const std::string sand = " times:\n**** Warning ****\n"
+                             "An unreasonable value was input for friction angle has been specified\n"
+                             "for a soil layer defined uisng the sand criteria. The input value is ...\n\n";
+    const std::string stray = "**** Warning - Possible Input Data Error ****\n"
+                              "Option line not recognised and ignored: \"ConvergenceTolerence\" (line 19 of the "
+                              "input file); \"ConvergenceTolerance\" is probably meant\n\n";
+    struct Kinds_Case {
+        std::string name, text, status, before, after;
+    };
+    const Kinds_Case kinds_cases[] = {
+        {"kinds", eleven, "ended with warnings (code -300)", "", ""},
+        {"kinds9",
+         [&] {
+             std::string text = eleven;
+             text.replace(text.find("MaxDeflectionLimit\n100\n"), 23,
+                          "MaxDeflectionLimit\n0.01\nConvergenceTolerence\n");
+             return text;
+         }(),
+         "runtime error 9", stray, "**** Runtime Error No. 9 ****\n"},
+    };
+    for (const Kinds_Case& c : kinds_cases) {
+        const std::string input = dir_ + "/" + c.name + ".inp";
+        test::Write_Text_File(input, c.text);
+        const Host_Result r = Run_Host({"-o", dir_ + "/out", input}, dir_ + "/cwd");
+        EXPECT_TRUE(Has(r.out + r.err, "varek: " + input + ": " + c.status + "\n")) << r.out << r.err;
+        std::size_t shown = 0;
+        for (std::size_t at = r.err.find("The following warning was reported "); at != std::string::npos;
+             at = r.err.find("The following warning was reported ", at + 1))
+            ++shown;
+        EXPECT_EQ(shown, 10u) << r.err;
+        const std::size_t first = r.err.find(sand), last = r.err.find(more);
+        EXPECT_NE(first, std::string::npos) << r.err;
+        EXPECT_NE(last, std::string::npos) << r.err;
+        if (!c.before.empty()) {
+            EXPECT_LT(r.err.find(c.before), first) << r.err;
+        }
+        EXPECT_EQ(r.err.find(c.after, last), c.after.empty() ? last : last + more.size()) << r.err;
+    }
+}
+
 // Standard output that the caller closed, or on a full device, cannot take the names of
 // the files delivered: the host says so and ends with exit status 1, not 0.
 TEST_F(Host_Run, StandardOutputThatCannotBeWrittenEndsWithStatusOne) {

@@ -216,5 +216,52 @@ TEST(Lgo_Two_Calls, OptionsLeftOutTakeTheirStartingValuesNotTheEarlierCalls) {
     EXPECT_EQ(r[1].plot, alone.plot);
 }
 
+// Runtime error 28, a deflection that is not a number, in a load case, the stiffness
+// matrix and the pushover analysis: each block says what usually causes it. Here a
+// concrete section analysed with the elastic stiffness it lacks ("ComputeEIOnly NO" left out).
+TEST(Lgo_Not_A_Number, EachBlockOfRuntimeError28NamesTheUsualCauses) {
+    struct Case {
+        const char* example;
+        const char* from;  // a change besides the option line left out, or ""
+        const char* to;
+        const char* first_line;
+    };
+    const Case cases[] = {
+        {"us_drilled_shaft.inp", "", "", "An error has occured when computing pile-top deflection."},
+        {"fixed_head_stiffness_pushover.inp", "", "", "An error has occured in computing pile-head stiffness matrix."},
+        {"fixed_head_stiffness_pushover.inp", "ComputeKmatrix YES\n", "ComputeKmatrix NO\n",
+         "An error has occured during pushover analysis."},
+    };
+    const std::string causes =
+        "Cause:    Most often the loads or the section sizes are far out of scale for the unit\n"
+        "          system (for example \"Units SI\" over a file of US customary numbers), the pile\n"
+        "          is loaded far beyond its capacity, or a concrete section is analysed with an\n"
+        "          elastic stiffness it does not have (the line \"ComputeEIOnly NO\" left out).\n"
+        "Solution: Check the numbers of the input against its unit system, then the loads, the\n"
+        "          section and the options.\n";
+    for (const Case& c : cases) {
+        std::string input = test::Read_File(std::string(VAREK_SOURCE_DIR) + "/examples/" + c.example);
+        const auto option = input.find("ComputeEIOnly NO\n");
+        ASSERT_NE(option, std::string::npos) << c.example;
+        input.erase(option, std::string("ComputeEIOnly NO\n").size());
+        if (*c.from != '\0') {
+            ASSERT_NE(input.find(c.from), std::string::npos) << c.from;
+            input.replace(input.find(c.from), std::string(c.from).size(), c.to);
+        }
+        const Lgo_Result r = Run_Lgo(input);
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.status, 228) << c.first_line;
+        const auto heading = r.report.find("**** Runtime Error No. 28 ****\n\n" + std::string(c.first_line) + "\n");
+        ASSERT_NE(heading, std::string::npos) << r.report;
+        const auto cause = r.report.find("\n\n" + causes, heading);
+        EXPECT_NE(cause, std::string::npos) << r.report.substr(heading);
+        // Right after the block's own lines: at most its two or four lines in between.
+        EXPECT_LT(std::count(r.report.begin() + static_cast<long>(heading), r.report.begin() + static_cast<long>(cause),
+                             '\n'),
+                  8)
+            << r.report.substr(heading);
+    }
+}
+
 }  // namespace
 }  // namespace varek

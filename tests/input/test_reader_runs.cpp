@@ -319,6 +319,78 @@ TEST(Reader_Runs, CountOfLayersHoldsAfterTheCountsOfTheirCurves) {
         << r.report;
 }
 
+// An item of several records (a soil layer, a section, an LRFD load with its points) whose
+// records end early: the block names the item, the lines it has and the record due, and
+// offers both mends. Records of one value each say that the missing one may lie earlier.
+struct Begun_Item_Case {
+    const char* example;  // under examples/
+    const char* from;
+    const char* to;
+    const char* from_2;  // a second change, or ""
+    const char* to_2;
+    std::vector<std::string> said;  // on the report, in order
+};
+
+TEST(Reader_Runs, AnItemWhoseRecordsEndEarlyIsNamedWithTheRecordDue) {
+    const Begun_Item_Case cases[] = {
+        // Layer 2 without its bottom property record.
+        {"example.inp", "SOIL LAYERS\n1\n1 0 70\n50 300 0.02\n50 900 0.01\n",
+         "SOIL LAYERS\n2\n1 0 30\n50 300 0.02\n50 600 0.015\n1 30 70\n50 600 0.015\n", "", "",
+         {"Problem:  Item 1 of the data record on line 47 is not a valid number: \"LOADING\"\n"
+          "          The SOIL LAYERS block gives 2 soil layers on line 41; the records of soil layer 2 (lines 45 to "
+          "46) end before its bottom property record (unit weight, cohesion, epsilon-50), due before line 47.\n"
+          "Solution: Add the missing record of soil layer 2 where it belongs, or remove soil layer 2 (lines 45 to "
+          "46) and make the count on line 41 1.\n"}},
+        // A pipe section without its E: one value per record, so the gap may lie anywhere before.
+        {"steel_pipe_lrfd.inp", "50000\n29000000\nSOIL LAYERS\n", "50000\nSOIL LAYERS\n", "", "",
+         {"Problem:  Item 1 of the data record on line 34 is not a valid number: \"SOIL\"\n"
+          "          The SECTIONS block gives 1 section on line 26; the records of section 1 (lines 27 to 33) end "
+          "before its record of E, due before line 34.\n"
+          "          Its records hold one value each: after a missing one, every value was taken for the record "
+          "before its own.\n"
+          "Solution: Add the missing record of section 1 where it belongs.\n"}},
+        // An LRFD load whose distributed-load points end early, at the end of the file.
+        {"steel_pipe_lrfd.inp", "3 5 15000 0 0 0\nLRFD FACTORS AND CASES\n3\n1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.90 "
+                                "0.90\nStrength I\n2 1.25 0 0 0 1.00 0 0 0 0 0 0 0 0 0.90 0.90\nStrength III\n3 1.00 "
+                                "1.00 0 0 0.30 0 0 0 0 0 0 0 0 1.00 1.00\nService I\nEND\n",
+         "3 5 15000 0 0 3\n1 0 100\n2 10 100\n", "", "",
+         {"Problem:  The input data file ended before the line END was read.\n"
+          "          The LRFD LOADS block gives 3 LRFD loads on line 44; the records of LRFD load 3 (lines 47 to 49) "
+          "end before its record of distributed-load point 3 (point number, depth, load), due before the end of "
+          "the file.\n"
+          "Solution: Add the missing record of LRFD load 3 where it belongs, or remove LRFD load 3 (lines 47 to 49) "
+          "and make the count on line 44 2.\n"}},
+        // A second section cut short after its type code: the layers' keyword meets its length.
+        {"example.inp", "SECTIONS\n1\n1\n11\n", "SECTIONS\n2\n1\n11\n", "2549.35\nSOIL LAYERS\n",
+         "2549.35\n2\n11\nSOIL LAYERS\n",
+         {"          The SECTIONS block gives 2 sections on line 26; the records of section 2 (lines 40 to 41) end "
+          "before its record of length, due before line 42.\n",
+          "Solution: Add the missing record of section 2 where it belongs, or remove section 2 (lines 40 to 41) and "
+          "make the count on line 26 1.\n"}},
+    };
+    for (const auto& c : cases) {
+        std::ifstream in(std::string(VAREK_SOURCE_DIR) + "/examples/" + c.example, std::ios::binary);
+        std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto at = input.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        input.replace(at, std::string(c.from).size(), c.to);
+        if (*c.from_2 != '\0') {
+            const auto at_2 = input.find(c.from_2);
+            ASSERT_NE(at_2, std::string::npos) << c.from_2;
+            input.replace(at_2, std::string(c.from_2).size(), c.to_2);
+        }
+        const Lgo_Result r = Run_Lgo(input);
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.status, 199) << c.to;
+        std::size_t from = 0;
+        for (const std::string& text : c.said) {
+            from = r.report.find(text, from);
+            EXPECT_NE(from, std::string::npos) << text << r.report;
+            EXPECT_NE(r.messages.find(text), std::string::npos) << text;
+        }
+    }
+}
+
 TEST(Reader_Runs, DecimalCommaRunsAsTheNumberCutAtTheComma) {
     const Lgo_Result cut = Run_Lgo(Example_With("50 300 0.02\n", "50 300 0\n"));
     const Lgo_Result comma = Run_Lgo(Example_With("50 300 0.02\n", "50 300 0,02\n"));

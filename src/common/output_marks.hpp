@@ -1,0 +1,50 @@
+// The texts by which the host finds its way in the report and run-message files: where an
+// error's block ends, where the reading's warnings stand, the summary of warnings.
+//
+// The engine writes each of them from here, and `varek` (app/main.cpp) reads the files by
+// them, so that a text changed on one side cannot leave the other looking for the old one.
+// Nothing is added to the files for the host: these are lines the files hold anyway.
+//
+// - An error that stops the run writes, on the report, two empty lines and
+//   k_Stopped_Line ("Varek ended prematurely due to input error number INP00099") right
+//   after its block. The end sequence writes k_Ended_Line ("The analysis ended due to
+//   runtime error No. 28.") on both files as the run's last words about it, or, after the
+//   summary of warnings, k_Ended_Normally.
+// - An error stored without a stop (runtime error 28 of the stiffness matrix) lets the run
+//   write on; what it writes next on the report is a section of its own, which begins
+//   with an empty line and k_Section_Rule. An error's block holds no such rule, so the
+//   block ends before the first one after its heading.
+// - The reading writes its warnings on the run-message file between k_Reading_Begun and
+//   k_Reading_Done, each as a block headed by a line that speaks of a warning.
+// - The report's summary of warnings (titled k_Warning_Summary) gives each kind of warning
+//   as k_Warning_Count_Line, the count, k_Warning_Count_End, an empty line and, once, the
+//   kind's text. The texts of the reading's own kinds (-360, -361) begin with
+//   k_Ignored_Option_Summary and k_Decimal_Comma_Summary.
+#pragma once
+
+#include <string_view>
+
+namespace varek::marks {
+
+inline constexpr std::string_view k_Stopped_Line = "Varek ended prematurely due to ";
+inline constexpr std::string_view k_Ended_Line = "The analysis ended due to ";
+inline constexpr std::string_view k_Ended_Normally = "The analysis ended normally. ";
+
+// Eighty dashes: the rule above and below the title of a section of the report.
+inline constexpr std::string_view k_Section_Rule =
+    "--------------------------------------------------------------------------------";
+
+
+inline constexpr std::string_view k_Reading_Begun = "Input of data begun";
+inline constexpr std::string_view k_Reading_Done = "Reading of input data completed";
+
+inline constexpr std::string_view k_Warning_Summary = "Summary of Warning Messages";
+inline constexpr std::string_view k_Warning_Count_Line = "The following warning was reported ";
+inline constexpr std::string_view k_Warning_Count_End = " times";
+
+inline constexpr std::string_view k_Ignored_Option_Summary =
+    "A line of the OPTIONS block that is no option line was ignored: the option";
+inline constexpr std::string_view k_Decimal_Comma_Summary =
+    "A number of a data record was written with a comma between digits, as a decimal";
+
+}  // namespace varek::marks
