@@ -13,36 +13,35 @@
 namespace varek::host {
 namespace {
 
-// The names of the attributes of the file at `path` (not followed through a link), each
-// ended by a zero byte; false when they cannot be listed. A file system without attributes
-// lists none.
-bool List_Attributes(const std::string& path, std::vector<char>& names) {
+// The names of the attributes of the open file `fd`, each ended by a zero byte; false when
+// they cannot be listed. A file system without attributes lists none.
+bool List_Attributes(int fd, std::vector<char>& names) {
     names.resize(1024);
     for (int tries = 0; tries < 4; ++tries) {
-        const ssize_t n = ::llistxattr(path.c_str(), names.data(), names.size());
+        const ssize_t n = ::flistxattr(fd, names.data(), names.size());
         if (n >= 0 || errno == ENOTSUP) {
             names.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
             return true;
         }
         if (errno != ERANGE) return false;
-        const ssize_t needed = ::llistxattr(path.c_str(), nullptr, 0);
+        const ssize_t needed = ::flistxattr(fd, nullptr, 0);
         if (needed < 0) return false;
         names.resize(static_cast<std::size_t>(needed) + 256);  // what is added meanwhile
     }
     return false;
 }
 
-// The value of the attribute `name` of the file at `path`; false when it cannot be read.
-bool Read_Attribute(const std::string& path, const char* name, std::string& value) {
+// The value of the attribute `name` of the open file `fd`; false when it cannot be read.
+bool Read_Attribute(int fd, const char* name, std::string& value) {
     value.resize(256);
     for (int tries = 0; tries < 4; ++tries) {
-        const ssize_t n = ::lgetxattr(path.c_str(), name, value.data(), value.size());
+        const ssize_t n = ::fgetxattr(fd, name, value.data(), value.size());
         if (n >= 0) {
             value.resize(static_cast<std::size_t>(n));
             return true;
         }
         if (errno != ERANGE) return false;
-        const ssize_t needed = ::lgetxattr(path.c_str(), name, nullptr, 0);
+        const ssize_t needed = ::fgetxattr(fd, name, nullptr, 0);
         if (needed < 0) return false;
         value.resize(static_cast<std::size_t>(needed) + 256);
     }
@@ -50,6 +49,19 @@ bool Read_Attribute(const std::string& path, const char* name, std::string& valu
 }
 
 bool Starts_With(const char* name, const char* prefix) { return std::strncmp(name, prefix, std::strlen(prefix)) == 0; }
+
+// The earlier output, opened without following a link and checked to be the file whose
+// status was taken: another user of a shared folder may have put a file of their own (with
+// an access list that lets them in) under its name meanwhile. -1 when it is not that file
+// or cannot be opened.
+int Open_Earlier(const std::string& path, const struct stat& earlier) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat now {};
+    if (::fstat(fd, &now) == 0 && now.st_dev == earlier.st_dev && now.st_ino == earlier.st_ino) return fd;
+    ::close(fd);
+    return -1;
+}
 
 }  // namespace
 
@@ -68,9 +80,11 @@ void Give_Earlier_Access(int work, const char* leaf, const std::string& made, co
         group_given = ::fstatat(work, leaf, &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_gid == earlier.st_gid;
         if (!group_given) mode = Mode_Without_Group(mode);
     }
-    // Attributes that cannot be listed may have given anything: only the owner keeps access.
+    // Attributes that cannot be listed, or of a file that is no longer the earlier one, may
+    // have given anything: only the owner keeps access.
     std::vector<char> names;
-    bool owner_only = !List_Attributes(earlier_path, names);
+    const int earlier_fd = Open_Earlier(earlier_path, earlier);
+    bool owner_only = earlier_fd < 0 || !List_Attributes(earlier_fd, names);
     bool has_list = false;
     for (std::size_t at = 0; at < names.size(); at += std::strlen(names.data() + at) + 1)
         has_list = has_list || std::strcmp(names.data() + at, k_Access_List_Attribute) == 0;
@@ -91,12 +105,13 @@ void Give_Earlier_Access(int work, const char* leaf, const std::string& made, co
         const char* name = names.data() + at;
         if (Starts_With(name, "security.")) continue;
         const bool gives_access = Starts_With(name, "system.");
-        bool can_give = Read_Attribute(earlier_path, name, value);
+        bool can_give = Read_Attribute(earlier_fd, name, value);
         if (can_give && !group_given && gives_access)
             can_give = std::strcmp(name, k_Access_List_Attribute) == 0 && Access_List_Without_Group(value);
         can_give = can_give && ::lsetxattr(made.c_str(), name, value.data(), value.size(), 0) == 0;
         if (!can_give && gives_access) owner_only = true;
     }
+    if (earlier_fd >= 0) ::close(earlier_fd);
     if (owner_only && ::fchmodat(work, leaf, mode & 0700, 0) != 0) {
         // As above: not a file system of modes.
     }
