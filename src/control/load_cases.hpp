@@ -20,6 +20,20 @@ void Run_Load_Cases(double L0);
 // The tip lies exactly at L.
 void Place_Case_Nodes(double L, bool distributed_loads, bool table_ei);
 
+// The two halves of the set-up of load case lc, between which the case names itself on
+// the run-message file. A trial of the case's pile-length study is set up as the case
+// itself, so that it is the pile cut to its length run alone.
+//
+// Places the pile of length L with its nodal loads, maps it and takes the soil movement
+// of the case. A `trial` also starts from what a run of the pile cut to L starts from:
+// the node capacities of elastic-plastic sections at its own nodes and no deflection of
+// the imaginary nodes above the head.
+void Place_Load_Case(int lc, double L, bool trial);
+// No deflection, the LRFD nodal loads, the rock pre-pass, the head condition, the initial
+// bending stiffness (pile analysis) and the initial moduli. Ends through i_Error_Number;
+// an error of the initial moduli is left for the first solution to end the case.
+void Start_Load_Case(int lc);
+
 // Maps the nodes to the sections and the layers and, for LRFD input, forms the
 // distributed loads of the load types.
 void Map_Case_Nodes();
