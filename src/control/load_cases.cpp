@@ -56,7 +56,7 @@ void Set_Up_Load_Case(int lc, double L0) {
     Place_Load_Case(lc, L0, false);
     Msg << "Computing lateral response of pile for load number " << fmt::I0(lc);
     Msg.End_Line();
-    Start_Load_Case(lc);
+    Start_Load_Case(lc, false);
 }
 
 // ---------------------------------------------------------------------------------
@@ -445,7 +445,7 @@ void Place_Load_Case(int lc, double L, bool trial) {
     if (options_values.b_UseSoilMovement_ALL) Set_Soil_Movement_Profile(lc);
 }
 
-void Start_Load_Case(int lc) {
+void Start_Load_Case(int lc, bool trial) {
     const int N = nodes_values.i_Number_of_Nodes;
     // The warning counts are not cleared here: the summary covers the whole call, the
     // echo, the section analysis and the earlier cases included.
@@ -460,7 +460,10 @@ void Start_Load_Case(int lc) {
         }
     }
 
-    Rock_Pre_Pass(true);
+    // A trial leaves the "MassRock" layers out of the pre-pass, as the study always has:
+    // the initial moduli below replace theirs before anything reads them, and the pass
+    // would add a tenth to the cost of a study over massive rock.
+    Rock_Pre_Pass(!trial);
     if (errors_values.i_Error_Number > 0) return;
 
     Set_Head_Condition(lc);

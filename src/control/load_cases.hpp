@@ -30,9 +30,11 @@ void Place_Case_Nodes(double L, bool distributed_loads, bool table_ei);
 // the imaginary nodes above the head.
 void Place_Load_Case(int lc, double L, bool trial);
 // No deflection, the LRFD nodal loads, the rock pre-pass, the head condition, the initial
-// bending stiffness (pile analysis) and the initial moduli. Ends through i_Error_Number;
-// an error of the initial moduli is left for the first solution to end the case.
-void Start_Load_Case(int lc);
+// bending stiffness (pile analysis) and the initial moduli. A `trial` leaves the
+// "MassRock" layers out of the pre-pass: the initial moduli replace theirs. Ends through
+// i_Error_Number; an error of the initial moduli is left for the first solution to end
+// the case.
+void Start_Load_Case(int lc, bool trial);
 
 // Maps the nodes to the sections and the layers and, for LRFD input, forms the
 // distributed loads of the load types.

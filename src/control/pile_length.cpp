@@ -91,7 +91,7 @@ Trial_End Stop_Of_Trial() {
 // The start and iteration of the trial whose pile is placed, as of its load case. The
 // first trial is the load case's own length: `first` keeps its failures as they come.
 Trial_End Solve_Trial(int lc, bool first) {
-    Start_Load_Case(lc);
+    Start_Load_Case(lc, true);
     if (errors_values.i_Error_Number > 0) return Stop_Of_Trial();
 
     // A trial whose deflections are not numbers is left out at once.
