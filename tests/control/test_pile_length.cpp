@@ -195,6 +195,8 @@ struct Study_Pile {
     const char* name;
     std::vector<Cut_Section> sections;
     double shear;  // kN at the free head
+    // false: no "ComputeEIOnly" line, the analysis with the elastic stiffness of the records
+    bool nonlinear = true;
 };
 
 // A value with every digit it has, as the input of the pile cut at a trial's length needs.
@@ -219,7 +221,8 @@ std::string Elastic_Pipe(double D, double t, double A, double I) { return Lines(
 // study of the one case, a shear at the free head.
 std::string Study_Pile_Input(const Study_Pile& pile, double L, bool study) {
     std::string s = "VAREKP9\nTITLE\nPile-length study against the cut pile\n\n\n\n\nOPTIONS\nUnits SI\n";
-    s += "ComputeEIOnly NO\nNumberPileIncrements\n60\nIterationsLimit\n100\nMaxDeflectionLimit\n2.54\n";
+    if (pile.nonlinear) s += "ComputeEIOnly NO\n";
+    s += "NumberPileIncrements\n60\nIterationsLimit\n100\nMaxDeflectionLimit\n2.54\n";
     s += "ConvergenceTolerance\n0.00000254\nPrintPYCurves NO\nPrintSummaryOnly NO\n5\nEND OPTIONS\n";
     std::string sections;
     int count = 0;
@@ -240,7 +243,8 @@ std::string Study_Pile_Input(const Study_Pile& pile, double L, bool study) {
 // Each row of the study, and each "Line 12", is the first "Line 13" of the same pile cut
 // at the trial's tip and run alone. The two stiffnesses of the elastic piles, and the
 // plastic moments, lie at other depths at a trial's nodes than at the full pile's; the
-// nonlinear sections start from the head of a pile that has not deflected yet.
+// nonlinear sections start from the head of a pile that has not deflected yet, and an
+// analysis with the elastic stiffness keeps it in its trials.
 TEST(PileLength_Run, EveryTrialIsTheCutPileRunAlone) {
     const double Pi = 3.141592653589793;
     // 1200 mm at the head to 600 mm at 20 m; the diameters of its area and inertia vary
@@ -265,6 +269,7 @@ TEST(PileLength_Run, EveryTrialIsTheCutPileRunAlone) {
         {"tapered elastic", {{11, 20, taper}}, 1500},
         {"steel pipe", {{4, 20, [](double) { return Lines({0, 914, 19, 345000, 2e8}); }}}, 800},
         {"elastic-plastic", {{12, 4, plastic_pipe(3000)}, {12, 16, plastic_pipe(1200)}}, 700},
+        {"elastic-plastic, elastic analysis", {{12, 4, plastic_pipe(3000)}, {12, 16, plastic_pipe(1200)}}, 700, false},
         {"concrete shaft", {{1, 20, [shaft](double) { return shaft; }}}, 800},
     };
     for (const Study_Pile& pile : piles) {
