@@ -286,13 +286,16 @@ void Report_Study(int lc) {
     }
 }
 
-// What the trials change of the load case's node state and the rest of the run reads: the
-// next case starts from its imaginary head deflections, the optional analyses from its
-// table stiffness, and both from its elastic-plastic capacities.
+// What the trials change of the load case's node state and the rest of the run reads, so
+// that the rest of the run is as without the study: the next case starts from its
+// imaginary head deflections, the optional analyses from its table stiffness, both from
+// its elastic-plastic capacities and, where they take no profile of their own, from its
+// soil movements.
 struct Case_Node_State {
     Node_Array EI_Table = EI_Node_Table;
     Node_Array Mp = Mp_Node;
     Node_Array EP_Value = EP_Value_Node;
+    Node_Array Y_Soil = Y_Soil_Node;
     double Y_Head_Imag_1 = nodes_values.Y_Head_Imag_1;
     double Y_Head_Imag_2 = nodes_values.Y_Head_Imag_2;
 
@@ -300,6 +303,7 @@ struct Case_Node_State {
         EI_Node_Table = EI_Table;
         Mp_Node = Mp;
         EP_Value_Node = EP_Value;
+        Y_Soil_Node = Y_Soil;
         nodes_values.Y_Head_Imag_1 = Y_Head_Imag_1;
         nodes_values.Y_Head_Imag_2 = Y_Head_Imag_2;
     }

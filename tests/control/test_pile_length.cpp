@@ -218,7 +218,7 @@ std::string Elastic_Pipe(double D, double t, double A, double I) { return Lines(
 
 // SI, 60 increments; 3 m of stiff clay over massive rock, whose curves take each node's
 // bending stiffness. The sections are cut at L (0: the whole pile); `study` asks for the
-// study of the one case, a shear at the free head.
+// study of case 1, a shear at the free head, before case 2 of 70 % of that shear.
 std::string Study_Pile_Input(const Study_Pile& pile, double L, bool study) {
     std::string s = "VAREKP9\nTITLE\nPile-length study against the cut pile\n\n\n\n\nOPTIONS\nUnits SI\n";
     if (pile.nonlinear) s += "ComputeEIOnly NO\n";
@@ -237,14 +237,16 @@ std::string Study_Pile_Input(const Study_Pile& pile, double L, bool study) {
     s += "SECTIONS\n" + std::to_string(count) + "\n" + sections;
     s += "SOIL LAYERS\n2\n4 0 3\n18 100 0.005\n18 100 0.005\n";
     s += "13 3 30\n22 5000 10 0.25 60 1000000 0\n22 5000 10 0.25 60 1000000 0\n";
-    return s + "LOADING\n1\n1 1 " + Exact(pile.shear) + " 0 0 " + (study ? "0" : "1") + "\nEND\n";
+    return s + "LOADING\n2\n1 1 " + Exact(pile.shear) + " 0 0 " + (study ? "0" : "1") + "\n2 1 " +
+           Exact(0.7 * pile.shear) + " 0 0 1\nEND\n";
 }
 
 // Each row of the study, and each "Line 12", is the first "Line 13" of the same pile cut
 // at the trial's tip and run alone. The two stiffnesses of the elastic piles, and the
 // plastic moments, lie at other depths at a trial's nodes than at the full pile's; the
 // nonlinear sections start from the head of a pile that has not deflected yet, and an
-// analysis with the elastic stiffness keeps it in its trials.
+// analysis with the elastic stiffness keeps it in its trials. The case after the study
+// is as without it.
 TEST(PileLength_Run, EveryTrialIsTheCutPileRunAlone) {
     const double Pi = 3.141592653589793;
     // 1200 mm at the head to 600 mm at 20 m; the diameters of its area and inertia vary
@@ -290,7 +292,11 @@ TEST(PileLength_Run, EveryTrialIsTheCutPileRunAlone) {
             call.input_text = Study_Pile_Input(pile, L, false);
             alone.push_back(call);
         }
+        Lgo_Call without;
+        without.input_text = Study_Pile_Input(pile, 0.0, false);
+        alone.push_back(without);
         const std::vector<Lgo_Result> cut = Run_Lgo_Sequence(alone);
+        EXPECT_EQ(Plot_Records(study.plot, "Line 13:"), Plot_Records(cut.back().plot, "Line 13:"));
         for (std::size_t j = 0; j < rows.size(); ++j) {
             const auto first = Plot_Records(cut[j].plot, "Line 13:");
             ASSERT_FALSE(first.empty()) << "L = " << rows[j][0] << ": " << cut[j].standard_error;
