@@ -20,6 +20,18 @@ void Run_Load_Cases(double L0);
 // The tip lies exactly at L.
 void Place_Case_Nodes(double L, bool distributed_loads, bool table_ei);
 
+// Maps the nodes to the sections and the layers and, for LRFD input, forms the
+// distributed loads of the load types.
+void Map_Case_Nodes();
+
+// Soil movement of the given profile at the nodes, when that profile has two rows or more.
+void Set_Soil_Movement_Profile(int profile);
+
+// Moduli before the first solution: 0 above the ground surface, else 50000, and the
+// pre-pass of the "Vuggy LS" layers and, with `massive_rock`, of the "MassRock" layers.
+// Ends through i_Error_Number.
+void Rock_Pre_Pass(bool massive_rock);
+
 // The two halves of the set-up of load case lc, between which the case names itself on
 // the run-message file. A trial of the case's pile-length study is set up as the case
 // itself, so that it is the pile cut to its length run alone.
@@ -35,18 +47,6 @@ void Place_Load_Case(int lc, double L, bool trial);
 // i_Error_Number; an error of the initial moduli is left for the first solution to end
 // the case.
 void Start_Load_Case(int lc, bool trial);
-
-// Maps the nodes to the sections and the layers and, for LRFD input, forms the
-// distributed loads of the load types.
-void Map_Case_Nodes();
-
-// Soil movement of the given profile at the nodes, when that profile has two rows or more.
-void Set_Soil_Movement_Profile(int profile);
-
-// Moduli before the first solution: 0 above the ground surface, else 50000, and the
-// pre-pass of the "Vuggy LS" layers and, with `massive_rock`, of the "MassRock" layers.
-// Ends through i_Error_Number.
-void Rock_Pre_Pass(bool massive_rock);
 
 // The pile of a stiffness case or push-over step, loaded at the head only: nodes and
 // properties at Pile_Length without nodal loads, the maps, soil-movement profile 0,

@@ -30,7 +30,6 @@
 #include "input/sections.hpp"
 #include "input/soil_layers.hpp"
 #include "report/case_results.hpp"
-#include "soil/dispatch.hpp"
 #include "soil/layers.hpp"
 
 namespace varek {
