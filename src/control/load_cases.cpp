@@ -32,6 +32,7 @@
 #include "input/sections.hpp"
 #include "input/soil_layers.hpp"
 #include "report/case_results.hpp"
+#include "section/elastic_plastic.hpp"
 #include "section/nodal_ei.hpp"
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"
@@ -52,42 +53,10 @@ void Update_Nodal_EI() {
 }
 
 void Set_Up_Load_Case(int lc, double L0) {
-    case_state_values.i_DistLoad_Case = options_values.b_UseDistributedLoading_ALL ? lc : 0;
-    Place_Case_Nodes(L0, true, true);
-    Map_Case_Nodes();
-    int N = nodes_values.i_Number_of_Nodes;
-
-    if (options_values.b_UseSoilMovement_ONE) Set_Soil_Movement_Profile(0);
-    if (options_values.b_UseSoilMovement_ALL) Set_Soil_Movement_Profile(lc);
-
+    Place_Load_Case(lc, L0, false);
     Msg << "Computing lateral response of pile for load number " << fmt::I0(lc);
     Msg.End_Line();
-
-    // The warning counts are not cleared here: the summary covers the whole call, the
-    // echo, the section analysis and the earlier cases included.
-    Y_Node.fill(0.0);
-
-    if (options_values.b_UseLRFD) {
-        Q_Node_Load.fill(0.0);
-        for (int i = 1; i <= N; ++i) {
-            int node = i;
-            int combination = lc;
-            Q_Node_Load(i) = fn_Factored_Load(node, combination);
-        }
-    }
-
-    Rock_Pre_Pass(true);
-    if (errors_values.i_Error_Number > 0) return;
-
-    Set_Head_Condition(lc);
-
-    Update_Nodal_EI();
-    if (errors_values.i_Error_Number > 0) return;
-
-    // Initial moduli. An error raised here (a layer too thin to hold a node) ends the
-    // run at the test after the first solution of the equations.
-    int first_pass = 1;
-    Generate_PY_Curves_For_Layers(first_pass);
+    Start_Load_Case(lc, false);
 }
 
 // ---------------------------------------------------------------------------------
@@ -458,6 +427,54 @@ void Rock_Pre_Pass(bool massive_rock) {
         if (errors_values.i_Error_Number > 0) return;
         ++dispatch_values.i_Rock_Layer_Count;
     }
+}
+
+void Place_Load_Case(int lc, double L, bool trial) {
+    case_state_values.i_DistLoad_Case = options_values.b_UseDistributedLoading_ALL ? lc : 0;
+    Place_Case_Nodes(L, true, true);
+    Map_Case_Nodes();
+    if (trial) {
+        // What a run of the pile cut to L has before its first case: the capacities of its
+        // own nodes, and no solution yet (a load case after the first starts from the
+        // imaginary head deflections of the case before it).
+        if (options_values.i_Analysis_Type == i_Analysis_Type_Pile) Set_Elastic_Plastic_Node_Capacities();
+        nodes_values.Y_Head_Imag_1 = 0.0;
+        nodes_values.Y_Head_Imag_2 = 0.0;
+    }
+    if (options_values.b_UseSoilMovement_ONE) Set_Soil_Movement_Profile(0);
+    if (options_values.b_UseSoilMovement_ALL) Set_Soil_Movement_Profile(lc);
+}
+
+void Start_Load_Case(int lc, bool trial) {
+    const int N = nodes_values.i_Number_of_Nodes;
+    // The warning counts are not cleared here: the summary covers the whole call, the
+    // echo, the section analysis and the earlier cases included.
+    Y_Node.fill(0.0);
+
+    if (options_values.b_UseLRFD) {
+        Q_Node_Load.fill(0.0);
+        for (int i = 1; i <= N; ++i) {
+            int node = i;
+            int combination = lc;
+            Q_Node_Load(i) = fn_Factored_Load(node, combination);
+        }
+    }
+
+    // A trial leaves the "MassRock" layers out of the pre-pass, as the study always has:
+    // the initial moduli below replace theirs before anything reads them, and the pass
+    // would add a tenth to the cost of a study over massive rock.
+    Rock_Pre_Pass(!trial);
+    if (errors_values.i_Error_Number > 0) return;
+
+    Set_Head_Condition(lc);
+
+    Update_Nodal_EI();
+    if (errors_values.i_Error_Number > 0) return;
+
+    // Initial moduli. An error raised here (a layer too thin to hold a node) ends the
+    // run at the test after the first solution of the equations.
+    int first_pass = 1;
+    Generate_PY_Curves_For_Layers(first_pass);
 }
 
 void Set_Up_Pile_For_Head_Loading() {

@@ -32,6 +32,22 @@ void Set_Soil_Movement_Profile(int profile);
 // Ends through i_Error_Number.
 void Rock_Pre_Pass(bool massive_rock);
 
+// The two halves of the set-up of load case lc, between which the case names itself on
+// the run-message file. A trial of the case's pile-length study is set up as the case
+// itself, so that it is the pile cut to its length run alone.
+//
+// Places the pile of length L with its nodal loads, maps it and takes the soil movement
+// of the case. A `trial` also starts from what a run of the pile cut to L starts from:
+// the node capacities of elastic-plastic sections at its own nodes and no deflection of
+// the imaginary nodes above the head.
+void Place_Load_Case(int lc, double L, bool trial);
+// No deflection, the LRFD nodal loads, the rock pre-pass, the head condition, the initial
+// bending stiffness (pile analysis) and the initial moduli. A `trial` leaves the
+// "MassRock" layers out of the pre-pass: the initial moduli replace theirs. Ends through
+// i_Error_Number; an error of the initial moduli is left for the first solution to end
+// the case.
+void Start_Load_Case(int lc, bool trial);
+
 // The pile of a stiffness case or push-over step, loaded at the head only: nodes and
 // properties at Pile_Length without nodal loads, the maps, soil-movement profile 0,
 // no deflection, and the first moduli of Rock_Pre_Pass without the "MassRock" layers.

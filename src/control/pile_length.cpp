@@ -30,7 +30,6 @@
 #include "input/sections.hpp"
 #include "input/soil_layers.hpp"
 #include "report/case_results.hpp"
-#include "soil/dispatch.hpp"
 #include "soil/layers.hpp"
 
 namespace varek {
@@ -88,25 +87,15 @@ Trial_End Stop_Of_Trial() {
     return Trial_End::Stopped;
 }
 
-// The set-up and iteration of the trial whose nodes are placed. The first trial is the
-// load case's own length: `first` keeps its failures as they come.
+// The start and iteration of the trial whose pile is placed, as of its load case. The
+// first trial is the load case's own length: `first` keeps its failures as they come.
 Trial_End Solve_Trial(int lc, bool first) {
-    Y_Node.fill(0.0);
-    Rock_Pre_Pass(false);
-    if (errors_values.i_Error_Number > 0) return Stop_Of_Trial();
-    int first_pass = 1;
-    Generate_PY_Curves_For_Layers(first_pass);
-    if (errors_values.i_Error_Number > 0) return Stop_Of_Trial();
-
-    case_state_values.Axial_Load = Axial_Load_Case(lc);
-    Set_Head_Values(i_Load_Type(lc), Load_Value1(lc), Load_Value2(lc));
-    case_state_values.V_Tip = 0.0;
-    Take_Nodal_EI();
+    Start_Load_Case(lc, true);
     if (errors_values.i_Error_Number > 0) return Stop_Of_Trial();
 
     // A trial whose deflections are not numbers is left out at once.
     int it = 0;
-    const Iteration_Rules rules{10, true, true, nullptr};
+    const Iteration_Rules rules{10, true, false, nullptr};
     switch (Iterate_Case(rules, it)) {
         case Case_Iteration::Converged:
             if (!(std::fabs(Y_Node(1)) <= options_values.rd_MaxDeflectionLimit)) return Trial_End::Beyond_Limit;
@@ -139,14 +128,7 @@ int Reason_Of(Trial_End end) {
 // line) is taken back with its error number, so that the run goes on as after a trial
 // beyond the deflection limit; a failure of the first trial ends the run.
 Trial_End Run_Trial(int lc, int k, double L, bool first) {
-    case_state_values.i_DistLoad_Case = options_values.b_UseDistributedLoading_ALL ? lc : 0;
-    Place_Case_Nodes(L, true, false);
-    Map_Case_Nodes();
-    // The movements are taken at the trial's own nodes.
-    if (options_values.b_UseSoilMovement_ONE)
-        Set_Soil_Movement_Profile(0);
-    else
-        Set_Soil_Movement_Profile(lc);
+    Place_Load_Case(lc, L, true);
     Msg << "Computing lateral response of pile for load case number " << fmt::I0(lc) << ", trial length "
         << fmt::I0(k);
     Msg.End_Line();
@@ -303,6 +285,29 @@ void Report_Study(int lc) {
     }
 }
 
+// What the trials change of the load case's node state and the rest of the run reads, so
+// that the rest of the run is as without the study: the next case starts from its
+// imaginary head deflections, the optional analyses from its table stiffness, both from
+// its elastic-plastic capacities and, where they take no profile of their own, from its
+// soil movements.
+struct Case_Node_State {
+    Node_Array EI_Table = EI_Node_Table;
+    Node_Array Mp = Mp_Node;
+    Node_Array EP_Value = EP_Value_Node;
+    Node_Array Y_Soil = Y_Soil_Node;
+    double Y_Head_Imag_1 = nodes_values.Y_Head_Imag_1;
+    double Y_Head_Imag_2 = nodes_values.Y_Head_Imag_2;
+
+    void Put_Back() const {
+        EI_Node_Table = EI_Table;
+        Mp_Node = Mp;
+        EP_Value_Node = EP_Value;
+        Y_Soil_Node = Y_Soil;
+        nodes_values.Y_Head_Imag_1 = Y_Head_Imag_1;
+        nodes_values.Y_Head_Imag_2 = Y_Head_Imag_2;
+    }
+};
+
 }  // namespace
 
 void Compute_Ytop_vs_Pile_Length(int& lc) {
@@ -314,6 +319,7 @@ void Compute_Ytop_vs_Pile_Length(int& lc) {
     pile_length_values.i_Left_Out_Trials = 0;
     const double L0 = sections_values.Pile_Length;
     const int n = options_values.i_NumberPileIncrements;
+    const Case_Node_State load_case;
 
     for (int k = 1; k <= Max_Length_Trials; ++k) {
         Q_Node_Load.fill(0.0);
@@ -338,9 +344,10 @@ void Compute_Ytop_vs_Pile_Length(int& lc) {
     options_values.b_PrintSummaryOnly = b_Input_Summary_Only;
     sections_values.Pile_Length = L0;
     nodes_values.Increment_Length = L0 / n;
-    // The full pile again, with every section holding its nodes.
+    // The full pile again, with every section holding its nodes, as its case left it.
     Place_Case_Nodes(L0, true, false);
     Map_Case_Nodes();
+    load_case.Put_Back();
 }
 
 // The starting values of control/pile_length.hpp, put back at the start of every call.

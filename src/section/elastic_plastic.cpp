@@ -22,6 +22,8 @@ constexpr int i_Shape_H_Strong = 4;
 constexpr int i_Shape_H_Weak = 5;
 constexpr int i_Shape_Pole = 6;
 
+constexpr int i_Type_Elastic_Plastic = 12;
+
 constexpr double Pi_Over_64 = 0.04908738521234052;
 
 // A property that varies linearly from its top value at the section top to its
@@ -74,7 +76,8 @@ double fn_Node_Plastic_Moment(const Pile_Section_Type& sec, double x, double sig
     }
 }
 
-void Set_Node_Capacities(int k, const Pile_Section_Type& sec) {
+// `write_lines`: each node's capacity and stiffness also on the run-message file.
+void Set_Node_Capacities(int k, const Pile_Section_Type& sec, bool write_lines) {
     const double x_top = sec.X_Section_Top, x_bottom = sec.X_Section_Bottom, L = sec.Section_Length;
     const double E = sec.Elastic_Modulus;
     const double Mp_top = sec.Plastic_Moment_Top;
@@ -101,7 +104,7 @@ void Set_Node_Capacities(int k, const Pile_Section_Type& sec) {
         if (i == 1) {
             Mp_Node(1) = Mp_top;
             EP_Value_Node(1) = shear.at(0.0);
-            Write_Node_Capacity_Line(1, Mp_top, E * sec.EP_Inertia_Top);
+            if (write_lines) Write_Node_Capacity_Line(1, Mp_top, E * sec.EP_Inertia_Top);
             continue;
         }
         const double x = X_Node(i);
@@ -109,7 +112,7 @@ void Set_Node_Capacities(int k, const Pile_Section_Type& sec) {
         if (!(x_top < x && x <= x_bottom)) continue;
         EP_Value_Node(i) = shear.at(x);
         Mp_Node(i) = fn_Node_Plastic_Moment(sec, x, sigma, width, depth);
-        Write_Node_Capacity_Line(i, Mp_Node(i), EI_line.at(x));
+        if (write_lines) Write_Node_Capacity_Line(i, Mp_Node(i), EI_line.at(x));
     }
 }
 
@@ -182,7 +185,7 @@ void Compute_ElasPlas_Section(int& section) {
     Msg << "Start of computing elastic-plastic stiffness and moment capacity of Section " << fmt::I0(k);
     Msg.End_Line();
 
-    Set_Node_Capacities(k, sec);
+    Set_Node_Capacities(k, sec, true);
 
     const int n = fn_Curve_Thrust_Count();
     Set_Bilinear_Curves(k, sec, n);
@@ -193,6 +196,14 @@ void Compute_ElasPlas_Section(int& section) {
 
     Msg << "Completed computing elastic-plastic stiffness of Section " << fmt::I0(k);
     Msg.End_Line();
+}
+
+void Set_Elastic_Plastic_Node_Capacities() {
+    const int K = std::min(sections_values.i_Number_of_Sections, i_Max_Sections);
+    for (int k = 1; k <= K; ++k) {
+        const Pile_Section_Type& sec = Pile_Sections(k);
+        if (sec.i_Section_Type == i_Type_Elastic_Plastic) Set_Node_Capacities(k, sec, false);
+    }
 }
 
 }  // namespace varek

@@ -1,6 +1,7 @@
 // Pile-head deflection against pile length: whole runs of the reference pile against
 // the closed form of a finite free-ended beam on an elastic foundation, in both unit
-// systems, with two sections, with soil movement, and with no successful trial; trials
+// systems, with two sections, with soil movement, and with no successful trial; every
+// trial of piles of varying stiffness against the pile cut to its length run alone; trials
 // left out of the table and named under it (beyond the deflection limit, without
 // convergence, with a failed solution) in whole runs, and a failed first trial on a
 // pile set up here.
@@ -8,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -175,6 +179,130 @@ TEST(PileLength_Run, TrialsBeyondTheDeflectionLimitAreDropped) {
         EXPECT_EQ(named[j].rfind(fmt::Fixed(11, 5, L / 12.0) + " feet: head deflection ", 0), 0u) << named[j];
         EXPECT_NE(named[j].find(limit_text), std::string::npos) << named[j];
         EXPECT_LT(Relative(Told_Deflection(named[j]), Finite_Beam_Ytop(L, H, k, EI)), 3e-3) << named[j];
+    }
+}
+
+// A section of a pile of the table below: its type, its length and its records after the
+// length, given the fraction of its length kept (a tapered section's bottom values are
+// those at the cut).
+struct Cut_Section {
+    int type;
+    double length;
+    std::function<std::string(double kept)> records;
+};
+
+struct Study_Pile {
+    const char* name;
+    std::vector<Cut_Section> sections;
+    double shear;  // kN at the free head
+    // false: no "ComputeEIOnly" line, the analysis with the elastic stiffness of the records
+    bool nonlinear = true;
+};
+
+// A value with every digit it has, as the input of the pile cut at a trial's length needs.
+std::string Exact(double v) {
+    std::ostringstream s;
+    s << std::setprecision(17) << v;
+    return s.str();
+}
+
+// The values one to a line.
+std::string Lines(std::initializer_list<double> values) {
+    std::string s;
+    for (double v : values) s += Exact(v) + "\n";
+    return s;
+}
+
+// Elastic pipe (shape 3) of E = 2e8 kPa: diameter and wall (mm), area (mm2), inertia (mm4).
+std::string Elastic_Pipe(double D, double t, double A, double I) { return Lines({3, 2e8, D, D, t, t, A, A, I, I}); }
+
+// SI, 60 increments; 3 m of stiff clay over massive rock, whose curves take each node's
+// bending stiffness. The sections are cut at L (0: the whole pile); `study` asks for the
+// study of case 1, a shear at the free head, before case 2 of 70 % of that shear.
+std::string Study_Pile_Input(const Study_Pile& pile, double L, bool study) {
+    std::string s = "VAREKP9\nTITLE\nPile-length study against the cut pile\n\n\n\n\nOPTIONS\nUnits SI\n";
+    if (pile.nonlinear) s += "ComputeEIOnly NO\n";
+    s += "NumberPileIncrements\n60\nIterationsLimit\n100\nMaxDeflectionLimit\n2.54\n";
+    s += "ConvergenceTolerance\n0.00000254\nPrintPYCurves NO\nPrintSummaryOnly NO\n5\nEND OPTIONS\n";
+    std::string sections;
+    int count = 0;
+    double top = 0.0;
+    for (const Cut_Section& c : pile.sections) {
+        if (L > 0.0 && top >= L) break;
+        const double length = L > 0.0 ? std::min(c.length, L - top) : c.length;
+        sections += std::to_string(++count) + "\n" + std::to_string(c.type) + "\n" + Exact(length) + "\n" +
+                    c.records(length / c.length);
+        top += c.length;
+    }
+    s += "SECTIONS\n" + std::to_string(count) + "\n" + sections;
+    s += "SOIL LAYERS\n2\n4 0 3\n18 100 0.005\n18 100 0.005\n";
+    s += "13 3 30\n22 5000 10 0.25 60 1000000 0\n22 5000 10 0.25 60 1000000 0\n";
+    return s + "LOADING\n2\n1 1 " + Exact(pile.shear) + " 0 0 " + (study ? "0" : "1") + "\n2 1 " +
+           Exact(0.7 * pile.shear) + " 0 0 1\nEND\n";
+}
+
+// Each row of the study, and each "Line 12", is the first "Line 13" of the same pile cut
+// at the trial's tip and run alone. The two stiffnesses of the elastic piles, and the
+// plastic moments, lie at other depths at a trial's nodes than at the full pile's; the
+// nonlinear sections start from the head of a pile that has not deflected yet, and an
+// analysis with the elastic stiffness keeps it in its trials. The case after the study
+// is as without it.
+TEST(PileLength_Run, EveryTrialIsTheCutPileRunAlone) {
+    const double Pi = 3.141592653589793;
+    // 1200 mm at the head to 600 mm at 20 m; the diameters of its area and inertia vary
+    // linearly, as the section's own properties by depth do.
+    const auto taper = [Pi](double kept) {
+        const double d = 1200.0 - 600.0 * kept;
+        return Lines({2, 3e7, 1200, d, Pi / 4 * 1200 * 1200, Pi / 4 * d * d, Pi / 64 * std::pow(1200.0, 4),
+                      Pi / 64 * std::pow(d, 4)});
+    };
+    const auto plastic_pipe = [](double Mp) {  // 914 mm by 19 mm, no shear capacities
+        return [Mp](double) { return Lines({0, 0, 3, 2e8, Mp, Mp, 914, 914, 19, 19, 53423, 53423, 5.36e9, 5.36e9}); };
+    };
+    const std::string shaft = "0\n1200\n30000\n19\nUse default concrete tensile strength\n"
+                              "Use internal stress-strain curve for concrete\n"
+                              "Rebar Arrangement Not Same As Section Above\nRebar in circle\n"
+                              "420000\n200000000\n20\n1\n32\n804\n75\n0\n";
+    const std::vector<Study_Pile> piles = {
+        {"two elastic stiffnesses",
+         {{11, 6, [](double) { return Elastic_Pipe(914, 19, 53423, 5.36e9); }},
+          {11, 14, [](double) { return Elastic_Pipe(610, 9.5, 17922, 8.0e8); }}},
+         800},
+        {"tapered elastic", {{11, 20, taper}}, 1500},
+        {"steel pipe", {{4, 20, [](double) { return Lines({0, 914, 19, 345000, 2e8}); }}}, 800},
+        {"elastic-plastic", {{12, 4, plastic_pipe(3000)}, {12, 16, plastic_pipe(1200)}}, 700},
+        {"elastic-plastic, elastic analysis", {{12, 4, plastic_pipe(3000)}, {12, 16, plastic_pipe(1200)}}, 700, false},
+        {"concrete shaft", {{1, 20, [shaft](double) { return shaft; }}}, 800},
+    };
+    for (const Study_Pile& pile : piles) {
+        SCOPED_TRACE(pile.name);
+        const Lgo_Result study = Run_Lgo(Study_Pile_Input(pile, 0.0, true));
+        ASSERT_TRUE(study.completed);
+        const auto rows = Plot_Records(study.plot, "Line 12:");
+        ASSERT_GE(rows.size(), 14u) << study.standard_error;
+
+        // The trial lengths as the study computes them; the records carry eight digits.
+        std::vector<Lgo_Call> alone;
+        for (const auto& row : rows) {
+            double L = 0.0;
+            for (int k = 1; k <= 20; ++k)
+                if (std::fabs((1.0 - (k - 1) * 0.05) * 20.0 - row[0]) < 1e-6) L = (1.0 - (k - 1) * 0.05) * 20.0;
+            ASSERT_GT(L, 0.0) << row[0];
+            Lgo_Call call;
+            call.input_text = Study_Pile_Input(pile, L, false);
+            alone.push_back(call);
+        }
+        Lgo_Call without;
+        without.input_text = Study_Pile_Input(pile, 0.0, false);
+        alone.push_back(without);
+        const std::vector<Lgo_Result> cut = Run_Lgo_Sequence(alone);
+        EXPECT_EQ(Plot_Records(study.plot, "Line 13:"), Plot_Records(cut.back().plot, "Line 13:"));
+        for (std::size_t j = 0; j < rows.size(); ++j) {
+            const auto first = Plot_Records(cut[j].plot, "Line 13:");
+            ASSERT_FALSE(first.empty()) << "L = " << rows[j][0] << ": " << cut[j].standard_error;
+            for (std::size_t f = 1; f <= 3; ++f)
+                EXPECT_LE(Relative(rows[j][f], first[0][f]), 1e-6) << "L = " << rows[j][0] << ", field " << f;
+        }
     }
 }
 
