@@ -121,6 +121,19 @@ TEST(Soil_Model_Runs, ImpossibleValuesStopAtTheirRecordAndMeaningfulOnesRun) {
          "2\n9 0 6\n9 12 -1 0\n9 12 0 0\n16 6 33\n10 25000\n10 25000\n", 5, 0, ""},
         {"massive rock, rock-mass modulus from GSI", false,
          "1\n13 0 110\n150 2000 35 0.25 50 1E6 0\n150 2000 35 0.25 50 1E6 0\n", 10000, 1, ""},
+        // At the edges, as the README's tables say: a cemented silt does not warn of its angle,
+        // the criteria refuse a Poisson's ratio of 0 or 0.5, and a weak rock of no strength at
+        // its top unless a layer lies above it.
+        {"cemented silt, 19.9 degrees", false, "1\n15 0 110\n60 500 19.9 0 0\n60 500 48.1 0 0\n", 10000, 0, ""},
+        {"massive rock, Poisson's ratio 0", false,
+         "1\n13 0 110\n150 2000 35 0 50 1E6 0\n150 2000 35 0 50 1E6 0\n", 10000, 185, ""},
+        {"massive rock, Poisson's ratio 0.5", false,
+         "1\n13 0 110\n150 2000 35 0.5 50 1E6 0\n150 2000 35 0.5 50 1E6 0\n", 10000, 186, ""},
+        {"weak rock, no strength at the ground", false,
+         "1\n10 0 110\n130 0 5E4 60 5E-4\n130 1000 5E4 60 5E-4\n", 10000, 162, ""},
+        {"weak rock, no strength under a clay", false,
+         "2\n1 0 10\n110 500 0.01\n110 500 0.01\n10 10 110\n130 0 5E4 60 5E-4\n130 1000 5E4 60 5E-4\n", 10000,
+         1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
