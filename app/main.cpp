@@ -411,14 +411,14 @@ Found_Block Error_Block(const fs::path& file, int number, bool unnumbered = fals
 
 // The warnings recorded while the input was read: a line that the reader ignored, a number
 // cut by a comma between its digits, a record that ran short, a Piedmont layer whose two
-// records name different tests. They are shown at every end
-// of a run, since the run answers what was read: a load "20,000" read as 20 ends normally
-// with a tiny deflection, a misspelt option keeps its default, and an input or runtime
-// error often follows from such a line. They are taken from the run-message file, where
-// the reading writes each warning as a block: a heading that speaks of a warning, its text,
-// and an empty line. The reading runs from "Input of data begun" to "Reading of input data
-// completed", or to the block of the error `number` (-1: none) or the run's end line. At
-// most k_Max_Warnings_Shown blocks are kept; `more` counts the others.
+// records name different tests. They are shown at every end of a run, since the run
+// answers what was read: a load "20,000" read as 20 ends normally with a tiny deflection,
+// a misspelt option keeps its default, and an input or runtime error often follows from
+// such a line. They are taken from the run-message file, where the reading writes each
+// warning as a block: a heading that speaks of a warning, its text, and an empty line. The
+// reading runs from "Input of data begun" to "Reading of input data completed", or to the
+// block of the error `number` (-1: none) or the run's end line. At most
+// k_Max_Warnings_Shown blocks are kept; `more` counts the others.
 constexpr std::size_t k_Max_Warnings_Shown = 10;
 constexpr std::size_t k_Max_Warning_Lines = 20;
 

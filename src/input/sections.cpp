@@ -102,12 +102,12 @@ bool Read_Not_Negative(double& v, bool dimension, const std::string& name) {
 // core must fit inside the casing (`inside`, its inside diameter; 0 for no limit): a
 // larger one would take its area from the casing's steel as if it were concrete.
 bool Read_Tube(double& D, double& t, double& fy, double& E, const std::string& tube, bool pipe, double inside = 0.0) {
+    const bool core = inside > 0.0;
     if (!Read_Size(D, tube + " diameter")) return false;
-    if (inside > 0.0 && !Fits(!(D > inside), tube + " diameter",
-                              "is above the inside diameter of the casing, " + Section_Length_Text(inside)))
+    if (core && !Fits(!(D > inside), tube + " diameter",
+                      "is above the inside diameter of the casing, " + Section_Length_Text(inside)))
         return false;
     if (!Read_Dimension(t, pipe ? "wall thickness" : tube + " wall")) return false;
-    const bool core = inside > 0.0;
     if (pipe ? !Fits(t > 0.0 && t < D / 2.0, "pipe wall thickness", "is not above 0 and below half the diameter")
         : core ? !Fits(t >= 0.0 && t <= D / 2.0, tube + " wall thickness", "is not from 0 to half the diameter")
                : !Fits(t >= 0.0 && t < D / 2.0, tube + " wall thickness",

@@ -152,12 +152,11 @@ bool Strand_Cover_Fits(const Pile_Section_Type& s, int pattern, const Item_Place
 void Read_Autoposition_Strands(Pile_Section_Type& s) {
     int type = 0, size = 0, n = 0, pattern = 0;
     double force = 0.0, loss = 0.0, cover = 0.0;
-    Item_Place cover_place;
     if (!Read_Record({type}, "strand type") || !Read_Record({size}, "size code") ||
         !Read_Record({n}, "number of strands") || !Read_Prestress(force, loss) || !Read_Record({cover}, "cover") ||
         !Section_Value_Fits(!(cover < 0.0), "cover of the strands", "is below 0"))
         return;
-    cover_place = Last_Record_Item(1);
+    const Item_Place cover_place = Last_Record_Item(1);  // checked once the strand's size is known
     if (!Read_Record({pattern}, "pattern")) return;
     if (!Type_Is_Known(type) || !Size_Is_Known(type, size) || !Count_Fits(n) || !Pattern_Fits(pattern, n)) return;
 
