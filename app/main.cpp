@@ -410,14 +410,15 @@ Found_Block Error_Block(const fs::path& file, int number, bool unnumbered = fals
 }
 
 // The warnings recorded while the input was read: a line that the reader ignored, a number
-// cut by a comma between its digits, a record that ran short. They are shown at every end
-// of a run, since the run answers what was read: a load "20,000" read as 20 ends normally
-// with a tiny deflection, a misspelt option keeps its default, and an input or runtime
-// error often follows from such a line. They are taken from the run-message file, where
-// the reading writes each warning as a block: a heading that speaks of a warning, its text,
-// and an empty line. The reading runs from "Input of data begun" to "Reading of input data
-// completed", or to the block of the error `number` (-1: none) or the run's end line. At
-// most k_Max_Warnings_Shown blocks are kept; `more` counts the others.
+// cut by a comma between its digits, a record that ran short, a Piedmont layer whose two
+// records name different tests. They are shown at every end of a run, since the run
+// answers what was read: a load "20,000" read as 20 ends normally with a tiny deflection,
+// a misspelt option keeps its default, and an input or runtime error often follows from
+// such a line. They are taken from the run-message file, where the reading writes each
+// warning as a block: a heading that speaks of a warning, its text, and an empty line. The
+// reading runs from "Input of data begun" to "Reading of input data completed", or to the
+// block of the error `number` (-1: none) or the run's end line. At most
+// k_Max_Warnings_Shown blocks are kept; `more` counts the others.
 constexpr std::size_t k_Max_Warnings_Shown = 10;
 constexpr std::size_t k_Max_Warning_Lines = 20;
 
@@ -452,8 +453,8 @@ std::vector<std::vector<std::string>> Reading_Warnings(const std::vector<std::st
 // warnings, where each kind stands as its count line and, once, its text: each as a line
 // with its count, then the first lines of its text (its heading and a line or two, "..."
 // where more follows). A kind of the reading (an ignored option line, a number cut at a
-// comma) is left out: its warnings are shown one by one. At most k_Max_Warnings_Shown
-// kinds are kept; `more` counts the others.
+// comma, a Piedmont layer naming two tests) is left out: its warnings are shown one by one.
+// At most k_Max_Warnings_Shown kinds are kept; `more` counts the others.
 constexpr std::size_t k_Warning_Text_Lines = 3;
 
 std::vector<std::vector<std::string>> Run_Warnings(const std::vector<std::string>& lines, std::size_t& more) {
@@ -474,7 +475,9 @@ std::vector<std::vector<std::string>> Run_Warnings(const std::vector<std::string
         for (++at; at != lines.end() && !Starts_With(*at, marks::k_Warning_Count_Line) &&
                    !Starts_With(*at, marks::k_Ended_Normally.substr(0, marks::k_Ended_Normally.size() - 1));
              ++at) {
-            if (*at == marks::k_Ignored_Option_Summary || *at == marks::k_Decimal_Comma_Summary) reading = true;
+            if (*at == marks::k_Ignored_Option_Summary || *at == marks::k_Decimal_Comma_Summary ||
+                *at == marks::k_Piedmont_Test_Summary)
+                reading = true;
             if (!at->empty()) text.push_back(*at);
         }
         --at;

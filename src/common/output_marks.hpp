@@ -18,8 +18,8 @@
 //   k_Reading_Done, each as a block headed by a line that speaks of a warning.
 // - The report's summary of warnings (titled k_Warning_Summary) gives each kind of warning
 //   as k_Warning_Count_Line, the count, k_Warning_Count_End, an empty line and, once, the
-//   kind's text. The texts of the reading's own kinds (-360, -361) begin with
-//   k_Ignored_Option_Summary and k_Decimal_Comma_Summary.
+//   kind's text. The texts of the reading's own kinds (-360, -361, -363) begin with
+//   k_Ignored_Option_Summary, k_Decimal_Comma_Summary and k_Piedmont_Test_Summary.
 #pragma once
 
 #include <string_view>
@@ -46,5 +46,7 @@ inline constexpr std::string_view k_Ignored_Option_Summary =
     "A line of the OPTIONS block that is no option line was ignored: the option";
 inline constexpr std::string_view k_Decimal_Comma_Summary =
     "A number of a data record was written with a comma between digits, as a decimal";
+inline constexpr std::string_view k_Piedmont_Test_Summary =
+    "A layer of Piedmont residual soil names one field test in its top record and";
 
 }  // namespace varek::marks

@@ -107,13 +107,29 @@ void Read_Rebar_Ring(Pile_Section_Type& s) {
     s.i_Number_of_Bundles = bundles;
     s.i_Bars_per_Bundle = per_bundle;
     s.i_Number_of_Bars = static_cast<int>(n);
-    // A negative cover puts the bars outside the concrete; the offset moves the cage either way.
+    // The bars lie on a circle inside the cover: a bar wider than the diameter it lies in,
+    // a cover of 0 or less, or one that with the bars leaves no circle (its radius not above
+    // 0) is refused here, as the ring routine would refuse it without naming the line. The
+    // analysis places the ring of a cased shaft again, inside its casing. The offset moves
+    // the cage either way.
+    const double ring = Bar_Ring_Diameter(s);
+    const int type = s.i_Section_Type;
+    const std::string inside = std::string(type == 0                ? "the depth of the section"
+                                           : type == 2 || type == 3 ? "the diameter inside the casing"
+                                                                    : "the diameter of the section") +
+                               " (" + Section_Length_Text(ring) + ")";
     if (!Read_Section_Scaled(s.Bar_Diameter, 1.0e3, "bar diameter") ||
         !Section_Value_Fits(!(s.Bar_Diameter < 0.0), "diameter of the bars", "is below 0") ||
+        !Section_Value_Fits(!(s.Bar_Diameter > ring), "diameter of the bars", "is above " + inside) ||
         !Read_Section_Scaled(s.Bar_Area, 1.0e6, "bar area") ||
         !Section_Value_Fits(!(s.Bar_Area < 0.0), "area of the bars", "is below 0") ||
         !Read_Section_Scaled(s.Cover_Thickness, 1.0e3, "cover") ||
-        !Section_Value_Fits(!(s.Cover_Thickness < 0.0), "cover of the bars", "is below 0") ||
+        !Section_Value_Fits(s.Cover_Thickness > 0.0 && Bar_Ring_Radius(ring, s.Cover_Thickness, s.Bar_Diameter) > 0.0,
+                            "cover of the bars",
+                            "is not above 0 and below " +
+                                Section_Length_Text(Bar_Ring_Radius(ring, 0.0, s.Bar_Diameter)) +
+                                ", where the bars would have no circle left to lie on: half of " + inside +
+                                " less the bar diameter (" + Section_Length_Text(s.Bar_Diameter) + ")") ||
         !Read_Section_Scaled(s.Cage_Offset, 1.0e3, "cage offset"))
         return;
     for (int i = 1; i <= s.i_Number_of_Bars; ++i) {

@@ -18,6 +18,10 @@ bool Read_Section_Scaled(double& v, double si_divisor, std::string_view name) {
 
 std::string Of_Current_Section() { return " of section " + fmt::Int(0, run_call_values.i_Current_Section); }
 
+std::string Section_Length_Text(double v) {
+    return fmt::Sci(0, 4, options_values.IUNITS == i_Units_SI ? v * 1000.0 : v);
+}
+
 bool Section_Count_Fits(long long n, int lo, int hi, const std::string& what, const std::string& detail,
                         const std::string& remedy) {
     if (n >= lo && n <= hi) return true;

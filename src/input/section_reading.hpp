@@ -17,6 +17,10 @@ bool Read_Section_Scaled(double& v, double si_divisor, std::string_view name = {
 // " of section k" for the section being read.
 std::string Of_Current_Section();
 
+// A section length as stored (m in SI input), written in the unit of the input (mm in SI
+// input) for a message: "3.5000E+01".
+std::string Section_Length_Text(double v);
+
 // True when lo <= n <= hi; otherwise input error 99, "The number of <what> is lo to hi,
 // not the input value of n<detail>.", refused before anything is stored by it.
 bool Section_Count_Fits(long long n, int lo, int hi, const std::string& what, const std::string& detail = "",

@@ -44,6 +44,15 @@ bool Read_Not_Negative(double& v, bool (*read)(double&, std::string_view), const
     return read(v, name) && Section_Value_Fits(!(v < 0.0), name, "is below 0");
 }
 
+// The wall of an elastic pipe at its top or bottom, of outside diameter D (both as stored).
+bool Read_Pipe_Wall(double& t, double D, const char* end) {
+    const std::string name = std::string("wall thickness at the ") + end;
+    return Read_Length(t, name) &&
+           Section_Value_Fits(t > 0.0 && !(t > D / 2.0), name,
+                              "is not above 0 and at most half the diameter at the " + std::string(end) + " (" +
+                                  Section_Length_Text(D) + ")");
+}
+
 // The shape records of types 11 and 12 (plastic moments after the modulus for 12),
 // the taper flag, the section depths and the two pile points of section k.
 void Read_Elastic_Shape(bool plastic) {
@@ -85,13 +94,18 @@ void Read_Elastic_Shape(bool plastic) {
             return;
         // The widths of an embedded pole are its own diameters; the soil meets its hole.
         const auto read_width = shape == 6 ? Read_Not_Negative : Read_Positive;
-        const char* const depth = shape == 3 ? "wall thickness" : "depth";
         if (!read_width(s.EP_Width_Top, Read_Length, "width at the top") ||
             !read_width(s.EP_Width_Bottom, Read_Length, "width at the bottom"))
             return;
-        if ((shape == 1 || shape == 3) &&
-            (!Read_Not_Negative(s.EP_Depth_Top, Read_Length, std::string(depth) + " at the top") ||
-             !Read_Not_Negative(s.EP_Depth_Bottom, Read_Length, std::string(depth) + " at the bottom")))
+        // A rectangle of no depth has no section modulus (its plastic moment along a taper
+        // divides by it), and a pipe wall of 0 leaves no pipe (a taper takes its diameters
+        // from the area and inertia over the wall's share of the circle); a wall thicker
+        // than the radius is more than the pipe. A wall of half the diameter is a solid bar.
+        if (shape == 1 && (!Read_Positive(s.EP_Depth_Top, Read_Length, "depth at the top") ||
+                           !Read_Positive(s.EP_Depth_Bottom, Read_Length, "depth at the bottom")))
+            return;
+        if (shape == 3 && (!Read_Pipe_Wall(s.EP_Depth_Top, s.EP_Width_Top, "top") ||
+                           !Read_Pipe_Wall(s.EP_Depth_Bottom, s.EP_Width_Bottom, "bottom")))
             return;
         if (!Read_Not_Negative(s.EP_Area_Top, Read_Area, "area at the top") ||
             !Read_Not_Negative(s.EP_Area_Bottom, Read_Area, "area at the bottom") ||

@@ -96,13 +96,22 @@ bool Read_Not_Negative(double& v, bool dimension, const std::string& name) {
 
 // A steel tube (casing, core or pipe) of diameter D: its diameter, wall, yield stress and
 // modulus, each refused as soon as it is read. The wall and modulus divide the section's
-// axial strain (P / A E): a pipe needs a wall above 0 and a modulus above 0; a casing or
-// core wall of 0 or more but not thicker than the radius of its tube.
-bool Read_Tube(double& D, double& t, double& fy, double& E, const std::string& tube, bool pipe) {
+// axial strain (P / A E): a pipe needs a wall above 0 and a modulus above 0. A casing wall
+// of 0 or more must leave room for the concrete of the shaft (a wall of half the diameter
+// leaves the bars no circle to lie on); a core wall of 0 or more may fill its core, but a
+// core must fit inside the casing (`inside`, its inside diameter; 0 for no limit): a
+// larger one would take its area from the casing's steel as if it were concrete.
+bool Read_Tube(double& D, double& t, double& fy, double& E, const std::string& tube, bool pipe, double inside = 0.0) {
+    const bool core = inside > 0.0;
     if (!Read_Size(D, tube + " diameter")) return false;
+    if (core && !Fits(!(D > inside), tube + " diameter",
+                      "is above the inside diameter of the casing, " + Section_Length_Text(inside)))
+        return false;
     if (!Read_Dimension(t, pipe ? "wall thickness" : tube + " wall")) return false;
     if (pipe ? !Fits(t > 0.0 && t < D / 2.0, "pipe wall thickness", "is not above 0 and below half the diameter")
-             : !Fits(t >= 0.0 && t <= D / 2.0, tube + " wall thickness", "is not from 0 to half the diameter"))
+        : core ? !Fits(t >= 0.0 && t <= D / 2.0, tube + " wall thickness", "is not from 0 to half the diameter")
+               : !Fits(t >= 0.0 && t < D / 2.0, tube + " wall thickness",
+                       "is not from 0 to below half the diameter (the concrete of the shaft lies inside it)"))
         return false;
     return Read_Not_Negative(fy, false, "yield stress of the " + tube) && Read_Value(E, pipe ? "E" : tube + " E") &&
            Fits(E > 0.0, "elastic modulus of the " + tube, "is not above 0");
@@ -136,7 +145,8 @@ bool Read_Type_Dimensions(Pile_Section_Type& s, int code) {
         case -3:
             return Read_Tube(s.Section_Diameter, s.Casing_Wall_Thickness, s.Casing_Fy, s.Casing_E, "casing",
                              false) &&
-                   Read_Tube(s.Core_Diameter, s.Core_Wall_Thickness, s.Core_Fy, s.Core_E, "core", false);
+                   Read_Tube(s.Core_Diameter, s.Core_Wall_Thickness, s.Core_Fy, s.Core_E, "core", false,
+                             s.Section_Diameter - 2.0 * s.Casing_Wall_Thickness);
         case 6:
         case 10:
             return Read_Size(s.Section_Diameter, code == 6 ? "diameter" : "width") && read_void();

@@ -83,7 +83,8 @@ bool Value_Is_Possible(int a, bool top, const Checked_Value& v, const Item_Place
 // possible on their own; a value the criteria give a meaning to is not among them: a k or
 // epsilon-50 of 0 or less asks for a default, and so does a residual strength of 0 or less
 // at both ends of a hybrid liquefied sand. Poisson's ratio, k_rm of 0 and the codes of a
-// Piedmont test or a rock type are refused by their criteria.
+// Piedmont test or a rock type are refused by their criteria. The test values of a
+// Piedmont layer are checked once its bottom record has named the test analysed.
 bool Record_Is_Possible(int a, bool top) {
     const int e = top ? 2 * a - 1 : 2 * a;
     const double k = top ? K_Soil_Top(a) : K_Soil_Bottom(a);
@@ -120,16 +121,6 @@ bool Record_Is_Possible(int a, bool top) {
         case Soil_Model_Vuggy_LS:
             add(2, "uniaxial compressive strength", Cohesion_Soil(e), Rule::Not_Negative);
             break;
-        case Soil_Model_Piedmont:
-            // Only the value of the test selected is read; the others may hold anything.
-            switch (i_Piedmont_Test(e)) {
-                case 1: add(3, "SPT blow count", SPT_Soil(e), Rule::Not_Negative); break;
-                case 2: add(4, "cone tip resistance", Qc_Soil(e), Rule::Not_Negative); break;
-                case 3: add(5, "dilatometer modulus", DMT_Soil(e), Rule::Not_Negative); break;
-                case 4: add(6, "pressuremeter modulus", PMT_Soil(e), Rule::Not_Negative); break;
-                default: break;
-            }
-            break;
         case Soil_Model_MassRock:
             add(2, "uniaxial compressive strength", Qu_Rock_Soil(e), Rule::Not_Negative);
             add(5, "GSI", GSI_Soil(e), Rule::Percent);
@@ -163,6 +154,78 @@ Record_Places Places_Of_Last_Record() {
     Record_Places places;
     for (int k = 1; k <= k_Item_Places_Kept; ++k) places.item[k - 1] = Last_Record_Item(k);
     return places;
+}
+
+// The test of a Piedmont layer, and its value at either end, by test code (1 to 4).
+struct Piedmont_Test_Item {
+    const char* name;   // as the echo names the test
+    const char* value;  // the value of the test
+    int item;           // its place in the property record
+};
+
+const Piedmont_Test_Item* Piedmont_Test_Of(int code) {
+    static constexpr Piedmont_Test_Item tests[] = {
+        {"Standard Penetration Test (SPT)", "SPT blow count", 3},
+        {"Cone Penetration Test (CPT)", "cone tip resistance", 4},
+        {"Dilatometer Test (DMT)", "dilatometer modulus", 5},
+        {"Pressuremeter Test (PMT)", "pressuremeter modulus", 6},
+    };
+    return code >= 1 && code <= 4 ? &tests[code - 1] : nullptr;
+}
+
+double Piedmont_Test_Value(int code, int e) {
+    switch (code) {
+        case 1: return SPT_Soil(e);
+        case 2: return Qc_Soil(e);
+        case 3: return DMT_Soil(e);
+        default: return PMT_Soil(e);
+    }
+}
+
+// A Piedmont layer is analysed with one test at both ends, the one its bottom record names:
+// the values of that test are the ones analysed at the top and at the bottom, and each
+// must be 0 or more. A top record that names another test is read all the same, as the
+// layer runs with the test of its bottom, but never silently: the warning names both
+// records and the test analysed. A bottom code that names no test is refused by the
+// criterion (error 91).
+bool Piedmont_Layer_Is_Sound(int a, const Record_Places& top) {
+    const int code = i_Piedmont_Test(2 * a);
+    const Piedmont_Test_Item* test = Piedmont_Test_Of(code);
+    if (test == nullptr) return true;
+    const Item_Place& top_value = top.item[test->item - 1];
+    const Item_Place bottom_value = Last_Record_Item(test->item);
+    const Item_Place bottom_code = Last_Record_Item(2);
+    const int top_code = i_Piedmont_Test(2 * a - 1);
+    const std::string analysed = std::string("the ") + test->name;
+    for (const bool at_top : {true, false}) {
+        if (!(Piedmont_Test_Value(code, at_top ? 2 * a - 1 : 2 * a) < 0.0)) continue;
+        const Item_Place& place = at_top ? top_value : bottom_value;
+        const std::string value_on_line =
+            "the " + std::string(test->value) + " as 0 or more on line " + fmt::Int(0, place.line) + ".";
+        const std::string solution =
+            at_top && top_code != code
+                ? "The layer is analysed with " + analysed + ", which its bottom record names on line " +
+                      fmt::Int(0, bottom_code.line) + ", at both ends: enter " + value_on_line
+                : "Enter " + value_on_line;
+        Refuse_Input_Value(std::string(test->value) + Side(a, at_top), place, "is below 0", solution);
+        return false;
+    }
+    if (top_code == code) return true;
+    const Piedmont_Test_Item* named = Piedmont_Test_Of(top_code);
+    const std::string top_test = named != nullptr ? std::string("the ") + named->name
+                                                  : "the test code " + fmt::Int(0, top_code) + ", which names no test,";
+    const std::string text = "Soil layer " + fmt::Int(0, a) + " (Piedmont residual soil) names " + top_test +
+                             " in its top record on line " + fmt::Int(0, top.item[1].line) + " and " + analysed +
+                             " in its bottom record on line " + fmt::Int(0, bottom_code.line) +
+                             ". It is analysed with " + analysed + " at both ends: the " + test->value + " " +
+                             top_value.text + " at the top (line " + fmt::Int(0, top_value.line) + ") and " +
+                             bottom_value.text + " at the bottom (line " + fmt::Int(0, bottom_value.line) + ").";
+    Msg.Line();
+    Msg.Line("**** Warning - Possible Input Data Error ****");
+    Msg.Line(text);
+    Msg.Line();
+    Add_Warning(k_Piedmont_Test_Warning, text);
+    return true;
 }
 
 // Values that are possible alone but not with the other end of the layer. A sand or
@@ -326,6 +389,11 @@ bool Depths_Are_In_Order(int a) {
 
 }  // namespace
 
+const char* Piedmont_Test_Name(int code) {
+    const Piedmont_Test_Item* test = Piedmont_Test_Of(code);
+    return test != nullptr ? test->name : nullptr;
+}
+
 void Read_Soil_Layers() {
     Msg.Line("Reading soil layering data");
     int n = 0;
@@ -359,6 +427,7 @@ void Read_Soil_Layers() {
         const Record_Places top = Places_Of_Last_Record();
         if (!Read_Property_Record(a, false)) return;
         if (!Layer_Ends_Agree(a, top)) return;
+        if (code == Soil_Model_Piedmont && !Piedmont_Layer_Is_Sound(a, top)) return;
         p += 2;
         X_Soil_Point(p - 1) = X_Gamma_Point(p - 1) = XLayerTop(a);
         X_Soil_Point(p) = X_Gamma_Point(p) = XLayerBottom(a);

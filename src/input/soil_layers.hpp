@@ -40,6 +40,15 @@ inline constexpr int Soil_Model_User_py = 17;
 inline constexpr int Soil_Model_Frz_Soil = 18;  // read without properties and without a criterion
 inline constexpr int Last_Soil_Model_Code = Soil_Model_Frz_Soil;
 
+// A Piedmont layer whose top record names another test than its bottom record: read and
+// analysed with the bottom record's test, and warned of on the run-message file and in
+// the warning summary, with a line that names the layer, both records and the test analysed.
+inline constexpr int k_Piedmont_Test_Warning = -363;
+
+// The name of Piedmont test `code` ("Standard Penetration Test (SPT)"), or nullptr for a
+// code that names none.
+const char* Piedmont_Test_Name(int code);
+
 struct Soil_Layers_Values {
     // --- Per layer -------------------------------------------------------------------
     int i_Number_of_Layers = 0;
@@ -79,7 +88,9 @@ inline Table<double, Max_Soil_Points> RQD_Soil{Static_Storage};       // rock qu
 inline Table<double, Max_Soil_Points> Krm_Soil{Static_Storage};       // strain factor k_rm of weak rock
 inline Table<double, Max_Soil_Points> SPT_Soil{Static_Storage};       // (N1)60-cs of "HyLiqSnd", N60 of "Piedmont"
 inline Table<double, Max_Soil_Points> Sur_Soil{Static_Storage};       // residual strength of liquefied sand: psf -> psi; kPa
-inline Table<int, Max_Soil_Points> i_Piedmont_Test{Static_Storage};   // 1 SPT, 2 CPT, 3 DMT, 4 PMT
+// 1 SPT, 2 CPT, 3 DMT, 4 PMT. Each record names one; the layer is analysed with the test of
+// its bottom record (entry 2a) at both ends.
+inline Table<int, Max_Soil_Points> i_Piedmont_Test{Static_Storage};
 inline Table<double, Max_Soil_Points> Qc_Soil{Static_Storage};        // cone tip resistance, psi; kPa
 inline Table<double, Max_Soil_Points> DMT_Soil{Static_Storage};       // dilatometer modulus, psi; kPa
 inline Table<double, Max_Soil_Points> PMT_Soil{Static_Storage};       // pressuremeter modulus, psi; kPa

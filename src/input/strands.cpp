@@ -11,6 +11,7 @@
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
 #include "model/run.hpp"
+#include "input/block_checks.hpp"
 #include "input/options.hpp"
 #include "input/reader.hpp"
 #include "input/section_reading.hpp"
@@ -128,13 +129,35 @@ bool Read_Prestress(double& force, double& loss) {
                               "is outside the range 0 to 1 (0.2 for 20 %)");
 }
 
+// The cover of strands placed by a pattern, once the strand's size is known (cover as
+// stored, `place` its record): a ring needs a cover above 0 and a circle left inside it, as
+// the ring routine would otherwise refuse it without naming the line; a square needs a
+// square left inside it, where the strands would otherwise be placed through the centre
+// onto the opposite sides.
+bool Strand_Cover_Fits(const Pile_Section_Type& s, int pattern, const Item_Place& place) {
+    const double c = s.Strand_Cover, D = s.Section_Diameter, ds = s.Strand_Diameter;
+    const bool ring = pattern == i_Pattern_Ring;
+    if (ring ? c > 0.0 && Bar_Ring_Radius(D, c, ds) > 0.0 : Bar_Ring_Radius(D, c, ds) > 0.0) return true;
+    Refuse_Input_Value("cover of the strands" + Of_Current_Section(), place,
+                       std::string(ring ? "is not above 0 and below " : "is not below ") +
+                           Section_Length_Text(Bar_Ring_Radius(D, 0.0, ds)) + ", where the strands would have no " +
+                           (ring ? "circle" : "square") + " left to lie on: half of the " +
+                           (s.i_Section_Type == 5 || s.i_Section_Type == 6 ? "diameter" : "width") +
+                           " of the section (" + Section_Length_Text(D) + ") less the strand diameter (" +
+                           Section_Length_Text(ds) + ")",
+                       "Correct the cover of the strands on line " + fmt::Int(0, place.line) + ".");
+    return false;
+}
+
 void Read_Autoposition_Strands(Pile_Section_Type& s) {
     int type = 0, size = 0, n = 0, pattern = 0;
     double force = 0.0, loss = 0.0, cover = 0.0;
     if (!Read_Record({type}, "strand type") || !Read_Record({size}, "size code") ||
         !Read_Record({n}, "number of strands") || !Read_Prestress(force, loss) || !Read_Record({cover}, "cover") ||
-        !Section_Value_Fits(!(cover < 0.0), "cover of the strands", "is below 0") || !Read_Record({pattern}, "pattern"))
+        !Section_Value_Fits(!(cover < 0.0), "cover of the strands", "is below 0"))
         return;
+    const Item_Place cover_place = Last_Record_Item(1);  // checked once the strand's size is known
+    if (!Read_Record({pattern}, "pattern")) return;
     if (!Type_Is_Known(type) || !Size_Is_Known(type, size) || !Count_Fits(n) || !Pattern_Fits(pattern, n)) return;
 
     s.b_Autoposition_Strands = true;
@@ -153,6 +176,7 @@ void Read_Autoposition_Strands(Pile_Section_Type& s) {
     if (n < 1) Set_Strand_Properties(one, s.i_Strand_Type, s.i_Strand_Size);
     s.Strand_Diameter = s.Bar_Diameters(1);
     s.Strand_Area = s.Bar_Areas(1);
+    if (!Strand_Cover_Fits(s, pattern, cover_place)) return;
 
     bool b_Done = false;
     int per_bundle = 1;

@@ -123,9 +123,12 @@ void Hybrid_Liquefied_Sand_Block(int a) {
     }
 }
 
+// The test analysed, the bottom record's, with its values at both ends; a top record
+// that names another test is noted under them (warning k_Piedmont_Test_Warning).
 void Piedmont_Block(int a) {
     const std::string blows = options_values.IUNITS == i_Units_USCS ? " blows/ft" : " blows/0.3 m";
-    switch (i_Piedmont_Test(2 * a - 1)) {
+    const int test = i_Piedmont_Test(2 * a), top_test = i_Piedmont_Test(2 * a - 1);
+    switch (test) {
         case 1:
             Rep.Line("   The type of field test is the Standard Penetration Test (SPT)");
             Column_Pair("SPT N60", SPT_Soil, a, blows);
@@ -143,8 +146,14 @@ void Piedmont_Block(int a) {
             Column_Pair("Pressuremeter modulus", PMT_Soil, a, Word(writers_values.Unit_Stress));
             break;
         default:
-            break;
+            return;
     }
+    if (top_test == test) return;
+    const char* named = Piedmont_Test_Name(top_test);
+    Rep << "   Warning: The top property record names "
+        << (named != nullptr ? std::string("the ") + named : "the test code " + fmt::Int(0, top_test)) << ";";
+    Rep.End_Line();
+    Rep.Line("            the test of the bottom record is analysed at both ends of the layer.");
 }
 
 void Massive_Rock_Block(int a) {

@@ -129,12 +129,13 @@ void Value_Or_Default_Cell(double v) {
         Value_Cell(v);
 }
 
-// The two in-situ cells of one row.
+// The two in-situ cells of one row; a Piedmont layer shows the test it is analysed with,
+// its bottom record's, in both rows.
 void In_Situ_Cells(int a, int p, const std::string& m) {
     const char* type = nullptr;
     double value = 0.0;
     if (fmt::Same_Text(m, "Piedmont")) {
-        switch (i_Piedmont_Test(p)) {
+        switch (i_Piedmont_Test(2 * a)) {
             case 1: type = "    SPT      ", value = SPT_Soil(p); break;
             case 2: type = "    CPT      ", value = Qc_Soil(p); break;
             case 3: type = "    DMT      ", value = DMT_Soil(p); break;
@@ -146,7 +147,6 @@ void In_Situ_Cells(int a, int p, const std::string& m) {
     } else if (fmt::Same_Text(m, "HyLiqSnd")) {
         type = " (N1)60-cs   ", value = SPT_Soil(p);
     }
-    (void)a;
     if (type == nullptr) {
         Text_Cell(No_Value);
         Text_Cell(No_Value);

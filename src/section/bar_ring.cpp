@@ -5,6 +5,7 @@
 
 #include "common/channel.hpp"
 #include "common/errors.hpp"
+#include "input/sections.hpp"
 
 namespace varek {
 
@@ -27,6 +28,16 @@ void Place(Table<double, i_Max_Ring_Bars>& X, Table<double, i_Max_Ring_Bars>& Y,
 }
 
 }  // namespace
+
+double Bar_Ring_Radius(double D, double c, double db) {
+    if (std::fabs(db) > 100.0) db = 0.0;
+    return (D - db) / 2.0 - c;
+}
+
+double Bar_Ring_Diameter(const Pile_Section_Type& s) {
+    return s.i_Section_Type == 2 || s.i_Section_Type == 3 ? s.Section_Diameter - 2.0 * s.Casing_Wall_Thickness
+                                                          : s.Section_Diameter;
+}
 
 void Compute_Bar_Ring_Positions(Table<double, i_Max_Ring_Bars>& X, Table<double, i_Max_Ring_Bars>& Y, double& D,
                                 double& c, double& db, int& nb, int& k, bool& b_Done) {
@@ -57,7 +68,7 @@ void Compute_Bar_Ring_Positions(Table<double, i_Max_Ring_Bars>& X, Table<double,
 
     if (std::fabs(db) > 100.0) db = 0.0;
 
-    const double R = (D - db) / 2.0 - c;  // radius through the bar centres
+    const double R = Bar_Ring_Radius(D, c, db);  // radius through the bar centres
     double alpha = 0.0;                   // half the angle between the two outer bars of a bundle
     if (R > 0.0) {
         alpha = 0.5 * db / R;

@@ -17,4 +17,15 @@ inline constexpr int i_Max_Ring_Bars = 300;
 void Compute_Bar_Ring_Positions(Table<double, i_Max_Ring_Bars>& X, Table<double, i_Max_Ring_Bars>& Y, double& D,
                                 double& c, double& db, int& nb, int& k, bool& b_Done);
 
+// The radius of that circle for bars of diameter db under cover c in the diameter D,
+// with the bar diameter taken as the routine takes it (0 above 100 in magnitude): not
+// above 0 when the cover and the bars leave no circle (runtime error 44 there).
+double Bar_Ring_Radius(double D, double c, double db);
+
+struct Pile_Section_Type;
+// The diameter inside which the ring of bars of a concrete section lies as the analysis
+// places it: the diameter of a shaft (its depth for type 0, where the reader places it),
+// the inside of the casing for the cased types 2 and 3.
+double Bar_Ring_Diameter(const Pile_Section_Type& s);
+
 }  // namespace varek

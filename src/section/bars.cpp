@@ -22,7 +22,6 @@ double fn_Current_Bar_Area() {
 namespace {
 
 constexpr int i_Type_Rectangular = 0;
-constexpr int i_Type_Shaft = 1;
 
 double fn_Distance(double xa, double ya, double xb, double yb) {
     return std::sqrt((xa - xb) * (xa - xb) + (ya - yb) * (ya - yb));
@@ -71,8 +70,7 @@ void Set_Up_Section_Bars(bool& b_Placed) {
 
     if (b_Ring && type != i_Type_Rectangular) {
         // The ring lies inside the casing of the cased types.
-        double D = type == i_Type_Shaft ? sec.Section_Diameter
-                                        : sec.Section_Diameter - 2.0 * sec.Casing_Wall_Thickness;
+        double D = Bar_Ring_Diameter(sec);
         int k = sec.i_Bars_per_Bundle;
         int bundles = k > 0 ? n / k : sec.i_Number_of_Bundles;
         Compute_Bar_Ring_Positions(sec.Bar_X, sec.Bar_Y, D, sec.Cover_Thickness, sec.Bar_Diameter, bundles, k,

@@ -939,10 +939,10 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
          "Iteration Count = 31\n\nThe analysis has reached the iterations limit. Please increase the maximum "
          "iterations allowed and repeat the analysis.\n"},
         // A block on the report alone, closed by the run's end line only (no stop line).
-        {"rebar39", with("us_drilled_shaft.inp", "\n1.128\n", "\n40\n"), "runtime error 39",
-         "**** Runtime Error No. 39 ****\n\n"
-         "Problem:  Input value for rebar diameter is greater than pile diameter.\n"
-         "Solution: Correct the pile geometry data.\n"},
+        {"rebar43", with("us_drilled_shaft.inp", "\n12\n1\n1.128\n", "\n12\n4\n1.128\n"), "runtime error 43",
+         "**** Runtime Error No. 43 ****\n\n"
+         "Problem:  Number of bars per bundle is less than zero or greater than 3.\n"
+         "Solution: Correct pile geometry data.\n"},
         // The line that the block refuses is named on the report just above it.
         {"interaction", with("us_drilled_shaft.inp", "END OPTIONS\n", "ComputeInteraction YES\nACI\nEND OPTIONS\n"),
          "input error 99",
@@ -988,6 +988,15 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
          "**** Warning - Possible Input Data Error ****\n"
          "\"10,000\" was read as the items 10 and 000, and the rest of line 47 was not read; write a number with "
          "a decimal point and without thousands separators.\n\n"},
+        // A Piedmont layer whose records name two tests: shown as the reading's, not again as
+        // a kind of the summary.
+        {"piedmont",
+         with("example.inp", "1 0 70\n50 300 0.02\n50 900 0.01\n", "12 0 70\n50 1 15 0 4000 0\n50 3 30 0 8000 0\n"),
+         "ended with warnings (code -363)",
+         "**** Warning - Possible Input Data Error ****\n"
+         "Soil layer 1 (Piedmont residual soil) names the Standard Penetration Test (SPT) in its top record on line 43 "
+         "and the Dilatometer Test (DMT) in its bottom record on line 44. It is analysed with the Dilatometer Test "
+         "(DMT) at both ends: the dilatometer modulus 4000 at the top (line 43) and 8000 at the bottom (line 44).\n\n"},
         {"tolerence", with("example.inp", "0.00001\n", "0.00001\nConvergenceTolerence\n0.0001\n"),
          "ended with warnings (code -360)",
          ignored("ConvergenceTolerence", 21, "; \"ConvergenceTolerance\" is probably meant") +

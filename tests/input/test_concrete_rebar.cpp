@@ -269,13 +269,68 @@ TEST_F(Concrete_Rebar, RingErrorsEndTheReading) {
     EXPECT_EQ(errors_values.i_Error_Number, 243);
     EXPECT_EQ(Input_Line_Number(), 10);
 
-    // A bar wider than the shaft.
+    // Bars of 4 per bundle: the positions of a bundle of 3 are not extended.
     SetUp();
-    S().Bar_Y(1) = 5.0;
-    Rebar(Ring(6, 1, "40\n0.79\n3\n2\n"));
-    EXPECT_EQ(errors_values.i_Error_Number, 239);
-    EXPECT_EQ(S().Bar_Y(1), 5.0);  // no offset on rows the ring left alone
-    EXPECT_NE(Report().find("**** Runtime Error No. 39 ****"), std::string::npos);
+    Rebar(Ring(3, 4) + "9\n");
+    EXPECT_EQ(errors_values.i_Error_Number, 243);
+    EXPECT_EQ(S().Bar_X(1), 0.0);
+    EXPECT_NE(Report().find("**** Runtime Error No. 43 ****"), std::string::npos);
+}
+
+// The ring of bars needs a bar no wider than the diameter it lies in and a cover above 0
+// that leaves the bars a circle, radius (D - db) / 2 - c above 0: each is refused at its
+// line, before the ring routine would refuse it without one (runtime errors 39, 41, 44).
+// A cased shaft's ring lies inside the casing, where the analysis places it again.
+TEST_F(Concrete_Rebar, RingThatLeavesTheBarsNoCircleIsRefusedAtItsRecord) {
+    struct Case {
+        int type;
+        double diameter, casing_wall;
+        const char* db_cover;  // bar diameter, area, cover, offset
+        const char* problem;   // nullptr: read through
+    };
+    const Case cases[] = {
+        {1, 36, 0, "1.0\n0.79\n0\n0\n",
+         "Problem:  The cover of the bars of section 1, 0 on line 9 of the input file, is not above 0 and below "
+         "1.7500E+01, where the bars would have no circle left to lie on: half of the diameter of the section "
+         "(3.6000E+01) less the bar diameter (1.0000E+00).\nSolution: Correct the cover of the bars on line 9.\n"},
+        {1, 36, 0, "1.0\n0.79\n17.5\n0\n", "The cover of the bars of section 1, 17.5 on line 9"},
+        {1, 36, 0, "1.0\n0.79\n17.49\n0\n", nullptr},
+        {2, 36, 0.5, "1.0\n0.79\n17\n0\n",
+         "The cover of the bars of section 1, 17 on line 9 of the input file, is not above 0 and below 1.7000E+01, "
+         "where the bars would have no circle left to lie on: half of the diameter inside the casing (3.5000E+01) "
+         "less the bar diameter (1.0000E+00)."},
+        {3, 36, 0.5, "1.0\n0.79\n16.99\n0\n", nullptr},
+        {0, 24, 0, "1.0\n0.79\n11.5\n0\n", "half of the depth of the section (2.4000E+01) less the bar"},
+        {1, 36, 0, "36.5\n0.79\n1\n0\n",
+         "The diameter of the bars of section 1, 36.5 on line 7 of the input file, is above the diameter of the "
+         "section (3.6000E+01)."},
+        {2, 36, 0.5, "35.5\n0.79\n1\n0\n", "The diameter of the bars of section 1, 35.5 on line 7"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        S().i_Section_Type = c.type;
+        S().Section_Diameter = c.diameter;
+        S().Casing_Wall_Thickness = c.casing_wall;
+        S().Bar_X(1) = 5.0;
+        Rebar(Ring(12, 1, c.db_cover));
+        if (c.problem == nullptr) {
+            EXPECT_EQ(errors_values.i_Error_Number, 0) << c.db_cover << Report();
+            continue;
+        }
+        EXPECT_EQ(errors_values.i_Error_Number, 199) << c.db_cover;
+        EXPECT_EQ(S().Bar_X(1), 5.0) << "not placed";
+        EXPECT_NE(Report().find(c.problem), std::string::npos) << c.db_cover << Report();
+    }
+    // SI lengths are named in millimetres, as written.
+    SetUp();
+    options_values.IUNITS = i_Units_SI;
+    S().Section_Diameter = 0.9;
+    Rebar(Ring(10, 1, "25\n491\n437.5\n0\n"));
+    EXPECT_NE(Report().find("The cover of the bars of section 1, 437.5 on line 9 of the input file, is not above 0 "
+                            "and below 4.3750E+02, where the bars would have no circle left to lie on: half of the "
+                            "diameter of the section (9.0000E+02) less the bar diameter (2.5000E+01)."),
+              std::string::npos)
+        << Report();
 }
 
 }  // namespace

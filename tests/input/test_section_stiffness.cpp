@@ -58,7 +58,18 @@ TEST_F(Section_Stiffness, WidthThatMeetsTheSoilMustBePositiveAndAreasNotNegative
          "\nSolution: Correct the area at the bottom on line 10.\n"},
         // Depths, walls and thicknesses that no section has.
         {"11\n10\n3\n29E6\n24\n24\n-0.5\n0.5\n37\n37\n2500\n2500\n",
-         "The wall thickness at the top of section 1, -0.5 on line 9 of the input file, is below 0."},
+         "The wall thickness at the top of section 1, -0.5 on line 9 of the input file, is not above 0 and at most "
+         "half the diameter at the top (2.4000E+01)."},
+        // A pipe wall of 0 leaves no pipe, one beyond the radius more than the pipe; a rectangle
+        // of no depth has no section modulus.
+        {"11\n10\n3\n29E6\n24\n24\n0\n0\n37\n37\n2500\n3000\n",
+         "The wall thickness at the top of section 1, 0 on line 9 of the input file, is not above 0 and at most "
+         "half the diameter at the top (2.4000E+01)."},
+        {"12\n10\n100\n200\n3\n29E6\n5E6\n5E6\n24\n20\n0.5\n10.01\n37\n37\n2500\n3000\n",
+         "The wall thickness at the bottom of section 1, 10.01 on line 14 of the input file, is not above 0 and at "
+         "most half the diameter at the bottom (2.0000E+01)."},
+        {"12\n10\n100\n200\n1\n29E6\n5E6\n5E6\n24\n24\n20\n0\n480\n480\n16000\n18000\n",
+         "The depth at the bottom of section 1, 0 on line 14 of the input file, is not above 0."},
         {"11\n10\n4\n29E6\n14.6\n13.6\n-0.5\n0.5\n21.4\n261\n",
          "The flange thickness of section 1, -0.5 on line 9 of the input file, is below 0."},
         {"11\n10\n6\n1.6E6\n-12\n12\n113\n113\n1018\n1018\n24\n",
@@ -76,13 +87,17 @@ TEST_F(Section_Stiffness, WidthThatMeetsTheSoilMustBePositiveAndAreasNotNegative
         EXPECT_NE(report.find(std::string("Problem:  ") + c.problem), std::string::npos)
             << report;
     }
-    // A strong-axis H-pile meets the soil with its flange width alone.
-    SetUp();
-    options_values.IUNITS = i_Units_USCS;
-    sections_values.Pile_Length = 0.0;
-    Open_Text("1\n1\n11\n10\n4\n29E6\n14.6\n13.6\n0.5\n0.5\n21.4\n261\nEND\n");
-    Read_Sections();
-    EXPECT_EQ(errors_values.i_Error_Number, 0) << Report();
+    // A strong-axis H-pile meets the soil with its flange width alone; its thicknesses are
+    // shown, not analysed. A pipe wall of half the diameter is a solid bar.
+    for (const char* records : {"11\n10\n4\n29E6\n14.6\n13.6\n0.5\n0.5\n21.4\n261\n",
+                                "11\n10\n3\n29E6\n24\n20\n12\n10\n452\n314\n16286\n7854\n"}) {
+        SetUp();
+        options_values.IUNITS = i_Units_USCS;
+        sections_values.Pile_Length = 0.0;
+        Open_Text(std::string("1\n1\n") + records + "END\n");
+        Read_Sections();
+        EXPECT_EQ(errors_values.i_Error_Number, 0) << Report();
+    }
     options_values.IUNITS = 0;
 }
 

@@ -206,6 +206,14 @@ TEST_F(Sections_Frame, SizesNoSectionCanHaveAreNamedAtTheirRecord) {
         {"1\n1\n-3\n10\n0\n36\n0.5\n36000\n29000000\n12\n0.5\n36000\n0\n",
          "The elastic modulus of the core of section 1, 0 on line 13 of the input file, is not above 0.", 13},
         {"1\n1\n3\n10\n0\n36\n0.5\n-1\n29000000\n", "The yield stress of the casing of section 1, -1 on line 8", 8},
+        // A casing wall of half the diameter leaves no concrete inside it, a core wider than the
+        // inside of the casing overlaps its steel.
+        {"1\n1\n2\n10\n0\n36\n18\n36000\n29000000\n",
+         "The casing wall thickness of section 1, 18 on line 7 of the input file, is not from 0 to below half the "
+         "diameter (the concrete of the shaft lies inside it).", 7},
+        {"1\n1\n-3\n10\n0\n36\n0.5\n36000\n29000000\n35.5\n0.5\n36000\n29000000\n",
+         "The core diameter of section 1, 35.5 on line 10 of the input file, is above the inside diameter of the "
+         "casing, 3.5000E+01.", 10},
         {"1\n1\n0\n10\n0\n0\n24\n", "The depth of section 1, 0 on line 6", 6},
         {"1\n1\n0\n10\n0\n24\n-24\n", "The width of section 1, -24 on line 7", 7},
         {"1\n1\n1\n10\n0\n-24\n", "The diameter of section 1, -24 on line 6", 6},
@@ -272,6 +280,9 @@ TEST_F(Sections_Types, TypeCodesAndDimensionsInBothUnitSystems) {
         {"2\n10\n0\n36\n0.5\n36000\n29000000\n", i_Units_USCS, 2, 36.0, 36.0},
         {"3\n10\n0\n36\n0.5\n36000\n29000000\n12\n0.25\n50000\n29000000\n", i_Units_USCS, 3, 36.0, 36.0},
         {"-3\n10\n0\n900\n12\n250000\n200000000\n300\n6\n345000\n200000000\n", i_Units_SI, 3, 0.9, 0.9},
+        // At the edges: a casing of no wall; a solid core that fills the inside of its casing.
+        {"2\n10\n0\n36\n0\n36000\n29000000\n", i_Units_USCS, 2, 36.0, 36.0},
+        {"3\n10\n0\n36\n0.5\n36000\n29000000\n35\n17.5\n50000\n29000000\n", i_Units_USCS, 3, 36.0, 36.0},
         {"5\n10\n0\n24\n", i_Units_USCS, 5, 24.0, 24.0},
         {"6\n10\n0\n600\n300\n", i_Units_SI, 6, 0.6, 0.6},
         {"7\n10\n0\n24\n2\n", i_Units_USCS, 7, 24.0, 24.0},

@@ -1,5 +1,8 @@
 // "SOIL LAYERS": the records each soil model consumes, error 61 and the refusals.
 #include <string>
+#include <vector>
+
+#include "common/errors.hpp"
 
 #include "input/blocks.hpp"
 #include "input/soil_layers.hpp"
@@ -21,14 +24,15 @@ TEST_F(SoilLayers_Read, EachModelConsumesItsRecordsIntoItsColumns) {
               "13 10 20\n"             // MassRock: seven items, Erm left 0
               "150 2000 4 0.25 50 1.0E6 0\n"
               "151 2100 5 0.30 55 1.1E6 0\n"
-              "12 20 30\n"             // Piedmont: six items whatever the test
-              "120 2 15 300\n40 50\n"  // a record over two lines
+              "12 20 30\n"             // Piedmont: six items whatever the test,
+              "120 2 15 300\n40 50\n"  // a record over two lines; the bottom's test counts
               "121 3 16 310 41 51 a trailing comment\n"
               "18 30 35\n"             // Frz Soil: no property record
               "10 35 40\n"             // WeakRock: qu and the rock modulus in K_Soil
               "130 1000 5E4 60 5E-4\n"
               "131 1100 6E4 65 4E-4\n"
               "NEXT\n");
+    errors_values.Warning_Detail_Lines.clear();
     Read_Soil_Layers();
     ASSERT_EQ(errors_values.i_Error_Number, 0);
     EXPECT_EQ(Next_Line(), "NEXT");
@@ -72,7 +76,16 @@ TEST_F(SoilLayers_Read, EachModelConsumesItsRecordsIntoItsColumns) {
     EXPECT_DOUBLE_EQ(K_Soil_Bottom(5), 6e4);
     EXPECT_DOUBLE_EQ(RQD_Soil(10), 65);
     EXPECT_DOUBLE_EQ(Krm_Soil(9), 5e-4);
-    EXPECT_EQ(Messages(), "Reading soil layering data\n");
+    // Each item of the warning's line where it stands, the record over two lines included.
+    const std::string piedmont =
+        "Soil layer 3 (Piedmont residual soil) names the Cone Penetration Test (CPT) in its top record on line 9 and "
+        "the Dilatometer Test (DMT) in its bottom record on line 11. It is analysed with the Dilatometer Test (DMT) "
+        "at both ends: the dilatometer modulus 40 at the top (line 10) and 41 at the bottom (line 11).";
+    EXPECT_EQ(Messages(), "Reading soil layering data\n\n**** Warning - Possible Input Data Error ****\n" + piedmont +
+                              "\n\n");
+    EXPECT_EQ(Warning_Details(k_Piedmont_Test_Warning), std::vector<std::string>{piedmont});
+    errors_values.Warning_Detail_Lines.clear();
+    Clear_Warning_Counts();
 }
 
 TEST_F(SoilLayers_Read, UserCurveWithThreeTopAndFourBottomPoints) {
@@ -299,6 +312,71 @@ TEST_F(SoilLayers_Refusal, ValuesNoSoilOrRockCanHave) {
         EXPECT_NE(Messages().find(c.problem), std::string::npos) << c.layer;
         EXPECT_NE(Report().find("Varek ended prematurely due to input error number INP00099"), std::string::npos);
     }
+    Restart();
+}
+
+// A Piedmont layer is analysed with the test of its bottom record at both ends: that test's
+// values are checked in both records (a top record naming another test included), the
+// other tests' items may hold anything, and a top record that names another test is read
+// with a warning naming the layer, both records and the test analysed.
+TEST_F(SoilLayers_Refusal, PiedmontLayerByTheTestOfItsBottomRecord) {
+    struct Case {
+        const char* layer;
+        const char* problem;  // nullptr: read to its end
+        const char* warning;  // the warning's line, "" for none
+    };
+    const Case cases[] = {
+        {"12 0 10\n120 1 15 0 -40 0\n120 3 30 0 40 0\n",
+         "Problem:  The dilatometer modulus at the top of soil layer 1, -40 on line 3 of the input file, is below 0.\n"
+         "Solution: The layer is analysed with the Dilatometer Test (DMT), which its bottom record names on line 4, "
+         "at both ends: enter the dilatometer modulus as 0 or more on line 3.\n",
+         ""},
+        {"12 0 10\n120 4 0 0 0 -1E3\n120 4 0 0 0 1E3\n",
+         "Problem:  The pressuremeter modulus at the top of soil layer 1, -1E3 on line 3 of the input file, is below "
+         "0.\nSolution: Enter the pressuremeter modulus as 0 or more on line 3.\n",
+         ""},
+        {"12 0 10\n120 3 -5 0 40 0\n120 1 30 0 40 0\n",
+         "The SPT blow count at the top of soil layer 1, -5 on line 3", ""},
+        {"12 0 10\n120 2 0 500 0 0\n120 2 0 -500 0 0\n",
+         "The cone tip resistance at the bottom of soil layer 1, -500 on line 4", ""},
+        // Read: the top's own test is not analysed, and a bottom code that names no test is
+        // refused by the criterion.
+        {"12 0 10\n120 1 -15 0 40 0\n120 3 30 0 80 0\n", nullptr,
+         "Soil layer 1 (Piedmont residual soil) names the Standard Penetration Test (SPT) in its top record on line 3 "
+         "and the Dilatometer Test (DMT) in its bottom record on line 4. It is analysed with the Dilatometer Test "
+         "(DMT) at both ends: the dilatometer modulus 40 at the top (line 3) and 80 at the bottom (line 4)."},
+        {"12 0 10\n120 0 15 0 0 0\n120 1 30 0 0 0\n", nullptr,
+         "Soil layer 1 (Piedmont residual soil) names the test code 0, which names no test, in its top record on line "
+         "3 and the Standard Penetration Test (SPT) in its bottom record on line 4. It is analysed with the Standard "
+         "Penetration Test (SPT) at both ends: the SPT blow count 15 at the top (line 3) and 30 at the bottom (line "
+         "4)."},
+        {"12 0 10\n120 2 -1 -1 -1 -1\n120 9 -1 -1 -1 -1\n", nullptr, ""},
+        {"12 0 10\n120 2 -1 0 -1 -1\n120 2 -1 0 -1 -1\n", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        errors_values.Warning_Detail_Lines.clear();
+        Clear_Warning_Counts();
+        Open_Text(std::string("1\n") + c.layer + "NEXT\n");
+        Read_Soil_Layers();
+        if (c.problem != nullptr) {
+            EXPECT_EQ(errors_values.i_Error_Number, 199) << c.layer;
+            EXPECT_NE(Report().find(c.problem), std::string::npos) << c.layer << Report();
+            EXPECT_EQ(Number_of_Warning_Codes(), 0) << c.layer;
+            continue;
+        }
+        EXPECT_EQ(errors_values.i_Error_Number, 0) << c.layer << Report();
+        EXPECT_EQ(Next_Line(), "NEXT") << c.layer;
+        if (*c.warning == '\0') {
+            EXPECT_EQ(Number_of_Warning_Codes(), 0) << c.layer;
+            EXPECT_EQ(Messages(), "Reading soil layering data\n") << c.layer;
+        } else {
+            EXPECT_EQ(Warning_Details(k_Piedmont_Test_Warning), std::vector<std::string>{c.warning}) << c.layer;
+            EXPECT_NE(Messages().find(c.warning), std::string::npos) << c.layer;
+        }
+    }
+    errors_values.Warning_Detail_Lines.clear();
+    Clear_Warning_Counts();
     Restart();
 }
 

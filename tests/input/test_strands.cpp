@@ -156,6 +156,17 @@ TEST_F(Strands, ImpossiblePrestressAndCoverAreNamedAtTheirRecord) {
          "range 0 to 1 (0.2 for 20 %).\n"},
         {"Manually-positioned strands\n1\n1\n1000\n-0.1\n1 3 0 0\n", "The loss fraction of the prestress of section 1, -0.1 on line 5"},
         {Auto(1, 3, 8, 0, "-1"), "The cover of the strands of section 1, -1 on line 7"},
+        // A ring needs a cover above 0 (runtime error 41) and a circle inside it (44); a square
+        // needs a square inside it, else its strands would cross the centre.
+        {Auto(1, 3, 8, 0, "0"),
+         "Problem:  The cover of the strands of section 1, 0 on line 7 of the input file, is not above 0 and below "
+         "1.1750E+01, where the strands would have no circle left to lie on: half of the diameter of the section "
+         "(2.4000E+01) less the strand diameter (5.0000E-01).\n"
+         "Solution: Correct the cover of the strands on line 7.\n"},
+        {Auto(1, 3, 8, 0, "11.75"), "The cover of the strands of section 1, 11.75 on line 7"},
+        {Auto(1, 3, 8, 2, "12"),
+         "The cover of the strands of section 1, 12 on line 7 of the input file, is not below 1.1750E+01, where the "
+         "strands would have no square left to lie on"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -166,6 +177,9 @@ TEST_F(Strands, ImpossiblePrestressAndCoverAreNamedAtTheirRecord) {
     }
     SetUp();
     Read("Autoposition strands\n1\n3\n8\n0\n1\n1\n0\n");  // no prestress at all, or all of it lost: read
+    EXPECT_EQ(errors_values.i_Error_Number, 0) << Report();
+    SetUp();
+    Read(Auto(1, 3, 8, 1, "0"));  // strands at the faces of a square
     EXPECT_EQ(errors_values.i_Error_Number, 0) << Report();
 }
 

@@ -64,8 +64,8 @@ const Fault_Case Fault_Cases[] = {
     {"bar_area_negative.inp", 199,
      {"Problem:  The area of the bars of section 1, -1.0 on line 40 of the input file, is below 0."}},
     {"casing_wall_negative.inp", 199,
-     {"Problem:  The casing wall thickness of section 1, -0.5 on line 29 of the input file, is not from 0 to half "
-      "the diameter."}},
+     {"Problem:  The casing wall thickness of section 1, -0.5 on line 29 of the input file, is not from 0 to below "
+      "half the diameter (the concrete of the shaft lies inside it)."}},
     {"core_wall_thicker_than_radius.inp", 199,
      {"Problem:  The core wall thickness of section 1, 8 on line 33 of the input file, is not from 0 to half the "
       "diameter."}},

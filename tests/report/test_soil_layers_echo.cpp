@@ -275,19 +275,44 @@ TEST_F(Soil_Echo_Test, UserCurvesAndHybridLiquefiedSandBlocks) {
     EXPECT_EQ(hybrid.find("Warning"), std::string::npos) << "15 ft is not deeper than 6 m";
 }
 
-TEST_F(Soil_Echo_Test, SummaryCellsOfFrozenSoilAndAnUnknownPiedmontTest) {
+// A Piedmont layer is analysed with the test of its bottom record at both ends: the echo
+// and both rows of the summary show that test and its values, and a top record that names
+// another (or no) test is noted; a bottom record that names no test shows none.
+TEST_F(Soil_Echo_Test, SummaryCellsOfFrozenSoilAndAPiedmontLayerNamingTwoTests) {
     Set_Profile({{Soil_Model_Frz_Soil, 0, 5, 50, 50}, {Soil_Model_Piedmont, 5, 45, 50, 50}}, 40.0);
     i_Piedmont_Test(3) = 7;
     i_Piedmont_Test(4) = 2;
+    Qc_Soil(3) = 600.0;
     Qc_Soil(4) = 900.0;
+    SPT_Soil(3) = 15.0;
     const auto lines = Channel_Capture::Lines(Echo());
     const std::string frozen_top = std::string("  1     ") + std::string(19, ' ') + "   " + "      0.00";
     EXPECT_NE(Line_With(lines, frozen_top), "");
     const std::string piedmont_top = Line_With(lines, "     Piedmont      ");
     const std::string piedmont_bottom = Line_With(lines, "   Residual Soil   ");
-    EXPECT_EQ(piedmont_top.substr(56), "    --       " "    --       ");
+    EXPECT_EQ(piedmont_top.substr(56), "    CPT      " "  600.0000   ");
     EXPECT_EQ(piedmont_bottom.substr(56), "    CPT      " "  900.0000   ");
+    EXPECT_NE(Block(Echo(), 2).find("   The type of field test is the Cone Penetration Test (CPT)\n"
+                                    "   Cone tip resistance at top of layer                 =   600.000000 psi\n"
+                                    "   Cone tip resistance at bottom of layer              =   900.000000 psi\n"
+                                    "   Warning: The top property record names the test code 7;\n"
+                                    "            the test of the bottom record is analysed at both ends of the "
+                                    "layer.\n"),
+              std::string::npos)
+        << Block(Echo(), 2);
+
+    i_Piedmont_Test(3) = 1;
+    EXPECT_NE(Block(Echo(), 2).find("   Warning: The top property record names the Standard Penetration Test (SPT);\n"),
+              std::string::npos)
+        << Block(Echo(), 2);
+
+    i_Piedmont_Test(3) = 2;
+    i_Piedmont_Test(4) = 7;
+    const auto unknown = Channel_Capture::Lines(Echo());
+    EXPECT_EQ(Line_With(unknown, "     Piedmont      ").substr(56), "    --       " "    --       ");
+    EXPECT_EQ(Line_With(unknown, "   Residual Soil   ").substr(56), "    --       " "    --       ");
     EXPECT_EQ(Block(Echo(), 2).find("The type of field test"), std::string::npos);
+    EXPECT_EQ(Block(Echo(), 2).find("Warning"), std::string::npos);
 }
 
 }  // namespace

@@ -37,11 +37,11 @@ TEST(Shaft_Runs, BarTableInAWholeRun) {
 
 TEST(Shaft_Runs, RingErrorAtReadTimeEndsTheRun) {
     const Lgo_Result r = Run_Lgo(Shaft_Input(
-        "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n12\n1\n40\n1.0\n3\n0\n"));
+        "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n12\n4\n1.128\n1.0\n3\n0\n"));
     ASSERT_TRUE(r.completed);
-    EXPECT_EQ(r.status, 239) << r.report;
-    EXPECT_NE(r.report.find("**** Runtime Error No. 39 ****"), std::string::npos);
-    EXPECT_NE(r.report.find("The analysis ended due to runtime error No. 39"), std::string::npos);
+    EXPECT_EQ(r.status, 243) << r.report;
+    EXPECT_NE(r.report.find("**** Runtime Error No. 43 ****"), std::string::npos);
+    EXPECT_NE(r.report.find("The analysis ended due to runtime error No. 43"), std::string::npos);
 }
 
 }  // namespace

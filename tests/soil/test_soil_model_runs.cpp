@@ -121,6 +121,19 @@ TEST(Soil_Model_Runs, ImpossibleValuesStopAtTheirRecordAndMeaningfulOnesRun) {
          "2\n9 0 6\n9 12 -1 0\n9 12 0 0\n16 6 33\n10 25000\n10 25000\n", 5, 0, ""},
         {"massive rock, rock-mass modulus from GSI", false,
          "1\n13 0 110\n150 2000 35 0.25 50 1E6 0\n150 2000 35 0.25 50 1E6 0\n", 10000, 1, ""},
+        // At the edges, as the README's tables say: a cemented silt does not warn of its angle,
+        // the criteria refuse a Poisson's ratio of 0 or 0.5, and a weak rock of no strength at
+        // its top unless a layer lies above it.
+        {"cemented silt, 19.9 degrees", false, "1\n15 0 110\n60 500 19.9 0 0\n60 500 48.1 0 0\n", 10000, 0, ""},
+        {"massive rock, Poisson's ratio 0", false,
+         "1\n13 0 110\n150 2000 35 0 50 1E6 0\n150 2000 35 0 50 1E6 0\n", 10000, 185, ""},
+        {"massive rock, Poisson's ratio 0.5", false,
+         "1\n13 0 110\n150 2000 35 0.5 50 1E6 0\n150 2000 35 0.5 50 1E6 0\n", 10000, 186, ""},
+        {"weak rock, no strength at the ground", false,
+         "1\n10 0 110\n130 0 5E4 60 5E-4\n130 1000 5E4 60 5E-4\n", 10000, 162, ""},
+        {"weak rock, no strength under a clay", false,
+         "2\n1 0 10\n110 500 0.01\n110 500 0.01\n10 10 110\n130 0 5E4 60 5E-4\n130 1000 5E4 60 5E-4\n", 10000,
+         1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,6 +149,39 @@ TEST(Soil_Model_Runs, ImpossibleValuesStopAtTheirRecordAndMeaningfulOnesRun) {
             EXPECT_EQ(r.report.find("Soil and Rock Layering Information"), std::string::npos);
         }
     }
+}
+
+// A Piedmont layer runs with the test of its bottom record at both ends, whatever its top
+// record names: the same nodes as a layer that names that test in both records, the echo
+// naming it, and warning -363 for the top record that names another; the value analysed
+// at the top is checked in that record too.
+TEST(Soil_Model_Runs, PiedmontLayerRunsWithTheTestOfItsBottomRecord) {
+    const auto run = [](const char* top, const char* bottom) {
+        const std::string layers = std::string("1\n12 0 110\n110 ") + top + "\n110 " + bottom + "\n";
+        return Run_Lgo(Input(false, "Loading STATIC\n", layers, 10000));
+    };
+    const Lgo_Result mixed = run("1 15 0 4000 0", "3 30 0 8000 0");
+    const Lgo_Result dilatometer = run("3 15 0 4000 0", "3 30 0 8000 0");
+    const Lgo_Result spt = run("1 15 0 4000 0", "1 30 0 8000 0");
+    ASSERT_TRUE(mixed.completed && dilatometer.completed && spt.completed);
+    EXPECT_EQ(mixed.status, -363) << mixed.report;
+    EXPECT_EQ(dilatometer.status, 0) << dilatometer.report;
+    EXPECT_EQ(Plot_Records(mixed.plot, "Line 10("), Plot_Records(dilatometer.plot, "Line 10("));
+    EXPECT_NE(Plot_Records(mixed.plot, "Line 10("), Plot_Records(spt.plot, "Line 10("));
+    EXPECT_NE(mixed.report.find("   The type of field test is the Dilatometer Test (DMT)\n"
+                                "   Dilatometer modulus at top of layer                 =        4000. psi\n"),
+              std::string::npos)
+        << mixed.report;
+    EXPECT_NE(mixed.report.find("names the Standard Penetration Test (SPT) in its top record on line 32 and the "
+                                "Dilatometer Test (DMT) in its bottom record on line 33."),
+              std::string::npos);
+
+    // A negative dilatometer modulus under the SPT of the top record was analysed (runtime error 9).
+    const Lgo_Result negative = run("1 15 0 -4000 0", "3 30 0 8000 0");
+    ASSERT_TRUE(negative.completed);
+    EXPECT_EQ(negative.status, 199) << negative.report;
+    EXPECT_NE(negative.report.find("The dilatometer modulus at the top of soil layer 1, -4000 on line 32"),
+              std::string::npos);
 }
 
 // p of the two user curves of the US case at deflection y and depth x (inches).
