@@ -205,8 +205,21 @@ Fault Parse_Real(std::string_view text, double& value) {
     return Fault::None;
 }
 
+// The bytes of the longest start of `text` that fits in `width` bytes and ends between two
+// characters: a UTF-8 character that would not fit whole is left out, not cut in two.
+std::size_t Whole_Characters(std::string_view text, std::size_t width) {
+    if (text.size() <= width) return text.size();
+    std::size_t cut = 0;
+    while (cut < text.size()) {
+        const std::size_t length = First_Character(text.substr(cut)).length;
+        if (cut + length > width) break;
+        cut += length;
+    }
+    return cut;
+}
+
 std::string Padded(std::string_view line) {
-    std::string out(line.substr(0, kLineWidth));
+    std::string out(line.substr(0, Whole_Characters(line, kLineWidth)));
     out.resize(kLineWidth, ' ');
     return out;
 }
@@ -216,12 +229,7 @@ std::string Padded(std::string_view line) {
 // bytes by name.
 std::string Shown_Item(std::string_view text) {
     constexpr std::size_t kShown = 64;
-    std::size_t cut = 0;
-    while (cut < text.size()) {
-        const std::size_t length = First_Character(text.substr(cut)).length;
-        if (cut + length > kShown) break;
-        cut += length;
-    }
+    const std::size_t cut = Whole_Characters(text, kShown);
     std::string shown = With_Characters_Named(text.substr(0, cut));
     if (cut < text.size()) shown.append("...");
     return shown;
@@ -373,7 +381,7 @@ bool Read_Whole_Line(std::string& line) {
         line.clear();
         return false;
     }
-    if (line.size() > kLineWidth) line.resize(kLineWidth);
+    if (line.size() > kLineWidth) line.resize(Whole_Characters(line, kLineWidth));
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return true;
 }

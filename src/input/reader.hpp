@@ -49,8 +49,9 @@ bool Input_File_Is_Open();
 long long Input_File_Size();  // bytes; -1 when not open
 int Input_Line_Number();      // number of the last line read (0 before the first)
 
-// The next line whole: at most 256 characters, one trailing carriage return
-// stripped, trailing blanks removed. False at the end of the file (nothing reported),
+// The next line whole: at most 256 bytes, cut between two characters (a UTF-8 character
+// that would not fit whole is left out), one trailing carriage return stripped, trailing
+// blanks removed. False at the end of the file (nothing reported),
 // and when the file cannot be read (a read error, also one inside a line, whose part
 // before the failure is not taken; or no memory for the line): that is
 // runtime error 17 ("RUN00017", 217), reported here, naming the file and the reason.
