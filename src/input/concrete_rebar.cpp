@@ -47,7 +47,8 @@ std::string_view Line_Meant(std::string_view line, std::initializer_list<std::st
 std::string Due_Line_Note(std::string_view name, const std::string& line, std::initializer_list<std::string_view> due,
                           std::initializer_list<std::string_view> after = {}) {
     std::string forms;
-    for (const std::string_view form : due) forms += std::string(forms.empty() ? "" : " or ") + "\"" + std::string(form) + "\"";
+    for (const std::string_view form : due)
+        forms += std::string(forms.empty() ? "" : " or ") + "\"" + std::string(form) + "\"";
     std::string note = "The " + std::string(name) + Of_Current_Section() + ", " + forms + ", is due on this line";
     double value = 0.0;
     bool later = false;
@@ -269,9 +270,9 @@ void Read_Rebar_Data() {
         // Passing over the line would have its bar records misread as sections or
         // keywords: the line is refused instead.
         const std::string_view meant = Line_Meant(line, {k_Rebar_In_Circle, k_Rebar_Noncircular});
-        Write_Input_Error_99(line, Input_Line_Number(), meant,
-                             meant.empty() ? Due_Line_Note("bar pattern line", line, {k_Rebar_In_Circle, k_Rebar_Noncircular})
-                                           : "");
+        const std::string due =
+            meant.empty() ? Due_Line_Note("bar pattern line", line, {k_Rebar_In_Circle, k_Rebar_Noncircular}) : "";
+        Write_Input_Error_99(line, Input_Line_Number(), meant, due);
     }
 }
 

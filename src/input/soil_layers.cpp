@@ -44,7 +44,7 @@ void Write_Error_61(Channel& ch, int line) {
 // of that layer left out shifts its lines by one: the first line of the next layer is taken
 // for its last record, and the line after it for the next layer's first line.
 struct Layer_Above {
-    int layer = 0;  // 0: none (no layer above, or one of frozen soil, which has no record after its first line)
+    int layer = 0;  // 0: none (the first layer, or frozen soil above, which has no record after its first line)
     Record_Line record;
 };
 
@@ -84,14 +84,13 @@ void Report_Layer_Line_Failure(int a, Read_Status status, const Layer_Above& abo
 // A code outside the range names no model (error 91).
 void Report_Unknown_Code(int a, const Layer_Above& above) {
     const Item_Place place = Last_Record_Item(1);
+    const std::string range = fmt::Int(0, Soil_Model_SoftClay) + " to " + fmt::Int(0, Last_Soil_Model_Code);
+    const std::string line = fmt::Int(0, place.line);
     const std::string missing = Missing_Record_Note(a, above);
     Write_Input_Problem(Input_Error_Code_Range,
-                        "The soil-model code of soil layer " + fmt::Int(0, a) + ", " + place.text + " on line " +
-                            fmt::Int(0, place.line) + " of the input file, is outside the valid range of " +
-                            fmt::Int(0, Soil_Model_SoftClay) + " to " + fmt::Int(0, Last_Soil_Model_Code) + ".",
-                        missing.empty() ? "Enter the soil-model code of the layer, " + fmt::Int(0, Soil_Model_SoftClay) +
-                                              " to " + fmt::Int(0, Last_Soil_Model_Code) + ", on line " +
-                                              fmt::Int(0, place.line) + "."
+                        "The soil-model code of soil layer " + fmt::Int(0, a) + ", " + place.text + " on line " + line +
+                            " of the input file, is outside the valid range of " + range + ".",
+                        missing.empty() ? "Enter the soil-model code of the layer, " + range + ", on line " + line + "."
                                         : Missing_Record_Solution(a, above),
                         missing);
 }
@@ -367,19 +366,15 @@ bool Depths_Are_In_Order(int a, const Layer_Above& above) {
                             fmt::Int(0, Last_Record_Item(1).line) + " of the input file, lies at the depth " +
                             fmt::Sci(0, 4, XLayerTop(a));
     const std::string missing = Missing_Record_Note(a, above);
-    if (inverted)
-        Write_Input_Problem(99, top + ", below its bottom at " + fmt::Sci(0, 4, XLayerBottom(a)) + ".",
-                            missing.empty() ? "Enter the depth of the top of each soil layer above the depth of its bottom."
-                                            : Missing_Record_Solution(a, above),
-                            missing);
-    else
-        Write_Input_Problem(99,
-                            top + ", above the bottom of soil layer " + fmt::Int(0, a - 1) + " at " +
-                                fmt::Sci(0, 4, XLayerBottom(a - 1)) + ": the layers overlap.",
-                            missing.empty()
-                                ? "Enter the layers from the top down, each starting at or below the bottom of the one above."
-                                : Missing_Record_Solution(a, above),
-                            missing);
+    const std::string problem =
+        inverted ? top + ", below its bottom at " + fmt::Sci(0, 4, XLayerBottom(a)) + "."
+                 : top + ", above the bottom of soil layer " + fmt::Int(0, a - 1) + " at " +
+                       fmt::Sci(0, 4, XLayerBottom(a - 1)) + ": the layers overlap.";
+    std::string solution =
+        inverted ? "Enter the depth of the top of each soil layer above the depth of its bottom."
+                 : "Enter the layers from the top down, each starting at or below the bottom of the one above.";
+    if (!missing.empty()) solution = Missing_Record_Solution(a, above);
+    Write_Input_Problem(99, problem, solution, missing);
     return false;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "input/blocks.hpp"
+#include "input/read_input.hpp"
 #include "input/soil_layers.hpp"
 #include "input/test_blocks_support.hpp"
 
@@ -188,7 +189,7 @@ TEST_F(SoilLayers_Read, RecordLeftOutOfALayerIsNamedAtTheNextLayersFirstLine) {
         // The end of the file or the next block where the last layer's first line is due: the
         // count and the record probably missing are both named.
         {"1 10 20\n55 400 0.01\n18 20 45\n", 199,
-         "          The count on line 1 gives 3 soil layers; 2 were found before the end of the file.\n"
+         "          The SOIL LAYERS block gives 3 soil layers on line 1; 2 were found before the end of the file.\n"
          "          A record of soil layer 2 is probably missing: line 7, \"18 20 45\"",
          true},
         {"1 10 20\n55 400 0.01\n18 20 45\nLOADING\n", 199,
@@ -212,6 +213,7 @@ TEST_F(SoilLayers_Read, RecordLeftOutOfALayerIsNamedAtTheNextLayersFirstLine) {
     };
     for (const Case& c : cases) {
         Restart();
+        read_input_values.Input_Line = "SOIL LAYERS";  // the block the count names
         Open_Text("3\n" + layer_1 + c.layers);
         Read_Soil_Layers();
         EXPECT_EQ(errors_values.i_Error_Number, c.error) << c.layers;
@@ -220,6 +222,7 @@ TEST_F(SoilLayers_Read, RecordLeftOutOfALayerIsNamedAtTheNextLayersFirstLine) {
         EXPECT_EQ(rep.find("probably missing") != std::string::npos, c.named_missing) << c.layers << rep;
         EXPECT_NE(Messages().find(c.said), std::string::npos) << c.layers;
     }
+    read_input_values.Input_Line.clear();
     Restart();
 }
 
