@@ -85,12 +85,13 @@ void Message_Block(std::string_view heading, std::initializer_list<std::string_v
     for (std::string_view line : text) Msg.Line(line);
 }
 
-enum class Name_Read { Ok, End_Of_File, Corrupted };
+// Failed: the file could not be read (an I/O error of the device, a folder); Read_Error()
+// gives the system's reason.
+enum class Name_Read { Ok, End_Of_File, Corrupted, Failed };
 
 // A file-name list, read a block at a time: a list of names is taken in one read, and
 // its lines are found in the block, not character by character. A file that ends in the
-// middle of a line ends that line; one that cannot be read makes the line being read
-// corrupted.
+// middle of a line ends that line; one that cannot be read fails at the line being read.
 class Name_List {
 public:
     explicit Name_List(const char* path) : fd_(::open(path, O_RDONLY | O_CLOEXEC)) {}
@@ -100,10 +101,13 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
     bool Is_Open() const { return fd_ >= 0; }
+    int Read_Error() const { return error_; }
+    int Line_Number() const { return lines_; }  // the line last read, or being read when the read failed
 
     // One line of the list. A name longer than a name may hold, or one with control
     // characters, is corrupted: cutting it would name another file.
     Name_Read Next(std::string& name) {
+        ++lines_;
         std::string_view line;  // in the block, or in `spanning` when it runs over blocks
         std::string spanning;
         for (;;) {
@@ -118,7 +122,7 @@ public:
             }
             spanning.append(from, left);
             if (!Read_Block()) {
-                if (failed_) return Name_Read::Corrupted;
+                if (failed_) return Name_Read::Failed;
                 if (spanning.empty()) return Name_Read::End_Of_File;
                 line = spanning;
                 break;
@@ -144,6 +148,7 @@ private:
         while (n < 0 && errno == EINTR);
         ended_ = n == 0;
         failed_ = n < 0;
+        if (failed_) error_ = errno;
         if (n > 0) size_ = static_cast<std::size_t>(n);
         return n > 0;
     }
@@ -155,7 +160,24 @@ private:
     std::size_t pos_ = 0;
     bool ended_ = false;
     bool failed_ = false;
+    int error_ = 0;
+    int lines_ = 0;
 };
+
+// A list of names that could not be read is no list of corrupted or missing names: runtime
+// error 17 names the file, the line and the system's reason, as for the input.
+void Name_List_Read_Error(std::string_view what, std::string_view file, const Name_List& list) {
+    Write_File_Error_Block({
+        "**** Runtime Error No. 17 ****",
+        "",
+        "Problem:  The " + std::string(what) + " could not be read at line " + fmt::Int(0, list.Line_Number()) + ":",
+        "          \"" + std::string(file) + "\"",
+        "          " + std::string(std::strerror(list.Read_Error())) + ".",
+        "Solution: Check that the file can be read, then repeat the analysis.",
+        "",
+    });
+    Error_Stop("RUN00017", 217);
+}
 
 }  // namespace
 
@@ -189,6 +211,10 @@ bool Read_Names_File() {
     for (const Name_Line& l : lines) {
         const Name_Read got = names.Next(*l.name);
         if (got == Name_Read::End_Of_File) break;  // the remaining names stay blank
+        if (got == Name_Read::Failed) {
+            Name_List_Read_Error("list of the run's file names", "NAMES.DAT", names);
+            return false;
+        }
         if (got == Name_Read::Corrupted) {
             Message_Block(l.heading, {l.text});
             Error_Stop(l.code, l.number);
@@ -261,6 +287,10 @@ bool Open_Run_Files() {
         std::string name;
         const Name_Read got = list.Next(name);
         if (got == Name_Read::End_Of_File) break;
+        if (got == Name_Read::Failed) {
+            Name_List_Read_Error("list of moment-curvature file names", "M_vs_EI_report_names.txt", list);
+            return false;
+        }
         if (got == Name_Read::Corrupted) {
             Run_File_Error("list of moment-curvature file names", "M_vs_EI_report_names.txt",
                        "holds a name that cannot be read:");

@@ -38,18 +38,41 @@ std::string_view Line_Meant(std::string_view line, std::initializer_list<std::st
     return {};
 }
 
-// The error-99 block, naming the line just read and the line probably meant, after a
-// report line that names the option concerned; the run-message file gets the line too
-// when b_Both.
+// The word line due where `line` was read instead, for the error-99 block: which of the
+// section's word lines it is and its forms; where the line read holds a value, or one of
+// the word lines due after it (`after`), the word line was probably left out, and the lines
+// after it moved up by one.
+//   The bar pattern line of section 1, "Rebar in circle" or "Rebar in noncircular pattern", is
+//   due on this line; it was probably left out, since the line holds a value.
+std::string Due_Line_Note(std::string_view name, const std::string& line, std::initializer_list<std::string_view> due,
+                          std::initializer_list<std::string_view> after = {}) {
+    std::string forms;
+    for (const std::string_view form : due)
+        forms += std::string(forms.empty() ? "" : " or ") + "\"" + std::string(form) + "\"";
+    std::string note = "The " + std::string(name) + Of_Current_Section() + ", " + forms + ", is due on this line";
+    double value = 0.0;
+    bool later = false;
+    for (const std::string_view form : after) later = later || line == form;
+    if (Reads_As_Record(line, {value}))
+        note += "; it was probably left out, since the line holds a value";
+    else if (later)
+        note += "; it was probably left out, since the line is one due after it";
+    return note + ".";
+}
+
+// The error-99 block, naming the line just read and the line probably meant (or else the
+// word line due there), after a report line that names the option concerned; the
+// run-message file gets the line too when b_Both.
 void Option_Line_Error(const char* what, const std::string& line, std::initializer_list<std::string_view> due,
-                       bool b_Both) {
+                       const std::string& due_note, bool b_Both) {
     Rep.Blank_Lines(1);
     Rep.Line(what);
     if (b_Both) {
         Msg.Blank_Lines(1);
         Msg.Line(what);
     }
-    Write_Input_Error_99(line, Input_Line_Number(), Line_Meant(line, due));
+    const std::string_view meant = Line_Meant(line, due);
+    Write_Input_Error_99(line, Input_Line_Number(), meant, meant.empty() ? due_note : "");
 }
 
 // The points are read and checked but not kept: the section analysis has its own concrete law.
@@ -194,6 +217,8 @@ void Read_Concrete_Properties() {
     if (!Read_Input_Line(line)) return;
     constexpr std::string_view k_Default_Tensile = "Use default concrete tensile strength";
     constexpr std::string_view k_Override_Tensile = "Override concrete tensile strength";
+    constexpr std::string_view k_Input_Curve = "Input stress-strain curve for concrete";
+    constexpr std::string_view k_Internal_Curve = "Use internal stress-strain curve for concrete";
     // The section analysis takes the tensile strength from f'c whichever is given.
     if (line == k_Default_Tensile) {
         // nothing more to read
@@ -202,20 +227,26 @@ void Read_Concrete_Properties() {
         if (!Read_Value(strength, "tensile strength")) return;
     } else {
         Option_Line_Error("INPUT ERROR - Unrecognized command for concrete tensile strength option", line,
-                          {k_Default_Tensile, k_Override_Tensile}, false);
+                          {k_Default_Tensile, k_Override_Tensile},
+                          Due_Line_Note("tensile-strength line", line, {k_Default_Tensile, k_Override_Tensile},
+                                        {k_Input_Curve, k_Internal_Curve}),
+                          false);
         return;
     }
 
     if (!Read_Input_Line(line)) return;
-    constexpr std::string_view k_Input_Curve = "Input stress-strain curve for concrete";
-    constexpr std::string_view k_Internal_Curve = "Use internal stress-strain curve for concrete";
     if (line == k_Input_Curve) {
         Read_Concrete_Curve(line);
     } else if (line == k_Internal_Curve) {
         // the section analysis's own law, as for an input curve
     } else {
+        // The bars or the strands follow, by the section's type.
         Option_Line_Error("INPUT ERROR - Unrecognized input for concrete stress-strain option", line,
-                          {k_Input_Curve, k_Internal_Curve}, true);
+                          {k_Input_Curve, k_Internal_Curve},
+                          Due_Line_Note("stress-strain line", line, {k_Input_Curve, k_Internal_Curve},
+                                        {k_No_Rebar, k_Same_As_Above, k_Not_Same_As_Above, k_Autoposition_Strands,
+                                         k_Manual_Strands}),
+                          true);
     }
 }
 
@@ -226,12 +257,12 @@ void Read_Rebar_Data() {
 
     std::string line;
     if (!Read_Input_Line(line)) return;
-    if (line == "No rebar") {
+    if (line == k_No_Rebar) {
         s.i_Number_of_Bars = 0;
         return;
     }
     // "Same As Section Above" copies nothing: the bars follow in full all the same.
-    if (line != "Rebar Arrangement Same As Section Above" && line != "Rebar Arrangement Not Same As Section Above") {
+    if (line != k_Same_As_Above && line != k_Not_Same_As_Above) {
         // The bars of a section begin with the arrangement line; the block quotes the line
         // read in its place and the words that belong there.
         Rep.Blank_Lines(1);
@@ -247,15 +278,17 @@ void Read_Rebar_Data() {
     }
 
     if (!Read_Input_Line(line)) return;
-    if (line == "Rebar in circle") {
+    if (line == k_Rebar_In_Circle) {
         Read_Rebar_Ring(s);
-    } else if (line == "Rebar in noncircular pattern") {
+    } else if (line == k_Rebar_Noncircular) {
         Read_Rebar_List(s);
     } else {
         // Passing over the line would have its bar records misread as sections or
         // keywords: the line is refused instead.
-        Write_Input_Error_99(line, Input_Line_Number(),
-                             Line_Meant(line, {"Rebar in circle", "Rebar in noncircular pattern"}));
+        const std::string_view meant = Line_Meant(line, {k_Rebar_In_Circle, k_Rebar_Noncircular});
+        const std::string due =
+            meant.empty() ? Due_Line_Note("bar pattern line", line, {k_Rebar_In_Circle, k_Rebar_Noncircular}) : "";
+        Write_Input_Error_99(line, Input_Line_Number(), meant, due);
     }
 }
 

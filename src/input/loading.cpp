@@ -14,6 +14,7 @@
 #include "input/block_checks.hpp"
 #include "input/blocks.hpp"
 #include "input/options.hpp"
+#include "input/read_input.hpp"
 #include "input/reader.hpp"
 
 namespace varek {
@@ -92,6 +93,33 @@ bool Read_Dist_Load_Points(int k, int m) {
 bool Read_Dist_Load_Count(int& m) {
     if (!Read_Record({m})) return false;
     return Check_Count("points of a distributed-load profile", m, 0, Max_Dist_Load_Points);
+}
+
+// The name line of combination i of n, just read: a keyword line, or a line that reads like
+// the factor record of the next combination (its number and the 13 factors), is no name but
+// the line after a name line left out. Refused so (input error 99), naming the line.
+bool Name_Line_Is_Given(int i, int n) {
+    const std::string& name = LRFD_Combination_Name(i);
+    std::string what;
+    if (Is_Keyword_Line(name)) {
+        what = "is a keyword line";
+    } else if (i < n) {
+        int number = 0;
+        double f[Num_LRFD_Load_Types] = {};
+        if (Reads_As_Record(name, {number, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11],
+                                   f[12]}) &&
+            number == i + 1)
+            what = "reads like the factor record of combination " + fmt::Int(0, i + 1);
+    }
+    if (what.empty()) return true;
+    const std::string line = fmt::Int(0, Input_Line_Number());
+    const std::string combination = "LRFD load combination " + fmt::Int(0, i);
+    Write_Input_Problem(99,
+                        "The name line of " + combination + " is missing: line " + line + ", \"" +
+                            Shown_Input_Text(name) + "\", was read as its name, but " + what + ".",
+                        "Write the name of " + combination + " on a line of its own after its factor record, "
+                        "before line " + line + ".");
+    return false;
 }
 
 }  // namespace
@@ -233,7 +261,7 @@ void Read_LRFD_Factors_And_Cases() {
         if (!Read_Record({number, f(1), f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10),
                           f(11), f(12), f(13), Phi_Moment(i), Phi_Shear(i)}))
             return;
-        if (!Read_Input_Line(LRFD_Combination_Name(i))) return;
+        if (!Read_Input_Line(LRFD_Combination_Name(i)) || !Name_Line_Is_Given(i, n)) return;
 
         if (Phi_Moment(i) <= 0.0) Phi_Moment(i) = Default_Resistance_Factor;
         if (Phi_Shear(i) <= 0.0) Phi_Shear(i) = Default_Resistance_Factor;

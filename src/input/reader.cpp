@@ -66,6 +66,10 @@ struct Reader_Values {
     // items' names.
     int records_read = 0;
     int record_end_line = 0;
+    // The line of the first item of that last record, and its last line as read (taken by
+    // Take_Last_Record_Line; kept by swapping buffers, so that a record costs no copy).
+    int record_first_line = 0;
+    std::string record_line_text;
     std::string next_label;
     std::string fault_label, fault_names;
     int fault_needed = 0;  // the items of that record (0: a whole line was due)
@@ -205,8 +209,21 @@ Fault Parse_Real(std::string_view text, double& value) {
     return Fault::None;
 }
 
+// The bytes of the longest start of `text` that fits in `width` bytes and ends between two
+// characters: a UTF-8 character that would not fit whole is left out, not cut in two.
+std::size_t Whole_Characters(std::string_view text, std::size_t width) {
+    if (text.size() <= width) return text.size();
+    std::size_t cut = 0;
+    while (cut < text.size()) {
+        const std::size_t length = First_Character(text.substr(cut)).length;
+        if (cut + length > width) break;
+        cut += length;
+    }
+    return cut;
+}
+
 std::string Padded(std::string_view line) {
-    std::string out(line.substr(0, kLineWidth));
+    std::string out(line.substr(0, Whole_Characters(line, kLineWidth)));
     out.resize(kLineWidth, ' ');
     return out;
 }
@@ -216,12 +233,7 @@ std::string Padded(std::string_view line) {
 // bytes by name.
 std::string Shown_Item(std::string_view text) {
     constexpr std::size_t kShown = 64;
-    std::size_t cut = 0;
-    while (cut < text.size()) {
-        const std::size_t length = First_Character(text.substr(cut)).length;
-        if (cut + length > kShown) break;
-        cut += length;
-    }
+    const std::size_t cut = Whole_Characters(text, kShown);
     std::string shown = With_Characters_Named(text.substr(0, cut));
     if (cut < text.size()) shown.append("...");
     return shown;
@@ -373,7 +385,7 @@ bool Read_Whole_Line(std::string& line) {
         line.clear();
         return false;
     }
-    if (line.size() > kLineWidth) line.resize(kLineWidth);
+    if (line.size() > kLineWidth) line.resize(Whole_Characters(line, kLineWidth));
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return true;
 }
@@ -476,6 +488,8 @@ Read_Status Read_Record_Status(std::initializer_list<Item> items, std::string_vi
     if (r.counted.count > 0 && r.records_read == r.counted.records_before) r.counted.item_line = first_line;
     ++r.records_read;
     r.record_end_line = r.line_number;
+    r.record_first_line = first_line;
+    r.record_line_text.swap(line);
     return Read_Status::Ok;
 }
 
@@ -485,13 +499,45 @@ bool Read_Record(std::initializer_list<Item> items, std::string_view names) {
         Report_Read_Failure(status);
         return false;
     }
-    if (!reader_values.comma_note.empty()) {
-        // Read as before; said on the run-message file now and in the warning summary.
-        Msg.Line();
-        Msg.Line("**** Warning - Possible Input Data Error ****");
-        Msg.Line(reader_values.comma_note + ".");
-        Msg.Line();
-        Add_Warning(k_Decimal_Comma_Warning, reader_values.comma_note + ".");
+    Warn_Of_Decimal_Comma();
+    return true;
+}
+
+void Warn_Of_Decimal_Comma() {
+    if (reader_values.comma_note.empty()) return;
+    // Read as before; said on the run-message file now and in the warning summary.
+    Msg.Line();
+    Msg.Line("**** Warning - Possible Input Data Error ****");
+    Msg.Line(reader_values.comma_note + ".");
+    Msg.Line();
+    Add_Warning(k_Decimal_Comma_Warning, reader_values.comma_note + ".");
+}
+
+std::string Shown_Input_Text(std::string_view text) { return Shown_Item(text); }
+
+Record_Line Take_Last_Record_Line() {
+    Reader_Values& r = reader_values;
+    Record_Line taken{r.record_first_line, r.record_end_line, std::move(r.record_line_text)};
+    r.record_line_text.clear();
+    return taken;
+}
+
+bool Reads_As_Record(std::string_view text, std::initializer_list<Item> items) {
+    std::size_t pos = 0;
+    for (const Item& item : items) {
+        const std::string_view token = Next_Token(text, pos);
+        if (token.empty()) return false;
+        Fault fault = Fault::None;
+        switch (item.kind) {
+            case Item::Kind::Int: fault = Parse_Integer(token, *static_cast<int*>(item.target)); break;
+            case Item::Kind::Real: fault = Parse_Real(token, *static_cast<double*>(item.target)); break;
+            case Item::Kind::Text: {
+                const std::size_t keep = item.max_length > 0 ? static_cast<std::size_t>(item.max_length) : 0;
+                *static_cast<std::string*>(item.target) = std::string(token.substr(0, keep));
+                break;
+            }
+        }
+        if (fault != Fault::None) return false;
     }
     return true;
 }
@@ -582,7 +628,23 @@ std::string Begun_Item_Solution() {
 
 }  // namespace
 
-void Report_Read_Failure(Read_Status status) {
+namespace {
+
+// The lines of a block reader's note (separated by line ends), each under the problem,
+// indented as its continuation.
+void Add_Note_Lines(std::vector<std::string>& lines, std::string_view note) {
+    while (!note.empty()) {
+        const std::size_t end = std::min(note.find('\n'), note.size());
+        lines.push_back("          " + std::string(note.substr(0, end)));
+        note.remove_prefix(std::min(end + 1, note.size()));
+    }
+}
+
+}  // namespace
+
+void Report_Read_Failure(Read_Status status) { Report_Read_Failure(status, {}, {}); }
+
+void Report_Read_Failure(Read_Status status, std::string_view note, std::string_view own_solution) {
     if (status == Read_Status::Ok || status == Read_Status::File_Fault) return;
     const Reader_Values& r = reader_values;
     std::string fault;
@@ -639,6 +701,8 @@ void Report_Read_Failure(Read_Status status) {
                                     : "Make the count on line " + fmt::Int(0, r.counted.line) + " the number of " +
                                           r.counted.what + " given, or add the missing ones.";
     }
+    Add_Note_Lines(problem, note);
+    if (!own_solution.empty()) solution = std::string(own_solution);
     for (Channel* ch : {&Rep, &Msg}) {
         ch->Blank_Lines(2);
         ch->Line("***** Input Error No. 99 *****");
@@ -721,15 +785,18 @@ void Write_Input_Error_99(std::string_view line, int line_number, std::string_vi
     Error_Stop("INP00099", 199);
 }
 
-void Write_Input_Problem(int error_no, std::string_view problem, std::string_view solution) {
+void Write_Input_Problem(int error_no, std::string_view problem, std::string_view solution, std::string_view note) {
     std::string heading = error_no == 99 ? "***** Input Error No. 99 *****"
                                          : "**** Input Data Error No. " + fmt::Int(0, error_no) + " ****";
+    std::vector<std::string> note_lines;
+    Add_Note_Lines(note_lines, note);
     for (Channel* ch : {&Rep, &Msg}) {
         ch->Blank_Lines(1);
         ch->Line(heading);
         ch->Blank_Lines(1);
         *ch << "Problem:  " << problem;
         ch->End_Line();
+        for (const std::string& line : note_lines) ch->Line(line);
         // What the last record read may have done to the value refused.
         if (!reader_values.comma_note.empty()) ch->Line("          " + reader_values.comma_note + ".");
         if (reader_values.continued_first_line > 0) ch->Line("          " + Continued_Record_Text() + ".");

@@ -49,8 +49,9 @@ bool Input_File_Is_Open();
 long long Input_File_Size();  // bytes; -1 when not open
 int Input_Line_Number();      // number of the last line read (0 before the first)
 
-// The next line whole: at most 256 characters, one trailing carriage return
-// stripped, trailing blanks removed. False at the end of the file (nothing reported),
+// The next line whole: at most 256 bytes, cut between two characters (a UTF-8 character
+// that would not fit whole is left out), one trailing carriage return stripped, trailing
+// blanks removed. False at the end of the file (nothing reported),
 // and when the file cannot be read (a read error, also one inside a line, whose part
 // before the failure is not taken; or no memory for the line): that is
 // runtime error 17 ("RUN00017", 217), reported here, naming the file and the reason.
@@ -95,6 +96,30 @@ enum class Read_Status { Ok, End_Of_File, Bad_Item, File_Fault };
 //     "50,5" was read as the items 50 and 5, and the rest of line 35 was not read; ...
 Read_Status Read_Record_Status(std::initializer_list<Item> items, std::string_view names = {});
 bool Read_Record(std::initializer_list<Item> items, std::string_view names = {});
+
+// The decimal-comma warning of the last record read, where it has one, as Read_Record gives
+// it: for block readers that read with the status variant.
+void Warn_Of_Decimal_Comma();
+
+// The last record read whole: the lines of its first and last items and its last line as
+// read (all of it, also what follows the record's items). Moved out to the caller, which
+// keeps it for a message about the records after it; a second call gives no text.
+struct Record_Line {
+    int first = 0;
+    int last = 0;
+    std::string text;
+};
+Record_Line Take_Last_Record_Line();
+
+// A piece of the input as a message quotes it: its first 64 bytes, cut between two
+// characters ("..." after a cut), with control characters, characters beyond ASCII and
+// stray bytes named (common/control_names.hpp).
+std::string Shown_Input_Text(std::string_view text);
+
+// True when `text` begins with the items given, as a record of them would read them: a line
+// that reads like another record than the one it was taken for. Reads nothing from the
+// file; the items are stored up to the first that fails.
+bool Reads_As_Record(std::string_view text, std::initializer_list<Item> items);
 
 inline constexpr int k_Decimal_Comma_Warning = -361;
 
@@ -168,8 +193,11 @@ void Label_Next_Record(std::string_view label);
 
 // Writes the read-failure block for the last failed Read_Record_Status (or the end
 // of the file) and calls Error_Stop. For block readers that read with the status
-// variant and then decide to fail.
+// variant and then decide to fail. The block reader's `note` (lines separated by line
+// ends) goes under the problem, each line indented by ten blanks, and its `solution`, when
+// given, takes the place of the reader's.
 void Report_Read_Failure(Read_Status status);
+void Report_Read_Failure(Read_Status status, std::string_view note, std::string_view solution);
 
 // The error 99 block for a line that is not what the reader expected: to the report
 // and then the run-message file, two empty lines, "***** Input Error No. 99 *****",
@@ -197,7 +225,9 @@ void Write_Input_Error_99(std::string_view line, int line_number, std::string_vi
 // decimal-comma warning of the last record read and the record of the block that ran
 // on over lines, when there are such, each on a line indented by ten blanks,
 // "Solution: <solution>", an empty line; then Error_Stop with "INP" and n in five
-// digits ("INP00017"), 100 + n.
-void Write_Input_Problem(int error_no, std::string_view problem, std::string_view solution);
+// digits ("INP00017"), 100 + n. The lines of `note` (separated by line ends) come right
+// under the problem, indented by ten blanks.
+void Write_Input_Problem(int error_no, std::string_view problem, std::string_view solution,
+                         std::string_view note = {});
 
 }  // namespace varek

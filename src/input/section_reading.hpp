@@ -8,6 +8,16 @@
 
 namespace varek {
 
+// The word lines of a concrete section after its concrete values, read whole and compared
+// exactly: the bars of types 0 to 3 and the strands of types 5 to 10 begin with them.
+inline constexpr std::string_view k_No_Rebar = "No rebar";
+inline constexpr std::string_view k_Same_As_Above = "Rebar Arrangement Same As Section Above";
+inline constexpr std::string_view k_Not_Same_As_Above = "Rebar Arrangement Not Same As Section Above";
+inline constexpr std::string_view k_Rebar_In_Circle = "Rebar in circle";
+inline constexpr std::string_view k_Rebar_Noncircular = "Rebar in noncircular pattern";
+inline constexpr std::string_view k_Autoposition_Strands = "Autoposition strands";
+inline constexpr std::string_view k_Manual_Strands = "Manually-positioned strands";
+
 // `name` names the value for the block of a record the input lacks ("E").
 bool Read_Section_Value(double& v, std::string_view name = {});
 // SI input gives lengths in mm, areas in mm2 and inertias in mm4: stored in m, m2, m4

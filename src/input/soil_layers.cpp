@@ -18,8 +18,8 @@ namespace varek {
 namespace {
 
 // A first layer that starts above the pile head and ends at or above it leaves the
-// layering correction without a proper top layer.
-void Write_Error_61(Channel& ch) {
+// layering correction without a proper top layer. The block ends with the line of the layer.
+void Write_Error_61(Channel& ch, int line) {
     static constexpr std::string_view lines[] = {
         "",
         "**** INPUT ERROR NO. 61 ****",
@@ -34,9 +34,65 @@ void Write_Error_61(Channel& ch) {
         "          One way to correct the input data is to combine the upper soil layers into a single ",
         "          layer with an effective unit weight that results in the correct effective stress ",
         "          at the pile head and to extend the upper layer to just below the top of the pile.",
-        "",
     };
-    for (std::string_view line : lines) ch.Line(line);
+    for (std::string_view text : lines) ch.Line(text);
+    ch.Line("          Soil layer 1 begins on line " + fmt::Int(0, line) + " of the input file.");
+    ch.Line();
+}
+
+// The last record read for the layer above the one whose first line is read next. A record
+// of that layer left out shifts its lines by one: the first line of the next layer is taken
+// for its last record, and the line after it for the next layer's first line.
+struct Layer_Above {
+    int layer = 0;  // 0: none (the first layer, or frozen soil above, which has no record after its first line)
+    Record_Line record;
+};
+
+// "A record of soil layer 2 is probably missing: ..." where the last record of the layer
+// above stands alone on its line and that line reads like the first line of layer a, its
+// top at the bottom of the layer above; "" otherwise.
+std::string Missing_Record_Note(int a, const Layer_Above& above) {
+    if (above.layer == 0 || above.record.text.empty() || above.record.first != above.record.last) return "";
+    int code = 0;
+    double top = 0.0, bottom = 0.0;
+    if (!Reads_As_Record(above.record.text, {code, top, bottom})) return "";
+    if (code < Soil_Model_SoftClay || code > Last_Soil_Model_Code || top != XLayerBottom(above.layer)) return "";
+    const std::string layer = "soil layer " + fmt::Int(0, above.layer);
+    return "A record of " + layer + " is probably missing: line " + fmt::Int(0, above.record.last) + ", \"" +
+           Shown_Input_Text(fmt::Trim_Right(above.record.text)) + "\", was read as its last record, but reads like "
+           "the first line of soil layer " + fmt::Int(0, a) + ", starting at the bottom of " + layer + ".";
+}
+
+std::string Missing_Record_Solution(int a, const Layer_Above& above) {
+    const std::string line = fmt::Int(0, above.record.last);
+    return "Add the missing record of soil layer " + fmt::Int(0, above.layer) + " where it belongs, before line " +
+           line + ", so that soil layer " + fmt::Int(0, a) + " begins on line " + line + ".";
+}
+
+// A first line of layer a that cannot be read: the reader's block, which names the line,
+// with the layer it was read for, and a record of the layer above probably missing.
+void Report_Layer_Line_Failure(int a, Read_Status status, const Layer_Above& above) {
+    std::string note;
+    if (status == Read_Status::Bad_Item)
+        note = "Line " + fmt::Int(0, Last_Record_Item(1).line) + " was read as the first line of soil layer " +
+               fmt::Int(0, a) + " (soil-model code, depth of top, depth of bottom).";
+    const std::string missing = Missing_Record_Note(a, above);
+    if (!missing.empty()) note += (note.empty() ? "" : "\n") + missing;
+    Report_Read_Failure(status, note, missing.empty() ? "" : Missing_Record_Solution(a, above));
+}
+
+// A code outside the range names no model (error 91).
+void Report_Unknown_Code(int a, const Layer_Above& above) {
+    const Item_Place place = Last_Record_Item(1);
+    const std::string range = fmt::Int(0, Soil_Model_SoftClay) + " to " + fmt::Int(0, Last_Soil_Model_Code);
+    const std::string line = fmt::Int(0, place.line);
+    const std::string missing = Missing_Record_Note(a, above);
+    Write_Input_Problem(Input_Error_Code_Range,
+                        "The soil-model code of soil layer " + fmt::Int(0, a) + ", " + place.text + " on line " + line +
+                            " of the input file, is outside the valid range of " + range + ".",
+                        missing.empty() ? "Enter the soil-model code of the layer, " + range + ", on line " + line + "."
+                                        : Missing_Record_Solution(a, above),
+                        missing);
 }
 
 // What a property value must be. Anything else is a value no soil or rock can have: a
@@ -366,25 +422,23 @@ bool Read_Property_Record(int a, bool top) {
 // A layer must not end above its top, nor start above the bottom of the layer before
 // it: an inverted or overlapping layer has no depth range of its own once the tops are
 // chained to the bottoms above them.
-bool Depths_Are_In_Order(int a) {
-    if (XLayerTop(a) > XLayerBottom(a)) {
-        Write_Input_Problem(99,
-                            "The top of soil layer " + fmt::Int(0, a) + " lies at the depth " +
-                                fmt::Sci(0, 4, XLayerTop(a)) + ", below its bottom at " +
-                                fmt::Sci(0, 4, XLayerBottom(a)) + ".",
-                            "Enter the depth of the top of each soil layer above the depth of its bottom.");
-        return false;
-    }
-    if (a > 1 && XLayerTop(a) < XLayerBottom(a - 1)) {
-        Write_Input_Problem(99,
-                            "The top of soil layer " + fmt::Int(0, a) + " lies at the depth " +
-                                fmt::Sci(0, 4, XLayerTop(a)) + ", above the bottom of soil layer " +
-                                fmt::Int(0, a - 1) + " at " + fmt::Sci(0, 4, XLayerBottom(a - 1)) +
-                                ": the layers overlap.",
-                            "Enter the layers from the top down, each starting at or below the bottom of the one above.");
-        return false;
-    }
-    return true;
+bool Depths_Are_In_Order(int a, const Layer_Above& above) {
+    const bool inverted = XLayerTop(a) > XLayerBottom(a);
+    if (!inverted && !(a > 1 && XLayerTop(a) < XLayerBottom(a - 1))) return true;
+    const std::string top = "The top of soil layer " + fmt::Int(0, a) + ", on line " +
+                            fmt::Int(0, Last_Record_Item(1).line) + " of the input file, lies at the depth " +
+                            fmt::Sci(0, 4, XLayerTop(a));
+    const std::string missing = Missing_Record_Note(a, above);
+    const std::string problem =
+        inverted ? top + ", below its bottom at " + fmt::Sci(0, 4, XLayerBottom(a)) + "."
+                 : top + ", above the bottom of soil layer " + fmt::Int(0, a - 1) + " at " +
+                       fmt::Sci(0, 4, XLayerBottom(a - 1)) + ": the layers overlap.";
+    std::string solution =
+        inverted ? "Enter the depth of the top of each soil layer above the depth of its bottom."
+                 : "Enter the layers from the top down, each starting at or below the bottom of the one above.";
+    if (!missing.empty()) solution = Missing_Record_Solution(a, above);
+    Write_Input_Problem(99, problem, solution, missing);
+    return false;
 }
 
 }  // namespace
@@ -404,24 +458,32 @@ void Read_Soil_Layers() {
     int p = 0;  // property points read so far
     Counted_Records counted("soil layers", n, "soil layer");
     for (int a = 1; counted.Reading(a); ++a) {
+        Layer_Above above;
+        if (a > 1 && i_SoilLayer_py_Type(a - 1) != Soil_Model_Frz_Soil) above = {a - 1, Take_Last_Record_Line()};
         int code = 0;
-        if (!Read_Record({code, XLayerTop(a), XLayerBottom(a)}, "soil-model code, depth of top, depth of bottom")) return;
+        const Read_Status status = Read_Record_Status({code, XLayerTop(a), XLayerBottom(a)},
+                                                      "soil-model code, depth of top, depth of bottom");
+        if (status != Read_Status::Ok) {
+            Report_Layer_Line_Failure(a, status, above);
+            return;
+        }
+        Warn_Of_Decimal_Comma();
         const bool known_code = code >= Soil_Model_SoftClay && code <= Last_Soil_Model_Code;
         if (known_code) i_SoilLayer_py_Type(a) = code;
 
         if (a == 1 && XLayerTop(1) < 0.0 && XLayerBottom(1) <= 0.0) {
-            Write_Error_61(Rep);
-            Write_Error_61(Msg);
+            const int line = Last_Record_Item(1).line;
+            Write_Error_61(Rep, line);
+            Write_Error_61(Msg, line);
             errors_values.i_Error_Number = 161;
             Error_Stop("INP00061", 161);
             return;
         }
-        // A code outside the range names no model.
         if (!known_code) {
-            Check_Code("soil-model code of a soil layer", code, Soil_Model_SoftClay, Last_Soil_Model_Code);
+            Report_Unknown_Code(a, above);
             return;
         }
-        if (!Depths_Are_In_Order(a)) return;
+        if (!Depths_Are_In_Order(a, above)) return;
 
         if (!Read_Property_Record(a, true)) return;
         const Record_Places top = Places_Of_Last_Record();

@@ -245,9 +245,9 @@ void Read_Strand_Data() {
 
     std::string line;
     if (!Read_Input_Line(line)) return;
-    if (line == "Autoposition strands") {
+    if (line == k_Autoposition_Strands) {
         Read_Autoposition_Strands(s);
-    } else if (line == "Manually-positioned strands") {
+    } else if (line == k_Manual_Strands) {
         Read_Manual_Strands(s);
     } else {
         // No strand has been read yet: the number shown is 0.

@@ -7,8 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/channel.hpp"
@@ -188,19 +191,54 @@ TEST(Lgo_Names_File, NameLinesAreReadAsAHostWritesThem) {
                                            run_call_values.Plot_File_Name, run_call_values.Message_File_Name};
         EXPECT_EQ(got, c.names);
     }
-    // A folder opens but cannot be read: its first line is corrupted.
+    // A folder opens but cannot be read: the read's failure is named, not a corrupted name.
     std::filesystem::remove(folder + "/NAMES.DAT");
     std::filesystem::create_directory(folder + "/NAMES.DAT");
     {
         test::Channel_Capture cap;
         errors_values.i_Error_Number = 0;
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(Read_Names_File());
-        EXPECT_EQ(errors_values.i_Error_Number, 203);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(errors_values.i_Error_Number, 217);
+        EXPECT_TRUE(Has(err, "\"NAMES.DAT\"\n          " + std::string(std::strerror(EISDIR)) + ".\n")) << err;
     }
     errors_values.i_Error_Number = 0;
     run_call_values = Run_Call_Values{};
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
+}
+
+// A list of names whose read fails (an I/O error of the device; here the process's own
+// memory at address 0, which no process maps) ends the run with runtime error 17, naming
+// the file, the line and the system's reason, as a failed read of the input does: it is
+// no corrupted name.
+TEST(Lgo_Names_File, ListWhoseReadFailsNamesTheReason) {
+    const int fd = open("/proc/self/mem", O_RDONLY);
+    char byte = 0;
+    const bool fails = fd >= 0 && read(fd, &byte, 1) < 0 && errno == EIO;
+    if (fd >= 0) close(fd);
+    if (!fails) GTEST_SKIP() << "/proc/self/mem gives no read error here";
+    const std::pair<const char*, const char*> lists[] = {
+        {"NAMES.DAT", "list of the run's file names"},
+        {"M_vs_EI_report_names.txt", "list of moment-curvature file names"},
+    };
+    for (const auto& [file, what] : lists) {
+        Lgo_Call call;
+        call.input_text = "VAREKP9\n";
+        call.setup = [file = std::string(file)](const std::string& dir) {
+            std::filesystem::remove(dir + "/" + file);
+            std::filesystem::create_symlink("/proc/self/mem", dir + "/" + file);
+        };
+        const Lgo_Result r = Run_Lgo(call);
+        EXPECT_EQ(r.status, 217) << file;
+        const std::string block = std::string("**** Runtime Error No. 17 ****\n\nProblem:  The ") + what +
+                                  " could not be read at line 1:\n          \"" + file +
+                                  "\"\n          Input/output error.\n"
+                                  "Solution: Check that the file can be read, then repeat the analysis.\n";
+        EXPECT_TRUE(Has(r.standard_error, block)) << r.standard_error;
+        EXPECT_FALSE(Has(r.standard_error, "corrupted")) << r.standard_error;
+    }
 }
 
 // The block names the file and the system's reason.

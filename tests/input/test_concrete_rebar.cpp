@@ -246,6 +246,63 @@ TEST_F(Concrete_Rebar, UnrecognizedRebarOptionLines) {
     EXPECT_NE(Messages().find(shown), std::string::npos);
 }
 
+// A word line of a section left out: the line after it is read in its place. The block names
+// the line read and the word line due there with its forms, as for the line that begins the
+// bars (input error 95); a value or a later word line read there says the word line was
+// probably left out. A line that resembles one of the forms is named as meant instead.
+TEST_F(Concrete_Rebar, WordLineLeftOutIsNamedWhereItIsDue) {
+    const std::string lines[] = {"4000", "0.75", "Use default concrete tensile strength",
+                                 "Use internal stress-strain curve for concrete",
+                                 "Rebar Arrangement Not Same As Section Above", "Rebar in circle", "60000",
+                                 "29000000", "6", "1", "1.0", "0.79", "3", "0"};
+    const auto without = [&lines](int left_out, const std::string& in_its_place = "") {
+        std::string text;
+        for (int k = 1; k <= 14; ++k) text += k == left_out ? in_its_place : lines[k - 1] + "\n";
+        return text;
+    };
+    const std::string left_out = "; it was probably left out, since the line ";
+    struct Case {
+        std::string text;
+        int error;
+        std::string said;
+    };
+    const Case cases[] = {
+        {without(3), 199,
+         "It is line 3 of the input file.\nThe tensile-strength line of section 1, \"Use default concrete tensile "
+         "strength\" or \"Override concrete tensile strength\", is due on this line" + left_out +
+             "is one due after it.\n"},
+        {without(4), 199,
+         "It is line 4 of the input file.\nThe stress-strain line of section 1, \"Input stress-strain curve for "
+         "concrete\" or \"Use internal stress-strain curve for concrete\", is due on this line" + left_out +
+             "is one due after it.\n"},
+        {without(4, "Autoposition strands\n"), 199, "is due on this line" + left_out + "is one due after it.\n"},
+        {without(5), 195,
+         "Problem:  Line 5 of the input file, \"Rebar in circle\", is not the line that begins the bars of section 1."},
+        {without(6), 199,
+         "It is line 6 of the input file.\nThe bar pattern line of section 1, \"Rebar in circle\" or \"Rebar in "
+         "noncircular pattern\", is due on this line" + left_out + "holds a value.\n"},
+        {without(6, "Rebar in  Circle\n"), 199,
+         "It is line 6 of the input file.\n\"Rebar in circle\" is probably meant: write it exactly so, in this case, "
+         "one blank between words.\n\n"},
+        {without(3, "Default tensile strength\n"), 199,
+         "The tensile-strength line of section 1, \"Use default concrete tensile strength\" or \"Override concrete "
+         "tensile strength\", is due on this line.\n"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Open_Text(c.text);
+        Read_Concrete_Properties();
+        if (errors_values.i_Error_Number == 0) Read_Rebar_Data();
+        EXPECT_EQ(errors_values.i_Error_Number, c.error) << c.text;
+        const std::string rep = Report();
+        EXPECT_NE(rep.find(c.said), std::string::npos) << c.text << rep;
+        EXPECT_NE(Messages().find(c.said), std::string::npos) << c.text;
+        if (c.said.find("probably meant") != std::string::npos) {
+            EXPECT_EQ(rep.find("is due on this line"), std::string::npos) << rep;
+        }
+    }
+}
+
 TEST_F(Concrete_Rebar, BarCountsThatDoNotFitAreRefusedBeforeStoring) {
     const std::string noncircular =
         "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000\n29000000\n";

@@ -239,6 +239,49 @@ TEST_F(Loading_LRFDFactors, EveryAllZeroCombinationIsReportedBeforeTheRunStops) 
     EXPECT_NE(rep.find("input error number INP00072"), std::string::npos);
 }
 
+// A name line left out: the line after it is read as the name. A keyword line (END after
+// the last combination) or the factor record of the next combination is refused there,
+// named as the line read in place of the missing name line; a name that only begins with
+// numbers is a name.
+TEST_F(Loading_LRFDFactors, NameLineLeftOutIsNamedWithTheLineReadInItsPlace) {
+    const std::string factors_1 = "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\n";  // line 2
+    const std::string factors_2 = "2 1.25 0 0 0 1.0 0 0 0 0 0 0 0 0 0.9 0.9\n";
+    struct Case {
+        std::string after_count;
+        const char* said;  // nullptr: read to its end
+    };
+    const Case cases[] = {
+        {factors_1 + "Strength I\n" + factors_2 + "END\n",
+         "Problem:  The name line of LRFD load combination 2 is missing: line 5, \"END\", was read as its name, but "
+         "is a keyword line.\nSolution: Write the name of LRFD load combination 2 on a line of its own after its "
+         "factor record, before line 5.\n"},
+        {factors_1 + "Strength I\n" + factors_2 + "LOADING\n", "line 5, \"LOADING\", was read as its name"},
+        {factors_1 + factors_2 + "Strength III\nEND\n",
+         "Problem:  The name line of LRFD load combination 1 is missing: line 3, \"2 1.25 0 0 0 1.0 0 0 0 0 0 0 0 0 "
+         "0.9 0.9\", was read as its name, but reads like the factor record of combination 2.\nSolution: Write the "
+         "name of LRFD load combination 1 on a line of its own after its factor record, before line 3.\n"},
+        {factors_1 + "2 lanes, 1.25 dead\n" + factors_2 + "Strength III\nNEXT\n", nullptr},
+        {factors_1 + "2 1.25 0 0 0 1.0\n" + factors_2 + "Strength III\nNEXT\n", nullptr},  // no factor record
+        {factors_1 + "3 1.25 0 0 0 1.0 0 0 0 0 0 0 0 0 0.9 0.9\n" + factors_2 + "2 1 0 0 0 0 0 0 0 0 0 0 0 0\nNEXT\n",
+         nullptr},  // nor another combination's, nor after the last one
+    };
+    for (const Case& c : cases) {
+        Restart();
+        Open_Text("2\n" + c.after_count);
+        Read_LRFD_Factors_And_Cases();
+        if (c.said == nullptr) {
+            EXPECT_EQ(errors_values.i_Error_Number, 0) << c.after_count << Report();
+            EXPECT_EQ(Next_Line(), "NEXT") << c.after_count;
+            continue;
+        }
+        EXPECT_EQ(errors_values.i_Error_Number, 199) << c.after_count;
+        const std::string rep = Report();
+        EXPECT_NE(rep.find(c.said), std::string::npos) << c.after_count << rep;
+        EXPECT_NE(Messages().find(c.said), std::string::npos) << c.after_count;
+    }
+    Restart();
+}
+
 TEST_F(Loading_LRFDFactors, CountOutsideOneToHundredIsError94) {
     for (const char* count : {"0", "101"}) {
         Restart();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/control_names.hpp"
 #include "input/test_reader_support.hpp"
 
 using namespace varek;
@@ -38,6 +39,34 @@ TEST_F(Reader_Lines, WholeLinesStripCrTrailingBlanksAndCutAt256) {
     EXPECT_EQ(Input_Line_Number(), 6);
     EXPECT_FALSE(Read_Whole_Line(line));
     EXPECT_EQ(errors_values.i_Error_Number, 0);  // the plain read reports nothing
+}
+
+// A line longer than the reader keeps is cut between two characters, never inside one: a
+// UTF-8 character that would not fit whole is left out, so that the line kept, and a line
+// that a failure block shows as 256 characters, is a piece of the line as written.
+TEST_F(Reader_Lines, LongLinesAreCutBetweenCharacters) {
+    const std::string euro = "\xe2\x82\xac";
+    struct Case {
+        std::string line, kept;
+    };
+    const Case cases[] = {
+        {std::string(255, 'X') + euro, std::string(255, 'X')},
+        {std::string(254, 'X') + euro, std::string(254, 'X')},
+        {std::string(253, 'X') + euro + "Y", std::string(253, 'X') + euro},
+        {std::string(255, 'X') + "\x82\x82", std::string(255, 'X') + "\x82"},  // stray bytes stand alone
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Open_Text(c.line + "\n" + c.line + "\n");
+        std::string line;
+        ASSERT_TRUE(Read_Whole_Line(line));
+        EXPECT_EQ(line, c.kept);
+        int n = 0;
+        EXPECT_FALSE(Read_Record({n}));
+        const std::string shown = With_Characters_Named(c.kept) + std::string(256 - c.kept.size(), ' ');
+        const std::string rep = Report();
+        EXPECT_NE(rep.find("\n" + shown + "\n"), std::string::npos) << rep;
+    }
 }
 
 // The last line read says nothing about where END is missing: the block shows no line.

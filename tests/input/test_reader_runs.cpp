@@ -21,6 +21,7 @@
 #include "common/errors.hpp"
 #include "common/tables.hpp"
 #include "input/reader.hpp"
+#include "output_check.hpp"
 #include "support/run_lgo.hpp"
 
 using varek::test::Lgo_Result;
@@ -181,6 +182,21 @@ TEST(Reader_Runs, IgnoredOptionLinesAreWarnedAndSetTheStatus) {
     EXPECT_NE(t.messages.find("ignored: \"ConvergenceTolerence\" (line 19 of the input file)"), std::string::npos);
     EXPECT_NE(t.report.find("ignored: \"0.00001\" (line 20 of the input file)", t.report.find("Summary of Warning")),
               std::string::npos);
+}
+
+// An option line longer than the reader keeps, whose last character is cut off: the
+// warning quotes the line up to that character, and the outputs' check takes the quote
+// for the input's own text (a line cut inside the character would show a stray byte).
+TEST(Reader_Runs, IgnoredLongOptionLineIsQuotedUpToACharacter) {
+    const std::string line = "NaN" + std::string(252, 'X') + "\xe2\x82\xac";
+    const std::string input = Example_With("Loading STATIC\n", "Loading STATIC\n" + line + "\n");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, varek::k_Ignored_Option_Line_Warning);
+    const std::string quoted = "ignored: \"NaN" + std::string(252, 'X') + "\" (line 13 of the input file)\n";
+    EXPECT_NE(r.messages.find(quoted), std::string::npos) << r.messages;
+    EXPECT_EQ(varek::check::Bad_Output_Line(r.messages, input), "");
+    EXPECT_EQ(varek::check::Bad_Output_Line(r.report, input), "");
 }
 
 struct Mistake_Case {

@@ -5,6 +5,7 @@
 #include "common/errors.hpp"
 
 #include "input/blocks.hpp"
+#include "input/read_input.hpp"
 #include "input/soil_layers.hpp"
 #include "input/test_blocks_support.hpp"
 
@@ -144,7 +145,8 @@ TEST_F(SoilLayers_Error61, TopLayerEndingAtOrAbovePileHeadStopsBeforeItsProperti
         "          head is correctly generated with the correct vertical thickness for the top layer. \n"
         "          One way to correct the input data is to combine the upper soil layers into a single \n"
         "          layer with an effective unit weight that results in the correct effective stress \n"
-        "          at the pile head and to extend the upper layer to just below the top of the pile.\n\n";
+        "          at the pile head and to extend the upper layer to just below the top of the pile.\n"
+        "          Soil layer 1 begins on line 2 of the input file.\n\n";
     const std::string rep = Report();
     EXPECT_EQ(rep.rfind(block, 0), 0u) << rep;
     EXPECT_NE(rep.find("input error number INP00061"), std::string::npos);
@@ -162,6 +164,81 @@ TEST_F(SoilLayers_Error61, OnlyATopLayerWhollyAboveThePileHeadIsRefused) {
     }
 }
 
+// A record left out of a layer shifts the lines after it: the first line of the next layer is
+// read as the last record of the layer above, and the line after it as the next layer's
+// first line. The error about that line names the layer and the line, and where the line
+// taken for the record above reads like the next layer's first line (a code of 1 to 18 and
+// two depths, the first the bottom of the layer above), the record probably missing.
+TEST_F(SoilLayers_Read, RecordLeftOutOfALayerIsNamedAtTheNextLayersFirstLine) {
+    const std::string layer_1 = "1 0 10\n50 300 0.02\n50 400 0.02\n";  // lines 2 to 4
+    const std::string missing =
+        "          A record of soil layer 2 is probably missing: line 7, \"7 20 45\", was read as its last record, but "
+        "reads like the first line of soil layer 3, starting at the bottom of soil layer 2.\n"
+        "Solution: Add the missing record of soil layer 2 where it belongs, before line 7, so that soil layer 3 "
+        "begins on line 7.\n";
+    struct Case {
+        std::string layers;  // after the count and layer 1
+        int error;
+        std::string said;    // in the block
+        bool named_missing;  // the record probably missing is named
+    };
+    const Case cases[] = {
+        // The bottom record of a soft clay left out: the sand's top record is read as its first line.
+        {"1 10 20\n55 400 0.01\n7 20 45\n60 35 0\n60 36 0\n", 191,
+         "Problem:  The soil-model code of soil layer 3, 60 on line 8 of the input file, is outside the valid "
+         "range of 1 to 18.\n" + missing,
+         true},
+        {"1 10 20\n55 400 0.01\n7 20 45\n62.6 35 0\n62.6 36 0\n", 199,
+         "Problem:  Item 1 of the data record on line 8 is not a valid integer: \"62.6\"\n"
+         "          Line 8 was read as the first line of soil layer 3 (soil-model code, depth of top, depth of "
+         "bottom).\n" + missing,
+         true},
+        // The top record left out: the bottom record is read in its place.
+        {"1 10 20\n55 500 0.01\n7 20 45 ! sand\n60 35 0\n", 191,
+         "line 7, \"7 20 45 ! sand\", was read as its last record", true},
+        // The last point of a user p-y curve left out.
+        {"17 10 20\n55 2\n0 0\n1 5\n55 2\n0 0\n7 20 45\n60 35 0\n", 191,
+         "A record of soil layer 2 is probably missing: line 11, \"7 20 45\", was read as its last record", true},
+        // The end of the file or the next block where the last layer's first line is due: the
+        // count and the record probably missing are both named.
+        {"1 10 20\n55 400 0.01\n18 20 45\n", 199,
+         "          The SOIL LAYERS block gives 3 soil layers on line 1; 2 were found before the end of the file.\n"
+         "          A record of soil layer 2 is probably missing: line 7, \"18 20 45\"",
+         true},
+        {"1 10 20\n55 400 0.01\n18 20 45\nLOADING\n", 199,
+         "          Line 8 was read as the first line of soil layer 3 (soil-model code, depth of top, depth of "
+         "bottom).\n          A record of soil layer 2 is probably missing: line 7, \"18 20 45\"",
+         true},
+        // A code that is wrong on its own line, and lines above that read like a layer's first
+        // line but do not start at the bottom of the layer above, or stand on two lines.
+        {"1 10 20\n55 400 0.01\n55 400 0.01\n60 20 45\n", 191,
+         "Problem:  The soil-model code of soil layer 3, 60 on line 8 of the input file, is outside the valid "
+         "range of 1 to 18.\nSolution: Enter the soil-model code of the layer, 1 to 18, on line 8.\n",
+         false},
+        {"1 10 20\n55 400 0.01\n7 25 45\n60 35 0\n", 191, "60 on line 8 of the input file", false},
+        {"1 10 20\n55 400 0.01\n7 20\n45\n60 35 0\n", 191, "60 on line 9 of the input file", false},
+        // An error about the depths of the first line names its line too.
+        {"1 10 20\n55 400 0.01\n55 400 0.01\n7 45 20\n", 199,
+         "Problem:  The top of soil layer 3, on line 8 of the input file, lies at the depth 4.5000E+01, below its "
+         "bottom at 2.0000E+01.\nSolution: Enter the depth of the top of each soil layer above the depth of its "
+         "bottom.\n",
+         false},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        read_input_values.Input_Line = "SOIL LAYERS";  // the block the count names
+        Open_Text("3\n" + layer_1 + c.layers);
+        Read_Soil_Layers();
+        EXPECT_EQ(errors_values.i_Error_Number, c.error) << c.layers;
+        const std::string rep = Report();
+        EXPECT_NE(rep.find(c.said), std::string::npos) << c.layers << rep;
+        EXPECT_EQ(rep.find("probably missing") != std::string::npos, c.named_missing) << c.layers << rep;
+        EXPECT_NE(Messages().find(c.said), std::string::npos) << c.layers;
+    }
+    read_input_values.Input_Line.clear();
+    Restart();
+}
+
 using SoilLayers_Refusal = Block_Test;
 
 // Input that does not fit the tables or names no model is refused before it is stored.
@@ -171,8 +248,9 @@ TEST_F(SoilLayers_Refusal, CountsCodesAndUserCurvesOutsideTheirRanges) {
         {"41\n", 190, "The number of soil layers is 41, outside the valid range of 0 to 40."},
         {"-1\n", 190, "The number of soil layers is -1, outside the valid range of 0 to 40."},
         {"1\n19 0 10\n110 720 0.005\n", 191,
-         "The soil-model code of a soil layer is 19, outside the valid range of 1 to 18."},
-        {"1\n0 0 10\n", 191, "The soil-model code of a soil layer is 0, outside the valid range of 1 to 18."},
+         "Problem:  The soil-model code of soil layer 1, 19 on line 2 of the input file, is outside the valid range "
+         "of 1 to 18.\nSolution: Enter the soil-model code of the layer, 1 to 18, on line 2.\n"},
+        {"1\n0 0 10\n", 191, "The soil-model code of soil layer 1, 0 on line 2 of the input file, is outside"},
         {"1\n17 0 10\n100 1\n0 0\n", 190,
          "The number of points of the user-defined p-y curve at the top of soil layer 1 is 1, "
          "outside the valid range of 2 to 50."},

@@ -49,10 +49,11 @@ const Fault_Case Fault_Cases[] = {
     {"section_length_negative.inp", 199,
      {"Problem:  The length of section 1, -10 on line 26 of the input file, is below 0."}},
     {"layer_top_below_bottom.inp", 199,
-     {"Problem:  The top of soil layer 1 lies at the depth 8.0000E+01, below its bottom at 7.0000E+01."}},
+     {"Problem:  The top of soil layer 1, on line 39 of the input file, lies at the depth 8.0000E+01, below its "
+      "bottom at 7.0000E+01."}},
     {"layers_overlap.inp", 199,
-     {"Problem:  The top of soil layer 2 lies at the depth 1.0000E+01, above the bottom of soil layer 1 at "
-      "7.0000E+01: the layers overlap."}},
+     {"Problem:  The top of soil layer 2, on line 42 of the input file, lies at the depth 1.0000E+01, above the "
+      "bottom of soil layer 1 at 7.0000E+01: the layers overlap."}},
     {"unit_weight_negative.inp", 199,
      {"Problem:  The unit weight at the bottom of soil layer 1, -50 on line 41 of the input file, is below 0."}},
     {"loess_cone_resistance_negative.inp", 199,

@@ -53,7 +53,7 @@ Read_As As_The_Reader_Takes(int code) {
     std::filesystem::remove(path);
     const int error = errors_values.i_Error_Number;
     errors_values.i_Error_Number = 0;
-    if (capture.Report().find("The soil-model code of a soil layer is ") != std::string::npos) return Read_As::Refused;
+    if (capture.Report().find("The soil-model code of soil layer 1, ") != std::string::npos) return Read_As::Refused;
     return error == 0 ? Read_As::Without_Properties : Read_As::With_Properties;
 }
 
