@@ -164,8 +164,8 @@ private:
     int lines_ = 0;
 };
 
-// A list of names that could not be read is no list of corrupted or missing names: runtime
-// error 17 names the file, the line and the system's reason, as for the input.
+// A list of moment-curvature names that could not be read is no list of corrupted names:
+// runtime error 17 names the file, the line and the system's reason, as for the input.
 void Name_List_Read_Error(std::string_view what, std::string_view file, const Name_List& list) {
     Write_File_Error_Block({
         "**** Runtime Error No. 17 ****",
@@ -212,7 +212,13 @@ bool Read_Names_File() {
         const Name_Read got = names.Next(*l.name);
         if (got == Name_Read::End_Of_File) break;  // the remaining names stay blank
         if (got == Name_Read::Failed) {
-            Name_List_Read_Error("list of the run's file names", "NAMES.DAT", names);
+            // The line's own error, as a host reads it by number, with the reason the
+            // read failed: the name itself may be sound.
+            const std::string reason = "The file NAMES.DAT could not be read at line " +
+                                       fmt::Int(0, names.Line_Number()) + ": " +
+                                       std::strerror(names.Read_Error()) + ".";
+            Message_Block(l.heading, {l.text, reason});
+            Error_Stop(l.code, l.number);
             return false;
         }
         if (got == Name_Read::Corrupted) {

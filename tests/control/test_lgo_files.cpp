@@ -191,17 +191,18 @@ TEST(Lgo_Names_File, NameLinesAreReadAsAHostWritesThem) {
                                            run_call_values.Plot_File_Name, run_call_values.Message_File_Name};
         EXPECT_EQ(got, c.names);
     }
-    // A folder opens but cannot be read: the read's failure is named, not a corrupted name.
+    // A folder opens but cannot be read: its first line's error, with the read's failure named.
     std::filesystem::remove(folder + "/NAMES.DAT");
     std::filesystem::create_directory(folder + "/NAMES.DAT");
     {
         test::Channel_Capture cap;
         errors_values.i_Error_Number = 0;
-        testing::internal::CaptureStderr();
         EXPECT_FALSE(Read_Names_File());
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(errors_values.i_Error_Number, 217);
-        EXPECT_TRUE(Has(err, "\"NAMES.DAT\"\n          " + std::string(std::strerror(EISDIR)) + ".\n")) << err;
+        EXPECT_EQ(errors_values.i_Error_Number, 203);
+        const std::string messages = cap.Messages();
+        EXPECT_TRUE(Has(messages, "The file NAMES.DAT could not be read at line 1: " +
+                                      std::string(std::strerror(EISDIR)) + ".\n"))
+            << messages;
     }
     errors_values.i_Error_Number = 0;
     run_call_values = Run_Call_Values{};
@@ -210,34 +211,39 @@ TEST(Lgo_Names_File, NameLinesAreReadAsAHostWritesThem) {
 }
 
 // A list of names whose read fails (an I/O error of the device; here the process's own
-// memory at address 0, which no process maps) ends the run with runtime error 17, naming
-// the file, the line and the system's reason, as a failed read of the input does: it is
-// no corrupted name.
+// memory at address 0, which no process maps) names the system's reason. NAMES.DAT keeps
+// its line's error number, by which a host tells what went wrong; the list of
+// moment-curvature names ends with runtime error 17, as a failed read of the input does.
 TEST(Lgo_Names_File, ListWhoseReadFailsNamesTheReason) {
     const int fd = open("/proc/self/mem", O_RDONLY);
     char byte = 0;
     const bool fails = fd >= 0 && read(fd, &byte, 1) < 0 && errno == EIO;
     if (fd >= 0) close(fd);
     if (!fails) GTEST_SKIP() << "/proc/self/mem gives no read error here";
-    const std::pair<const char*, const char*> lists[] = {
-        {"NAMES.DAT", "list of the run's file names"},
-        {"M_vs_EI_report_names.txt", "list of moment-curvature file names"},
+    struct Case {
+        const char* file;
+        int status;
+        const char* block;
     };
-    for (const auto& [file, what] : lists) {
+    const Case cases[] = {
+        {"NAMES.DAT", 203,
+         "**** Runtime Error No. 3 ****\n\nThe name of the input data file is corrupted.\n"
+         "The file NAMES.DAT could not be read at line 1: Input/output error.\n"},
+        {"M_vs_EI_report_names.txt", 217,
+         "**** Runtime Error No. 17 ****\n\nProblem:  The list of moment-curvature file names could not be read "
+         "at line 1:\n          \"M_vs_EI_report_names.txt\"\n          Input/output error.\n"
+         "Solution: Check that the file can be read, then repeat the analysis.\n"},
+    };
+    for (const Case& c : cases) {
         Lgo_Call call;
         call.input_text = "VAREKP9\n";
-        call.setup = [file = std::string(file)](const std::string& dir) {
+        call.setup = [file = std::string(c.file)](const std::string& dir) {
             std::filesystem::remove(dir + "/" + file);
             std::filesystem::create_symlink("/proc/self/mem", dir + "/" + file);
         };
         const Lgo_Result r = Run_Lgo(call);
-        EXPECT_EQ(r.status, 217) << file;
-        const std::string block = std::string("**** Runtime Error No. 17 ****\n\nProblem:  The ") + what +
-                                  " could not be read at line 1:\n          \"" + file +
-                                  "\"\n          Input/output error.\n"
-                                  "Solution: Check that the file can be read, then repeat the analysis.\n";
-        EXPECT_TRUE(Has(r.standard_error, block)) << r.standard_error;
-        EXPECT_FALSE(Has(r.standard_error, "corrupted")) << r.standard_error;
+        EXPECT_EQ(r.status, c.status) << c.file;
+        EXPECT_TRUE(Has(r.standard_error, c.block)) << r.standard_error;
     }
 }
 
