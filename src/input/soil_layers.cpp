@@ -57,26 +57,37 @@ std::string Side(int a, bool top) {
     return std::string(top ? " at the top" : " at the bottom") + " of soil layer " + fmt::Int(0, a);
 }
 
-bool Value_Is_Possible(int a, bool top, const Checked_Value& v, const Item_Place& place) {
+bool Fits_Rule(const Checked_Value& v) {
+    switch (v.rule) {
+        case Rule::Not_Negative: return !(v.value < 0.0);
+        case Rule::Friction_Angle: return v.value > 0.0 && v.value < 90.0;
+        case Rule::Percent: return v.value >= 0.0 && v.value <= 100.0;
+    }
+    return true;
+}
+
+// The value v of the record just read, of the top (or bottom) of layer a; a value refused
+// is named with its item as written. Nothing of the message is made for a value that fits.
+bool Value_Is_Possible(int a, bool top, const Checked_Value& v) {
+    if (Fits_Rule(v)) return true;
+    const Item_Place place = Last_Record_Item(v.item);
     const std::string name = v.name;
     const std::string on_line = " on line " + fmt::Int(0, place.line) + ".";
     switch (v.rule) {
         case Rule::Not_Negative:
-            if (!(v.value < 0.0)) return true;
-            Refuse_Input_Value(name + Side(a, top), place, "is below 0", "Enter the " + name + " as 0 or more" + on_line);
-            return false;
+            Refuse_Input_Value(name + Side(a, top), place, "is below 0",
+                               "Enter the " + name + " as 0 or more" + on_line);
+            break;
         case Rule::Friction_Angle:
-            if (v.value > 0.0 && v.value < 90.0) return true;
             Refuse_Input_Value(name + Side(a, top), place, "is not above 0 and below 90 degrees",
                                "Enter the friction angle in degrees, above 0 and below 90," + on_line);
-            return false;
+            break;
         case Rule::Percent:
-            if (v.value >= 0.0 && v.value <= 100.0) return true;
             Refuse_Input_Value(name + Side(a, top), place, "is outside the range 0 to 100",
                                "Enter the " + name + " from 0 to 100" + on_line);
-            return false;
+            break;
     }
-    return true;
+    return false;
 }
 
 // The values of the property record just read (entry e, k of its layer) that must be
@@ -150,19 +161,8 @@ bool Record_Is_Possible(int a, bool top) {
             break;
     }
     for (int i = 0; i < n; ++i)
-        if (!Value_Is_Possible(a, top, values[i], Last_Record_Item(values[i].item))) return false;
+        if (!Value_Is_Possible(a, top, values[i])) return false;
     return true;
-}
-
-// The places of the items of a layer's top record, for a bottom value refused by the top one.
-struct Record_Places {
-    Item_Place item[k_Item_Places_Kept];
-};
-
-Record_Places Places_Of_Last_Record() {
-    Record_Places places;
-    for (int k = 1; k <= k_Item_Places_Kept; ++k) places.item[k - 1] = Last_Record_Item(k);
-    return places;
 }
 
 // Values that are possible alone but not with the other end of the layer. A sand or
@@ -170,7 +170,8 @@ Record_Places Places_Of_Last_Record() {
 // a negative one there is a negative modulus (a k of 0 or less at the top asks for the
 // default over the whole layer). A hybrid liquefied sand takes its residual strength from
 // the blow count only when both ends are 0 or less; otherwise it interpolates them.
-bool Layer_Ends_Agree(int a, const Record_Places& top) {
+// `top_residual` is where the residual strength of the top record (item 3) stands.
+bool Layer_Ends_Agree(int a, const Item_Place& top_residual) {
     const int code = i_SoilLayer_py_Type(a);
     if ((code == Soil_Model_Sand || code == Soil_Model_API_Sand || code == Soil_Model_Cem_Silt) &&
         K_Soil_Top(a) > 0.0 && K_Soil_Bottom(a) < 0.0) {
@@ -185,7 +186,7 @@ bool Layer_Ends_Agree(int a, const Record_Places& top) {
     if (code == Soil_Model_HyLiqSnd && (Sur_Soil(2 * a - 1) > 0.0 || Sur_Soil(2 * a) > 0.0)) {
         for (const bool at_top : {true, false}) {
             if (!(Sur_Soil(at_top ? 2 * a - 1 : 2 * a) < 0.0)) continue;
-            const Item_Place place = at_top ? top.item[2] : Last_Record_Item(3);
+            const Item_Place place = at_top ? top_residual : Last_Record_Item(3);
             Refuse_Input_Value(std::string("residual strength") + Side(a, at_top), place,
                                std::string("is below 0 while the residual strength at the ") +
                                    (at_top ? "bottom" : "top") +
@@ -204,8 +205,7 @@ bool Layer_Ends_Agree(int a, const Record_Places& top) {
 bool Read_User_Curve(int a, int c, bool top) {
     int m = 0;
     if (!Read_Record({Gamma_Soil(c), m}, "unit weight, number of points")) return false;
-    if (!Value_Is_Possible(a, top, {1, "unit weight", Gamma_Soil(c), Rule::Not_Negative}, Last_Record_Item(1)))
-        return false;
+    if (!Value_Is_Possible(a, top, {1, "unit weight", Gamma_Soil(c), Rule::Not_Negative})) return false;
     const std::string what = std::string("points of the user-defined p-y curve at the ") +
                              (top ? "top" : "bottom") + " of soil layer " + fmt::Int(0, a);
     if (!Check_Count(what, m, 2, Max_User_Curve_Points)) return false;
@@ -221,9 +221,10 @@ bool Read_User_Curve(int a, int c, bool top) {
             Report_User_Curve_Not_Ascending(a, top, k);
             return false;
         }
+        if (!(P_User(k, c) < 0.0)) continue;  // the point is named only when it is refused
         const std::string p_name = "soil resistance p of point " + fmt::Int(0, k) + " of the user-defined p-y curve";
-        if (!Value_Is_Possible(a, top, {2, p_name.c_str(), P_User(k, c), Rule::Not_Negative}, Last_Record_Item(2)))
-            return false;
+        Value_Is_Possible(a, top, {2, p_name.c_str(), P_User(k, c), Rule::Not_Negative});
+        return false;
     }
     return true;
 }
@@ -356,9 +357,9 @@ void Read_Soil_Layers() {
         if (!Depths_Are_In_Order(a)) return;
 
         if (!Read_Property_Record(a, true)) return;
-        const Record_Places top = Places_Of_Last_Record();
+        const Item_Place top_residual = Last_Record_Item(3);
         if (!Read_Property_Record(a, false)) return;
-        if (!Layer_Ends_Agree(a, top)) return;
+        if (!Layer_Ends_Agree(a, top_residual)) return;
         p += 2;
         X_Soil_Point(p - 1) = X_Gamma_Point(p - 1) = XLayerTop(a);
         X_Soil_Point(p) = X_Gamma_Point(p) = XLayerBottom(a);
