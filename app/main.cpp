@@ -833,12 +833,12 @@ int main(int argc, char** argv) {
     const std::string kept = "nothing was delivered; the earlier outputs of " + Shown(stem) + " in " +
                              Shown(out_dir.string()) + " are kept";
     // Why an input or runtime error ended the run: its block, from whichever of the run-message
-    // file and the report holds it, taken before the private folder goes. On the report the
-    // block ends where the error was stopped; on the run-message file a progress line may
-    // follow it before the run unwinds, which the report's copy leaves out. Some errors write
-    // their block on the report alone, some on the run-message file alone.
-    // A run that ended normally has nothing to show from them: a warning of the reading or of
-    // the run makes the status negative. Only another status has the outputs read back.
+    // file and the report holds it, taken before the private folder goes, with the run's
+    // warnings. On the report the block ends where the error was stopped; on the run-message
+    // file a progress line may follow it before the run unwinds, which the report's copy leaves
+    // out. Some errors write their block on the report alone, some on the run-message file
+    // alone. A run that ended normally has nothing to show from them (a warning of the reading
+    // or of the run makes the status negative): only another status has them read back.
     std::vector<std::string> why_failed;
     std::size_t more_warnings = 0;
     const bool error_end = (status >= 100 && status <= 299) || status == 999;
