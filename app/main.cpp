@@ -281,9 +281,16 @@ std::string Lower_Case(const std::string& text) {
     return lower;
 }
 
-// Does the line head the block of error `number` ("**** Input Data Error No. 55 ****",
-// "***** Input Error No. 99 *****", "**** RUNTIME ERROR NO. 44 ****", "Runtime Error No 36.")?
-bool Heads_Error_Block(const std::string& line, int number) {
+// Does the line head the block of the error that ended the run with `status` (an input or
+// runtime error, -1 for none)? Most blocks name the error as "Error No. N" ("**** Input
+// Data Error No. 55 ****", "***** Input Error No. 99 *****", "**** RUNTIME ERROR NO. 44
+// ****", "Runtime Error No 36."); the others have a heading of their own, which the engine
+// writes from the shared marks.
+bool Heads_Error_Block(const std::string& line, int status) {
+    if (status < 0) return false;
+    if (const std::string_view heading = varek::marks::Error_Block_Heading(status); !heading.empty())
+        return line == heading;
+    const std::string number = std::to_string(status == 999 ? 999 : status % 100);
     const std::string lower = Lower_Case(line);
     for (std::size_t at = lower.find("error no"); at != std::string::npos; at = lower.find("error no", at + 1)) {
         std::size_t i = at + 8;
@@ -291,15 +298,9 @@ bool Heads_Error_Block(const std::string& line, int number) {
         while (i < lower.size() && lower[i] == ' ') ++i;
         std::size_t digits = i;
         while (digits < lower.size() && std::isdigit(static_cast<unsigned char>(lower[digits]))) ++digits;
-        if (digits > i && lower.substr(i, digits - i) == std::to_string(number)) return true;
+        if (digits > i && lower.compare(i, digits - i, number) == 0) return true;
     }
     return false;
-}
-
-// Could the line head an error block without a number ("**** INPUT ERROR ****", "INPUT
-// ERROR - Unrecognized ...", "A computational error occurred ...")?
-bool Heads_Unnumbered_Block(const std::string& line) {
-    return Lower_Case(line).find("error") != std::string::npos;
 }
 
 bool Starts_With(const std::string& line, std::string_view text) { return line.rfind(text, 0) == 0; }
@@ -312,18 +313,25 @@ bool Closes_Run(const std::string& line) {
     return Starts_With(line, varek::marks::k_Stopped_Line) || Starts_With(line, varek::marks::k_Ended_Line);
 }
 
-// Does line i of `lines` begin a section of the report (an empty line, then the rule)?
-// What the run writes after an error stored without a stop (the stiffness matrix's table
-// after its runtime error 28) is such a section; no error's block holds one.
+bool Is_Dashes(const std::string& line) { return !line.empty() && line.find_first_not_of('-') == std::string::npos; }
+
+// Does a section of the report begin at line i of `lines`: an empty line, then the rule
+// above a section's title; or a title underlined by as many dashes (the distributed lateral
+// loads of an LRFD run)? What the run writes after an error stored without a stop (the
+// stiffness matrix's table after its runtime error 28, the buckling analysis after the
+// push-over's runtime error 48) begins so; no error's block holds either.
 bool Begins_Section(const std::vector<std::string>& lines, std::size_t i) {
+    if (i + 1 < lines.size() && !lines[i].empty() && Is_Dashes(lines[i + 1]) &&
+        lines[i + 1].size() == lines[i].size())
+        return true;
     return i > 0 && lines[i - 1].empty() && lines[i] == varek::marks::k_Section_Rule;
 }
 
-// The block of error `number` in an output of the run: from its heading (with a rule of
-// dashes just above it, and the "INPUT ERROR - ..." lines that some errors write just
-// before it) up to the first line after it that closes the run or begins a section of the
-// report, or the end of the file.
-// The heading is the last one before the run's last closing line; a closing line names
+// The block of the error that ended the run with `status`, in an output of the run: from
+// its heading (with a rule of dashes just above it, and the "INPUT ERROR - ..." lines that
+// some errors write just before it) up to the first line after it that closes the run or
+// begins a section of the report, or the end of the file, however much the run wrote after
+// it. The heading is the last one before the run's last closing line; a closing line names
 // the number too and heads nothing. Trailing blanks are removed (a line of the input is
 // shown as 256 characters) and runs of empty lines shortened to one. Empty when the file
 // holds no such block (an error that writes its block on the other file only).
@@ -345,8 +353,8 @@ std::vector<std::string> Shown_Lines(const std::vector<std::string>& lines, std:
     return shown;
 }
 
-Found_Block Error_Block(const fs::path& file, int number, bool unnumbered = false) {
-    const std::vector<std::string> lines = Lines_Of(file);
+Found_Block Error_Block(const std::vector<std::string>& lines, int status) {
+    Found_Block found;
     std::size_t last_close = lines.size();
     for (std::size_t i = lines.size(); i-- > 0;) {
         if (Closes_Run(lines[i])) {
@@ -354,49 +362,22 @@ Found_Block Error_Block(const fs::path& file, int number, bool unnumbered = fals
             break;
         }
     }
-    // The closing lines of the run's end, with the empty lines between them.
-    std::size_t end = last_close;
-    while (end > 0 && (lines[end - 1].empty() || Closes_Run(lines[end - 1]))) --end;
-    while (end < last_close && lines[end].empty()) ++end;
-    std::size_t start = end;
+    std::size_t start = last_close;
     for (std::size_t i = last_close; i-- > 0;) {
-        if (!Closes_Run(lines[i]) && Heads_Error_Block(lines[i], number)) {
+        if (!Closes_Run(lines[i]) && Heads_Error_Block(lines[i], status)) {
             start = i;
             break;
         }
     }
-    if (start < end) {
-        for (std::size_t i = start + 1; i < end; ++i) {
-            if (Closes_Run(lines[i]) || Begins_Section(lines, i)) {
-                end = i;
-                break;
-            }
-        }
-    } else {
-        start = end;
-    }
-    // Asked for when no file holds a numbered block: the nearest line that speaks of an
-    // error before the line where the error was stopped (else the closing lines), when the
-    // file has a closing line at all.
-    if (unnumbered && start == end && last_close < lines.size()) {
-        for (std::size_t i = last_close; i-- > 0;) {
-            if (Starts_With(lines[i], varek::marks::k_Stopped_Line)) {
-                end = i;
-                break;
-            }
-        }
-        start = end;
-        for (std::size_t i = end; i-- > 0 && end - i <= 40;) {
-            if (!Closes_Run(lines[i]) && Heads_Unnumbered_Block(lines[i])) {
-                start = i;
-                break;
-            }
+    if (start == last_close) return found;
+    std::size_t end = last_close;
+    for (std::size_t i = start + 1; i < last_close; ++i) {
+        if (Closes_Run(lines[i]) || Begins_Section(lines, i)) {
+            end = i;
+            break;
         }
     }
-    Found_Block found;
-    if (start == end) return found;
-    if (start > 0 && !lines[start - 1].empty() && lines[start - 1].find_first_not_of('-') == std::string::npos)
-        --start;
+    if (start > 0 && Is_Dashes(lines[start - 1])) --start;
     // "INPUT ERROR - Unrecognized command for ..." a few lines above the heading: what the
     // heading's block refuses.
     for (std::size_t i = start; i-- > 0 && start - i <= 6;) {
@@ -417,12 +398,12 @@ Found_Block Error_Block(const fs::path& file, int number, bool unnumbered = fals
 // such a line. They are taken from the run-message file, where the reading writes each
 // warning as a block: a heading that speaks of a warning, its text, and an empty line. The
 // reading runs from "Input of data begun" to "Reading of input data completed", or to the
-// block of the error `number` (-1: none) or the run's end line. At most
-// k_Max_Warnings_Shown blocks are kept; `more` counts the others.
+// block of the error that ended the run with `status` (-1: none) or the run's end line. At
+// most k_Max_Warnings_Shown blocks are kept; `more` counts the others.
 constexpr std::size_t k_Max_Warnings_Shown = 10;
 constexpr std::size_t k_Max_Warning_Lines = 20;
 
-std::vector<std::vector<std::string>> Reading_Warnings(const std::vector<std::string>& lines, int number,
+std::vector<std::vector<std::string>> Reading_Warnings(const std::vector<std::string>& lines, int status,
                                                        std::size_t& more) {
     std::vector<std::vector<std::string>> warnings;
     more = 0;
@@ -430,7 +411,7 @@ std::vector<std::vector<std::string>> Reading_Warnings(const std::vector<std::st
     if (begun == lines.end()) return warnings;
     for (auto at = begun + 1; at != lines.end(); ++at) {
         if (*at == varek::marks::k_Reading_Done || Starts_With(*at, varek::marks::k_Ended_Line) ||
-            Heads_Error_Block(*at, number))
+            Heads_Error_Block(*at, status))
             break;
         if (Lower_Case(*at).find("warning") == std::string::npos) continue;
         std::vector<std::string> block{*at};
@@ -854,20 +835,25 @@ int main(int argc, char** argv) {
     const std::string kept = "nothing was delivered; the earlier outputs of " + Shown(stem) + " in " +
                              Shown(out_dir.string()) + " are kept";
     // Why an input or runtime error ended the run: its block, from whichever of the run-message
-    // file and the report holds it, taken before the private folder goes. On the report the
-    // block ends where the error was stopped; on the run-message file a progress line may
-    // follow it before the run unwinds, which the report's copy leaves out. Some errors write
-    // their block on the report alone, some on the run-message file alone.
+    // file and the report holds it, taken before the private folder goes, with the run's
+    // warnings. On the report the block ends where the error was stopped; on the run-message
+    // file a progress line may follow it before the run unwinds, which the report's copy leaves
+    // out. Some errors write their block on the report alone, some on the run-message file
+    // alone. A run that ended normally has nothing to show from them (a warning of the reading
+    // or of the run makes the status negative): only another status has them read back.
     std::vector<std::string> why_failed;
     std::size_t more_warnings = 0;
     const bool error_end = (status >= 100 && status <= 299) || status == 999;
-    const int number = status == 999 ? 999 : status % 100;
+    std::vector<std::string> message_lines, report_lines;
+    if (status != 0) {
+        message_lines = Lines_Of(fs::path(work) / leaves[2]);
+        report_lines = Lines_Of(fs::path(work) / leaves[0]);
+    }
     const std::vector<std::vector<std::string>> warned_while_reading =
-        Reading_Warnings(Lines_Of(fs::path(work) / leaves[2]), error_end ? number : -1, more_warnings);
+        Reading_Warnings(message_lines, error_end ? status : -1, more_warnings);
     // The other kinds of warning of the run, from the report's summary, after the reading's.
     std::size_t more_kinds = 0;
-    const std::vector<std::vector<std::string>> warned_in_run =
-        Run_Warnings(Lines_Of(fs::path(work) / leaves[0]), more_kinds);
+    const std::vector<std::vector<std::string>> warned_in_run = Run_Warnings(report_lines, more_kinds);
     const auto tell_warnings = [&warned_while_reading, more_warnings, &warned_in_run, more_kinds](bool delivered) {
         Flush_Standard_Output();  // the status line first, when both streams are one
         for (const auto& block : warned_while_reading) {
@@ -893,11 +879,8 @@ int main(int argc, char** argv) {
         return Exit_With(1);
     }
     if (error_end) {
-        const Found_Block messages = Error_Block(fs::path(work) / leaves[2], number);
-        Found_Block reported = Error_Block(fs::path(work) / leaves[0], number);
-        // A block headed without the number ("INPUT ERROR - ..."), most of them on the report.
-        if (messages.lines.empty() && reported.lines.empty())
-            reported = Error_Block(fs::path(work) / leaves[0], number, true);
+        const Found_Block messages = Error_Block(message_lines, status);
+        const Found_Block reported = Error_Block(report_lines, status);
         const bool report_copy_shorter =
             !reported.lines.empty() && reported.lines.size() < messages.lines.size() &&
             std::equal(reported.lines.begin(), reported.lines.end(), messages.lines.begin());

@@ -67,7 +67,7 @@ void Build_Stiffness_Cases(int c) {
 // the stiffness cases. Returns true when the run goes on.
 bool Report_Computational_Error(int k, int n) {
     Rep.Blank_Lines(3);
-    Rep.Line("A computational error occurred when computing the pile-head stiffness matrix");
+    Rep.Line(marks::k_Kmatrix_Stop_Heading);
     Rep.Line();
     Rep << "Loading step = " << fmt::I0(case_state_values.i_Kmatrix_Case);
     Rep.End_Line();

@@ -10,6 +10,7 @@
 #include "common/channel.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
+#include "common/output_marks.hpp"
 #include "common/run_state.hpp"
 #include "common/writers.hpp"
 #include "model/case_state.hpp"
@@ -372,7 +373,7 @@ void Report_Pushover_Stops() {
     const int u = other_blocks_values.i_Pushover_Points;
     const bool both = other_blocks_values.i_Pushover_Fixity == 2;
     Rep.Blank_Lines(3);
-    Rep.Line("**** Runtime Error No. 248 ****");
+    Rep.Line(marks::k_Pushover_Stop_Heading);
     Rep.Line();
     if (free_stop.i_Step > 0) {
         Write_Stop(free_stop, 1, pushover_report_values.i_Pushover_Free_Steps);

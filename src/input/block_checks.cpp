@@ -34,8 +34,8 @@ bool Check_Code(std::string_view what, int code, int lo, int hi) {
 void Refuse_Input_Value(std::string_view subject, const Item_Place& place, std::string_view fault,
                         std::string_view solution) {
     Write_Input_Problem(99,
-                        "The " + std::string(subject) + ", " + place.text + " on line " + fmt::Int(0, place.line) +
-                            " of the input file, " + std::string(fault) + ".",
+                        "The " + std::string(subject) + ", " + Quoted_Item(place) + " on line " +
+                            fmt::Int(0, place.line) + " of the input file, " + std::string(fault) + ".",
                         solution);
 }
 

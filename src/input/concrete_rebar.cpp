@@ -26,8 +26,9 @@ bool Read_Value(double& v, std::string_view name) { return Read_Section_Value(v,
 
 // A count that would not fit its table (or a negative one) is refused before
 // anything is stored by it.
-bool Count_Fits(long long n, int hi, const std::string& what, const std::string& detail = "") {
-    return Section_Count_Fits(n, 0, hi, what + Of_Current_Section(), detail);
+bool Count_Fits(long long n, int hi, std::string_view what, std::string_view detail = {}) {
+    if (n >= 0 && n <= hi) return true;
+    return Section_Count_Fits(n, 0, hi, std::string(what) + Of_Current_Section(), detail);
 }
 
 // The one of the lines due here that a line which is none of them resembles; empty when
@@ -102,6 +103,7 @@ bool Read_Concrete_Curve(const std::string& option_line) {
 // A bar of negative size holds negative steel: the section would gain strength by
 // losing its bars. Items 3 and 4 of the bar's record hold its diameter and area.
 bool Bar_Size_Is_Sound(int bar, double diameter, double area) {
+    if (!(diameter < 0.0) && !(area < 0.0)) return true;  // the bar is named only when refused
     const std::string which = "bar " + fmt::Int(0, bar);
     return Section_Value_Fits(!(diameter < 0.0), "diameter of " + which, "is below 0", 3) &&
            Section_Value_Fits(!(area < 0.0), "area of " + which, "is below 0", 4);

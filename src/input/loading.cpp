@@ -220,7 +220,7 @@ void Read_LRFD_Loads() {
         }
         for (int p = 1; p <= m; ++p) {
             int point = 0;
-            Label_Next_Record("record of distributed-load point " + fmt::Int(0, p));
+            Label_Next_Record("record of distributed-load point", p);
             if (!Read_Record({point, X_LRFD_Dist_Load(p, j), Q_LRFD_Dist_Load(p, j)}, "point number, depth, load"))
                 return;
             if (point != p) {

@@ -59,8 +59,10 @@ struct Reader_Values {
     // The count whose records are being read (Counted_Records).
     Counted_Context counted;
 
-    // Where the items of the last record stand, for a value refused after it was read.
+    // Where the items of the last record stand, for a value refused after it was read: the
+    // first `items_placed` of them.
     Item_Place item_places[k_Item_Places_Kept];
+    int items_placed = 0;
     // Records read whole in this run, the line where the last of them ended, and what
     // the record that failed was: its label within its item (Label_Next_Record) and its
     // items' names.
@@ -70,8 +72,11 @@ struct Reader_Values {
     // Take_Last_Record_Line; kept by swapping buffers, so that a record costs no copy).
     int record_first_line = 0;
     std::string record_line_text;
-    std::string next_label;
-    std::string fault_label, fault_names;
+    std::string_view next_label;
+    int next_label_number = 0;  // 0: none
+    std::string_view fault_label;
+    int fault_label_number = 0;
+    std::string fault_names;
     int fault_needed = 0;  // the items of that record (0: a whole line was due)
 };
 Reader_Values reader_values;
@@ -395,8 +400,8 @@ bool Read_Input_Line(std::string& line) {
     if (errors_values.i_Error_Number > 0) return false;  // the file could not be read
     reader_values.last_fault = Fault::End_Of_File;
     reader_values.continued_first_line = 0;  // a line was due, not the rest of a record
-    reader_values.fault_label = std::move(reader_values.next_label);
-    reader_values.next_label.clear();
+    reader_values.fault_label = std::exchange(reader_values.next_label, {});
+    reader_values.fault_label_number = std::exchange(reader_values.next_label_number, 0);
     reader_values.fault_names.clear();
     reader_values.fault_needed = 0;
     Report_Read_Failure(Read_Status::End_Of_File);
@@ -407,11 +412,14 @@ Read_Status Read_Record_Status(std::initializer_list<Item> items, std::string_vi
     Reader_Values& r = reader_values;
     r.last_fault = Fault::None;
     r.comma_note.clear();
-    for (Item_Place& place : r.item_places) place = Item_Place{};
-    r.fault_label = std::move(r.next_label);
-    r.next_label.clear();
-    r.fault_names = std::string(names);
-    r.fault_needed = static_cast<int>(items.size());
+    r.items_placed = 0;
+    r.fault_label = std::exchange(r.next_label, {});
+    r.fault_label_number = std::exchange(r.next_label_number, 0);
+    // What the record is, for the block of a read that fails; a record read whole keeps nothing.
+    const auto note_failed_record = [&r, &items, names] {
+        r.fault_names = std::string(names);
+        r.fault_needed = static_cast<int>(items.size());
+    };
     std::string line;
     std::size_t pos = 0;
     bool have_line = false;
@@ -438,23 +446,25 @@ Read_Status Read_Record_Status(std::initializer_list<Item> items, std::string_vi
                 token = Next_Token(line, pos);
                 if (!token.empty()) break;
             }
+            // The record leaves the line of its first item: kept for the block of a failure
+            // that the items taken from the lines after it may cause.
+            if (first_line != 0 && r.line_number == first_line) first_text = std::move(line);
             if (!Next_Physical_Line(line)) {
                 if (errors_values.i_Error_Number > 0) return Read_Status::File_Fault;
                 keep_if_continued(true);
                 r.last_fault = Fault::End_Of_File;
+                note_failed_record();
                 return Read_Status::End_Of_File;
             }
             have_line = true;
             pos = 0;
         }
-        if (first_line == 0) {
-            first_line = r.line_number;
-            first_text = line;
-        }
+        if (first_line == 0) first_line = r.line_number;
         if (r.line_number == first_line) ++held;
         if (k <= k_Item_Places_Kept) {
             r.item_places[k - 1].line = r.line_number;
-            r.item_places[k - 1].text = Shown_Item(token);
+            r.item_places[k - 1].written.assign(token);
+            r.items_placed = k;
         }
         Fault fault = Fault::None;
         last_numeric = item.kind != Item::Kind::Text;
@@ -480,6 +490,7 @@ Read_Status Read_Record_Status(std::initializer_list<Item> items, std::string_vi
                 break;
             }
             r.fault_line_text = line;
+            note_failed_record();
             return Read_Status::Bad_Item;
         }
     }
@@ -545,9 +556,11 @@ bool Reads_As_Record(std::string_view text, std::initializer_list<Item> items) {
 const std::string& Comma_Note_Of_Last_Record() { return reader_values.comma_note; }
 
 Item_Place Last_Record_Item(int k) {
-    if (k < 1 || k > k_Item_Places_Kept) return {};
+    if (k < 1 || k > reader_values.items_placed) return {};
     return reader_values.item_places[k - 1];
 }
+
+std::string Quoted_Item(const Item_Place& place) { return Shown_Item(place.written); }
 
 void Forget_Continued_Record() { reader_values.continued_first_line = 0; }
 
@@ -564,11 +577,15 @@ bool Counted_Records::Reading(int k) {
     c.found = k <= c.count ? k - 1 : c.count;
     c.records_before = reader_values.records_read;
     c.item_line = 0;
-    reader_values.next_label.clear();  // a label left by an item that read no record
+    reader_values.next_label = {};  // a label left by an item that read no record
+    reader_values.next_label_number = 0;
     return k <= c.count;
 }
 
-void Label_Next_Record(std::string_view label) { reader_values.next_label = std::string(label); }
+void Label_Next_Record(std::string_view label, int number) {
+    reader_values.next_label = label;
+    reader_values.next_label_number = number;
+}
 
 namespace {
 
@@ -593,7 +610,9 @@ std::string Begun_Item() {
 std::string Missing_Record() {
     const Reader_Values& r = reader_values;
     if (r.fault_label.empty()) return r.fault_names.empty() ? "next record" : "record of " + r.fault_names;
-    return r.fault_label + (r.fault_names.empty() ? "" : " (" + r.fault_names + ")");
+    std::string label(r.fault_label);
+    if (r.fault_label_number > 0) label += " " + fmt::Int(0, r.fault_label_number);
+    return label + (r.fault_names.empty() ? "" : " (" + r.fault_names + ")");
 }
 
 // "The LOADING block gives 3 load cases on line 45; 2 were found before line 49." for a

@@ -127,15 +127,18 @@ inline constexpr int k_Decimal_Comma_Warning = -361;
 // it had none or a whole line was read since. Errors of the value just read repeat it.
 const std::string& Comma_Note_Of_Last_Record();
 
-// Where item k (from 1) of the last record read stands: its line and its text as written
-// (control characters by name, at most 64 characters). Line 0 and no text for an item
-// the record did not read, or beyond the first k_Item_Places_Kept.
+// Where item k (from 1) of the last record read stands: its line and the item as written.
+// Line 0 and no text for an item the record did not read, or beyond the first
+// k_Item_Places_Kept. Only a message quotes it, through Quoted_Item.
 struct Item_Place {
     int line = 0;
-    std::string text;
+    std::string written;
 };
 inline constexpr int k_Item_Places_Kept = 8;
 Item_Place Last_Record_Item(int k);
+
+// The item as a message quotes it: control characters by name, at most 64 characters.
+std::string Quoted_Item(const Item_Place& place);
 
 // A new block begins: a record of an earlier block that ran on over lines is no
 // longer named by the failures that follow.
@@ -187,9 +190,10 @@ private:
 };
 
 // What the next record is within the item of a count being read ("bottom property
-// record"), for the block of a record the input lacks; it holds for that one record, or
-// until the next item of the count begins.
-void Label_Next_Record(std::string_view label);
+// record"; "record of distributed-load point" and its number 3), for the block of a record
+// the input lacks; it holds for that one record, or until the next item of the count
+// begins. The label is kept as given, not copied: a text that lasts, as a literal does.
+void Label_Next_Record(std::string_view label, int number = 0);
 
 // Writes the read-failure block for the last failed Read_Record_Status (or the end
 // of the file) and calls Error_Stop. For block readers that read with the status

@@ -22,21 +22,21 @@ std::string Section_Length_Text(double v) {
     return fmt::Sci(0, 4, options_values.IUNITS == i_Units_SI ? v * 1000.0 : v);
 }
 
-bool Section_Count_Fits(long long n, int lo, int hi, const std::string& what, const std::string& detail,
-                        const std::string& remedy) {
+bool Section_Count_Fits(long long n, int lo, int hi, std::string_view what, std::string_view detail,
+                        std::string_view remedy) {
     if (n >= lo && n <= hi) return true;
     Write_Input_Problem(99,
-                        "The number of " + what + " is " + fmt::Int(0, lo) + " to " + fmt::Int(0, hi) +
-                            ", not the input value of " + fmt::Int(0, n) + detail + ".",
+                        "The number of " + std::string(what) + " is " + fmt::Int(0, lo) + " to " + fmt::Int(0, hi) +
+                            ", not the input value of " + fmt::Int(0, n) + std::string(detail) + ".",
                         remedy);
     return false;
 }
 
-bool Section_Value_Fits(bool fits, const std::string& name, const std::string& fault, int item) {
+bool Section_Value_Fits(bool fits, std::string_view name, std::string_view fault, int item) {
     if (fits) return true;
     const Item_Place place = Last_Record_Item(item);
-    Refuse_Input_Value(name + Of_Current_Section(), place, fault,
-                       "Correct the " + name + " on line " + fmt::Int(0, place.line) + ".");
+    Refuse_Input_Value(std::string(name) + Of_Current_Section(), place, fault,
+                       "Correct the " + std::string(name) + " on line " + fmt::Int(0, place.line) + ".");
     return false;
 }
 

@@ -33,13 +33,13 @@ std::string Section_Length_Text(double v);
 
 // True when lo <= n <= hi; otherwise input error 99, "The number of <what> is lo to hi,
 // not the input value of n<detail>.", refused before anything is stored by it.
-bool Section_Count_Fits(long long n, int lo, int hi, const std::string& what, const std::string& detail = "",
-                        const std::string& remedy = "Correct the input data of the section.");
+bool Section_Count_Fits(long long n, int lo, int hi, std::string_view what, std::string_view detail = {},
+                        std::string_view remedy = "Correct the input data of the section.");
 
 // True when `fits`; otherwise item `item` of the record just read, the <name> of the
 // current section, is refused (input error 99, block_checks.hpp):
 //   "The <name> of section k, <text> on line n of the input file, <fault>."
 //   "Correct the <name> on line n."
-bool Section_Value_Fits(bool fits, const std::string& name, const std::string& fault, int item = 1);
+bool Section_Value_Fits(bool fits, std::string_view name, std::string_view fault, int item = 1);
 
 }  // namespace varek

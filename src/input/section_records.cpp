@@ -22,7 +22,7 @@ bool Read_Area(double& v, std::string_view name) { return Read_Section_Scaled(v,
 bool Read_Inertia(double& v, std::string_view name) { return Read_Section_Scaled(v, 1.0e12, name); }
 
 // Reads a count and refuses one outside lo..hi before anything is stored by it.
-bool Read_Count(int& count, int lo, int hi, const std::string& what, std::string_view name) {
+bool Read_Count(int& count, int lo, int hi, std::string_view what, std::string_view name) {
     int n = 0;
     if (!Read_Record({n}, name)) return false;
     if (!Section_Count_Fits(n, lo, hi, what)) return false;
@@ -36,11 +36,11 @@ bool Read_Count(int& count, int lo, int hi, const std::string& what, std::string
 // results. A negative area gives negative axial stresses (or none, where a tapered section
 // takes the square root of its area; 0 leaves the stress out), and a negative depth, wall
 // or thickness describes no section.
-bool Read_Positive(double& v, bool (*read)(double&, std::string_view), const std::string& name) {
+bool Read_Positive(double& v, bool (*read)(double&, std::string_view), std::string_view name) {
     return read(v, name) && Section_Value_Fits(v > 0.0, name, "is not above 0");
 }
 
-bool Read_Not_Negative(double& v, bool (*read)(double&, std::string_view), const std::string& name) {
+bool Read_Not_Negative(double& v, bool (*read)(double&, std::string_view), std::string_view name) {
     return read(v, name) && Section_Value_Fits(!(v < 0.0), name, "is below 0");
 }
 

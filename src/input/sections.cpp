@@ -80,17 +80,17 @@ void Store_Type_Code(Pile_Section_Type& s, int code) {
 
 // The value of the one-item record just read, when it fits; otherwise refused with its
 // line and text as written (SI dimensions in millimetres).
-bool Fits(bool fits, const std::string& name, const std::string& fault) {
+bool Fits(bool fits, std::string_view name, std::string_view fault) {
     return Section_Value_Fits(fits, name, fault);
 }
 
 // A diameter or width of no size describes no section: the pile would meet the soil with
 // no width, and a pipe of a negative diameter would be blamed on its wall.
-bool Read_Size(double& v, const std::string& name) {
+bool Read_Size(double& v, std::string_view name) {
     return Read_Dimension(v, name) && Fits(v > 0.0, name, "is not above 0");
 }
 
-bool Read_Not_Negative(double& v, bool dimension, const std::string& name) {
+bool Read_Not_Negative(double& v, bool dimension, std::string_view name) {
     return (dimension ? Read_Dimension(v, name) : Read_Value(v, name)) && Fits(!(v < 0.0), name, "is below 0");
 }
 

@@ -88,7 +88,7 @@ void Report_Unknown_Code(int a, const Layer_Above& above) {
     const std::string line = fmt::Int(0, place.line);
     const std::string missing = Missing_Record_Note(a, above);
     Write_Input_Problem(Input_Error_Code_Range,
-                        "The soil-model code of soil layer " + fmt::Int(0, a) + ", " + place.text + " on line " + line +
+                        "The soil-model code of soil layer " + fmt::Int(0, a) + ", " + Quoted_Item(place) + " on line " + line +
                             " of the input file, is outside the valid range of " + range + ".",
                         missing.empty() ? "Enter the soil-model code of the layer, " + range + ", on line " + line + "."
                                         : Missing_Record_Solution(a, above),
@@ -113,26 +113,37 @@ std::string Side(int a, bool top) {
     return std::string(top ? " at the top" : " at the bottom") + " of soil layer " + fmt::Int(0, a);
 }
 
-bool Value_Is_Possible(int a, bool top, const Checked_Value& v, const Item_Place& place) {
+bool Fits_Rule(const Checked_Value& v) {
+    switch (v.rule) {
+        case Rule::Not_Negative: return !(v.value < 0.0);
+        case Rule::Friction_Angle: return v.value > 0.0 && v.value < 90.0;
+        case Rule::Percent: return v.value >= 0.0 && v.value <= 100.0;
+    }
+    return true;
+}
+
+// The value v of the record just read, of the top (or bottom) of layer a; a value refused
+// is named with its item as written. Nothing of the message is made for a value that fits.
+bool Value_Is_Possible(int a, bool top, const Checked_Value& v) {
+    if (Fits_Rule(v)) return true;
+    const Item_Place place = Last_Record_Item(v.item);
     const std::string name = v.name;
     const std::string on_line = " on line " + fmt::Int(0, place.line) + ".";
     switch (v.rule) {
         case Rule::Not_Negative:
-            if (!(v.value < 0.0)) return true;
-            Refuse_Input_Value(name + Side(a, top), place, "is below 0", "Enter the " + name + " as 0 or more" + on_line);
-            return false;
+            Refuse_Input_Value(name + Side(a, top), place, "is below 0",
+                               "Enter the " + name + " as 0 or more" + on_line);
+            break;
         case Rule::Friction_Angle:
-            if (v.value > 0.0 && v.value < 90.0) return true;
             Refuse_Input_Value(name + Side(a, top), place, "is not above 0 and below 90 degrees",
                                "Enter the friction angle in degrees, above 0 and below 90," + on_line);
-            return false;
+            break;
         case Rule::Percent:
-            if (v.value >= 0.0 && v.value <= 100.0) return true;
             Refuse_Input_Value(name + Side(a, top), place, "is outside the range 0 to 100",
                                "Enter the " + name + " from 0 to 100" + on_line);
-            return false;
+            break;
     }
-    return true;
+    return false;
 }
 
 // The values of the property record just read (entry e, k of its layer) that must be
@@ -197,7 +208,7 @@ bool Record_Is_Possible(int a, bool top) {
             break;
     }
     for (int i = 0; i < n; ++i)
-        if (!Value_Is_Possible(a, top, values[i], Last_Record_Item(values[i].item))) return false;
+        if (!Value_Is_Possible(a, top, values[i])) return false;
     return true;
 }
 
@@ -274,8 +285,8 @@ bool Piedmont_Layer_Is_Sound(int a, const Record_Places& top) {
                              " in its top record on line " + fmt::Int(0, top.item[1].line) + " and " + analysed +
                              " in its bottom record on line " + fmt::Int(0, bottom_code.line) +
                              ". It is analysed with " + analysed + " at both ends: the " + test->value + " " +
-                             top_value.text + " at the top (line " + fmt::Int(0, top_value.line) + ") and " +
-                             bottom_value.text + " at the bottom (line " + fmt::Int(0, bottom_value.line) + ").";
+                             Quoted_Item(top_value) + " at the top (line " + fmt::Int(0, top_value.line) + ") and " +
+                             Quoted_Item(bottom_value) + " at the bottom (line " + fmt::Int(0, bottom_value.line) + ").";
     Msg.Line();
     Msg.Line("**** Warning - Possible Input Data Error ****");
     Msg.Line(text);
@@ -289,7 +300,8 @@ bool Piedmont_Layer_Is_Sound(int a, const Record_Places& top) {
 // a negative one there is a negative modulus (a k of 0 or less at the top asks for the
 // default over the whole layer). A hybrid liquefied sand takes its residual strength from
 // the blow count only when both ends are 0 or less; otherwise it interpolates them.
-bool Layer_Ends_Agree(int a, const Record_Places& top) {
+// `top_residual` is where the residual strength of the top record (item 3) stands.
+bool Layer_Ends_Agree(int a, const Item_Place& top_residual) {
     const int code = i_SoilLayer_py_Type(a);
     if ((code == Soil_Model_Sand || code == Soil_Model_API_Sand || code == Soil_Model_Cem_Silt) &&
         K_Soil_Top(a) > 0.0 && K_Soil_Bottom(a) < 0.0) {
@@ -304,7 +316,7 @@ bool Layer_Ends_Agree(int a, const Record_Places& top) {
     if (code == Soil_Model_HyLiqSnd && (Sur_Soil(2 * a - 1) > 0.0 || Sur_Soil(2 * a) > 0.0)) {
         for (const bool at_top : {true, false}) {
             if (!(Sur_Soil(at_top ? 2 * a - 1 : 2 * a) < 0.0)) continue;
-            const Item_Place place = at_top ? top.item[2] : Last_Record_Item(3);
+            const Item_Place place = at_top ? top_residual : Last_Record_Item(3);
             Refuse_Input_Value(std::string("residual strength") + Side(a, at_top), place,
                                std::string("is below 0 while the residual strength at the ") +
                                    (at_top ? "bottom" : "top") +
@@ -323,8 +335,7 @@ bool Layer_Ends_Agree(int a, const Record_Places& top) {
 bool Read_User_Curve(int a, int c, bool top) {
     int m = 0;
     if (!Read_Record({Gamma_Soil(c), m}, "unit weight, number of points")) return false;
-    if (!Value_Is_Possible(a, top, {1, "unit weight", Gamma_Soil(c), Rule::Not_Negative}, Last_Record_Item(1)))
-        return false;
+    if (!Value_Is_Possible(a, top, {1, "unit weight", Gamma_Soil(c), Rule::Not_Negative})) return false;
     const std::string what = std::string("points of the user-defined p-y curve at the ") +
                              (top ? "top" : "bottom") + " of soil layer " + fmt::Int(0, a);
     if (!Check_Count(what, m, 2, Max_User_Curve_Points)) return false;
@@ -340,9 +351,10 @@ bool Read_User_Curve(int a, int c, bool top) {
             Report_User_Curve_Not_Ascending(a, top, k);
             return false;
         }
+        if (!(P_User(k, c) < 0.0)) continue;  // the point is named only when it is refused
         const std::string p_name = "soil resistance p of point " + fmt::Int(0, k) + " of the user-defined p-y curve";
-        if (!Value_Is_Possible(a, top, {2, p_name.c_str(), P_User(k, c), Rule::Not_Negative}, Last_Record_Item(2)))
-            return false;
+        Value_Is_Possible(a, top, {2, p_name.c_str(), P_User(k, c), Rule::Not_Negative});
+        return false;
     }
     return true;
 }
@@ -486,10 +498,14 @@ void Read_Soil_Layers() {
         if (!Depths_Are_In_Order(a, above)) return;
 
         if (!Read_Property_Record(a, true)) return;
-        const Record_Places top = Places_Of_Last_Record();
+        const Item_Place top_residual = Last_Record_Item(3);
+        // A Piedmont layer's check needs the test's place in the top record; other layers
+        // keep only the one place they compare.
+        Record_Places piedmont_top;
+        if (code == Soil_Model_Piedmont) piedmont_top = Places_Of_Last_Record();
         if (!Read_Property_Record(a, false)) return;
-        if (!Layer_Ends_Agree(a, top)) return;
-        if (code == Soil_Model_Piedmont && !Piedmont_Layer_Is_Sound(a, top)) return;
+        if (!Layer_Ends_Agree(a, top_residual)) return;
+        if (code == Soil_Model_Piedmont && !Piedmont_Layer_Is_Sound(a, piedmont_top)) return;
         p += 2;
         X_Soil_Point(p - 1) = X_Gamma_Point(p - 1) = XLayerTop(a);
         X_Soil_Point(p) = X_Gamma_Point(p) = XLayerBottom(a);

@@ -85,6 +85,7 @@ bool Size_Is_Known(int t, int s) {
 
 // The size list holds 150 strands.
 bool Count_Fits(int n) {
+    if (n >= 0 && n <= i_Max_Strands) return true;
     return Section_Count_Fits(n, 0, i_Max_Strands, "strands" + Of_Current_Section(), "",
                               "Correct the prestressing strand data of the section.");
 }

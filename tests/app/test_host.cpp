@@ -1029,7 +1029,9 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
 
 // The console's block of an error ends where the block ends: before the section the run
 // writes after an error stored without a stop (the stiffness matrix's table after its
-// runtime error 28), at the stop line, at the run's end line. Each other kind of warning of
+// runtime error 28, the distributed loads of an LRFD run that the buckling analysis writes
+// after the push-over's runtime error 48, however long), at the stop line, at the run's end
+// line. Each other kind of warning of
 // the run follows the reading's warnings with its count and the first lines of its text;
 // ten kinds at most, then how many more.
 TEST_F(Host_Run, ErrorBlockEndsWhereItEndsAndEachKindOfWarningIsShown) {
@@ -1066,6 +1068,18 @@ TEST_F(Host_Run, ErrorBlockEndsWhereItEndsAndEachKindOfWarningIsShown) {
          "An error has occured in computing pile-head stiffness matrix.\n"
          "Either top deflection or the maximum change in deflection is not-a-number\n"
          "after iteration 1 in the pile-head stiffness computations.\n\n" + causes},
+        // The push-over's stop, headed with the number the run stores (248); the buckling
+        // analysis writes over a hundred lines after it, a title underlined by dashes first.
+        {"pushover48",
+         test::Read_File(std::string(VAREK_SOURCE_DIR) + "/tests/fixtures/sequence/lrfd_pushover_stop_buckling.inp"),
+         "runtime error 48",
+         "**** Runtime Error No. 248 ****\n\n"
+         "The fixed-head push-over stopped at step 6, at a pile-head deflection of 8.0000E+00 in.\n"
+         "Steps 1 to 5 before it converged and are reported in the push-over results above.\n\n"
+         "The computed pile-head deflection of 8.0000E+00 in reached the specified excess\n"
+         "deflection limit (MaxDeflectionLimit) of 6.0000E+00 in before the step converged\n"
+         "(iteration 11): the pile is at or past its capacity as that limit defines it.\n"
+         "To push the pile head farther, raise MaxDeflectionLimit above 8.0000E+00 in.\n"},
         // Of a load case, closed by the run's end line only.
         {"case28", with("us_drilled_shaft.inp", "ComputeEIOnly NO\n", ""), "runtime error 28",
          "**** Runtime Error No. 28 ****\n\n"

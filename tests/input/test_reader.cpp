@@ -557,6 +557,31 @@ TEST_F(Reader_Records, RefusalAfterARecordNamesItsDecimalCommaAndItsShortLine) {
     errors_values.Warning_Detail_Lines.clear();
 }
 
+// The items of the last record keep their lines and their text as written; a message
+// that refuses a value quotes it as a read failure quotes an item: control characters by
+// name, cut after 64 characters. An item the record did not read has no place, and the
+// next record's places replace them all.
+TEST_F(Reader_Records, LastRecordItemsKeepTheirLinesAndTextForAMessage) {
+    const std::string long_text = "abc\x01" + std::string(70, 'x');
+    Open_Text("7\n-2.5E0 " + long_text + "\n8\n");
+    int a = 0;
+    double b = 0.0;
+    std::string c;
+    ASSERT_TRUE(Read_Record({a, b, c}));
+    EXPECT_EQ(Last_Record_Item(1).line, 1);
+    EXPECT_EQ(Quoted_Item(Last_Record_Item(1)), "7");
+    EXPECT_EQ(Last_Record_Item(2).line, 2);
+    EXPECT_EQ(Quoted_Item(Last_Record_Item(2)), "-2.5E0");
+    EXPECT_EQ(Last_Record_Item(3).line, 2);
+    EXPECT_EQ(Last_Record_Item(3).written, long_text);
+    EXPECT_EQ(Quoted_Item(Last_Record_Item(3)), "abc<SOH>" + std::string(60, 'x') + "...");
+    EXPECT_EQ(Last_Record_Item(4).line, 0);
+    ASSERT_TRUE(Read_Record({a}));
+    EXPECT_EQ(Last_Record_Item(1).line, 3);
+    EXPECT_EQ(Last_Record_Item(2).line, 0);
+    EXPECT_EQ(Quoted_Item(Last_Record_Item(2)), "");
+}
+
 struct Resembles_Case {
     const char* written;
     const char* form;
