@@ -349,6 +349,14 @@ TEST_F(Host_Run, DeliveredOutputsWhoseAccessListCannotBeGivenAreTheOwnersAlone) 
                                    [] { test::Enter_Namespace_Of_Root_Alone(); });
     EXPECT_EQ(r.exit_code, 1) << r.err;
     EXPECT_TRUE(Has(test::Read_File(out + ".report.txt"), "INP00099"));
+    // The console names what was not given, with the system's reason.
+    const std::string said = "varek: the attribute system.posix_acl_access of the earlier " + out +
+                             ".report.txt could not be given to the new one: ";
+    const std::size_t at = r.err.find(said);
+    EXPECT_NE(at, std::string::npos) << r.err;
+    if (at != std::string::npos) {
+        EXPECT_NE(r.err.find("; the new one is its owner's alone\n", at), std::string::npos) << r.err;
+    }
     struct stat report {};
     ASSERT_EQ(stat((out + ".report.txt").c_str(), &report), 0);
     EXPECT_EQ(report.st_mode & 07777, 0600u);
@@ -356,6 +364,44 @@ TEST_F(Host_Run, DeliveredOutputsWhoseAccessListCannotBeGivenAreTheOwnersAlone) 
     if (user_attributes) {
         EXPECT_EQ(Attribute(out + ".report.txt", "user.varek.origin"), "shared");
     }
+}
+
+// In a folder that two users may write, a file that another user put under the name of a
+// report (mode 0666, an access list that lets a user of theirs read and write it) gives the
+// new report nothing: it is the caller's, with the mode the umask gives a new file and no
+// list. The caller's own output made private stays private.
+TEST_F(Host_Run, AnotherUsersFileUnderAnOutputsNameGivesTheNewOneNothing) {
+    test::Write_Text_File(dir_ + "/bare.inp", k_Bare_Input);
+    const std::string out = dir_ + "/out/bare";
+    const auto umask_022 = [] { ::umask(022); };
+    ASSERT_EQ(Run_Host({"-o", dir_ + "/out", dir_ + "/bare.inp"}, dir_ + "/cwd", umask_022).exit_code, 1);
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(dir_ + "/out", fs::perms::all);
+    ASSERT_EQ(chmod((out + ".plot.txt").c_str(), 0600), 0);
+    ASSERT_TRUE(fs::remove(out + ".report.txt"));
+    const std::string their_list =
+        test::Raw_Access_List({{0x01, 6}, {0x02, 6, 1001}, {0x04, 6}, {0x10, 6}, {0x20, 6}});
+    const int planted = test::In_Child_As_Another_User([&out, &their_list] {
+        test::Write_Text_File(out + ".report.txt", "planted\n");
+        if (chmod((out + ".report.txt").c_str(), 0666) != 0) return 1;
+        return setxattr((out + ".report.txt").c_str(), "system.posix_acl_access", their_list.data(),
+                        their_list.size(), 0) == 0 ? 0 : 2;
+    });
+    if (planted < 0) GTEST_SKIP() << "the test cannot run as another user";
+    ASSERT_NE(planted, 1);
+
+    const Host_Result r = Run_Host({"-o", dir_ + "/out", dir_ + "/bare.inp"}, dir_ + "/cwd", umask_022);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_FALSE(Has(r.err, "the attribute")) << r.err;
+    EXPECT_TRUE(Has(test::Read_File(out + ".report.txt"), "INP00099"));
+    struct stat report {}, plot {};
+    ASSERT_EQ(stat((out + ".report.txt").c_str(), &report), 0);
+    ASSERT_EQ(stat((out + ".plot.txt").c_str(), &plot), 0);
+    EXPECT_EQ(report.st_uid, geteuid());
+    EXPECT_EQ(report.st_mode & 07777, 0644u);
+    EXPECT_EQ(Attribute(out + ".report.txt", "system.posix_acl_access"), "(none)");
+    EXPECT_EQ(plot.st_mode & 07777, 0600u);
+    if (planted == 2) GTEST_SKIP() << "the file system of the temporary folder takes no access lists";
 }
 
 // Every entry of a folder (hidden ones too) with the contents of its files.
