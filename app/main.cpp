@@ -655,9 +655,12 @@ struct Delivery_Fault {
 // of an output is found before any file is moved, and leaves the earlier outputs as they were.
 // A file that replaces an earlier output gets what its owner gave that one (a report made
 // private stays private): its mode, its access list and attributes and, where the caller may
-// give it, its group; what cannot be given widens no one's access (see Give_Earlier_Access).
+// give it, its group; what cannot be given widens no one's access (see Give_Earlier_Access),
+// and the lines that say what it was are added to `notes`. An earlier output of another user
+// gives nothing.
 bool Deliver(const std::vector<std::string>& written, const std::vector<std::string>& leaves, int work,
-             const std::string& work_path, int dir, const fs::path& out_dir, Delivery_Fault& fault) {
+             const std::string& work_path, int dir, const fs::path& out_dir, Delivery_Fault& fault,
+             std::vector<std::string>& notes) {
     std::vector<struct stat> earlier(written.size());
     std::vector<bool> replaces(written.size(), false);
     for (std::size_t k = 0; k < written.size(); ++k) {
@@ -671,13 +674,16 @@ bool Deliver(const std::vector<std::string>& written, const std::vector<std::str
     const bool takes_access_list = varek::host::Files_Take_An_Access_List(work);
     for (std::size_t k = 0; k < written.size(); ++k) {
         const char* leaf = written[k].c_str();
+        std::vector<std::string> not_given;
         if (replaces[k])
-            varek::host::Give_Earlier_Access(work, leaf, work_path + "/" + written[k], (out_dir / written[k]).string(),
-                                             earlier[k], takes_access_list);
+            not_given = varek::host::Give_Earlier_Access(work, leaf, work_path + "/" + written[k],
+                                                         (out_dir / written[k]).string(), earlier[k],
+                                                         takes_access_list);
         if (::renameat(work, leaf, dir, leaf) != 0) {
             fault = {(out_dir / written[k]).string(), errno, k > 0};
             return false;
         }
+        notes.insert(notes.end(), not_given.begin(), not_given.end());
     }
     if (!written.empty()) {
         const std::set<std::string> moved(written.begin(), written.end());
@@ -907,18 +913,23 @@ int main(int argc, char** argv) {
     for (const std::string& leaf : leaves)
         if (present.count(leaf) != 0) written.push_back(leaf);
     Delivery_Fault fault;
+    std::vector<std::string> not_given;  // what an earlier output had that its new file lacks
     bool delivered = false;
     const int lock = Lock_Folder(out_dir);  // a stop while waiting ends the run before it delivers
     if (lock < 0) fault = {out_dir.string(), errno};
     {
         const Stop_Signals_Held held;  // a stop that comes now acts once the private folder is gone
-        delivered = lock >= 0 && Deliver(written, leaves, work_fd, work, lock, out_dir, fault);
+        delivered = lock >= 0 && Deliver(written, leaves, work_fd, work, lock, out_dir, fault, not_given);
         remove_work();
     }
     if (lock >= 0) ::close(lock);
     ::close(work_fd);
+    const auto tell_not_given = [&not_given] {
+        for (const std::string& line : not_given) std::fprintf(stderr, "varek: %s\n", line.c_str());
+    };
     if (!delivered) {
         std::fprintf(stderr, "varek: cannot write %s: %s\n", Shown(fault.file).c_str(), std::strerror(fault.error));
+        tell_not_given();
         if (fault.partly)
             std::fprintf(stderr, "varek: %s: %s, but its outputs were delivered only in part into %s\n",
                          Shown(inputs[0]).c_str(), words.c_str(), Shown(out_dir.string()).c_str());
@@ -928,7 +939,8 @@ int main(int argc, char** argv) {
         return Exit_With(1);
     }
     for (const std::string& leaf : written) std::printf("wrote %s\n", Shown((out_dir / leaf).string()).c_str());
-    Flush_Standard_Output();  // the files before the status line, when both streams are one
+    Flush_Standard_Output();  // the files before what is said of them, when both streams are one
+    tell_not_given();
     std::fprintf(status_stream, "varek: %s: %s\n", Shown(inputs[0]).c_str(), words.c_str());
     tell_why(true);
     return Exit_With(failed ? 1 : 0);

@@ -61,9 +61,10 @@ bool fn_Has_Own_Attributes(const char* path) {
 }
 
 // Opens the earlier file itself and cuts it, when the name still leads to the file that was
-// looked at; anything else now at the name (a link, a pipe, another file) is not opened
-// through, and the failure reads as a name taken (EEXIST). The file is cut only once it is
-// known to be the one.
+// looked at and that file is still the caller's own (the owner as the open file has it: a file
+// of another user that took the number of a removed one is not that file); anything else now
+// at the name (a link, a pipe, another file) is not opened through, and the failure reads as
+// a name taken (EEXIST). The file is cut only once it is known to be the one.
 int Open_In_Place(const char* path, const struct stat& looked_at) {
     const int fd = ::open(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -72,7 +73,8 @@ int Open_In_Place(const char* path, const struct stat& looked_at) {
     }
     struct stat st {};
     int error = 0;
-    if (::fstat(fd, &st) != 0 || st.st_dev != looked_at.st_dev || st.st_ino != looked_at.st_ino)
+    if (::fstat(fd, &st) != 0 || st.st_dev != looked_at.st_dev || st.st_ino != looked_at.st_ino ||
+        st.st_uid != ::geteuid())
         error = EEXIST;
     else if (::fcntl(fd, F_SETFL, 0) != 0 || ::ftruncate(fd, 0) != 0)
         error = errno;
@@ -107,7 +109,10 @@ int Open_Output(const char* path) {
     const bool b_Replace = b_Found && S_ISREG(st.st_mode) && st.st_nlink == 1 && (st.st_mode & S_IWUSR) != 0 &&
                            st.st_uid == ::geteuid();
     if (!b_Replace) return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fn_Has_Own_Attributes(path) || ::unlink(path) != 0) return Open_In_Place(path, st);
+    if (fn_Has_Own_Attributes(path) || ::unlink(path) != 0) {
+        if (Output_Replace_Step != nullptr) Output_Replace_Step(path);
+        return Open_In_Place(path, st);
+    }
     if (Output_Replace_Step != nullptr) Output_Replace_Step(path);
     // Created for its owner alone: the file's group is not yet the earlier one's.
     mode_t mode = st.st_mode & 0777;

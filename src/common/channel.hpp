@@ -151,7 +151,8 @@ private:
 };
 
 // A test's step between the look at an output's name (and the removal of an earlier file)
-// and the creation of its new file, called with the name; null in every run.
+// and the creation of its new file, or the opening of an earlier file that is written in
+// place, called with the name; null in every run.
 extern void (*Output_Replace_Step)(const char* path);
 
 // The three files of a run, opened and closed by the run sequence.

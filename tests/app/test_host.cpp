@@ -349,6 +349,14 @@ TEST_F(Host_Run, DeliveredOutputsWhoseAccessListCannotBeGivenAreTheOwnersAlone) 
                                    [] { test::Enter_Namespace_Of_Root_Alone(); });
     EXPECT_EQ(r.exit_code, 1) << r.err;
     EXPECT_TRUE(Has(test::Read_File(out + ".report.txt"), "INP00099"));
+    // The console names what was not given, with the system's reason.
+    const std::string said = "varek: the attribute system.posix_acl_access of the earlier " + out +
+                             ".report.txt could not be given to the new one: ";
+    const std::size_t at = r.err.find(said);
+    EXPECT_NE(at, std::string::npos) << r.err;
+    if (at != std::string::npos) {
+        EXPECT_NE(r.err.find("; the new one is its owner's alone\n", at), std::string::npos) << r.err;
+    }
     struct stat report {};
     ASSERT_EQ(stat((out + ".report.txt").c_str(), &report), 0);
     EXPECT_EQ(report.st_mode & 07777, 0600u);
@@ -356,6 +364,44 @@ TEST_F(Host_Run, DeliveredOutputsWhoseAccessListCannotBeGivenAreTheOwnersAlone) 
     if (user_attributes) {
         EXPECT_EQ(Attribute(out + ".report.txt", "user.varek.origin"), "shared");
     }
+}
+
+// In a folder that two users may write, a file that another user put under the name of a
+// report (mode 0666, an access list that lets a user of theirs read and write it) gives the
+// new report nothing: it is the caller's, with the mode the umask gives a new file and no
+// list. The caller's own output made private stays private.
+TEST_F(Host_Run, AnotherUsersFileUnderAnOutputsNameGivesTheNewOneNothing) {
+    test::Write_Text_File(dir_ + "/bare.inp", k_Bare_Input);
+    const std::string out = dir_ + "/out/bare";
+    const auto umask_022 = [] { ::umask(022); };
+    ASSERT_EQ(Run_Host({"-o", dir_ + "/out", dir_ + "/bare.inp"}, dir_ + "/cwd", umask_022).exit_code, 1);
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(dir_ + "/out", fs::perms::all);
+    ASSERT_EQ(chmod((out + ".plot.txt").c_str(), 0600), 0);
+    ASSERT_TRUE(fs::remove(out + ".report.txt"));
+    const std::string their_list =
+        test::Raw_Access_List({{0x01, 6}, {0x02, 6, 1001}, {0x04, 6}, {0x10, 6}, {0x20, 6}});
+    const int planted = test::In_Child_As_Another_User([&out, &their_list] {
+        test::Write_Text_File(out + ".report.txt", "planted\n");
+        if (chmod((out + ".report.txt").c_str(), 0666) != 0) return 1;
+        return setxattr((out + ".report.txt").c_str(), "system.posix_acl_access", their_list.data(),
+                        their_list.size(), 0) == 0 ? 0 : 2;
+    });
+    if (planted < 0) GTEST_SKIP() << "the test cannot run as another user";
+    ASSERT_NE(planted, 1);
+
+    const Host_Result r = Run_Host({"-o", dir_ + "/out", dir_ + "/bare.inp"}, dir_ + "/cwd", umask_022);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_FALSE(Has(r.err, "the attribute")) << r.err;
+    EXPECT_TRUE(Has(test::Read_File(out + ".report.txt"), "INP00099"));
+    struct stat report {}, plot {};
+    ASSERT_EQ(stat((out + ".report.txt").c_str(), &report), 0);
+    ASSERT_EQ(stat((out + ".plot.txt").c_str(), &plot), 0);
+    EXPECT_EQ(report.st_uid, geteuid());
+    EXPECT_EQ(report.st_mode & 07777, 0644u);
+    EXPECT_EQ(Attribute(out + ".report.txt", "system.posix_acl_access"), "(none)");
+    EXPECT_EQ(plot.st_mode & 07777, 0600u);
+    if (planted == 2) GTEST_SKIP() << "the file system of the temporary folder takes no access lists";
 }
 
 // Every entry of a folder (hidden ones too) with the contents of its files.
@@ -492,48 +538,115 @@ TEST_F(Host_Run, PathsAreResolvedThroughTheirLinks) {
     EXPECT_FALSE(fs::exists(dir_ + "/out"));
 }
 
-// Starts the host on the example into dir/out, holds it in the engine and returns its
-// process number once the engine has opened its report in the private folder: a full
-// standard-error pipe (read end in `pipe_read`) holds it, since its files cannot grow and
-// it reports runtime error 18 there. `in_child` runs in the child just before the host starts.
-pid_t Start_Host_Held_In_The_Engine(const std::string& dir, int& pipe_read,
-                                    const std::function<void()>& in_child = {}) {
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) return -1;
-    fcntl(pipe_ends[1], F_SETFL, O_NONBLOCK);
-    const std::string fill(4096, 'x');
-    while (write(pipe_ends[1], fill.data(), fill.size()) > 0) {}
-    fcntl(pipe_ends[1], F_SETFL, 0);
-    const pid_t pid = Start_Host({"-o", dir + "/out", k_Example}, dir + "/cwd", dir + "/cwd/.host-stdout", "",
-                                 pipe_ends[1], [&in_child] {
-                                     Limit_File_Size(16384);
-                                     const struct rlimit no_core {0, 0};  // a stop by SIGQUIT dumps no core
-                                     setrlimit(RLIMIT_CORE, &no_core);
-                                     if (in_child) in_child();
-                                 });
-    close(pipe_ends[1]);
-    pipe_read = pipe_ends[0];
-    for (int tries = 0; tries < 600000; ++tries) {
-        std::error_code ec;
-        for (const auto& e : fs::directory_iterator(dir + "/out", ec))
-            if (fs::exists(e.path() / "example.report.txt")) return pid;
-        usleep(100);
+// A host that a test holds where it needs it, by means that do not depend on the machine's
+// speed: first at the output folder's lock, which the test takes before the host starts, then
+// in the engine, which waits for its input on a pipe that the test writes.
+struct Held_Host {
+    pid_t pid = -1;
+    int folder = -1;  // the output folder, whose lock the test takes and gives
+    int err = -1;     // the read end of the host's standard error
+    int input = -1;   // the write end of the pipe that the engine reads as its input
+    std::string input_path;
+};
+
+// What the host writes on its standard error (`fd`) up to the end of `text`, or up to the
+// stream's end (the host ended) when the text never comes.
+std::string Read_Until(int fd, const std::string& text) {
+    std::string got;
+    while (got.size() < text.size() || got.compare(got.size() - text.size(), text.size(), text) != 0) {
+        char c = 0;
+        const ssize_t n = read(fd, &c, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got.push_back(c);
     }
-    return pid;
+    return got;
+}
+
+std::string Waiting_Line(const std::string& out) {
+    return "varek: waiting for another run delivering into " + out + "\n";
+}
+
+// Starts the host on `input_text` (as dir/example.inp) into dir/out while the test holds the
+// folder's lock, and returns once the host has said that it waits for the folder: it has read
+// its input's first line and is held before it makes its private folder. `in_child` runs in
+// the child just before the host starts.
+Held_Host Start_Host_Held_At_The_Start(const std::string& dir, const std::string& input_text,
+                                       const std::function<void()>& in_child = {}) {
+    Held_Host h;
+    const std::string out = dir + "/out";
+    fs::create_directories(out);
+    h.folder = open(out.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    EXPECT_EQ(flock(h.folder, LOCK_EX), 0);
+    h.input_path = dir + "/example.inp";
+    fs::remove(h.input_path);
+    test::Write_Text_File(h.input_path, input_text);
+    int err[2];
+    if (pipe2(err, O_CLOEXEC) != 0) return h;
+    h.pid = Start_Host({"-o", out, h.input_path}, dir + "/cwd", dir + "/cwd/.host-stdout", "", err[1], [&in_child] {
+        const struct rlimit no_core {0, 0};  // a stop by SIGQUIT dumps no core
+        setrlimit(RLIMIT_CORE, &no_core);
+        if (in_child) in_child();
+    });
+    close(err[1]);
+    h.err = err[0];
+    EXPECT_EQ(Read_Until(h.err, Waiting_Line(out)), Waiting_Line(out));
+    return h;
+}
+
+// Lets a host held at the start go on into the engine, and holds it there: its input is a
+// pipe by now, and the test's open of the writing end returns once the engine has opened it
+// to read. The host has made its private folder and given the folder's lock back. (A host
+// that ended before it opened its input would leave the open waiting: CTest's time limit
+// ends such a test.)
+void Let_Into_The_Engine(Held_Host& h) {
+    const std::string pipe_path = h.input_path + ".pipe";
+    ASSERT_EQ(mkfifo(pipe_path.c_str(), 0600), 0);
+    ASSERT_EQ(rename(pipe_path.c_str(), h.input_path.c_str()), 0);
+    ASSERT_EQ(flock(h.folder, LOCK_UN), 0);
+    h.input = open(h.input_path.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(h.input, 0) << std::strerror(errno);
+}
+
+// Gives a host held in the engine its input: it runs on to its delivery.
+void Write_Input(Held_Host& h, const std::string& text) {
+    struct sigaction ignore {}, kept {};  // a host that ended closes the pipe: the test goes on
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &kept);
+    EXPECT_EQ(write(h.input, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    sigaction(SIGPIPE, &kept, nullptr);
+    close(h.input);
+    h.input = -1;
+}
+
+// Ends the test's hold on the host, once it has been sent what should end it, and returns
+// how it ended. The signal is pending by then, and the host acts on it before anything else:
+// a host that it did not end runs on (its input ends, the folder is free) and ends by itself,
+// so that the test fails instead of waiting.
+int End_Held_Host(Held_Host& h) {
+    if (h.input >= 0) close(h.input);
+    if (h.folder >= 0) close(h.folder);
+    h.input = h.folder = -1;
+    char rest[256];  // what the host writes to its end, so that no full pipe holds it
+    for (ssize_t n = 0; (n = read(h.err, rest, sizeof rest)) != 0;)
+        if (n < 0 && errno != EINTR) break;
+    close(h.err);
+    int status = 0;
+    waitpid(h.pid, &status, 0);
+    return status;
 }
 
 // A run stopped by any signal that ends a process removes its private folder and ends by
 // that signal: the output folder holds nothing of it, and neither does any other.
 TEST_F(Host_Run, StopSignalRemovesThePrivateFolder) {
+    const std::string example = test::Read_File(k_Example);
     for (int signal_number : k_Stop_Signals) {
-        int pipe_read = -1;
-        const pid_t pid = Start_Host_Held_In_The_Engine(dir_, pipe_read);
-        ASSERT_GT(pid, 0);
-        EXPECT_FALSE(fs::is_empty(dir_ + "/out")) << signal_number;  // the private folder
-        kill(pid, signal_number);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        close(pipe_read);
+        Held_Host h = Start_Host_Held_At_The_Start(dir_, example);
+        ASSERT_GT(h.pid, 0);
+        Let_Into_The_Engine(h);
+        EXPECT_EQ(Folder_Contents(dir_ + "/out").size(), 1u) << signal_number;  // the private folder
+        kill(h.pid, signal_number);
+        const int status = End_Held_Host(h);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << signal_number << " " << status;
         EXPECT_TRUE(Folder_Contents(dir_ + "/out").empty()) << signal_number;
         EXPECT_TRUE(fs::is_empty(dir_ + "/tmp")) << signal_number;
@@ -543,14 +656,12 @@ TEST_F(Host_Run, StopSignalRemovesThePrivateFolder) {
 // A stop signal that the run's caller ignores (nohup, or a shell that starts a background
 // job without job control) stays ignored: the run goes on until a signal that is not.
 TEST_F(Host_Run, StopSignalTheCallerIgnoresStaysIgnored) {
-    int pipe_read = -1;
-    const pid_t pid = Start_Host_Held_In_The_Engine(dir_, pipe_read, [] { signal(SIGINT, SIG_IGN); });
-    ASSERT_GT(pid, 0);
-    kill(pid, SIGINT);
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(pipe_read);
+    Held_Host h = Start_Host_Held_At_The_Start(dir_, test::Read_File(k_Example), [] { signal(SIGINT, SIG_IGN); });
+    ASSERT_GT(h.pid, 0);
+    Let_Into_The_Engine(h);
+    kill(h.pid, SIGINT);
+    kill(h.pid, SIGTERM);
+    const int status = End_Held_Host(h);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
     EXPECT_TRUE(Folder_Contents(dir_ + "/out").empty());
 }
@@ -559,12 +670,11 @@ TEST_F(Host_Run, StopSignalTheCallerIgnoresStaysIgnored) {
 // the staged copies an earlier version of the host left, but not the private folder of a
 // run that is alive (here one this test holds).
 TEST_F(Host_Run, NextRunRemovesWhatKilledRunsLeft) {
-    int pipe_read = -1;
-    const pid_t killed = Start_Host_Held_In_The_Engine(dir_, pipe_read);
-    ASSERT_GT(killed, 0);
-    kill(killed, SIGKILL);
-    waitpid(killed, nullptr, 0);
-    close(pipe_read);
+    Held_Host h = Start_Host_Held_At_The_Start(dir_, test::Read_File(k_Example));
+    ASSERT_GT(h.pid, 0);
+    Let_Into_The_Engine(h);
+    kill(h.pid, SIGKILL);
+    End_Held_Host(h);
     const std::string out = dir_ + "/out";
     ASSERT_EQ(Folder_Contents(out).size(), 1u);  // the killed run's private folder
     const pid_t ended = fork();
@@ -575,7 +685,7 @@ TEST_F(Host_Run, NextRunRemovesWhatKilledRunsLeft) {
     const std::string alive = out + "/.varek-" + std::to_string(getpid()) + "-Alive1";
     fs::create_directory(alive);
     test::Write_Text_File(alive + "/example.report.txt", "a living run's report\n");
-    const int alive_fd = open(alive.c_str(), O_RDONLY | O_DIRECTORY);
+    const int alive_fd = open(alive.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(flock(alive_fd, LOCK_EX), 0);
 
     const Host_Result r = Run_Host({"-o", out, k_Example}, dir_ + "/cwd");
@@ -591,55 +701,25 @@ TEST_F(Host_Run, NextRunRemovesWhatKilledRunsLeft) {
 
 // A run that waits for the folder says so; a stop while it waits ends it at once, before
 // it delivers anything: the earlier outputs stay, and nothing of the run. It waits at the
-// start (for the folder to make its private folder in) and before it delivers (here held
-// by stopping it in the engine while the test takes the folder's lock).
+// start (for the folder to make its private folder in) and before it delivers: the test
+// holds it in the engine, takes the folder's lock there and then gives it its input.
 TEST_F(Host_Run, StopWhileWaitingForTheFolderEndsTheRunAndKeepsTheEarlierOutputs) {
     const std::string out = dir_ + "/out";
     ASSERT_EQ(Run_Host({"-o", out, k_Example}, dir_ + "/cwd").exit_code, 0);
     const auto earlier = Folder_Contents(out);
-    const std::string big = std::string(VAREK_SOURCE_DIR) + "/examples/us_drilled_shaft.inp";
-    fs::copy_file(big, dir_ + "/example.inp");  // a longer run of the same stem
+    const std::string example = test::Read_File(k_Example);
     for (const bool at_start : {true, false}) {
         for (int signal_number : {SIGINT, SIGTERM}) {
-            const int folder = open(out.c_str(), O_RDONLY | O_DIRECTORY);
-            const std::string err_file = dir_ + "/cwd/.host-stderr";
-            if (at_start) {
-                ASSERT_EQ(flock(folder, LOCK_EX), 0);
-            }
-            const pid_t pid = Start_Host({"-o", out, dir_ + "/example.inp"}, dir_ + "/cwd", dir_ + "/cwd/.host-stdout",
-                                         err_file);
+            Held_Host h = Start_Host_Held_At_The_Start(dir_, example);
+            ASSERT_GT(h.pid, 0);
             if (!at_start) {
-                bool in_engine = false;
-                for (int tries = 0; tries < 600000 && !in_engine; ++tries) {
-                    for (const auto& e : fs::directory_iterator(out))
-                        if (fs::exists(e.path() / "example.report.txt")) in_engine = true;
-                    if (!in_engine) usleep(100);
-                }
-                kill(pid, SIGSTOP);
-                EXPECT_TRUE(in_engine);
-                ASSERT_EQ(flock(folder, LOCK_EX | LOCK_NB), 0) << "the run delivered before it was stopped";
-                kill(pid, SIGCONT);
+                Let_Into_The_Engine(h);
+                ASSERT_EQ(flock(h.folder, LOCK_EX | LOCK_NB), 0) << "the run still holds the folder";
+                Write_Input(h, example);
+                EXPECT_EQ(Read_Until(h.err, Waiting_Line(out)), Waiting_Line(out));
             }
-            const std::string waiting = "varek: waiting for another run delivering into " + out + "\n";
-            bool said = false;
-            for (int tries = 0; tries < 200000 && !said; ++tries) {
-                said = test::Read_File(err_file) == waiting;
-                if (!said) usleep(100);
-            }
-            EXPECT_TRUE(said) << test::Read_File(err_file);
-            kill(pid, signal_number);
-            int status = 0;
-            pid_t ended = 0;
-            for (int tries = 0; tries < 1000 && ended == 0; ++tries) {  // it ends at once, not after 10 s
-                ended = waitpid(pid, &status, WNOHANG);
-                if (ended == 0) usleep(10000);
-            }
-            if (ended == 0) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                ADD_FAILURE() << "the waiting run did not end on signal " << signal_number;
-            }
-            close(folder);
+            kill(h.pid, signal_number);
+            const int status = End_Held_Host(h);
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << signal_number << " " << status;
             EXPECT_EQ(Folder_Contents(out), earlier) << at_start << " " << signal_number;
         }

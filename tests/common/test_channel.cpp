@@ -433,6 +433,25 @@ TEST(Channel_Open, EarlierFileWithAccessListOrAttributesKeepsThem) {
     if (!not_taken.empty()) GTEST_SKIP() << "the file system of the temporary folder takes no" << not_taken;
 }
 
+// An earlier file to be written in place that is no longer the caller's when it is opened
+// (here the superuser gives it to another user after the look, as a file of another user
+// that took the removed file's number would be) is not written: the open fails as for a name
+// taken, and the file keeps what it held.
+TEST(Channel_Open, EarlierFileThatIsAnotherUsersWhenOpenedIsNotWrittenInPlace) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file to another user";
+    Output_Folder folder;
+    const std::string name = folder / "report.txt";
+    Write_File(name, "earlier report\n");
+    if (::lsetxattr(name.c_str(), "user.varek.origin", "shared", 6, 0) != 0)
+        GTEST_SKIP() << "the file system of the temporary folder takes no attributes of users";
+    const Replace_Step step([](const char* path) { EXPECT_EQ(::chown(path, k_Another_User, k_Another_User), 0); });
+    Channel c{false};
+    errno = 0;
+    EXPECT_FALSE(c.Open(name));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(Read_File(name), "earlier report\n");
+}
+
 // An earlier file of a group that the caller is not in (the superuser gave it) cannot keep
 // its group: the new file has the caller's own, which gets nothing, and others get no more
 // than the earlier group did, since its members count among them now. A group the caller may

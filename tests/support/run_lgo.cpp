@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,7 +125,12 @@ std::vector<Lgo_Result> Run_Lgo_Sequence(const std::vector<Lgo_Call>& calls) {
         // A fresh image of the test program: the engine's tables start as a host's
         // newly loaded library has them, whatever earlier tests of this process left.
         close(fds[0]);
-        alarm(static_cast<unsigned>(Lgo_Time_Limit));
+        // A call that never ends is ended by the processor time it takes, which a busy
+        // machine does not stretch; its signal's action is set here, whatever was inherited.
+        const auto seconds = static_cast<rlim_t>(Lgo_Time_Limit);
+        const struct rlimit limit {seconds, seconds + 1};
+        setrlimit(RLIMIT_CPU, &limit);
+        signal(SIGXCPU, SIG_DFL);
         std::vector<std::string> args{"varek_tests", k_Child_Flag, std::to_string(fds[1])};
         for (std::size_t i = 0; i < calls.size(); ++i) {
             args.push_back(dirs[i]);

@@ -67,7 +67,7 @@ int Lgo_Child_Main(int argc, char** argv);
 inline constexpr const char* k_Soak_Child_Flag = "--varek-soak-child";
 int Soak_Child_Main(int argc, char** argv);
 
-// Seconds a child may run before it is ended.
+// Seconds of processor time a child may take before it is ended.
 inline int Lgo_Time_Limit = 120;
 
 }  // namespace varek::test
