@@ -214,6 +214,20 @@ Fault Parse_Real(std::string_view text, double& value) {
     return Fault::None;
 }
 
+// One item of a record into its target: a number parsed, a text cut to its length.
+Fault Take_Item(const Item& item, std::string_view token) {
+    switch (item.kind) {
+        case Item::Kind::Int: return Parse_Integer(token, *static_cast<int*>(item.target));
+        case Item::Kind::Real: return Parse_Real(token, *static_cast<double*>(item.target));
+        case Item::Kind::Text: {
+            const std::size_t keep = item.max_length > 0 ? static_cast<std::size_t>(item.max_length) : 0;
+            *static_cast<std::string*>(item.target) = std::string(token.substr(0, keep));
+            return Fault::None;
+        }
+    }
+    return Fault::None;
+}
+
 // The bytes of the longest start of `text` that fits in `width` bytes and ends between two
 // characters: a UTF-8 character that would not fit whole is left out, not cut in two.
 std::size_t Whole_Characters(std::string_view text, std::size_t width) {
@@ -466,17 +480,8 @@ Read_Status Read_Record_Status(std::initializer_list<Item> items, std::string_vi
             r.item_places[k - 1].written.assign(token);
             r.items_placed = k;
         }
-        Fault fault = Fault::None;
         last_numeric = item.kind != Item::Kind::Text;
-        switch (item.kind) {
-            case Item::Kind::Int: fault = Parse_Integer(token, *static_cast<int*>(item.target)); break;
-            case Item::Kind::Real: fault = Parse_Real(token, *static_cast<double*>(item.target)); break;
-            case Item::Kind::Text: {
-                const std::size_t keep = item.max_length > 0 ? static_cast<std::size_t>(item.max_length) : 0;
-                *static_cast<std::string*>(item.target) = std::string(token.substr(0, keep));
-                break;
-            }
-        }
+        const Fault fault = Take_Item(item, token);
         if (fault != Fault::None) {
             keep_if_continued(false);
             r.last_fault = fault;
@@ -538,17 +543,7 @@ bool Reads_As_Record(std::string_view text, std::initializer_list<Item> items) {
     for (const Item& item : items) {
         const std::string_view token = Next_Token(text, pos);
         if (token.empty()) return false;
-        Fault fault = Fault::None;
-        switch (item.kind) {
-            case Item::Kind::Int: fault = Parse_Integer(token, *static_cast<int*>(item.target)); break;
-            case Item::Kind::Real: fault = Parse_Real(token, *static_cast<double*>(item.target)); break;
-            case Item::Kind::Text: {
-                const std::size_t keep = item.max_length > 0 ? static_cast<std::size_t>(item.max_length) : 0;
-                *static_cast<std::string*>(item.target) = std::string(token.substr(0, keep));
-                break;
-            }
-        }
-        if (fault != Fault::None) return false;
+        if (Take_Item(item, token) != Fault::None) return false;
     }
     return true;
 }
