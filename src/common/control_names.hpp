@@ -98,6 +98,19 @@ inline Shown_Character First_Character(std::string_view text) {
     return c;
 }
 
+// The bytes of the longest start of `text` that fits in `width` bytes and ends between two
+// characters: a UTF-8 character that would not fit whole is left out, not cut in two.
+inline std::size_t Whole_Characters(std::string_view text, std::size_t width) {
+    if (text.size() <= width) return text.size();
+    std::size_t cut = 0;
+    while (cut < text.size()) {
+        const std::size_t length = First_Character(text.substr(cut)).length;
+        if (cut + length > width) break;
+        cut += length;
+    }
+    return cut;
+}
+
 // Whether `text` holds a character that is shown by a name: a control character or a byte
 // beyond ASCII.
 inline bool Holds_Named_Character(std::string_view text) {

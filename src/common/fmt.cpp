@@ -12,6 +12,8 @@
 #include <system_error>
 #include <utility>
 
+#include "common/control_names.hpp"
+
 namespace varek::fmt {
 namespace {
 
@@ -384,7 +386,8 @@ std::string Trimmed_Fixed(int w, int d, double x, bool decimal_comma) {
 
 std::string Text(std::string_view s, int w) {
     if (w < 0) return std::string(s);
-    std::string out(s.substr(0, static_cast<std::size_t>(w)));
+    // A text cut to its field ends between two characters; blanks fill the field.
+    std::string out(s.substr(0, Whole_Characters(s, static_cast<std::size_t>(w))));
     out.resize(static_cast<std::size_t>(w), ' ');
     return out;
 }
@@ -399,7 +402,8 @@ void Append(std::string& out, const Field& f, bool decimal_comma) {
                 out.append(f.s);
             } else {
                 const std::size_t w = static_cast<std::size_t>(f.w);
-                out.append(f.s.substr(0, w)).append(w - std::min(w, f.s.size()), ' ');
+                const std::size_t kept = Whole_Characters(f.s, w);
+                out.append(f.s.substr(0, kept)).append(w - kept, ' ');
             }
             return;
         case Kind::Blanks: out.append(static_cast<std::size_t>(f.w > 0 ? f.w : 0), ' '); return;

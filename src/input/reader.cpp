@@ -221,25 +221,13 @@ Fault Take_Item(const Item& item, std::string_view token) {
         case Item::Kind::Real: return Parse_Real(token, *static_cast<double*>(item.target));
         case Item::Kind::Text: {
             const std::size_t keep = item.max_length > 0 ? static_cast<std::size_t>(item.max_length) : 0;
-            *static_cast<std::string*>(item.target) = std::string(token.substr(0, keep));
+            *static_cast<std::string*>(item.target) = std::string(token.substr(0, Whole_Characters(token, keep)));
             return Fault::None;
         }
     }
     return Fault::None;
 }
 
-// The bytes of the longest start of `text` that fits in `width` bytes and ends between two
-// characters: a UTF-8 character that would not fit whole is left out, not cut in two.
-std::size_t Whole_Characters(std::string_view text, std::size_t width) {
-    if (text.size() <= width) return text.size();
-    std::size_t cut = 0;
-    while (cut < text.size()) {
-        const std::size_t length = First_Character(text.substr(cut)).length;
-        if (cut + length > width) break;
-        cut += length;
-    }
-    return cut;
-}
 
 std::string Padded(std::string_view line) {
     std::string out(line.substr(0, Whole_Characters(line, kLineWidth)));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/channel.hpp"
+#include "common/control_names.hpp"
 #include "common/errors.hpp"
 #include "common/fmt.hpp"
 #include "common/writers.hpp"
@@ -117,13 +118,17 @@ File_Path_Parts Split_File_Path(std::string_view path) {
 
 void Write_Long_Name(std::string_view name) {
     const std::string full = fmt::Pad_Right(fmt::Trim_Right(name), 256);
-    Rep.Line(std::string_view(full).substr(0, 80));
-    for (int piece = 1; piece <= 3; ++piece) {
-        const std::size_t start = static_cast<std::size_t>(piece) * 80;
-        const std::size_t length = piece < 3 ? 80 : 16;
-        const std::string_view text = std::string_view(full).substr(start, length);
-        if (fmt::Trim_Right(text).empty()) continue;
-        Rep.Line(piece < 3 ? text : fmt::Trim_Right(text));
+    // Lines of 80 that end between two characters, so that no character is split over two
+    // lines; the last takes what is left of the 256.
+    std::string_view rest = full;
+    for (int piece = 0; piece <= 3 && !rest.empty(); ++piece) {
+        const std::size_t length = piece < 3 ? Whole_Characters(rest, 80) : rest.size();
+        const std::string_view text = rest.substr(0, length);
+        rest.remove_prefix(length);
+        if (piece == 0)
+            Rep.Line(text);
+        else if (!fmt::Trim_Right(text).empty())
+            Rep.Line(piece < 3 ? text : fmt::Trim_Right(text));
     }
 }
 

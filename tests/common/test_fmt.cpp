@@ -144,6 +144,27 @@ TEST(Fmt, TextFieldsAndComparisons) {
     EXPECT_FALSE(Same_Text(" SoftClay", "SoftClay"));
 }
 
+// A text cut to its field ends between two characters: a character that does not fit whole
+// gives way to blanks, so the field keeps its width and the report no half character.
+TEST(Fmt, TextCutToItsFieldEndsBetweenCharacters) {
+    const std::string euro = "\xe2\x82\xac";
+    struct Case {
+        std::string text;
+        int w;
+        std::string field;
+    };
+    const Case cases[] = {
+        {"ab" + euro, 4, "ab  "},
+        {"ab" + euro, 5, "ab" + euro},
+        {"a" + euro + "b", 4, "a" + euro},
+        {"ab\x82\x82", 3, "ab\x82"},  // a stray byte is a character of its own
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Text(c.text, c.w), c.field) << c.w;
+        EXPECT_EQ(Format(A(c.text, c.w)), c.field) << c.w;
+    }
+}
+
 }  // namespace
 }  // namespace varek::fmt
 

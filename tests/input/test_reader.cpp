@@ -69,6 +69,17 @@ TEST_F(Reader_Lines, LongLinesAreCutBetweenCharacters) {
     }
 }
 
+// A text item longer than its field keeps whole characters only.
+TEST_F(Reader_Lines, TextItemCutToItsLengthEndsBetweenCharacters) {
+    const std::string euro = "\xe2\x82\xac";
+    Open_Text("ab" + euro + "cd 7\n");
+    std::string name;
+    int n = 0;
+    ASSERT_TRUE(Read_Record({Item(name, 4), n}));
+    EXPECT_EQ(name, "ab");
+    EXPECT_EQ(n, 7);
+}
+
 // The last line read says nothing about where END is missing: the block shows no line.
 TEST_F(Reader_Lines, EndOfFileOnInputLineIsInputError99) {
     Open_Text("OPTIONS\n0\n");

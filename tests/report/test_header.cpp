@@ -46,6 +46,19 @@ TEST_F(Report_Header, LongNameTakesLinesOfEightyAndSkipsBlankPieces) {
     }
 }
 
+// A character across the 80th byte goes to the next line whole; the name's bytes are all there.
+TEST_F(Report_Header, LongNameSplitsNoCharacterOverTwoLines) {
+    const std::string euro = "\xe2\x82\xac";
+    const std::string name = std::string(79, 'a') + euro + std::string(100, 'b');
+    Channel_Capture cap;
+    Write_Long_Name(name);
+    const auto lines = Channel_Capture::Lines(cap.Report());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], std::string(79, 'a'));
+    EXPECT_EQ(lines[1], euro + std::string(77, 'b'));
+    EXPECT_EQ(std::string(fmt::Trim_Right(lines[2])), std::string(23, 'b'));
+}
+
 TEST_F(Report_Header, SplitsPathIntoDirectoryBaseAndExtension) {
     const File_Path_Parts full = Split_File_Path("/home/user/runs/pile.v2.inp");
     EXPECT_EQ(full.directory, "/home/user/runs/");
