@@ -99,16 +99,18 @@ inline Shown_Character First_Character(std::string_view text) {
 }
 
 // The bytes of the longest start of `text` that fits in `width` bytes and ends between two
-// characters: a UTF-8 character that would not fit whole is left out, not cut in two.
+// characters: a UTF-8 character that would not fit whole is left out, not cut in two. Only
+// a byte that continues a character can stand inside one, and only the character that
+// begins at the nearest byte before it that does not can reach across the cut; so the cut
+// looks at no more than the four bytes before it.
 inline std::size_t Whole_Characters(std::string_view text, std::size_t width) {
     if (text.size() <= width) return text.size();
-    std::size_t cut = 0;
-    while (cut < text.size()) {
-        const std::size_t length = First_Character(text.substr(cut)).length;
-        if (cut + length > width) break;
-        cut += length;
-    }
-    return cut;
+    const auto continues = [&text](std::size_t i) { return (static_cast<unsigned char>(text[i]) & 0xC0u) == 0x80u; };
+    if (!continues(width)) return width;
+    std::size_t start = width;
+    while (start > 0 && width - start < 3 && continues(start)) --start;
+    if (continues(start)) return width;  // stray bytes, each a character of its own
+    return start + First_Character(text.substr(start)).length > width ? start : width;
 }
 
 // Whether `text` holds a character that is shown by a name: a control character or a byte

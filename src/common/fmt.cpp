@@ -384,10 +384,24 @@ std::string Trimmed_Fixed(int w, int d, double x, bool decimal_comma) {
     return std::string(Trim_Right(Trim_Left(Fixed(w, d, x, decimal_comma))));
 }
 
+namespace {
+
+// Out of line: a text longer than its field is rare, and the cut's decoding would weigh on
+// every field written.
+[[gnu::noinline]] std::size_t Cut_Between_Characters(std::string_view s, std::size_t w) {
+    return Whole_Characters(s, w);
+}
+
+std::size_t Kept_In_Field(std::string_view s, std::size_t w) {
+    return s.size() <= w ? s.size() : Cut_Between_Characters(s, w);
+}
+
+}  // namespace
+
 std::string Text(std::string_view s, int w) {
     if (w < 0) return std::string(s);
     // A text cut to its field ends between two characters; blanks fill the field.
-    std::string out(s.substr(0, Whole_Characters(s, static_cast<std::size_t>(w))));
+    std::string out(s.substr(0, Kept_In_Field(s, static_cast<std::size_t>(w))));
     out.resize(static_cast<std::size_t>(w), ' ');
     return out;
 }
@@ -402,7 +416,7 @@ void Append(std::string& out, const Field& f, bool decimal_comma) {
                 out.append(f.s);
             } else {
                 const std::size_t w = static_cast<std::size_t>(f.w);
-                const std::size_t kept = Whole_Characters(f.s, w);
+                const std::size_t kept = Kept_In_Field(f.s, w);
                 out.append(f.s.substr(0, kept)).append(w - kept, ' ');
             }
             return;

@@ -158,6 +158,8 @@ TEST(Fmt, TextCutToItsFieldEndsBetweenCharacters) {
         {"ab" + euro, 5, "ab" + euro},
         {"a" + euro + "b", 4, "a" + euro},
         {"ab\x82\x82", 3, "ab\x82"},  // a stray byte is a character of its own
+        {"a\xf0\x9f\x98\x80", 4, "a   "},
+        {"a\xe2\x82X", 3, "a\xe2\x82"},  // a character left unfinished is stray bytes
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Text(c.text, c.w), c.field) << c.w;
