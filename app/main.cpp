@@ -656,8 +656,8 @@ struct Delivery_Fault {
 // A file that replaces an earlier output gets what its owner gave that one (a report made
 // private stays private): its mode, its access list and attributes and, where the caller may
 // give it, its group; what cannot be given widens no one's access (see Give_Earlier_Access),
-// and the lines that say what it was are added to `notes`. An earlier output of another user
-// gives nothing.
+// and the lines that say what it was are added to `notes`. An earlier output of another user,
+// or a file with other names (a hard link), gives nothing.
 bool Deliver(const std::vector<std::string>& written, const std::vector<std::string>& leaves, int work,
              const std::string& work_path, int dir, const fs::path& out_dir, Delivery_Fault& fault,
              std::vector<std::string>& notes) {
