@@ -907,7 +907,7 @@ TEST_F(Host_Run, InputWhoseReadFailsNamesTheReason) {
     const Host_Result r = Run_Host({"-o", dir_ + "/out", "/proc/self/mem"}, dir_ + "/cwd");
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_EQ(r.err, "varek: cannot read input file /proc/self/mem: Input/output error\n"
-                     "usage: varek [--decimal-comma] [-o DIR] INPUT\n");
+                     "usage: varek [--decimal-comma] [-o DIR] [--] INPUT\n");
     EXPECT_FALSE(fs::exists(dir_ + "/out/mem.report.txt"));
 }
 
@@ -1369,11 +1369,25 @@ TEST_F(Host_Run, InputWithCarriageReturnLineEndsRuns) {
 TEST_F(Host_Run, HelpAndVersion) {
     const Host_Result help = Run_Host({"--help"}, dir_ + "/cwd");
     EXPECT_EQ(help.exit_code, 0);
-    EXPECT_TRUE(Has(help.out, "usage: varek [--decimal-comma] [-o DIR] INPUT"));
+    EXPECT_TRUE(Has(help.out, "usage: varek [--decimal-comma] [-o DIR] [--] INPUT"));
     EXPECT_TRUE(Has(help.out, "exit status"));
     const Host_Result version = Run_Host({"--version"}, dir_ + "/cwd");
     EXPECT_EQ(version.exit_code, 0);
     EXPECT_TRUE(Has(version.out, "varek "));
+}
+
+// "--" ends the options: what follows is the input, whatever it begins with.
+TEST_F(Host_Run, DoubleDashEndsTheOptions) {
+    test::Write_Text_File(dir_ + "/cwd/-bare.inp", k_Bare_Input);
+    const Host_Result refused = Run_Host({"-bare.inp"}, dir_ + "/cwd");
+    EXPECT_EQ(refused.exit_code, 2);
+    EXPECT_TRUE(Has(refused.err, "varek: unknown option -bare.inp\n")) << refused.err;
+    const Host_Result run = Run_Host({"--", "-bare.inp"}, dir_ + "/cwd");
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    EXPECT_TRUE(Has(test::Read_File(dir_ + "/cwd/-bare.report.txt"), "INP00099"));
+    const Host_Result help = Run_Host({"--", "--help"}, dir_ + "/cwd");
+    EXPECT_EQ(help.exit_code, 2);
+    EXPECT_TRUE(Has(help.err, "varek: cannot read input file --help: No such file or directory\n")) << help.err;
 }
 
 // The shared library offers its host nothing but the entry point.
