@@ -86,7 +86,11 @@ std::vector<std::string> Give_Earlier_Access(int work, const char* leaf, const s
     // Only the caller's own earlier output, the file whose status was taken, passes anything
     // on. A file that another user of a shared folder put under the name, before the look or
     // since, gives nothing: the new file keeps the mode it was made with. The owner is that of
-    // the file opened, so that a file swapped in after a check gives nothing either.
+    // the file opened, so that a file swapped in after a check gives nothing either. So does
+    // a file with other names: another user may link any file of the caller's that they may
+    // write under the name, and its mode or access list would give them the new output. Only
+    // the one name of its file passes anything on, as only such an output is replaced by the
+    // library.
     struct stat own {};
     bool readable = false;
     const int earlier_fd = Open_Earlier(earlier_path, own, readable);
@@ -101,7 +105,7 @@ std::vector<std::string> Give_Earlier_Access(int work, const char* leaf, const s
         }
         return notes;
     }
-    if (!S_ISREG(own.st_mode) || own.st_uid != ::geteuid() || own.st_dev != earlier.st_dev ||
+    if (!S_ISREG(own.st_mode) || own.st_nlink != 1 || own.st_uid != ::geteuid() || own.st_dev != earlier.st_dev ||
         own.st_ino != earlier.st_ino) {
         ::close(earlier_fd);
         return notes;

@@ -16,7 +16,8 @@ bool Files_Take_An_Access_List(int work);
 // earlier output at `earlier_path` (`earlier`, its status), before it takes that one's name:
 // its group where the caller may give it, its mode, its access list and the other attributes
 // of its own (not the `security.` labels the system gives every file). Only an earlier output
-// of the caller's own passes anything on; any other file under the name gives nothing. What
+// of the caller's own that is the one name of its file passes anything on; any other file
+// under the name (a hard link another user put there among them) gives nothing. What
 // cannot be given leaves the new file giving no one access that the earlier one did not give.
 // Returns the lines for the console that name each attribute that could not be given.
 std::vector<std::string> Give_Earlier_Access(int work, const char* leaf, const std::string& made,

@@ -38,10 +38,10 @@ constexpr std::size_t k_Max_Name_Length = 256;  // what a name in "NAMES.DAT" ma
 constexpr int k_Mc_Names = 100;
 constexpr int k_Exit_Usage = 2;
 
-const char* const k_Usage = "usage: varek [--decimal-comma] [-o DIR] INPUT\n";
+const char* const k_Usage = "usage: varek [--decimal-comma] [-o DIR] [--] INPUT\n";
 
 const char* const k_Help =
-    "usage: varek [--decimal-comma] [-o DIR] INPUT\n"
+    "usage: varek [--decimal-comma] [-o DIR] [--] INPUT\n"
     "\n"
     "Analyses the pile described by the input file INPUT (first line \"VAREKP9\") and\n"
     "writes its outputs into DIR (default: the folder of INPUT), named after INPUT:\n"
@@ -55,6 +55,8 @@ const char* const k_Help =
     "  -o DIR           folder for the outputs (created when missing)\n"
     "  -h, --help       show this help and exit\n"
     "  --version        show the version and exit\n"
+    "  --               end of the options: the next argument is INPUT, even one\n"
+    "                   that begins with -\n"
     "\n"
     "The outputs are written in a hidden private folder inside DIR and renamed onto\n"
     "their names when the run is over; they replace the stem's whole set of outputs\n"
@@ -656,8 +658,8 @@ struct Delivery_Fault {
 // A file that replaces an earlier output gets what its owner gave that one (a report made
 // private stays private): its mode, its access list and attributes and, where the caller may
 // give it, its group; what cannot be given widens no one's access (see Give_Earlier_Access),
-// and the lines that say what it was are added to `notes`. An earlier output of another user
-// gives nothing.
+// and the lines that say what it was are added to `notes`. An earlier output of another user,
+// or a file with other names (a hard link), gives nothing.
 bool Deliver(const std::vector<std::string>& written, const std::vector<std::string>& leaves, int work,
              const std::string& work_path, int dir, const fs::path& out_dir, Delivery_Fault& fault,
              std::vector<std::string>& notes) {

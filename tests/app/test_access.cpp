@@ -101,14 +101,26 @@ TEST_F(Host_Access, AFileSwappedInAfterTheLookGivesNothingOfItsOwn) {
 // In a folder that two users may write, another user's file under the output's name (mode
 // 0666, an access list that gives a user of theirs read and write, an attribute) gives the
 // new output nothing: neither as looked at, nor when the look saw a file of the caller's
-// whose number the other file took (the owner is that of the file opened). The caller's own
-// earlier output gives what it had.
+// whose number the other file took (the owner is that of the file opened). Nor does a hard
+// link that they put under the name to a file of the caller's that they may write (by its
+// mode 0666, or by an entry of its access list): it is the caller's, but not the caller's
+// output. The caller's own earlier output, the one name of its file, gives what it had.
 TEST_F(Host_Access, OnlyTheCallersOwnEarlierOutputPassesItsAccessOn) {
     fs::permissions(dir_, fs::perms::all);
     const std::string theirs = dir_ + "/theirs.report.txt", own = dir_ + "/own.report.txt";
+    const std::string open_scratch = dir_ + "/scratch", listed_scratch = dir_ + "/listed";
+    const std::string open_link = dir_ + "/open.report.txt", listed_link = dir_ + "/listed.report.txt";
     const std::string their_list =
         test::Raw_Access_List({{0x01, 6}, {0x02, 6, 1001}, {0x04, 6}, {0x10, 6}, {0x20, 6}});
+    const std::string lets_them_write =
+        test::Raw_Access_List({{0x01, 6}, {0x02, 6, test::k_Another_User}, {0x04, 0}, {0x10, 6}, {0x20, 0}});
+    if (!Make(open_scratch, 0666, "scratch") || !Make(listed_scratch, 0600, "listed"))
+        GTEST_SKIP() << "no user attributes on " << dir_;
+    if (::setxattr(listed_scratch.c_str(), k_Acl, lets_them_write.data(), lets_them_write.size(), 0) != 0)
+        GTEST_SKIP() << "no access lists on " << dir_;
     const int planted = test::In_Child_As_Another_User([&] {
+        if (::link(open_scratch.c_str(), open_link.c_str()) != 0) return 4;
+        if (::link(listed_scratch.c_str(), listed_link.c_str()) != 0) return 5;
         test::Write_Text_File(theirs, "planted\n");
         if (::chmod(theirs.c_str(), 0666) != 0) return 1;
         if (::setxattr(theirs.c_str(), "user.varek.origin", "planted", 7, 0) != 0) return 2;
@@ -127,6 +139,9 @@ TEST_F(Host_Access, OnlyTheCallersOwnEarlierOutputPassesItsAccessOn) {
     };
     const Case cases[] = {{"theirs", theirs, false, 0644, "(none)"},
                           {"theirs, the look the caller's", theirs, true, 0644, "(none)"},
+                          {"their link to the caller's 0666 file", open_link, false, 0644, "(none)"},
+                          {"their link to a file the caller's list lets them write", listed_link, false, 0644,
+                           "(none)"},
                           {"own", own, false, 0600, "owner"}};
     for (const Case& c : cases) {
         const std::string made = Made();

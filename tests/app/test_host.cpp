@@ -404,6 +404,61 @@ TEST_F(Host_Run, AnotherUsersFileUnderAnOutputsNameGivesTheNewOneNothing) {
     if (planted == 2) GTEST_SKIP() << "the file system of the temporary folder takes no access lists";
 }
 
+// In a folder that two users may write (here with the sticky bit, as a shared scratch folder
+// has it), a hard link that another user put under the name of an output, to a file of the
+// caller's that they may write (mode 0666, or an access list entry of theirs), gives the new
+// output nothing: it has the mode the umask gives a new file and no list, and the linked file
+// keeps its contents and what it had. The caller's own earlier output, the one name of its
+// file, still passes its mode on.
+TEST_F(Host_Run, AHardLinkAnotherUserPutUnderAnOutputsNameGivesTheNewOneNothing) {
+    test::Write_Text_File(dir_ + "/bare.inp", k_Bare_Input);
+    const std::string out = dir_ + "/out/bare";
+    const auto umask_022 = [] { ::umask(022); };
+    ASSERT_EQ(Run_Host({"-o", dir_ + "/out", dir_ + "/bare.inp"}, dir_ + "/cwd", umask_022).exit_code, 1);
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(dir_ + "/out", fs::perms::all | fs::perms::sticky_bit);
+    const std::string scratch = dir_ + "/out/scratch.txt", listed = dir_ + "/out/listed.txt";
+    test::Write_Text_File(scratch, "scratch\n");
+    ASSERT_EQ(chmod(scratch.c_str(), 0666), 0);
+    test::Write_Text_File(listed, "listed\n");
+    ASSERT_EQ(chmod(listed.c_str(), 0600), 0);
+    const std::string lets_them_write =
+        test::Raw_Access_List({{0x01, 6}, {0x02, 6, test::k_Another_User}, {0x04, 0}, {0x10, 6}, {0x20, 0}});
+    const bool lists = setxattr(listed.c_str(), "system.posix_acl_access", lets_them_write.data(),
+                                lets_them_write.size(), 0) == 0;
+    ASSERT_TRUE(fs::remove(out + ".report.txt"));
+    ASSERT_TRUE(fs::remove(out + ".plot.txt"));
+    ASSERT_EQ(chmod((out + ".messages.txt").c_str(), 0600), 0);
+    const int planted = test::In_Child_As_Another_User([&] {
+        if (link(scratch.c_str(), (out + ".report.txt").c_str()) != 0) return 1;
+        return !lists || link(listed.c_str(), (out + ".plot.txt").c_str()) == 0 ? 0 : 2;
+    });
+    if (planted < 0) GTEST_SKIP() << "the test cannot run as another user";
+    ASSERT_EQ(planted, 0);
+
+    const Host_Result r = Run_Host({"-o", dir_ + "/out", dir_ + "/bare.inp"}, dir_ + "/cwd", umask_022);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_FALSE(Has(r.err, "the attribute")) << r.err;
+    EXPECT_TRUE(Has(test::Read_File(out + ".report.txt"), "INP00099"));
+    const std::pair<const char*, mode_t> expected[] = {
+        {".report.txt", 0644}, {".plot.txt", 0644}, {".messages.txt", 0600}};
+    for (const auto& [suffix, mode] : expected) {
+        struct stat now {};
+        ASSERT_EQ(stat((out + suffix).c_str(), &now), 0);
+        EXPECT_EQ(now.st_uid, geteuid()) << suffix;
+        EXPECT_EQ(now.st_nlink, 1u) << suffix;
+        EXPECT_EQ(now.st_mode & 07777, mode) << suffix;
+        EXPECT_EQ(Attribute(out + suffix, "system.posix_acl_access"), "(none)") << suffix;
+    }
+    struct stat linked {};
+    ASSERT_EQ(stat(scratch.c_str(), &linked), 0);
+    EXPECT_EQ(linked.st_mode & 07777, 0666u);
+    EXPECT_EQ(test::Read_File(scratch), "scratch\n");
+    if (!lists) GTEST_SKIP() << "the file system of the temporary folder takes no access lists";
+    EXPECT_EQ(test::Read_File(listed), "listed\n");
+    EXPECT_EQ(Attribute(listed, "system.posix_acl_access"), lets_them_write);
+}
+
 // Every entry of a folder (hidden ones too) with the contents of its files.
 std::map<std::string, std::string> Folder_Contents(const std::string& dir) {
     std::map<std::string, std::string> contents;
@@ -852,7 +907,7 @@ TEST_F(Host_Run, InputWhoseReadFailsNamesTheReason) {
     const Host_Result r = Run_Host({"-o", dir_ + "/out", "/proc/self/mem"}, dir_ + "/cwd");
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_EQ(r.err, "varek: cannot read input file /proc/self/mem: Input/output error\n"
-                     "usage: varek [--decimal-comma] [-o DIR] INPUT\n");
+                     "usage: varek [--decimal-comma] [-o DIR] [--] INPUT\n");
     EXPECT_FALSE(fs::exists(dir_ + "/out/mem.report.txt"));
 }
 
@@ -1314,11 +1369,25 @@ TEST_F(Host_Run, InputWithCarriageReturnLineEndsRuns) {
 TEST_F(Host_Run, HelpAndVersion) {
     const Host_Result help = Run_Host({"--help"}, dir_ + "/cwd");
     EXPECT_EQ(help.exit_code, 0);
-    EXPECT_TRUE(Has(help.out, "usage: varek [--decimal-comma] [-o DIR] INPUT"));
+    EXPECT_TRUE(Has(help.out, "usage: varek [--decimal-comma] [-o DIR] [--] INPUT"));
     EXPECT_TRUE(Has(help.out, "exit status"));
     const Host_Result version = Run_Host({"--version"}, dir_ + "/cwd");
     EXPECT_EQ(version.exit_code, 0);
     EXPECT_TRUE(Has(version.out, "varek "));
+}
+
+// "--" ends the options: what follows is the input, whatever it begins with.
+TEST_F(Host_Run, DoubleDashEndsTheOptions) {
+    test::Write_Text_File(dir_ + "/cwd/-bare.inp", k_Bare_Input);
+    const Host_Result refused = Run_Host({"-bare.inp"}, dir_ + "/cwd");
+    EXPECT_EQ(refused.exit_code, 2);
+    EXPECT_TRUE(Has(refused.err, "varek: unknown option -bare.inp\n")) << refused.err;
+    const Host_Result run = Run_Host({"--", "-bare.inp"}, dir_ + "/cwd");
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    EXPECT_TRUE(Has(test::Read_File(dir_ + "/cwd/-bare.report.txt"), "INP00099"));
+    const Host_Result help = Run_Host({"--", "--help"}, dir_ + "/cwd");
+    EXPECT_EQ(help.exit_code, 2);
+    EXPECT_TRUE(Has(help.err, "varek: cannot read input file --help: No such file or directory\n")) << help.err;
 }
 
 // The shared library offers its host nothing but the entry point.

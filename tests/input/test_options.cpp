@@ -382,11 +382,17 @@ TEST_F(Options_Lines, ConvergenceToleranceAgainstTheUnitsInForce) {
         {"Units USCS", "0.9E-20", 165,
          "Input value for convergence tolerance is too small (less than 1E-10 inches).\n"},
         {"Units USCS", "1.0E-20", 0},
+        {"Units USCS", "0", 165, "Input value for convergence tolerance is too small (less than 1E-10 inches).\n"},
+        {"Units USCS", "-1E-5", 165,
+         "Input value for convergence tolerance is too small (less than 1E-10 inches).\n"},
         {"Units SI", "0.00254", 0},
         {"Units SI", "0.0026", 168, "Input value of convergence tolerance too large (more than 2.54E-3 meters). \n"},
         {"Units SI", "2.5E-22", 167,
          "Input value for convergence tolerance is too small (less than 2.5E-12 meters). \n"},
         {"Units SI", "2.54E-22", 0},
+        {"Units SI", "0", 167, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). \n"},
+        {"Units SI", "-2.54E-7", 167,
+         "Input value for convergence tolerance is too small (less than 2.5E-12 meters). \n"},
         {"", "50.0", 0},  // no unit system in force: not tested
     };
     for (const auto& c : cases) {
