@@ -34,7 +34,9 @@
 //     "The record that begins on line <b> needs <n> items (<names>); line <b> holds <h>."
 //     "          Its missing items were taken from the lines after it; then:"
 //     "          <the problem line above>"
-// the solution asks for the record's items on its line, and line <b> is shown.
+// the solution asks for the record's items on its line, and line <b> is shown. A block
+// that looks back (Shift_Lookback) names instead the first place where its lines began to
+// shift, where it has one.
 #pragma once
 
 #include <initializer_list>
