@@ -36,7 +36,7 @@ void Refuse_Input_Value(std::string_view subject, const Item_Place& place, std::
     Write_Input_Problem(99,
                         "The " + std::string(subject) + ", " + Quoted_Item(place) + " on line " +
                             fmt::Int(0, place.line) + " of the input file, " + std::string(fault) + ".",
-                        solution);
+                        solution, {}, place.line);
 }
 
 void Report_User_Curve_Not_Ascending(int layer, bool top, int point) {

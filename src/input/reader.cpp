@@ -32,6 +32,15 @@ std::FILE* input_file = nullptr;
 // What the last failed record read met, for the failure block.
 enum class Fault { None, End_Of_File, Not_Integer, Int_Range, Not_Number, Not_Finite };
 
+// A record whose items ran on past the line of its first item (first_line 0: none).
+struct Continued_Record {
+    int first_line = 0;
+    int needed = 0;  // the items of the record
+    int held = 0;    // the items on its first line
+    std::string names;
+    std::string text;  // its first line
+};
+
 struct Reader_Values {
     std::string input_name;  // as opened, for the block of a failed read
     long long input_size = -1;
@@ -45,12 +54,12 @@ struct Reader_Values {
     std::string fault_naming;  // how the item shows its characters beyond ASCII ("" when none)
 
     // The last record of the current block whose items ran on past the line of its
-    // first item (first_line 0: none). Kept for the failure it may cause further on.
-    int continued_first_line = 0;
-    int continued_needed = 0;
-    int continued_held = 0;
-    std::string continued_names;
-    std::string continued_text;
+    // first item. Kept for the failure it may cause further on.
+    Continued_Record continued;
+    // While a block that looks back is read (lookback), the first of its records that
+    // took items from the line of the record after it: where its lines began to shift.
+    Continued_Record shifted;
+    const Shift_Lookback* lookback = nullptr;
 
     // The decimal-comma warning of the last record read ("" when none), for an error
     // that the value read then causes.
@@ -68,10 +77,8 @@ struct Reader_Values {
     // items' names.
     int records_read = 0;
     int record_end_line = 0;
-    // The line of the first item of that last record, and its last line as read (taken by
-    // Take_Last_Record_Line; kept by swapping buffers, so that a record costs no copy).
+    // The line of the first item of that last record.
     int record_first_line = 0;
-    std::string record_line_text;
     std::string_view next_label;
     int next_label_number = 0;  // 0: none
     std::string_view fault_label;
@@ -346,14 +353,21 @@ std::string Decimal_Comma_Note(std::string_view line, std::size_t read_to, bool 
 }
 
 // "The record that begins on line 35 needs 3 items (unit weight, cohesion, epsilon-50);
-// line 35 holds 2", for the record kept in continued_*.
-std::string Continued_Record_Text() {
-    const Reader_Values& r = reader_values;
-    const std::string first = fmt::Int(0, r.continued_first_line);
-    std::string text = "The record that begins on line " + first + " needs " + fmt::Int(0, r.continued_needed) +
-                       (r.continued_needed == 1 ? " item" : " items");
-    if (!r.continued_names.empty()) text += " (" + r.continued_names + ")";
-    return text + "; line " + first + " holds " + fmt::Int(0, r.continued_held);
+// line 35 holds 2".
+std::string Continued_Record_Text(const Continued_Record& c) {
+    const std::string first = fmt::Int(0, c.first_line);
+    std::string text = "The record that begins on line " + first + " needs " + fmt::Int(0, c.needed) +
+                       (c.needed == 1 ? " item" : " items");
+    if (!c.names.empty()) text += " (" + c.names + ")";
+    return text + "; line " + first + " holds " + fmt::Int(0, c.held);
+}
+
+// True when what follows `pos` on the line begins with a number: items that a record
+// left unread.
+bool Number_Unread(std::string_view line, std::size_t pos) {
+    const std::string_view next = Next_Token(line, pos);
+    double number = 0.0;
+    return !next.empty() && Parse_Real(next, number) == Fault::None;
 }
 
 }  // namespace
@@ -369,7 +383,8 @@ bool Open_Input_File(const std::string& path) {
     }
     reader_values.line_number = 0;
     reader_values.last_fault = Fault::None;
-    reader_values.continued_first_line = 0;
+    reader_values.continued.first_line = 0;
+    reader_values.shifted.first_line = 0;
     reader_values.comma_note.clear();
     return true;
 }
@@ -401,7 +416,7 @@ bool Read_Input_Line(std::string& line) {
     if (Read_Whole_Line(line)) return true;
     if (errors_values.i_Error_Number > 0) return false;  // the file could not be read
     reader_values.last_fault = Fault::End_Of_File;
-    reader_values.continued_first_line = 0;  // a line was due, not the rest of a record
+    reader_values.continued.first_line = 0;  // a line was due, not the rest of a record
     reader_values.fault_label = std::exchange(reader_values.next_label, {});
     reader_values.fault_label_number = std::exchange(reader_values.next_label_number, 0);
     reader_values.fault_names.clear();
@@ -434,11 +449,7 @@ Read_Status Read_Record_Status(std::initializer_list<Item> items, std::string_vi
     // fails, the items it took from the lines after it are the likely cause.
     const auto keep_if_continued = [&](bool ran_out) {
         if (first_line == 0 || (r.line_number == first_line && !ran_out)) return;
-        r.continued_first_line = first_line;
-        r.continued_needed = static_cast<int>(items.size());
-        r.continued_held = held;
-        r.continued_names = std::string(names);
-        r.continued_text = first_text;
+        r.continued = {first_line, static_cast<int>(items.size()), held, std::string(names), std::move(first_text)};
     };
     for (const Item& item : items) {
         ++k;
@@ -488,12 +499,16 @@ Read_Status Read_Record_Status(std::initializer_list<Item> items, std::string_vi
         }
     }
     keep_if_continued(false);
+    // A record that ran on and left a number on its last line took its missing items from
+    // the record after it, which a record written over lines on purpose does not.
+    if (r.lookback != nullptr && r.shifted.first_line == 0 && first_line != r.line_number &&
+        Number_Unread(line, pos))
+        r.shifted = r.continued;
     if (have_line) r.comma_note = Decimal_Comma_Note(line, pos, last_numeric, r.line_number);
     if (r.counted.count > 0 && r.records_read == r.counted.records_before) r.counted.item_line = first_line;
     ++r.records_read;
     r.record_end_line = r.line_number;
     r.record_first_line = first_line;
-    r.record_line_text.swap(line);
     return Read_Status::Ok;
 }
 
@@ -519,11 +534,27 @@ void Warn_Of_Decimal_Comma() {
 
 std::string Shown_Input_Text(std::string_view text) { return Shown_Item(text); }
 
-Record_Line Take_Last_Record_Line() {
-    Reader_Values& r = reader_values;
-    Record_Line taken{r.record_first_line, r.record_end_line, std::move(r.record_line_text)};
-    r.record_line_text.clear();
-    return taken;
+Record_Lines Last_Record_Lines() { return {reader_values.record_first_line, reader_values.record_end_line}; }
+
+bool Reread_Input_Line(int number, std::string& text) {
+    text.clear();
+    if (input_file == nullptr || number < 1 || number > reader_values.line_number) return false;
+    const long at = std::ftell(input_file);
+    if (at < 0 || std::fseek(input_file, 0, SEEK_SET) != 0) return false;
+    char* buffer = nullptr;
+    std::size_t capacity = 0;
+    ssize_t n = -1;
+    for (int k = 1; k <= number; ++k)
+        if ((n = ::getline(&buffer, &capacity, input_file)) < 0) break;
+    const bool read = n >= 0;
+    if (read) {
+        text.assign(buffer, static_cast<std::size_t>(n));
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+    }
+    std::free(buffer);
+    std::clearerr(input_file);
+    return std::fseek(input_file, at, SEEK_SET) == 0 && read;
 }
 
 bool Reads_As_Record(std::string_view text, std::initializer_list<Item> items) {
@@ -545,7 +576,14 @@ Item_Place Last_Record_Item(int k) {
 
 std::string Quoted_Item(const Item_Place& place) { return Shown_Item(place.written); }
 
-void Forget_Continued_Record() { reader_values.continued_first_line = 0; }
+void Forget_Continued_Record() {
+    reader_values.continued.first_line = 0;
+    reader_values.shifted.first_line = 0;
+}
+
+Shift_Lookback::Shift_Lookback() : outer_(reader_values.lookback) { reader_values.lookback = this; }
+
+Shift_Lookback::~Shift_Lookback() { reader_values.lookback = outer_; }
 
 Counted_Records::Counted_Records(std::string_view what, int count, std::string_view item)
     : outer_(reader_values.counted) {
@@ -590,7 +628,7 @@ std::string Begun_Item() {
 
 // "bottom property record (unit weight, cohesion, epsilon-50)", "record of elastic
 // modulus": the record that failed, by its label and the names of its items.
-std::string Missing_Record() {
+std::string Due_Record() {
     const Reader_Values& r = reader_values;
     if (r.fault_label.empty()) return r.fault_names.empty() ? "next record" : "record of " + r.fault_names;
     std::string label(r.fault_label);
@@ -611,7 +649,7 @@ std::string Counted_Records_Text(int at) {
     const std::string gives = c.block.empty() ? "The count on line " + line + " gives " + count
                                               : "The " + c.block + " block gives " + count + " on line " + line;
     if (Item_Begun())
-        return gives + "; the records of " + Begun_Item() + " end before its " + Missing_Record() + ", due before " +
+        return gives + "; the records of " + Begun_Item() + " end before its " + Due_Record() + ", due before " +
                before + ".";
     return gives + "; " + fmt::Int(0, c.found) + (c.found == 1 ? " was" : " were") + " found before " + before + ".";
 }
@@ -642,11 +680,40 @@ void Add_Note_Lines(std::vector<std::string>& lines, std::string_view note) {
     }
 }
 
+// Where the lines of a block began to shift, for the failure they caused: the place (its
+// first problem line), how the lines shifted from it, the mend, and its line as read.
+struct Shift_Lead {
+    std::string place;  // "": none
+    std::string how;
+    std::string solution;
+    std::string text;
+};
+
+Shift_Lead Lead_Of_Continued(const Continued_Record& c) {
+    return {Continued_Record_Text(c) + ".", "Its missing items were taken from the lines after it; then:",
+            "Write all the items of the record on line " + fmt::Int(0, c.first_line) +
+                " (reading goes on to the next line only for the items a line lacks).",
+            c.text};
+}
+
+// The first place before line `before` (0: the end of the file) where the lines of the
+// block being read began to shift, when the block looks back: the record that took items
+// from the record after it, or the record left out that the block names, whichever comes
+// first.
+Shift_Lead Shift_Before(int before) {
+    const Reader_Values& r = reader_values;
+    if (r.lookback == nullptr) return {};
+    const bool shifted = r.shifted.first_line > 0 && (before == 0 || r.shifted.first_line < before);
+    const Missing_Record missing = r.lookback->First_Missing_Record(shifted ? r.shifted.first_line : before);
+    if (missing.line > 0)
+        return {missing.problem, "Every line from it on was read for the record before its own; then:",
+                missing.solution, missing.text};
+    return shifted ? Lead_Of_Continued(r.shifted) : Shift_Lead{};
+}
+
 }  // namespace
 
-void Report_Read_Failure(Read_Status status) { Report_Read_Failure(status, {}, {}); }
-
-void Report_Read_Failure(Read_Status status, std::string_view note, std::string_view own_solution) {
+void Report_Read_Failure(Read_Status status, std::string_view note) {
     if (status == Read_Status::Ok || status == Read_Status::File_Fault) return;
     const Reader_Values& r = reader_values;
     std::string fault;
@@ -675,16 +742,19 @@ void Report_Read_Failure(Read_Status status, std::string_view note, std::string_
     std::vector<std::string> problem;
     std::string solution = "Correct the input data file.";
     const bool at_end = status == Read_Status::End_Of_File || r.last_fault == Fault::End_Of_File;
-    if (r.continued_first_line > 0 && (at_end || r.continued_first_line < r.fault_line)) {
-        // A record that ran short took its last items from the lines after it; the
-        // failure shows only further on. Named first, with its line shown.
-        problem.push_back("Problem:  " + Continued_Record_Text() + ".");
-        problem.push_back("          Its missing items were taken from the lines after it; then:");
+    // A record that ran short took its last items from the lines after it, or a record
+    // left out shifted them; the failure shows only further on. The place is named
+    // first, with its line shown.
+    Shift_Lead lead = Shift_Before(at_end ? 0 : r.fault_line);
+    if (lead.place.empty() && r.continued.first_line > 0 && (at_end || r.continued.first_line < r.fault_line))
+        lead = Lead_Of_Continued(r.continued);
+    if (!lead.place.empty()) {
+        problem.push_back("Problem:  " + lead.place);
+        problem.push_back("          " + lead.how);
         problem.push_back("          " + fault);
         if (!naming.empty()) problem.push_back(naming);
-        solution = "Write all the items of the record on line " + fmt::Int(0, r.continued_first_line) +
-                   " (reading goes on to the next line only for the items a line lacks).";
-        shown = &r.continued_text;
+        solution = lead.solution;
+        shown = &lead.text;
     } else {
         problem.push_back("Problem:  " + fault);
         if (!naming.empty()) problem.push_back(naming);
@@ -698,13 +768,12 @@ void Report_Read_Failure(Read_Status status, std::string_view note, std::string_
         if (Item_Begun() && r.fault_needed == 1)
             problem.push_back("          Its records hold one value each: after a missing one, every value was "
                               "taken for the record before its own.");
-        if (shown != &r.continued_text)
+        if (lead.place.empty())
             solution = Item_Begun() ? Begun_Item_Solution()
                                     : "Make the count on line " + fmt::Int(0, r.counted.line) + " the number of " +
                                           r.counted.what + " given, or add the missing ones.";
     }
     Add_Note_Lines(problem, note);
-    if (!own_solution.empty()) solution = std::string(own_solution);
     for (Channel* ch : {&Rep, &Msg}) {
         ch->Blank_Lines(2);
         ch->Line("***** Input Error No. 99 *****");
@@ -777,8 +846,8 @@ void Write_Input_Error_99(std::string_view line, int line_number, std::string_vi
                 ch->Line("\"" + std::string(meant) +
                          "\" is probably meant: write it exactly so, in this case, one blank between words.");
             if (!note.empty()) ch->Line(note);
-            if (r.continued_first_line > 0 && r.continued_first_line < line_number) {
-                ch->Line(Continued_Record_Text() + ":");
+            if (r.continued.first_line > 0 && r.continued.first_line < line_number) {
+                ch->Line(Continued_Record_Text(r.continued) + ":");
                 ch->Line("its missing items were taken from the lines after it.");
             }
         }
@@ -787,22 +856,32 @@ void Write_Input_Error_99(std::string_view line, int line_number, std::string_vi
     Error_Stop("INP00099", 199);
 }
 
-void Write_Input_Problem(int error_no, std::string_view problem, std::string_view solution, std::string_view note) {
+void Write_Input_Problem(int error_no, std::string_view problem, std::string_view solution, std::string_view note,
+                         int line) {
     std::string heading = error_no == 99 ? "***** Input Error No. 99 *****"
                                          : "**** Input Data Error No. " + fmt::Int(0, error_no) + " ****";
     std::vector<std::string> note_lines;
     Add_Note_Lines(note_lines, note);
+    const Reader_Values& r = reader_values;
+    const Shift_Lead lead = Shift_Before(line > 0 ? line : r.record_end_line);
     for (Channel* ch : {&Rep, &Msg}) {
         ch->Blank_Lines(1);
         ch->Line(heading);
         ch->Blank_Lines(1);
-        *ch << "Problem:  " << problem;
+        if (!lead.place.empty()) {
+            ch->Line("Problem:  " + lead.place);
+            ch->Line("          " + lead.how);
+            *ch << "          " << problem;
+        } else {
+            *ch << "Problem:  " << problem;
+        }
         ch->End_Line();
-        for (const std::string& line : note_lines) ch->Line(line);
+        for (const std::string& text : note_lines) ch->Line(text);
         // What the last record read may have done to the value refused.
-        if (!reader_values.comma_note.empty()) ch->Line("          " + reader_values.comma_note + ".");
-        if (reader_values.continued_first_line > 0) ch->Line("          " + Continued_Record_Text() + ".");
-        *ch << "Solution: " << solution;
+        if (!r.comma_note.empty()) ch->Line("          " + r.comma_note + ".");
+        if (lead.place.empty() && r.continued.first_line > 0)
+            ch->Line("          " + Continued_Record_Text(r.continued) + ".");
+        *ch << "Solution: " << (lead.place.empty() ? solution : std::string_view(lead.solution));
         ch->End_Line();
         ch->Blank_Lines(1);
     }

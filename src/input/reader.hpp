@@ -34,7 +34,9 @@
 //     "The record that begins on line <b> needs <n> items (<names>); line <b> holds <h>."
 //     "          Its missing items were taken from the lines after it; then:"
 //     "          <the problem line above>"
-// the solution asks for the record's items on its line, and line <b> is shown.
+// the solution asks for the record's items on its line, and line <b> is shown. A block
+// that looks back (Shift_Lookback) names instead the first place where its lines began to
+// shift, where it has one.
 #pragma once
 
 #include <initializer_list>
@@ -101,15 +103,17 @@ bool Read_Record(std::initializer_list<Item> items, std::string_view names = {})
 // it: for block readers that read with the status variant.
 void Warn_Of_Decimal_Comma();
 
-// The last record read whole: the lines of its first and last items and its last line as
-// read (all of it, also what follows the record's items). Moved out to the caller, which
-// keeps it for a message about the records after it; a second call gives no text.
-struct Record_Line {
+// The last record read whole: the lines of its first and last items.
+struct Record_Lines {
     int first = 0;
     int last = 0;
-    std::string text;
 };
-Record_Line Take_Last_Record_Line();
+Record_Lines Last_Record_Lines();
+
+// Line `number` of the input file read again as it was read (all of it), for a message
+// about a record read before; reading goes on where it was. False when the line cannot be
+// read again (a file that cannot seek, a line beyond those read).
+bool Reread_Input_Line(int number, std::string& text);
 
 // A piece of the input as a message quotes it: its first 64 bytes, cut between two
 // characters ("..." after a cut), with control characters, characters beyond ASCII and
@@ -143,6 +147,48 @@ std::string Quoted_Item(const Item_Place& place);
 // A new block begins: a record of an earlier block that ran on over lines is no
 // longer named by the failures that follow.
 void Forget_Continued_Record();
+
+// A block whose lines a record left out or cut short shifts fails further on, where the
+// failure names a line that is not at fault. A block reader that looks back over its
+// records when it fails declares a Shift_Lookback (derived, with what the block knows of
+// its records) before its first record; while it lives, every failure of the block (a
+// read failure, Write_Input_Problem) leads with the first place where the lines began to
+// shift before the failure, and its solution is to mend that place:
+//     "Problem:  The record that begins on line 40 needs 3 items (unit weight, cohesion,
+//                epsilon-50); line 40 holds 2."
+//     "          Its missing items were taken from the lines after it; then:"
+//     "          <the failure, with its notes>"
+//     "Solution: Write all the items of the record on line 40 (...)."
+// The places are a record that took its missing items from the line of the record after
+// it (it ran on past its first line and left a number unread on its last one: a record
+// written over lines on purpose ends with its last line), and the record left out that
+// the block names (First_Missing_Record), whichever comes first:
+//     "Problem:  A record of soil layer 1 is probably missing: line 42, ..."
+//     "          Every line from it on was read for the record before its own; then:"
+// A read failure shows the place's line. Without such a place the failure reads as in a
+// block that does not look back. The reader keeps nothing for it while records are read
+// whole, but for the first record that took items from the record after it.
+struct Missing_Record {
+    int line = 0;          // 0: none
+    std::string problem;   // one sentence, naming the line
+    std::string solution;
+    std::string text;      // the line as read
+};
+class Shift_Lookback {
+public:
+    Shift_Lookback(const Shift_Lookback&) = delete;
+    Shift_Lookback& operator=(const Shift_Lookback&) = delete;
+    // The first record that the block can tell was left out among its records that end
+    // before line `before` (0: all of them), or none. Asked only when the block fails.
+    virtual Missing_Record First_Missing_Record(int before) const = 0;
+
+protected:
+    Shift_Lookback();   // the reader looks back through it while it lives
+    ~Shift_Lookback();  // and through the one it had before, after
+
+private:
+    const Shift_Lookback* outer_;
+};
 
 // True when `written` is `form` but for the case of its letters, the blanks, tabs and
 // no-break spaces around and between its words, or one character added, dropped or changed.
@@ -198,10 +244,8 @@ void Label_Next_Record(std::string_view label, int number = 0);
 // Writes the read-failure block for the last failed Read_Record_Status (or the end
 // of the file) and calls Error_Stop. For block readers that read with the status
 // variant and then decide to fail. The block reader's `note` (lines separated by line
-// ends) goes under the problem, each line indented by ten blanks, and its `solution`, when
-// given, takes the place of the reader's.
-void Report_Read_Failure(Read_Status status);
-void Report_Read_Failure(Read_Status status, std::string_view note, std::string_view solution);
+// ends) goes under the problem, each line indented by ten blanks.
+void Report_Read_Failure(Read_Status status, std::string_view note = {});
 
 // The error 99 block for a line that is not what the reader expected: to the report
 // and then the run-message file, two empty lines, "***** Input Error No. 99 *****",
@@ -230,8 +274,11 @@ void Write_Input_Error_99(std::string_view line, int line_number, std::string_vi
 // on over lines, when there are such, each on a line indented by ten blanks,
 // "Solution: <solution>", an empty line; then Error_Stop with "INP" and n in five
 // digits ("INP00017"), 100 + n. The lines of `note` (separated by line ends) come right
-// under the problem, indented by ten blanks.
+// under the problem, indented by ten blanks. `line` is the line of the value refused
+// (0: the last line read), before which a block that looks back looks for the place
+// where its lines began to shift (Shift_Lookback); where it finds one, the block leads
+// with it, its solution mends it, and the record that ran on over lines is not repeated.
 void Write_Input_Problem(int error_no, std::string_view problem, std::string_view solution,
-                         std::string_view note = {});
+                         std::string_view note = {}, int line = 0);
 
 }  // namespace varek

@@ -40,59 +40,68 @@ void Write_Error_61(Channel& ch, int line) {
     ch.Line();
 }
 
-// The last record read for the layer above the one whose first line is read next. A record
-// of that layer left out shifts its lines by one: the first line of the next layer is taken
-// for its last record, and the line after it for the next layer's first line.
-struct Layer_Above {
-    int layer = 0;  // 0: none (the first layer, or frozen soil above, which has no record after its first line)
-    Record_Line record;
+// Where a layer's last record stands alone on its line and that line reads like the first
+// line of the next layer, its top at the bottom of the layer (a code of 1 to 18, then two
+// depths), a record of the layer was probably left out: the next layer's first line was
+// read for its last record, and every line after it for the record before its own. The
+// block records while it reads only the line of each layer's last record, and reads those
+// lines again when it fails.
+class Soil_Layer_Lookback final : public Shift_Lookback {
+public:
+    // The records of layer a are read whole; its last record stood alone on line `line`
+    // (0: it did not, or frozen soil, whose last record is its first line).
+    void Layer_Read(int a, int line) {
+        last_line_[a - 1] = line;
+        layers_ = a;
+    }
+    Missing_Record First_Missing_Record(int before) const override {
+        for (int a = 1; a <= layers_; ++a) {
+            const int line = last_line_[a - 1];
+            if (line == 0) continue;
+            if (before > 0 && line >= before) break;
+            std::string text;
+            int code = 0;
+            double top = 0.0, bottom = 0.0;
+            if (!Reread_Input_Line(line, text) || !Reads_As_Record(text, {code, top, bottom})) continue;
+            if (code < Soil_Model_SoftClay || code > Last_Soil_Model_Code || top != XLayerBottom(a)) continue;
+            const std::string layer = "soil layer " + fmt::Int(0, a);
+            const std::string next = "soil layer " + fmt::Int(0, a + 1);
+            const std::string at = fmt::Int(0, line);
+            return {line,
+                    "A record of " + layer + " is probably missing: line " + at + ", \"" +
+                        Shown_Input_Text(fmt::Trim_Right(text)) + "\", was read as its last record, but reads like "
+                        "the first line of " + next + ", starting at the bottom of " + layer + ".",
+                    "Add the missing record of " + layer + " where it belongs, before line " + at + ", so that " +
+                        next + " begins on line " + at + ".",
+                    text};
+        }
+        return {};
+    }
+
+private:
+    int last_line_[Max_Soil_Layers];  // 1 .. layers_ set
+    int layers_ = 0;
 };
 
-// "A record of soil layer 2 is probably missing: ..." where the last record of the layer
-// above stands alone on its line and that line reads like the first line of layer a, its
-// top at the bottom of the layer above; "" otherwise.
-std::string Missing_Record_Note(int a, const Layer_Above& above) {
-    if (above.layer == 0 || above.record.text.empty() || above.record.first != above.record.last) return "";
-    int code = 0;
-    double top = 0.0, bottom = 0.0;
-    if (!Reads_As_Record(above.record.text, {code, top, bottom})) return "";
-    if (code < Soil_Model_SoftClay || code > Last_Soil_Model_Code || top != XLayerBottom(above.layer)) return "";
-    const std::string layer = "soil layer " + fmt::Int(0, above.layer);
-    return "A record of " + layer + " is probably missing: line " + fmt::Int(0, above.record.last) + ", \"" +
-           Shown_Input_Text(fmt::Trim_Right(above.record.text)) + "\", was read as its last record, but reads like "
-           "the first line of soil layer " + fmt::Int(0, a) + ", starting at the bottom of " + layer + ".";
-}
-
-std::string Missing_Record_Solution(int a, const Layer_Above& above) {
-    const std::string line = fmt::Int(0, above.record.last);
-    return "Add the missing record of soil layer " + fmt::Int(0, above.layer) + " where it belongs, before line " +
-           line + ", so that soil layer " + fmt::Int(0, a) + " begins on line " + line + ".";
-}
-
 // A first line of layer a that cannot be read: the reader's block, which names the line,
-// with the layer it was read for, and a record of the layer above probably missing.
-void Report_Layer_Line_Failure(int a, Read_Status status, const Layer_Above& above) {
+// with the layer it was read for.
+void Report_Layer_Line_Failure(int a, Read_Status status) {
     std::string note;
     if (status == Read_Status::Bad_Item)
         note = "Line " + fmt::Int(0, Last_Record_Item(1).line) + " was read as the first line of soil layer " +
                fmt::Int(0, a) + " (soil-model code, depth of top, depth of bottom).";
-    const std::string missing = Missing_Record_Note(a, above);
-    if (!missing.empty()) note += (note.empty() ? "" : "\n") + missing;
-    Report_Read_Failure(status, note, missing.empty() ? "" : Missing_Record_Solution(a, above));
+    Report_Read_Failure(status, note);
 }
 
 // A code outside the range names no model (error 91).
-void Report_Unknown_Code(int a, const Layer_Above& above) {
+void Report_Unknown_Code(int a) {
     const Item_Place place = Last_Record_Item(1);
     const std::string range = fmt::Int(0, Soil_Model_SoftClay) + " to " + fmt::Int(0, Last_Soil_Model_Code);
     const std::string line = fmt::Int(0, place.line);
-    const std::string missing = Missing_Record_Note(a, above);
     Write_Input_Problem(Input_Error_Code_Range,
-                        "The soil-model code of soil layer " + fmt::Int(0, a) + ", " + Quoted_Item(place) + " on line " + line +
-                            " of the input file, is outside the valid range of " + range + ".",
-                        missing.empty() ? "Enter the soil-model code of the layer, " + range + ", on line " + line + "."
-                                        : Missing_Record_Solution(a, above),
-                        missing);
+                        "The soil-model code of soil layer " + fmt::Int(0, a) + ", " + Quoted_Item(place) + " on line " +
+                            line + " of the input file, is outside the valid range of " + range + ".",
+                        "Enter the soil-model code of the layer, " + range + ", on line " + line + ".", {}, place.line);
 }
 
 // What a property value must be. Anything else is a value no soil or rock can have: a
@@ -434,22 +443,21 @@ bool Read_Property_Record(int a, bool top) {
 // A layer must not end above its top, nor start above the bottom of the layer before
 // it: an inverted or overlapping layer has no depth range of its own once the tops are
 // chained to the bottoms above them.
-bool Depths_Are_In_Order(int a, const Layer_Above& above) {
+bool Depths_Are_In_Order(int a) {
     const bool inverted = XLayerTop(a) > XLayerBottom(a);
     if (!inverted && !(a > 1 && XLayerTop(a) < XLayerBottom(a - 1))) return true;
     const std::string top = "The top of soil layer " + fmt::Int(0, a) + ", on line " +
                             fmt::Int(0, Last_Record_Item(1).line) + " of the input file, lies at the depth " +
                             fmt::Sci(0, 4, XLayerTop(a));
-    const std::string missing = Missing_Record_Note(a, above);
     const std::string problem =
         inverted ? top + ", below its bottom at " + fmt::Sci(0, 4, XLayerBottom(a)) + "."
                  : top + ", above the bottom of soil layer " + fmt::Int(0, a - 1) + " at " +
                        fmt::Sci(0, 4, XLayerBottom(a - 1)) + ": the layers overlap.";
-    std::string solution =
+    const std::string solution =
         inverted ? "Enter the depth of the top of each soil layer above the depth of its bottom."
                  : "Enter the layers from the top down, each starting at or below the bottom of the one above.";
-    if (!missing.empty()) solution = Missing_Record_Solution(a, above);
-    Write_Input_Problem(99, problem, solution, missing);
+    // The depth at fault: the bottom of an inverted layer, the top of an overlapping one.
+    Write_Input_Problem(99, problem, solution, {}, Last_Record_Item(inverted ? 3 : 2).line);
     return false;
 }
 
@@ -462,6 +470,7 @@ const char* Piedmont_Test_Name(int code) {
 
 void Read_Soil_Layers() {
     Msg.Line("Reading soil layering data");
+    Soil_Layer_Lookback lookback;  // a failure of the block leads with where its lines began to shift
     int n = 0;
     if (!Read_Record({n}, "number of layers")) return;
     if (!Check_Count("soil layers", n, 0, Max_Soil_Layers)) return;
@@ -470,13 +479,11 @@ void Read_Soil_Layers() {
     int p = 0;  // property points read so far
     Counted_Records counted("soil layers", n, "soil layer");
     for (int a = 1; counted.Reading(a); ++a) {
-        Layer_Above above;
-        if (a > 1 && i_SoilLayer_py_Type(a - 1) != Soil_Model_Frz_Soil) above = {a - 1, Take_Last_Record_Line()};
         int code = 0;
         const Read_Status status = Read_Record_Status({code, XLayerTop(a), XLayerBottom(a)},
                                                       "soil-model code, depth of top, depth of bottom");
         if (status != Read_Status::Ok) {
-            Report_Layer_Line_Failure(a, status, above);
+            Report_Layer_Line_Failure(a, status);
             return;
         }
         Warn_Of_Decimal_Comma();
@@ -492,10 +499,10 @@ void Read_Soil_Layers() {
             return;
         }
         if (!known_code) {
-            Report_Unknown_Code(a, above);
+            Report_Unknown_Code(a);
             return;
         }
-        if (!Depths_Are_In_Order(a, above)) return;
+        if (!Depths_Are_In_Order(a)) return;
 
         if (!Read_Property_Record(a, true)) return;
         const Item_Place top_residual = Last_Record_Item(3);
@@ -509,6 +516,8 @@ void Read_Soil_Layers() {
         p += 2;
         X_Soil_Point(p - 1) = X_Gamma_Point(p - 1) = XLayerTop(a);
         X_Soil_Point(p) = X_Gamma_Point(p) = XLayerBottom(a);
+        const Record_Lines last = Last_Record_Lines();
+        lookback.Layer_Read(a, code != Soil_Model_Frz_Soil && last.first == last.last ? last.last : 0);
     }
     soil_layers_values.i_Number_of_Depth_Points = p;
     soil_layers_values.i_Number_of_Gamma_Points = p;

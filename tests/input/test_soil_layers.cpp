@@ -168,12 +168,15 @@ TEST_F(SoilLayers_Error61, OnlyATopLayerWhollyAboveThePileHeadIsRefused) {
 // read as the last record of the layer above, and the line after it as the next layer's
 // first line. The error about that line names the layer and the line, and where the line
 // taken for the record above reads like the next layer's first line (a code of 1 to 18 and
-// two depths, the first the bottom of the layer above), the record probably missing.
+// two depths, the first the bottom of the layer above), the block leads with the record
+// probably missing and asks for it.
 TEST_F(SoilLayers_Read, RecordLeftOutOfALayerIsNamedAtTheNextLayersFirstLine) {
     const std::string layer_1 = "1 0 10\n50 300 0.02\n50 400 0.02\n";  // lines 2 to 4
     const std::string missing =
-        "          A record of soil layer 2 is probably missing: line 7, \"7 20 45\", was read as its last record, but "
+        "Problem:  A record of soil layer 2 is probably missing: line 7, \"7 20 45\", was read as its last record, but "
         "reads like the first line of soil layer 3, starting at the bottom of soil layer 2.\n"
+        "          Every line from it on was read for the record before its own; then:\n";
+    const std::string mend =
         "Solution: Add the missing record of soil layer 2 where it belongs, before line 7, so that soil layer 3 "
         "begins on line 7.\n";
     struct Case {
@@ -185,13 +188,14 @@ TEST_F(SoilLayers_Read, RecordLeftOutOfALayerIsNamedAtTheNextLayersFirstLine) {
     const Case cases[] = {
         // The bottom record of a soft clay left out: the sand's top record is read as its first line.
         {"1 10 20\n55 400 0.01\n7 20 45\n60 35 0\n60 36 0\n", 191,
-         "Problem:  The soil-model code of soil layer 3, 60 on line 8 of the input file, is outside the valid "
-         "range of 1 to 18.\n" + missing,
+         missing + "          The soil-model code of soil layer 3, 60 on line 8 of the input file, is outside the "
+                   "valid range of 1 to 18.\n" + mend,
          true},
+        // A read failure shows the line of the record probably missing.
         {"1 10 20\n55 400 0.01\n7 20 45\n62.6 35 0\n62.6 36 0\n", 199,
-         "Problem:  Item 1 of the data record on line 8 is not a valid integer: \"62.6\"\n"
-         "          Line 8 was read as the first line of soil layer 3 (soil-model code, depth of top, depth of "
-         "bottom).\n" + missing,
+         missing + "          Item 1 of the data record on line 8 is not a valid integer: \"62.6\"\n"
+                   "          Line 8 was read as the first line of soil layer 3 (soil-model code, depth of top, depth "
+                   "of bottom).\n" + mend + "\n7 20 45  ",
          true},
         // The top record left out: the bottom record is read in its place.
         {"1 10 20\n55 500 0.01\n7 20 45 ! sand\n60 35 0\n", 191,
@@ -202,12 +206,17 @@ TEST_F(SoilLayers_Read, RecordLeftOutOfALayerIsNamedAtTheNextLayersFirstLine) {
         // The end of the file or the next block where the last layer's first line is due: the
         // count and the record probably missing are both named.
         {"1 10 20\n55 400 0.01\n18 20 45\n", 199,
+         "line 7, \"18 20 45\", was read as its last record, but reads like the first line of soil layer 3, starting "
+         "at the bottom of soil layer 2.\n"
+         "          Every line from it on was read for the record before its own; then:\n"
+         "          The input data file ended before the line END was read.\n"
          "          The SOIL LAYERS block gives 3 soil layers on line 1; 2 were found before the end of the file.\n"
-         "          A record of soil layer 2 is probably missing: line 7, \"18 20 45\"",
+         "Solution: Add the missing record of soil layer 2",
          true},
         {"1 10 20\n55 400 0.01\n18 20 45\nLOADING\n", 199,
+         "          The SOIL LAYERS block gives 3 soil layers on line 1; 2 were found before line 8.\n"
          "          Line 8 was read as the first line of soil layer 3 (soil-model code, depth of top, depth of "
-         "bottom).\n          A record of soil layer 2 is probably missing: line 7, \"18 20 45\"",
+         "bottom).\nSolution: Add the missing record of soil layer 2 where it belongs, before line 7",
          true},
         // A code that is wrong on its own line, and lines above that read like a layer's first
         // line but do not start at the bottom of the layer above, or stand on two lines.
@@ -234,6 +243,92 @@ TEST_F(SoilLayers_Read, RecordLeftOutOfALayerIsNamedAtTheNextLayersFirstLine) {
         EXPECT_NE(rep.find(c.said), std::string::npos) << c.layers << rep;
         EXPECT_EQ(rep.find("probably missing") != std::string::npos, c.named_missing) << c.layers << rep;
         EXPECT_NE(Messages().find(c.said), std::string::npos) << c.layers;
+    }
+    read_input_values.Input_Line.clear();
+    Restart();
+}
+
+// A record cut short takes its missing items from the line of the record after it, and a
+// record left out makes every line after it read for the record before its own; either
+// way the block fails further on, at a line that is not at fault. Whatever the failure,
+// the block leads with the first place where its lines began to shift and asks to mend
+// it; without such a place the failure reads as it would alone.
+TEST_F(SoilLayers_Read, FailureLeadsWithWhereTheLinesBeganToShift) {
+    const std::string short_record = "Problem:  The record that begins on line 3 needs 3 items (unit weight, cohesion, "
+                                     "epsilon-50); line 3 holds 2.\n"
+                                     "          Its missing items were taken from the lines after it; then:\n";
+    const std::string write_line_3 = "Solution: Write all the items of the record on line 3 (reading goes on to the "
+                                     "next line only for the items a line lacks).\n";
+    struct Case {
+        const char* name;
+        const char* block;  // from its count, on line 1
+        int error;
+        std::string said;   // from the problem to the solution, and the line shown
+    };
+    const Case cases[] = {
+        // The epsilon-50 left out of the top record: the bottom record is read from the next
+        // layer's first line, which also reads like a layer left out of a record, and that
+        // layer from lines whose first record runs on too. The first place is named.
+        {"short top record", "2\n1 0 10\n48 200\n50 400 0.01\n16 10 40\n60 100\n60 100\n", 191,
+         short_record +
+             "          The soil-model code of soil layer 2, 60 on line 6 of the input file, is outside the valid "
+             "range of 1 to 18.\n" +
+             write_line_3},
+        {"short bottom record", "2\n1 0 5\n18 20 0.02\n18 30\n1 5 32\n18 40 0.01\n18 50 0.01\n", 199,
+         "Problem:  The record that begins on line 4 needs 3 items (unit weight, cohesion, epsilon-50); line 4 holds "
+         "2.\n          Its missing items were taken from the lines after it; then:\n"
+         "          The top of soil layer 2, on line 6 of the input file, lies at the depth 4.0000E+01, below its "
+         "bottom at 1.0000E-02.\n"
+         "Solution: Write all the items of the record on line 4 (reading goes on to the next line only for the items "
+         "a line lacks).\n"},
+        // The sand's records read as a frozen layer from 35 to 20000 and a layer that overlaps it.
+        {"short record, shifted lines read as a further layer",
+         "3\n1 0 5\n18 20\n18 30 0.02\n7 5 32\n18 35 20000\n18 36 25000\n16 32 40\n10 25000\n10 25000\n", 199,
+         short_record +
+             "          The top of soil layer 3, on line 7 of the input file, lies at the depth 3.6000E+01, above the "
+             "bottom of soil layer 2 at 2.0000E+04: the layers overlap.\n" +
+             write_line_3},
+        {"record left out, shift reads as a further layer",
+         "3\n1 0 5\n18 20 0.02\n7 5 12\n18 35 20000\n18 36 25000\n16 12 40\n10 25000\n10 25000\n", 199,
+         "Problem:  A record of soil layer 1 is probably missing: line 4, \"7 5 12\", was read as its last record, but "
+         "reads like the first line of soil layer 2, starting at the bottom of soil layer 1.\n"
+         "          Every line from it on was read for the record before its own; then:\n"
+         "          The top of soil layer 3, on line 6 of the input file, lies at the depth 3.6000E+01, above the "
+         "bottom of soil layer 2 at 2.0000E+04: the layers overlap.\n"
+         "Solution: Add the missing record of soil layer 1 where it belongs, before line 4, so that soil layer 2 "
+         "begins on line 4.\n"},
+        // A read failure shows the line of the short record.
+        {"short record, then an item that is no number",
+         "2\n1 0 10\n50 300\n50 400 0.01\n16 10 40\n62.4 100\n62.4 100\n", 199,
+         short_record + "          Item 1 of the data record on line 6 is not a valid integer: \"62.4\"\n"
+                        "          Line 6 was read as the first line of soil layer 2 (soil-model code, depth of "
+                        "top, depth of bottom).\n" +
+             write_line_3 + "\n50 300  "},
+        // No shift: each failure as it reads alone. A record written over lines on purpose
+        // ends with its last line; a value refused on the first line of a record cut short
+        // was not taken from another record.
+        {"no shift", "2\n1 0 5\n18 20 0.02\n18 30 0.02\n60 5 32\n18 40 0\n18 50 0\n", 191,
+         "Problem:  The soil-model code of soil layer 2, 60 on line 5 of the input file, is outside the valid range "
+         "of 1 to 18.\nSolution: Enter the soil-model code of the layer, 1 to 18, on line 5.\n"},
+        {"records over two lines", "1\n7 0 10\n110 33\n0\n110\n330 0\n", 199,
+         "Problem:  The friction angle at the bottom of soil layer 1, 330 on line 6 of the input file, is not above 0 "
+         "and below 90 degrees.\n"
+         "          The record that begins on line 5 needs 3 items (unit weight, friction angle, k); line 5 holds 1.\n"
+         "Solution: Enter the friction angle in degrees, above 0 and below 90, on line 6.\n"},
+        {"value refused before the record ran short", "1\n1 0 10\n110 -500\n110 500 0.01\n110 500 0.01\n", 199,
+         "Problem:  The cohesion at the top of soil layer 1, -500 on line 3 of the input file, is below 0.\n"
+         "          The record that begins on line 3 needs 3 items (unit weight, cohesion, epsilon-50); line 3 holds 2.\n"
+         "Solution: Enter the cohesion as 0 or more on line 3.\n"},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        read_input_values.Input_Line = "SOIL LAYERS";
+        Open_Text(c.block);
+        Read_Soil_Layers();
+        EXPECT_EQ(errors_values.i_Error_Number, c.error) << c.name;
+        const std::string rep = Report();
+        EXPECT_NE(rep.find("\n" + c.said), std::string::npos) << c.name << "\n" << rep;
+        EXPECT_NE(Messages().find("\n" + c.said), std::string::npos) << c.name;
     }
     read_input_values.Input_Line.clear();
     Restart();

@@ -54,6 +54,16 @@ const Fault_Case Fault_Cases[] = {
     {"layers_overlap.inp", 199,
      {"Problem:  The top of soil layer 2, on line 42 of the input file, lies at the depth 1.0000E+01, above the "
       "bottom of soil layer 1 at 7.0000E+01: the layers overlap."}},
+    // A record cut short took its missing item from the next line; the error it caused three
+    // lines further on follows it.
+    {"soil_record_cut_short.inp", 191,
+     {"Problem:  The record that begins on line 40 needs 3 items (unit weight, cohesion, epsilon-50); line 40 holds "
+      "2.",
+      "          Its missing items were taken from the lines after it; then:",
+      "          The soil-model code of soil layer 2, 50 on line 43 of the input file, is outside the valid range of 1 "
+      "to 18.",
+      "Solution: Write all the items of the record on line 40 (reading goes on to the next line only for the items "
+      "a line lacks)."}},
     {"unit_weight_negative.inp", 199,
      {"Problem:  The unit weight at the bottom of soil layer 1, -50 on line 41 of the input file, is below 0."}},
     {"loess_cone_resistance_negative.inp", 199,
