@@ -186,7 +186,8 @@ double fn_Esi_Piedmont(int a, int units, double x) {
 }
 
 void Compute_py_Piedmont(int& a) {
-    // Another selector would leave the layer without a modulus of its own.
+    // Another selector would leave the layer without a modulus of its own. The reader
+    // refuses one at its record, naming the line; a table filled otherwise stops here.
     const int test = i_Piedmont_Test(2 * a);
     if (!Check_Code("field-test selector of Piedmont residual soil layer " + fmt::Int(0, a), test, 1, 4)) return;
     Run_PY_Criterion<Piedmont_Criterion>(a);
