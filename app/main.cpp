@@ -448,8 +448,8 @@ std::vector<std::vector<std::string>> Run_Warnings(const std::vector<std::string
     });
     for (auto at = summary; at != lines.end(); ++at) {
         if (!Starts_With(*at, marks::k_Warning_Count_Line)) continue;
+        // The count as the report words it: "1 time", "3 times", "10000 times or more".
         const std::string count = at->substr(marks::k_Warning_Count_Line.size());
-        const bool one = count == "1" + std::string(marks::k_Warning_Count_End);
         // The text: the lines up to the next kind's count line or the end of the report.
         std::vector<std::string> text;
         bool reading = false;
@@ -467,7 +467,7 @@ std::vector<std::vector<std::string>> Run_Warnings(const std::vector<std::string
             ++more;
             continue;
         }
-        std::vector<std::string> kind{"The following warning was reported " + (one ? "1 time" : count) + ":"};
+        std::vector<std::string> kind{std::string(marks::k_Warning_Count_Line) + count + ":"};
         for (std::size_t i = 0; i < text.size() && i < k_Warning_Text_Lines; ++i) kind.push_back(text[i]);
         if (text.size() > k_Warning_Text_Lines) kind.back() += " ...";
         kinds.push_back(kind);
