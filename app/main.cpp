@@ -434,7 +434,8 @@ std::vector<std::vector<std::string>> Reading_Warnings(const std::vector<std::st
 // warnings, where each kind stands as its count line and, once, its text: each as a line
 // with its count, then the first lines of its text (its heading and a line or two, "..."
 // where more follows). A kind of the reading (an ignored option line, a number cut at a
-// comma, a Piedmont layer naming two tests) is left out: its warnings are shown one by one.
+// comma, a Piedmont layer naming two tests, a bottom plastic moment not analysed) is left
+// out: its warnings are shown one by one.
 // At most k_Max_Warnings_Shown kinds are kept; `more` counts the others.
 constexpr std::size_t k_Warning_Text_Lines = 3;
 
@@ -457,7 +458,7 @@ std::vector<std::vector<std::string>> Run_Warnings(const std::vector<std::string
                    !Starts_With(*at, marks::k_Ended_Normally.substr(0, marks::k_Ended_Normally.size() - 1));
              ++at) {
             if (*at == marks::k_Ignored_Option_Summary || *at == marks::k_Decimal_Comma_Summary ||
-                *at == marks::k_Piedmont_Test_Summary)
+                *at == marks::k_Piedmont_Test_Summary || *at == marks::k_Bottom_Plastic_Moment_Summary)
                 reading = true;
             if (!at->empty()) text.push_back(*at);
         }

@@ -28,8 +28,8 @@
 // - The report's summary of warnings (titled k_Warning_Summary) gives each kind of warning
 //   as k_Warning_Count_Line, the count, its end (" time", " times", or " times or more" at
 //   the cap of the count), an empty line and, once, the kind's text. The texts of the
-//   reading's own kinds (-360, -361, -363) begin with k_Ignored_Option_Summary,
-//   k_Decimal_Comma_Summary and k_Piedmont_Test_Summary.
+//   reading's own kinds (-360, -361, -363, -364) begin with k_Ignored_Option_Summary,
+//   k_Decimal_Comma_Summary, k_Piedmont_Test_Summary and k_Bottom_Plastic_Moment_Summary.
 #pragma once
 
 #include <string_view>
@@ -74,5 +74,7 @@ inline constexpr std::string_view k_Decimal_Comma_Summary =
     "A number of a data record was written with a comma between digits, as a decimal";
 inline constexpr std::string_view k_Piedmont_Test_Summary =
     "A layer of Piedmont residual soil names one field test in its top record and";
+inline constexpr std::string_view k_Bottom_Plastic_Moment_Summary =
+    "The plastic moment entered at the bottom of an elastic-plastic section is not the";
 
 }  // namespace varek::marks
