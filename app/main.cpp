@@ -436,7 +436,8 @@ std::vector<std::vector<std::string>> Reading_Warnings(const std::vector<std::st
 // warnings, where each kind stands as its count line and, once, its text: each as a line
 // with its count, then the first lines of its text (its heading and a line or two, "..."
 // where more follows). A kind of the reading (an ignored option line, a number cut at a
-// comma, a Piedmont layer naming two tests) is left out: its warnings are shown one by one.
+// comma, a Piedmont layer naming two tests, a bottom plastic moment not analysed) is left
+// out: its warnings are shown one by one.
 // At most k_Max_Warnings_Shown kinds are kept; `more` counts the others.
 constexpr std::size_t k_Warning_Text_Lines = 3;
 
@@ -450,8 +451,8 @@ std::vector<std::vector<std::string>> Run_Warnings(const std::vector<std::string
     });
     for (auto at = summary; at != lines.end(); ++at) {
         if (!Starts_With(*at, marks::k_Warning_Count_Line)) continue;
+        // The count as the report words it: "1 time", "3 times", "10000 times or more".
         const std::string count = at->substr(marks::k_Warning_Count_Line.size());
-        const bool one = count == "1" + std::string(marks::k_Warning_Count_End);
         // The text: the lines up to the next kind's count line or the end of the report.
         std::vector<std::string> text;
         bool reading = false;
@@ -459,7 +460,7 @@ std::vector<std::vector<std::string>> Run_Warnings(const std::vector<std::string
                    !Starts_With(*at, marks::k_Ended_Normally.substr(0, marks::k_Ended_Normally.size() - 1));
              ++at) {
             if (*at == marks::k_Ignored_Option_Summary || *at == marks::k_Decimal_Comma_Summary ||
-                *at == marks::k_Piedmont_Test_Summary)
+                *at == marks::k_Piedmont_Test_Summary || *at == marks::k_Bottom_Plastic_Moment_Summary)
                 reading = true;
             if (!at->empty()) text.push_back(*at);
         }
@@ -469,7 +470,7 @@ std::vector<std::vector<std::string>> Run_Warnings(const std::vector<std::string
             ++more;
             continue;
         }
-        std::vector<std::string> kind{"The following warning was reported " + (one ? "1 time" : count) + ":"};
+        std::vector<std::string> kind{std::string(marks::k_Warning_Count_Line) + count + ":"};
         for (std::size_t i = 0; i < text.size() && i < k_Warning_Text_Lines; ++i) kind.push_back(text[i]);
         if (text.size() > k_Warning_Text_Lines) kind.back() += " ...";
         kinds.push_back(kind);

@@ -140,6 +140,17 @@ const std::vector<Warning_Entry>& Warning_Table() {
              "record names, at both ends: the values of that test in the top record are analysed",
              "at the top. Name the test meant in both records of each such layer:",
              ""}},
+        {364,
+            {"",
+             "**** Warning - Possible Input Data Error ****",
+             "",
+             marks::k_Bottom_Plastic_Moment_Summary,
+             "one analysed there. The plastic moment along an elastic-plastic section is the one",
+             "at its top scaled by the elastic section modulus at each depth (the top's where the",
+             "section's dimensions do not vary); the value entered for the bottom takes no part.",
+             "A part of the pile with another plastic moment needs a section of its own. Each",
+             "such bottom value:",
+             ""}},
         {400,
             {"",
              "**** Warning - Failure for One or More LRFD Load Cases ****",
@@ -300,6 +311,12 @@ const std::vector<Warning_Entry>& Warning_Table() {
     return table;
 }
 
+// The count stops at the cap: a count that reached it may stand for more.
+std::string_view Warning_Count_End(int count) {
+    if (count == 1) return marks::k_Warning_Count_End_Once;
+    return count >= k_Max_Warning_Count ? marks::k_Warning_Count_End_Capped : marks::k_Warning_Count_End;
+}
+
 }  // namespace
 
 const std::vector<std::string_view>* Warning_Text(int code) {
@@ -369,7 +386,7 @@ void Output_File_Error(std::string_view what, std::string_view name, std::string
 void Add_Warning(int code) {
     const int k = std::abs(code);
     int c = i_Warning_Count(k);
-    if (c < 10000) {
+    if (c < k_Max_Warning_Count) {
         c = c + 1;
         i_Warning_Count(k) = c;
     }
@@ -414,7 +431,7 @@ void Print_Warning_Summary() {
     for (int k = 1; k <= 10000; ++k) {
         const int c = counts(k);
         if (c == 0) continue;
-        Rep << marks::k_Warning_Count_Line << fmt::I0(c) << marks::k_Warning_Count_End;
+        Rep << marks::k_Warning_Count_Line << fmt::I0(c) << Warning_Count_End(c);
         Rep.End_Line();
         Rep.Line();
         const std::vector<std::string_view>* text = Warning_Text(k);

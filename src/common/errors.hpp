@@ -26,9 +26,11 @@ struct Errors_Values {
 };
 extern Errors_Values errors_values;
 
-// Entry k: occurrences of warning code -k, at most 10000. Cleared at the start of
+// Entry k: occurrences of warning code -k, at most k_Max_Warning_Count, where counting
+// stops (the summary then says "10000 times or more"). Cleared at the start of
 // every call only: the counts cover the whole run (input echo, section analysis, every
 // load case, the optional analyses).
+inline constexpr int k_Max_Warning_Count = 10000;
 inline Table<int, 10000> i_Warning_Count{Static_Storage};
 
 // Print-once marks of the summary texts (0 false, -1 true), by code; cleared at the

@@ -26,9 +26,10 @@
 // - The reading writes its warnings on the run-message file between k_Reading_Begun and
 //   k_Reading_Done, each as a block headed by a line that speaks of a warning.
 // - The report's summary of warnings (titled k_Warning_Summary) gives each kind of warning
-//   as k_Warning_Count_Line, the count, k_Warning_Count_End, an empty line and, once, the
-//   kind's text. The texts of the reading's own kinds (-360, -361, -363) begin with
-//   k_Ignored_Option_Summary, k_Decimal_Comma_Summary and k_Piedmont_Test_Summary.
+//   as k_Warning_Count_Line, the count, its end (" time", " times", or " times or more" at
+//   the cap of the count), an empty line and, once, the kind's text. The texts of the
+//   reading's own kinds (-360, -361, -363, -364) begin with k_Ignored_Option_Summary,
+//   k_Decimal_Comma_Summary, k_Piedmont_Test_Summary and k_Bottom_Plastic_Moment_Summary.
 #pragma once
 
 #include <string_view>
@@ -61,7 +62,11 @@ inline constexpr std::string_view k_Reading_Done = "Reading of input data comple
 
 inline constexpr std::string_view k_Warning_Summary = "Summary of Warning Messages";
 inline constexpr std::string_view k_Warning_Count_Line = "The following warning was reported ";
+// The end of a count line by its count: once, several times, or at the cap of the count,
+// which stops counting (common/errors.hpp) and so says no more than that it was reached.
+inline constexpr std::string_view k_Warning_Count_End_Once = " time";
 inline constexpr std::string_view k_Warning_Count_End = " times";
+inline constexpr std::string_view k_Warning_Count_End_Capped = " times or more";
 
 inline constexpr std::string_view k_Ignored_Option_Summary =
     "A line of the OPTIONS block that is no option line was ignored: the option";
@@ -69,5 +74,7 @@ inline constexpr std::string_view k_Decimal_Comma_Summary =
     "A number of a data record was written with a comma between digits, as a decimal";
 inline constexpr std::string_view k_Piedmont_Test_Summary =
     "A layer of Piedmont residual soil names one field test in its top record and";
+inline constexpr std::string_view k_Bottom_Plastic_Moment_Summary =
+    "The plastic moment entered at the bottom of an elastic-plastic section is not the";
 
 }  // namespace varek::marks

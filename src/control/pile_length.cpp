@@ -261,7 +261,7 @@ void Report_Study(int lc) {
     Rep.Blank_Lines(2);
     Rep.Line("    Pile       Pile Head       Maximum       Maximum");
     Rep.Line("   Length      Deflection      Moment         Shear ");
-    Rep.Line(us ? "    feet         inches        ln-lbs          lbs " : "   meters        meters         kN-m           kN  ");
+    Rep.Line(us ? "    feet         inches        in-lbs          lbs " : "   meters        meters         kN-m           kN  ");
     Rep.Line("------------  ------------  ------------  ------------");
     for (int j = 1; j <= m; ++j) {
         Write_Real_Value(us ? Length_Trial_L(j) / 12.0 : Length_Trial_L(j), 11);

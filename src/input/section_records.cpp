@@ -11,6 +11,7 @@
 #include "input/reader.hpp"
 #include "input/section_reading.hpp"
 #include "input/sections.hpp"
+#include "section/elastic_plastic.hpp"
 
 namespace varek {
 
@@ -53,6 +54,24 @@ bool Read_Pipe_Wall(double& t, double D, const char* end) {
                                   Section_Length_Text(D) + ")");
 }
 
+// The bottom plastic moment of section k, entered at `place`, where the analysis takes
+// another: read so, as the section runs with the plastic moment of its top scaled by the
+// elastic section modulus, but never silently.
+void Warn_Of_Bottom_Plastic_Moment(int k, const Pile_Section_Type& s, const Item_Place& place) {
+    if (!Bottom_Plastic_Moment_Differs(s)) return;
+    const std::string unit = options_values.IUNITS == i_Units_SI ? " kN-m" : " in-lb";
+    const std::string text =
+        "The plastic moment at the bottom of section " + fmt::Int(0, k) + ", " + Quoted_Item(place) + " on line " +
+        fmt::Int(0, place.line) + " of the input file, is not the one analysed there: " +
+        fmt::Sci(0, 4, fn_Bottom_Plastic_Moment_Used(s)) + unit + ", the plastic moment at its top, " +
+        fmt::Sci(0, 4, s.Plastic_Moment_Top) + unit + ", scaled by the elastic section modulus at its bottom.";
+    Msg.Line();
+    Msg.Line("**** Warning - Possible Input Data Error ****");
+    Msg.Line(text);
+    Msg.Line();
+    Add_Warning(k_Bottom_Plastic_Moment_Warning, text);
+}
+
 // The shape records of types 11 and 12 (plastic moments after the modulus for 12),
 // the taper flag, the section depths and the two pile points of section k.
 void Read_Elastic_Shape(bool plastic) {
@@ -68,6 +87,7 @@ void Read_Elastic_Shape(bool plastic) {
         return;
     }
     s.i_Elastic_Shape = shape;
+    Item_Place plastic_bottom;
     if (!Read_Positive(s.Elastic_Modulus, Read_Value, "modulus of elasticity")) return;
     if (shape == 4 || shape == 5) {
         // H-piles: one set of values for the whole section. The flange and web
@@ -92,6 +112,8 @@ void Read_Elastic_Shape(bool plastic) {
         if (plastic && (!Read_Positive(s.Plastic_Moment_Top, Read_Value, "plastic moment at the top") ||
                         !Read_Positive(s.Plastic_Moment_Bottom, Read_Value, "plastic moment at the bottom")))
             return;
+        // Where the bottom plastic moment stands, for the warning once the dimensions are read.
+        if (plastic) plastic_bottom = Last_Record_Item(1);
         // The widths of an embedded pole are its own diameters; the soil meets its hole.
         const auto read_width = shape == 6 ? Read_Not_Negative : Read_Positive;
         if (!read_width(s.EP_Width_Top, Read_Length, "width at the top") ||
@@ -115,6 +137,7 @@ void Read_Elastic_Shape(bool plastic) {
         if (shape == 6 && !Read_Positive(s.Section_Diameter, Read_Length, "diameter of the drilled hole")) return;
         // A not-a-number inertia counts as different.
         s.b_Tapered = !(s.EP_Inertia_Top == s.EP_Inertia_Bottom);
+        if (plastic) Warn_Of_Bottom_Plastic_Moment(k, s, plastic_bottom);
     }
 
     sections_values.Pile_Length = sections_values.Pile_Length + s.Section_Length;

@@ -21,7 +21,12 @@ double fn_Deformed_Bar_fpu(int size);
 // Type 11: shape, modulus, dimensions, areas and inertias at top and bottom; fills
 // the section's two pile points and adds its length to the pile.
 void Read_Elastic_Section();
-// Type 12: as type 11 with plastic moments after the modulus.
+// Type 12: as type 11 with plastic moments after the modulus. A bottom plastic moment
+// that is not the one the analysis takes there (the top's scaled by the elastic section
+// modulus at the bottom) is read all the same, with warning k_Bottom_Plastic_Moment_Warning
+// on the run-message file and in the warning summary, naming the section, the line, the
+// value entered and the value analysed.
+inline constexpr int k_Bottom_Plastic_Moment_Warning = -364;
 void Read_Elastic_Plastic_Section();
 // Types 13 and -13: the user curves of moment and stiffness or curvature.
 void Read_User_MEI_Curves();

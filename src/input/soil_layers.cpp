@@ -262,12 +262,23 @@ double Piedmont_Test_Value(int code, int e) {
 // the values of that test are the ones analysed at the top and at the bottom, and each
 // must be 0 or more. A top record that names another test is read all the same, as the
 // layer runs with the test of its bottom, but never silently: the warning names both
-// records and the test analysed. A bottom code that names no test is refused by the
-// criterion (error 91).
+// records and the test analysed. A bottom code that names no test would leave the layer
+// without a modulus: it is refused here (error 91), with its record's line.
 bool Piedmont_Layer_Is_Sound(int a, const Record_Places& top) {
     const int code = i_Piedmont_Test(2 * a);
     const Piedmont_Test_Item* test = Piedmont_Test_Of(code);
-    if (test == nullptr) return true;
+    if (test == nullptr) {
+        const Item_Place place = Last_Record_Item(2);
+        const std::string line = fmt::Int(0, place.line);
+        Write_Input_Problem(Input_Error_Code_Range,
+                            "The field-test code of soil layer " + fmt::Int(0, a) + " (Piedmont residual soil), " +
+                                Quoted_Item(place) + " in its bottom record on line " + line +
+                                " of the input file, is outside the valid range of 1 to 4. The layer is analysed "
+                                "with the test its bottom record names.",
+                            "Enter the field test of the layer on line " + line +
+                                ": 1 SPT, 2 CPT, 3 DMT or 4 PMT, with its values in both records.");
+        return false;
+    }
     const Item_Place& top_value = top.item[test->item - 1];
     const Item_Place bottom_value = Last_Record_Item(test->item);
     const Item_Place bottom_code = Last_Record_Item(2);

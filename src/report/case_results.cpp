@@ -11,6 +11,7 @@
 #include "model/case_state.hpp"
 #include "model/distributed_loads.hpp"
 #include "model/equilibrium.hpp"
+#include "model/lrfd.hpp"
 #include "model/nodal_results.hpp"
 #include "model/nodes.hpp"
 #include "input/loading.hpp"
@@ -114,9 +115,8 @@ void Head_Line(const char* label, const fmt::Field& field, const char* unit) {
     Rep.End_Line();
 }
 
-void Print_Pile_Head_Conditions(int k) {
-    const int type = i_Load_Type(k);
-    const double v1 = Load_Value1(k), v2 = Load_Value2(k), axial = Axial_Load_Case(k);
+// The pile-head block of a head condition: its type, its two values and the axial load.
+void Print_Pile_Head_Conditions(int type, double v1, double v2, double axial) {
     const bool us = options_values.IUNITS == i_Units_USCS;
     const bool si = options_values.IUNITS == i_Units_SI;
     if (!us && !si) return;
@@ -259,7 +259,14 @@ void Print_Load_Case_Results(int& k, int& iterations) {
         Plt.End_Line();
     }
 
-    if (report && store_head) Print_Pile_Head_Conditions(k);
+    // The head the case was analysed with: an LRFD combination's factored shear, moment and
+    // axial force (in pile axes), whatever the LOADING block holds; else the case's row.
+    if (report && store_head) {
+        if (!options_values.b_UseLRFD)
+            Print_Pile_Head_Conditions(i_Load_Type(k), Load_Value1(k), Load_Value2(k), Axial_Load_Case(k));
+        else if (k <= Max_LRFD_Combinations)
+            Print_Pile_Head_Conditions(i_BC_Shear_Moment, Factored_Shear(k), Factored_Moment(k), Factored_Axial(k));
+    }
 
     case_results_values.M_Max_Abs = 0.0;
     case_results_values.V_Max_Abs = 0.0;

@@ -6,6 +6,7 @@
 #include "common/fmt.hpp"
 #include "common/writers.hpp"
 #include "input/sections.hpp"
+#include "section/elastic_plastic.hpp"
 
 namespace varek {
 namespace {
@@ -63,6 +64,8 @@ void Write_Solid_Or_Pipe(const Pile_Section_Type& s, bool plastic, const Units& 
     if (plastic) {
         Value_Line("   Plastic Moment Capacity at Top", s.Plastic_Moment_Top, u.moment);
         Value_Line("   Plastic Moment Capacity at Bottom", s.Plastic_Moment_Bottom, u.moment);
+        if (Bottom_Plastic_Moment_Differs(s))
+            Value_Line("   Plastic Moment Capacity Analysed at Bottom", fn_Bottom_Plastic_Moment_Used(s), u.moment);
         Value_Line("   Top Elastic Bending Stiffness", s.Elastic_Modulus * s.EP_Inertia_Top, u.stiffness);
         Value_Line("   Bot Elastic Bending Stiffness", s.Elastic_Modulus * s.EP_Inertia_Bottom, u.stiffness);
     }
@@ -101,6 +104,8 @@ void Write_Embedded_Pole(const Pile_Section_Type& s, bool plastic, const Units& 
     if (plastic) {
         Value_Line("   Plastic moment capacity at top of section", s.Plastic_Moment_Top, u.moment);
         Value_Line("   Plastic moment capacity at bottom of section", s.Plastic_Moment_Bottom, u.moment);
+        if (Bottom_Plastic_Moment_Differs(s))
+            Value_Line("   Plastic moment capacity analysed at bottom", fn_Bottom_Plastic_Moment_Used(s), u.moment);
     }
 }
 

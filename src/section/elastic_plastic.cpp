@@ -39,35 +39,58 @@ struct Depth_Line {
         if (!varies() || !(length > 0.0)) return top;
         return top + (bottom - top) / length * (x - x_top);
     }
+    double at_bottom() const { return !varies() || !(length > 0.0) ? top : bottom; }
 };
+
+// What the plastic moment along a section follows: the reference stress of the top, and
+// the width (or diameter) and the depth (or wall) along the section.
+struct Plastic_Moment_Rule {
+    double sigma;
+    Depth_Line width;
+    Depth_Line depth;
+};
+
+// The reference stress Mp_t c_t / I_t, c_t the half depth at the top: the depth of a
+// rectangle, else the width or diameter. An H-pile keeps the moment of its top.
+Plastic_Moment_Rule Plastic_Moment_Rule_Of(const Pile_Section_Type& sec) {
+    const int shape = sec.i_Elastic_Shape;
+    double c_top = 0.0;
+    if (shape == i_Shape_Rectangular) c_top = sec.EP_Depth_Top / 2.0;
+    if (shape == i_Shape_Circular || shape == i_Shape_Pipe || shape == i_Shape_Pole) c_top = sec.EP_Width_Top / 2.0;
+    const double sigma = (shape == i_Shape_H_Strong || shape == i_Shape_H_Weak)
+                             ? 0.0
+                             : sec.Plastic_Moment_Top * c_top / sec.EP_Inertia_Top;
+    const double x_top = sec.X_Section_Top, L = sec.Section_Length;
+    return {sigma, Depth_Line{sec.EP_Width_Top, sec.EP_Width_Bottom, x_top, L},
+            Depth_Line{sec.EP_Depth_Top, sec.EP_Depth_Bottom, x_top, L}};  // depth, or wall of a pipe
+}
 
 void Write_Node_Capacity_Line(int node, double Mp, double EI) {
     Msg << "Node " << fmt::I(3, node) << "   Mom. Cap. = " << fmt::F(15, 1, Mp) << "   EI = " << fmt::ES(15, 6, EI);
     Msg.End_Line();
 }
 
-// Plastic moment of a node at depth x: the plastic moment of the top scaled by the
-// elastic section modulus of the node, so that the section top carries Mp_t.
-double fn_Node_Plastic_Moment(const Pile_Section_Type& sec, double x, double sigma, const Depth_Line& width,
-                              const Depth_Line& depth) {
+// Plastic moment where the section has width (or diameter) W and depth (or wall) D: the
+// plastic moment of the top scaled by the elastic section modulus there, so that the
+// section top carries Mp_t. A section whose dimensions do not vary keeps Mp_t.
+double fn_Plastic_Moment_Of(const Pile_Section_Type& sec, const Plastic_Moment_Rule& rule, double W, double D) {
     const double Mp_top = sec.Plastic_Moment_Top;
+    const double sigma = rule.sigma;
     switch (sec.i_Elastic_Shape) {
         case i_Shape_Rectangular: {
-            if (!width.varies() && !depth.varies()) return Mp_top;
-            const double W = width.at(x), D = depth.at(x);
+            if (!rule.width.varies() && !rule.depth.varies()) return Mp_top;
             const double c = D / 2.0;
             return sigma * W * D * D * D / 12.0 / c;
         }
         case i_Shape_Circular:
         case i_Shape_Pole: {
-            if (!width.varies()) return Mp_top;
-            const double W = width.at(x);
+            if (!rule.width.varies()) return Mp_top;
             const double c = W / 2.0;
             return sigma * Pi_Over_64 * std::pow(W, 4) / c;
         }
         case i_Shape_Pipe: {
-            if (!width.varies() && !depth.varies()) return Mp_top;
-            const double W = width.at(x), wall = depth.at(x);
+            if (!rule.width.varies() && !rule.depth.varies()) return Mp_top;
+            const double wall = D;
             const double c = W / 2.0;
             return sigma * Pi_Over_64 * (std::pow(W, 4) - std::pow(W - 2.0 * wall, 4)) / c;
         }
@@ -76,26 +99,21 @@ double fn_Node_Plastic_Moment(const Pile_Section_Type& sec, double x, double sig
     }
 }
 
+// Plastic moment of a node at depth x.
+double fn_Node_Plastic_Moment(const Pile_Section_Type& sec, const Plastic_Moment_Rule& rule, double x) {
+    return fn_Plastic_Moment_Of(sec, rule, rule.width.at(x), rule.depth.at(x));
+}
+
 // `write_lines`: each node's capacity and stiffness also on the run-message file.
 void Set_Node_Capacities(int k, const Pile_Section_Type& sec, bool write_lines) {
     const double x_top = sec.X_Section_Top, x_bottom = sec.X_Section_Bottom, L = sec.Section_Length;
     const double E = sec.Elastic_Modulus;
     const double Mp_top = sec.Plastic_Moment_Top;
-    const int shape = sec.i_Elastic_Shape;
 
-    // Half depth at the top: the depth of a rectangle, else the width or diameter.
-    double c_top = 0.0;
-    if (shape == i_Shape_Rectangular) c_top = sec.EP_Depth_Top / 2.0;
-    if (shape == i_Shape_Circular || shape == i_Shape_Pipe || shape == i_Shape_Pole) c_top = sec.EP_Width_Top / 2.0;
-    const double sigma = (shape == i_Shape_H_Strong || shape == i_Shape_H_Weak)
-                             ? 0.0
-                             : Mp_top * c_top / sec.EP_Inertia_Top;
-
+    const Plastic_Moment_Rule rule = Plastic_Moment_Rule_Of(sec);
     const Depth_Line EI_line{E * sec.EP_Inertia_Top, E * sec.EP_Inertia_Bottom, x_top, L};
     const Depth_Line shear{sec.Shear_Capacity_Top, sec.b_Tapered ? sec.Shear_Capacity_Bottom : sec.Shear_Capacity_Top,
                            x_top, L};
-    const Depth_Line width{sec.EP_Width_Top, sec.EP_Width_Bottom, x_top, L};
-    const Depth_Line depth{sec.EP_Depth_Top, sec.EP_Depth_Bottom, x_top, L};  // depth, or wall of a pipe
 
     // Only nodes that exist: a run of bending properties only has placed none.
     const int first = std::max(i_First_Node_of_Section(k), 1);
@@ -111,7 +129,7 @@ void Set_Node_Capacities(int k, const Pile_Section_Type& sec, bool write_lines) 
         // A node at the section top belongs to the section above.
         if (!(x_top < x && x <= x_bottom)) continue;
         EP_Value_Node(i) = shear.at(x);
-        Mp_Node(i) = fn_Node_Plastic_Moment(sec, x, sigma, width, depth);
+        Mp_Node(i) = fn_Node_Plastic_Moment(sec, rule, x);
         if (write_lines) Write_Node_Capacity_Line(i, Mp_Node(i), EI_line.at(x));
     }
 }
@@ -196,6 +214,16 @@ void Compute_ElasPlas_Section(int& section) {
 
     Msg << "Completed computing elastic-plastic stiffness of Section " << fmt::I0(k);
     Msg.End_Line();
+}
+
+double fn_Bottom_Plastic_Moment_Used(const Pile_Section_Type& sec) {
+    const Plastic_Moment_Rule rule = Plastic_Moment_Rule_Of(sec);
+    return fn_Plastic_Moment_Of(sec, rule, rule.width.at_bottom(), rule.depth.at_bottom());
+}
+
+bool Bottom_Plastic_Moment_Differs(const Pile_Section_Type& sec) {
+    const double used = fn_Bottom_Plastic_Moment_Used(sec);
+    return std::fabs(sec.Plastic_Moment_Bottom - used) > k_Plastic_Moment_Tolerance * std::fabs(used);
 }
 
 void Set_Elastic_Plastic_Node_Capacities() {

@@ -124,9 +124,8 @@ void Print_Piedmont_Curve(int a, int index, int test, double x, double z, double
     Write_Label(label);
     Rep << fmt::F(12, 3, v) << unit;
     Rep.End_Line();
-    const std::string modulus_unit = std::string(fmt::Trim_Right(writers_values.Unit_Line_Load)) + "/" +
-                                     std::string(fmt::Trim_Right(writers_values.Unit_Deflection));
-    Write_PY_Label("Initial p-y Modulus from Field Tests", fmt::F(12, 3, c.Esi), modulus_unit);
+    // A modulus per unit of pile width: force per length cubed, as a subgrade modulus.
+    Write_PY_Label("Initial p-y Modulus from Field Tests", fmt::F(12, 3, c.Esi), writers_values.Unit_Subgrade_Modulus);
     Write_PY_Label("p-multiplier                        ", fmt::F(12, 5, pm));
     Write_PY_Label("y-multiplier                        ", fmt::F(12, 5, ym));
 
@@ -187,7 +186,8 @@ double fn_Esi_Piedmont(int a, int units, double x) {
 }
 
 void Compute_py_Piedmont(int& a) {
-    // Another selector would leave the layer without a modulus of its own.
+    // Another selector would leave the layer without a modulus of its own. The reader
+    // refuses one at its record, naming the line; a table filled otherwise stops here.
     const int test = i_Piedmont_Test(2 * a);
     if (!Check_Code("field-test selector of Piedmont residual soil layer " + fmt::Int(0, a), test, 1, 4)) return;
     Run_PY_Criterion<Piedmont_Criterion>(a);

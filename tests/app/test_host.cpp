@@ -1132,6 +1132,13 @@ TEST_F(Host_Run, FailedRunPrintsItsStatusAndErrorBlockOnStandardError) {
          "Soil layer 1 (Piedmont residual soil) names the Standard Penetration Test (SPT) in its top record on line 43 "
          "and the Dilatometer Test (DMT) in its bottom record on line 44. It is analysed with the Dilatometer Test "
          "(DMT) at both ends: the dilatometer modulus 4000 at the top (line 43) and 8000 at the bottom (line 44).\n\n"},
+        // A bottom plastic moment that is not analysed: also the reading's, shown once.
+        {"plastic", with("example.inp", "11\n60\n3\n29000000\n", "12\n60\n300000\n300000\n3\n29000000\n3E6\n2E5\n"),
+         "ended with warnings (code -364)",
+         "**** Warning - Possible Input Data Error ****\n"
+         "The plastic moment at the bottom of section 1, 2E5 on line 35 of the input file, is not the one analysed "
+         "there: 3.0000E+06 in-lb, the plastic moment at its top, 3.0000E+06 in-lb, scaled by the elastic section "
+         "modulus at its bottom.\n\n"},
         {"tolerence", with("example.inp", "0.00001\n", "0.00001\nConvergenceTolerence\n0.0001\n"),
          "ended with warnings (code -360)",
          ignored("ConvergenceTolerence", 21, "; \"ConvergenceTolerance\" is probably meant") +

@@ -66,7 +66,7 @@ TEST_F(Errors_Warnings, CountStopsAtTenThousandAndTextPrintsOnce) {
     EXPECT_EQ(errors_values.i_Last_Warning_Count, 1);
     const std::string report = cap.Report();
     EXPECT_NE(report.find("Summary of Warning Messages"), std::string::npos);
-    EXPECT_NE(report.find("The following warning was reported 10000 times\n"), std::string::npos);
+    EXPECT_NE(report.find("The following warning was reported 10000 times or more\n"), std::string::npos);
     const std::string text_line = "for a soil layer defined uisng the sand criteria. The input value is";
     const auto first = report.find(text_line);
     ASSERT_NE(first, std::string::npos);
@@ -89,9 +89,9 @@ TEST_F(Errors_Warnings, CodesListedInAscendingOrderWithTheirTexts) {
     ASSERT_EQ(counts.size(), 3u);
     EXPECT_EQ(lines[counts[0]], "The following warning was reported 2 times");
     EXPECT_EQ(lines[counts[0] + 3], "**** Warning ****");  // empty line, then the 302 text
-    EXPECT_EQ(lines[counts[1]], "The following warning was reported 1 times");
+    EXPECT_EQ(lines[counts[1]], "The following warning was reported 1 time");
     EXPECT_EQ(lines[counts[1] + 6], "defined using the soft clay criteria. The input value is greater than 1250 psf. ");
-    EXPECT_EQ(lines[counts[2]], "The following warning was reported 1 times");
+    EXPECT_EQ(lines[counts[2]], "The following warning was reported 1 time");
     EXPECT_EQ(counts[2] + 2, lines.size());  // count line and empty line only
 }
 

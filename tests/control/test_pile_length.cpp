@@ -85,7 +85,7 @@ TEST(PileLength_Run, ReferencePileAgainstTheFiniteBeam) {
 
     const auto report = Split_Lines(r.report);
     EXPECT_TRUE(Has_Line(report, "            Pile-head Deflection vs. Pile Length for Load Case 1"));
-    EXPECT_TRUE(Has_Line(report, "    feet         inches        ln-lbs          lbs "));
+    EXPECT_TRUE(Has_Line(report, "    feet         inches        in-lbs          lbs "));
     EXPECT_TRUE(Has_Line(report, "Shear      =          10000. lbs"));
     EXPECT_EQ(Count_Containing(report, "   10.00000 "), 1);  // the last length, in feet
     const auto messages = Split_Lines(r.messages);

@@ -415,7 +415,7 @@ TEST(Reader_Runs, DecimalCommaRunsAsTheNumberCutAtTheComma) {
     EXPECT_EQ(comma.plot, cut.plot);
     const auto summary = comma.report.find("Summary of Warning Messages");
     ASSERT_NE(summary, std::string::npos) << comma.report;
-    EXPECT_NE(comma.report.find("The following warning was reported 1 times\n\n\n"
+    EXPECT_NE(comma.report.find("The following warning was reported 1 time\n\n\n"
                                 "**** Warning - Possible Input Data Error ****\n\n"
                                 "A number of a data record was written with a comma between digits, as a decimal\n"
                                 "comma or a thousands separator.",

@@ -467,7 +467,6 @@ TEST_F(SoilLayers_Refusal, ValuesNoSoilOrRockCanHave) {
         {"9 0 10\n57 0 -1 0\n57 0 0 -0.5\n", nullptr},
         {"10 0 10\n130 0 0 0 0\n130 1000 5E4 100 0.02\n", nullptr},
         {"12 0 10\n120 1 20 -1 -1 -1\n120 1 20 -1 -1 -1\n", nullptr},
-        {"12 0 10\n120 5 -1 -1 -1 -1\n120 5 -1 -1 -1 -1\n", nullptr},
         {"13 0 10\n150 2000 35 0.6 0 0 0\n150 2000 99 -0.1 100 1E6 0\n", nullptr},
         {"2 0 10\n110 500 0 0\n110 500 0.01 0.5\n", nullptr},
     };
@@ -491,12 +490,14 @@ TEST_F(SoilLayers_Refusal, ValuesNoSoilOrRockCanHave) {
 // A Piedmont layer is analysed with the test of its bottom record at both ends: that test's
 // values are checked in both records (a top record naming another test included), the
 // other tests' items may hold anything, and a top record that names another test is read
-// with a warning naming the layer, both records and the test analysed.
+// with a warning naming the layer, both records and the test analysed; a bottom record that
+// names no test is refused at its line.
 TEST_F(SoilLayers_Refusal, PiedmontLayerByTheTestOfItsBottomRecord) {
     struct Case {
         const char* layer;
         const char* problem;  // nullptr: read to its end
         const char* warning;  // the warning's line, "" for none
+        int error = 199;      // the error number of a problem
     };
     const Case cases[] = {
         {"12 0 10\n120 1 15 0 -40 0\n120 3 30 0 40 0\n",
@@ -512,8 +513,13 @@ TEST_F(SoilLayers_Refusal, PiedmontLayerByTheTestOfItsBottomRecord) {
          "The SPT blow count at the top of soil layer 1, -5 on line 3", ""},
         {"12 0 10\n120 2 0 500 0 0\n120 2 0 -500 0 0\n",
          "The cone tip resistance at the bottom of soil layer 1, -500 on line 4", ""},
-        // Read: the top's own test is not analysed, and a bottom code that names no test is
-        // refused by the criterion.
+        {"12 0 10\n120 2 -1 -1 -1 -1\n120 9 -1 -1 -1 -1\n",
+         "Problem:  The field-test code of soil layer 1 (Piedmont residual soil), 9 in its bottom record on line 4 of "
+         "the input file, is outside the valid range of 1 to 4. The layer is analysed with the test its bottom record "
+         "names.\nSolution: Enter the field test of the layer on line 4: 1 SPT, 2 CPT, 3 DMT or 4 PMT, with its "
+         "values in both records.\n",
+         "", 191},
+        // Read: the top's own test is not analysed.
         {"12 0 10\n120 1 -15 0 40 0\n120 3 30 0 80 0\n", nullptr,
          "Soil layer 1 (Piedmont residual soil) names the Standard Penetration Test (SPT) in its top record on line 3 "
          "and the Dilatometer Test (DMT) in its bottom record on line 4. It is analysed with the Dilatometer Test "
@@ -523,7 +529,6 @@ TEST_F(SoilLayers_Refusal, PiedmontLayerByTheTestOfItsBottomRecord) {
          "3 and the Standard Penetration Test (SPT) in its bottom record on line 4. It is analysed with the Standard "
          "Penetration Test (SPT) at both ends: the SPT blow count 15 at the top (line 3) and 30 at the bottom (line "
          "4)."},
-        {"12 0 10\n120 2 -1 -1 -1 -1\n120 9 -1 -1 -1 -1\n", nullptr, ""},
         {"12 0 10\n120 2 -1 0 -1 -1\n120 2 -1 0 -1 -1\n", nullptr, ""},
     };
     for (const Case& c : cases) {
@@ -533,7 +538,7 @@ TEST_F(SoilLayers_Refusal, PiedmontLayerByTheTestOfItsBottomRecord) {
         Open_Text(std::string("1\n") + c.layer + "NEXT\n");
         Read_Soil_Layers();
         if (c.problem != nullptr) {
-            EXPECT_EQ(errors_values.i_Error_Number, 199) << c.layer;
+            EXPECT_EQ(errors_values.i_Error_Number, c.error) << c.layer;
             EXPECT_NE(Report().find(c.problem), std::string::npos) << c.layer << Report();
             EXPECT_EQ(Number_of_Warning_Codes(), 0) << c.layer;
             continue;

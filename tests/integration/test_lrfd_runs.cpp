@@ -204,6 +204,72 @@ TEST(LRFD_Runs, ThrustsCloserThanTheToleranceShareOneRow) {
     EXPECT_TRUE(Has_Line(lines, "Factored Load =  + 1.00*LL "));
 }
 
+// The page of each combination shows the head it was analysed with: head type 1 and the
+// combination's factored shear, moment and axial force (in pile axes for a battered pile),
+// whatever rows of another type a LOADING block holds; the rows change nothing analysed.
+TEST(LRFD_Runs, EachPageShowsTheHeadLoadsOfItsCombination) {
+    const std::string reference = Fixture("lrfd_reference_us.inp");
+    const auto with = [&](const std::string& blocks) {
+        std::string input = reference;
+        return input.insert(input.find("LRFD LOADS\n"), blocks);
+    };
+    const std::string rows = "LOADING\n2\n1 1 99999 0 0 1\n2 2 88888 0 55555 1\n";
+    const std::string batter = "PILE BATTER AND SLOPE\n0\n-10\n";
+    const Combination factored[4] = {
+        {19000.0, 87500.0, 195000.0}, {21000.0, 25000.0, 145000.0}, {12000.0, 50000.0, 140000.0},
+        {22000.0, 87500.0, 195000.0}};
+    const double c = std::cos(-10.0 * M_PI / 180.0), s = std::sin(-10.0 * M_PI / 180.0);
+    struct Case {
+        const char* what;
+        std::string input;
+        bool battered;
+    };
+    const Case cases[] = {
+        {"no LOADING block", reference, false},
+        {"LOADING rows of types 1 and 2", with(rows), false},
+        {"battered -10 degrees, with LOADING rows", with(batter + rows), true},
+    };
+    const auto label = [](const std::string& text, double v, const char* unit) {
+        return text + std::string(55 - text.size(), ' ') + "= " + fmt::Fixed(12, 1, v) + unit;
+    };
+    std::string plain_nodes;
+    for (const Case& run : cases) {
+        SCOPED_TRACE(run.what);
+        const Lgo_Result r = Run_Lgo(run.input);
+        ASSERT_TRUE(r.completed);
+        const auto lines = Split_Lines(r.report);
+        EXPECT_EQ(Count_Containing(lines, "Pile-head conditions are Shear and Moment (Loading Type 1)"), 4);
+        EXPECT_EQ(Count_Containing(lines, "Pile-head conditions are"), 4);
+        for (int k = 1; k <= 4; ++k) {
+            const Combination& f = factored[k - 1];
+            const double shear = run.battered ? c * f.H + s * f.P : f.H;
+            const double axial = run.battered ? -s * f.H + c * f.P : f.P;
+            // The block of page k: after its title, before its output summary.
+            const auto title = std::find(lines.begin(), lines.end(),
+                                         "                 for Lateral Loading for LRFD Load Case Number " +
+                                             std::to_string(k));
+            ASSERT_NE(title, lines.end()) << k;
+            const auto summary = std::find_if(title, lines.end(), [](const std::string& l) {
+                return l.rfind("Output Summary for Load Case No.", 0) == 0;
+            });
+            const std::vector<std::string> page(title, summary);
+            EXPECT_TRUE(Has_Line(page, label("Shear force at pile head", shear, " lbs"))) << k;
+            EXPECT_TRUE(Has_Line(page, label("Applied moment at pile head", f.M, " in-lbs"))) << k;
+            EXPECT_TRUE(Has_Line(page, label("Axial thrust load on pile head", axial, " lbs"))) << k;
+        }
+        if (!run.battered) {
+            // The LOADING rows are not analysed: the nodes come out the same.
+            std::string nodes;
+            for (const std::string& l : Split_Lines(r.plot))
+                if (l.find("Line 10(") != std::string::npos) nodes += l + "\n";
+            if (plain_nodes.empty())
+                plain_nodes = nodes;
+            else
+                EXPECT_EQ(nodes, plain_nodes);
+        }
+    }
+}
+
 // The run stops before the cases, and before a table would show the loads as not finite
 // (found by fuzzing: a factor of 1.001e308).
 TEST(LRFD_Runs, OverflowingFactoredLoadsStopBeforeTheCases) {

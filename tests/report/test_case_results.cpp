@@ -11,6 +11,7 @@
 #include "model/case_state.hpp"
 #include "model/equilibrium.hpp"
 #include "model/nodal_results.hpp"
+#include "model/lrfd.hpp"
 #include "model/nodes.hpp"
 #include "control/pile_equations.hpp"
 #include "model/run.hpp"
@@ -374,8 +375,40 @@ TEST_F(Report_Case_Results, LrfdTitleNamesTheCombination) {
     EXPECT_NE(Line_With(out.report, "                 for Lateral Loading for LRFD Load Case Number 1"), "");
     const std::string name = Line_With(out.report, "Load Case No. 1:  1.2 D + 1.6 L");
     EXPECT_EQ(name.size(), 18u + 256u);  // the whole 256-character name, trailing blanks included
-    // The pile-head block still comes from the load-case table.
-    EXPECT_NE(Line_With(out.report, "Pile-head conditions are Shear and Moment (Loading Type 1)"), "");
+}
+
+// The block of an LRFD page: head type 1 with the combination's factored loads, in the
+// page's units, whatever the load-case table holds in that slot (another type, or nothing).
+TEST_F(Report_Case_Results, LrfdPileHeadBlockShowsTheFactoredLoads) {
+    struct Case {
+        int units, table_type;
+        const char* shear;
+        const char* axial;
+    } cases[] = {
+        {1, 2, "Shear force at pile head                               =      11500.0 lbs",
+         "Axial thrust load on pile head                         =    -250000.0 lbs"},
+        {1, 0, "Shear force at pile head                               =      11500.0 lbs",
+         "Axial thrust load on pile head                         =    -250000.0 lbs"},
+        {2, 2, "Shear force at pile head                               =    11500.000 kN",
+         "Axial thrust load on pile head                         =  -250000.000 kN"},
+    };
+    for (const Case& c : cases) {
+        Solve_Reference_Pile(100);
+        test::Reset_Report_Options(c.units);
+        options_values.b_UseLRFD = true;
+        i_Load_Type(1) = c.table_type;
+        Load_Value1(1) = 88888.0;
+        Axial_Load_Case(1) = 55555.0;
+        Factored_Shear(1) = 11500.0;
+        Factored_Moment(1) = 0.0;
+        Factored_Axial(1) = -250000.0;
+        const auto report = Report_Case(1).report;
+        EXPECT_NE(Line_With(report, "Pile-head conditions are Shear and Moment (Loading Type 1)"), "") << c.table_type;
+        EXPECT_EQ(Line_With(report, "Loading Type 2"), "");
+        EXPECT_NE(Line_With(report, c.shear), "") << c.units;
+        EXPECT_NE(Line_With(report, c.axial), "") << c.units;
+    }
+    Factored_Shear(1) = Factored_Axial(1) = 0.0;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "section/driver.hpp"
+#include "section/elastic_plastic.hpp"
 #include "section_test_support.hpp"
 
 namespace varek {
@@ -233,6 +234,18 @@ TEST_P(Section_ElasticPlastic_Taper, PlasticMomentFollowsSectionModulus) {
     EXPECT_NEAR(Mp_Node(6), expected, expected * 1e-12) << c.name;
     EXPECT_NEAR(EP_Value_Node(6), 3.5e5, 1e-6);
     EXPECT_NEAR(EP_Value_Node(11), 4.0e5, 1e-6);
+    // The value at the bottom that the reader and the echo compare the entered one with is
+    // the bottom node's; an entered value within 0.1 % of it agrees.
+    const double bottom = Mp_top * c.modulus(c.W_bottom, c.D_bottom) / c.modulus(c.W_top, c.D_top);
+    EXPECT_NEAR(fn_Bottom_Plastic_Moment_Used(s), bottom, bottom * 1e-12) << c.name;
+    EXPECT_NEAR(Mp_Node(11), bottom, bottom * 1e-12) << c.name;
+    EXPECT_TRUE(Bottom_Plastic_Moment_Differs(s));
+    for (const double off : {-0.0009, 0.0009}) {
+        s.Plastic_Moment_Bottom = bottom * (1.0 + off);
+        EXPECT_FALSE(Bottom_Plastic_Moment_Differs(s)) << off;
+        s.Plastic_Moment_Bottom = bottom * (1.0 + 2.0 * off);
+        EXPECT_TRUE(Bottom_Plastic_Moment_Differs(s)) << off;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,11 +3,13 @@
 // elastic-plastic sections on the plot-data file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/fmt.hpp"
 #include "support/channel_capture.hpp"
 #include "support/run_lgo.hpp"
 
@@ -108,6 +110,78 @@ TEST(Section_Runs, ElasticPlasticPileFormsAPlasticHinge) {
     }
     EXPECT_EQ(nodes, 101);
     EXPECT_GE(hinges, 1);
+}
+
+// The plastic moment along an elastic-plastic section is the top's scaled by the elastic
+// section modulus: a bottom value entered that differs from it by more than 0.1 % is read,
+// warned of (-364) and shown beside the value analysed; a value that agrees (equal, or a
+// taper's within 0.1 %) runs as before. Either way the value entered takes no part.
+TEST(Section_Runs, BottomPlasticMomentNotAnalysedIsWarnedOf) {
+    const double Mp = 9.942e6, I_top = 2549.35;
+    // A pipe tapering from 24 to 30 in with a 0.5 in wall: at its bottom the section
+    // modulus gives Mp (I / c) at the bottom over (I / c) at the top.
+    const double I_bottom = M_PI / 64.0 * (std::pow(30.0, 4) - std::pow(29.0, 4));
+    const double Mp_taper = Mp / (I_top / 12.0) * (I_bottom / 15.0);
+    const auto pipe = [&](double bottom_mp, bool taper) {
+        std::ostringstream records;
+        records.precision(10);
+        records << "12\n100\n300000\n300000\n3\n29000000\n9942000\n" << bottom_mp << "\n24\n"
+                << (taper ? 30.0 : 24.0) << "\n0.5\n0.5\n36.91\n36.91\n2549.35\n" << (taper ? I_bottom : I_top)
+                << "\n";
+        return "VAREKP9\nTITLE\nPlastic hinge\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\n"
+               "NumberPileIncrements\n100\nIterationsLimit\n500\nMaxDeflectionLimit\n100\n"
+               "ConvergenceTolerance\n0.00001\nEND OPTIONS\nSECTIONS\n1\n1\n" +
+               records.str() + "SOIL LAYERS\n1\n16 0 100\n50 100\n50 100\nLOADING\n1\n1 1 350000 0 0 1\nEND\n";
+    };
+    struct Case {
+        const char* what;
+        std::string input;
+        bool taper;
+        const char* written;  // the bottom value as the warning quotes it; nullptr: no warning
+        std::string used;     // the value analysed at the bottom
+    };
+    const Case cases[] = {
+        {"equal", pipe(Mp, false), false, nullptr, ""},
+        {"a taper within 0.1 %", pipe(Mp_taper * 1.0009, true), true, nullptr, ""},
+        {"one diameter, 662800 entered", pipe(662800.0, false), false, "662800", "9.9420E+06"},
+        {"a taper, the top's entered", pipe(Mp, true), true, "9942000", fmt::Sci(0, 4, Mp_taper)},
+    };
+    std::string plots[2];  // of the first run of each geometry
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Lgo_Result r = Run_Lgo(c.input);
+        ASSERT_TRUE(r.completed);
+        if (plots[c.taper].empty())
+            plots[c.taper] = r.plot;
+        else
+            EXPECT_EQ(r.plot, plots[c.taper]);  // the same results whatever the bottom value
+        const auto report = Channel_Capture::Lines(r.report);
+        const auto entered = std::find_if(report.begin(), report.end(), [](const std::string& l) {
+            return l.rfind("   Plastic Moment Capacity at Bottom ", 0) == 0;
+        });
+        ASSERT_NE(entered, report.end());
+        const bool analysed_line = entered[1].rfind("   Plastic Moment Capacity Analysed at Bottom ", 0) == 0;
+        if (c.written == nullptr) {
+            EXPECT_EQ(r.status, 0) << r.messages;
+            EXPECT_FALSE(analysed_line) << entered[1];
+            EXPECT_EQ(r.messages.find("Warning"), std::string::npos) << r.messages;
+            continue;
+        }
+        EXPECT_EQ(r.status, -364) << r.messages;
+        ASSERT_TRUE(analysed_line) << entered[1];
+        EXPECT_NEAR(std::stod(entered[1].substr(57, 12)), std::stod(c.used), 1e-4 * std::stod(c.used));
+        const std::string warning = "The plastic moment at the bottom of section 1, " + std::string(c.written) +
+                                    " on line 31 of the input file, is not the one analysed there: " + c.used +
+                                    " in-lb, the plastic moment at its top, 9.9420E+06 in-lb, scaled by the elastic "
+                                    "section modulus at its bottom.";
+        EXPECT_NE(r.messages.find("**** Warning - Possible Input Data Error ****\n" + warning), std::string::npos)
+            << r.messages;
+        // The summary: the count, the kind's text once, then the line of the section.
+        const auto count = std::find(report.begin(), report.end(), "The following warning was reported 1 time");
+        ASSERT_NE(count, report.end());
+        EXPECT_EQ(count[5], "The plastic moment entered at the bottom of an elastic-plastic section is not the");
+        EXPECT_NE(std::find(count, report.end(), warning), report.end());
+    }
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(Piedmont_Test, PrintedCurveOnItsThreeBranches) {
     EXPECT_EQ(Line_Starting(report, "SPT  N60-value"),
               "SPT  N60-value                                         =       20.000 blows/ft");
     EXPECT_EQ(Line_Starting(report, "Initial p-y Modulus"),
-              "Initial p-y Modulus from Field Tests                   =      440.000 lb/in/in");
+              "Initial p-y Modulus from Field Tests                   =      440.000 pci");
     EXPECT_NE(plot.find("Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. 1"),
               std::string::npos);
     EXPECT_NE(plot.find("Line 8(17): y(in), p(lb/in), for Piedmont residual soil"), std::string::npos);
