@@ -36,6 +36,7 @@
 #include "section/nodal_ei.hpp"
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"
+#include "soil/layering.hpp"
 #include "soil/layers.hpp"
 #include "soil/printed_py_curves.hpp"
 
@@ -440,9 +441,11 @@ void Place_Load_Case(int lc, double L, bool trial) {
     Map_Case_Nodes();
     if (trial) {
         // What a run of the pile cut to L has before its first case: the capacities of its
-        // own nodes, and no solution yet (a load case after the first starts from the
-        // imaginary head deflections of the case before it).
+        // own nodes, the layering correction of its own length, and no solution yet (a
+        // load case after the first starts from the imaginary head deflections of the
+        // case before it).
         if (options_values.i_Analysis_Type == i_Analysis_Type_Pile) Set_Elastic_Plastic_Node_Capacities();
+        Compute_Layering_Depths();
         nodes_values.Y_Head_Imag_1 = 0.0;
         nodes_values.Y_Head_Imag_2 = 0.0;
     }

@@ -301,16 +301,10 @@ void Write_Layering_Table(int n) {
     Rep.Blank_Lines(2);
 }
 
-}  // namespace
-
-void Compute_Layering_Corrections() {
-    Msg.Line("Starting computations of layering depth corrections");
-    Msg.Line();
-    const int n = Layers();
-    if (n <= 1) {
-        X_Equivalent(1) = 0.0;
-        return;
-    }
+// The equivalent depths, integrals and flags of layers 1..n (n >= 2) for the pile as it
+// stands: its length ends the integrals and the searches, and a layer that starts at the
+// tip (within the tolerance) or below it is not corrected.
+void Correct_Layers(int n) {
     for (int a = 2; a <= n; ++a) X_Equivalent(a) = True_Top_Depth(a);
     F0_Layer.fill(0.0);
     F1_Layer.fill(0.0);
@@ -330,9 +324,10 @@ void Compute_Layering_Corrections() {
     Compute_F1_Top_Layer();
     F0_Layer(2) = F1_Layer(1);
 
+    const double tip = sections_values.Pile_Length - fn_Boundary_Tolerance();
     for (int a = 2; a <= n; ++a) {
         if (b_Layering_Below_Rock(a) != 0) continue;
-        if (XLayerTop(a) >= sections_values.Pile_Length) continue;
+        if (XLayerTop(a) >= tip) continue;
         if (i_SoilLayer_py_Type(a) == i_SoilLayer_py_Type(a - 1)) {
             // One soil continued through the interface: its equivalent depth runs on.
             b_Same_Type_As_Above(a) = -1;
@@ -349,7 +344,29 @@ void Compute_Layering_Corrections() {
             F0_Layer(a + 1) = F0_Layer(a) + F1_Layer(a);
         }
     }
+}
+
+}  // namespace
+
+void Compute_Layering_Corrections() {
+    Msg.Line("Starting computations of layering depth corrections");
+    Msg.Line();
+    const int n = Layers();
+    if (n <= 1) {
+        X_Equivalent(1) = 0.0;
+        return;
+    }
+    Correct_Layers(n);
     Write_Layering_Table(n);
+}
+
+void Compute_Layering_Depths() {
+    const int n = Layers();
+    if (n <= 1) {
+        X_Equivalent(1) = 0.0;
+        return;
+    }
+    Correct_Layers(n);
 }
 
 }  // namespace varek
