@@ -1,10 +1,11 @@
 // Pile-head deflection against pile length: whole runs of the reference pile against
 // the closed form of a finite free-ended beam on an elastic foundation, in both unit
 // systems, with two sections, with soil movement, and with no successful trial; every
-// trial of piles of varying stiffness against the pile cut to its length run alone; trials
-// left out of the table and named under it (beyond the deflection limit, without
-// convergence, with a failed solution) in whole runs, and a failed first trial on a
-// pile set up here.
+// trial of piles of varying stiffness against the pile cut to its length run alone, and of
+// piles in layered soil, under a distributed load and with section boundaries on trial
+// nodes against the pile cut at the length as written; trials left out of the table and
+// named under it (beyond the deflection limit, without convergence, with a failed
+// solution) in whole runs, and a failed first trial on a pile set up here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -380,7 +381,8 @@ std::vector<Written_Pile> Written_Piles() {
          "1\n4 0 30\n18 40 0.01\n18 40 0.01\n", 100, ""},
         {"elastic, elastic-plastic and H-pile, trial nodes at the last boundary", false, 60,
          {{11, 2.4, [](double) { return Elastic_Pipe(914, 19, 53423, 5.36e9); }},
-          {12, 2.4, [](double) { return Lines({0, 0, 3, 2e8, 2500, 2500, 914, 914, 19, 19, 53423, 53423, 5.36e9, 5.36e9}); }},
+          {12, 2.4,
+           [](double) { return Lines({0, 0, 3, 2e8, 2500, 2500, 914, 914, 19, 19, 53423, 53423, 5.36e9, 5.36e9}); }},
           {11, 7.2, [](double) { return Lines({4, 2e8, 300, 300, 15, 10, 10000, 3.76e7}); }}},
          "1\n4 0 30\n18 100 0.005\n18 100 0.005\n", 300, ""},
     };
