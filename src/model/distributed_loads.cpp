@@ -106,6 +106,7 @@ void Write_LRFD_Type_Echo(int t) {
 double fn_Distributed_Load_At_Node(double& x, int& k) {
     if (k < i_Dist_Load_Points.lower || k > i_Dist_Load_Points.upper) return 0.0;
     const int n = std::min(i_Dist_Load_Points(k), Max_Dist_Load_Points);
+    if (n <= 0) return 0.0;  // every node of every case asks, with or without a profile
     const int profile = k;
     const double integral = fn_Profile_Integral(
         n, [profile](int p) { return X_Dist_Load(p, profile); }, [profile](int p) { return Q_Dist_Load(p, profile); },

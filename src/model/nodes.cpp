@@ -197,10 +197,6 @@ void Take_Point(int p) {
 
 }  // namespace
 
-double fn_Boundary_Tolerance() { return 1e-9 * std::fabs(sections_values.Pile_Length); }
-
-bool fn_At_Pile_Tip(double x) { return std::fabs(x - sections_values.Pile_Length) <= fn_Boundary_Tolerance(); }
-
 void Place_Pile_Nodes() { Place_Nodes(true); }
 
 void Place_Pile_Nodes_Along_Axis() { Place_Nodes(false); }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "common/tables.hpp"
+#include "input/sections.hpp"
 
 namespace varek {
 
@@ -67,11 +68,18 @@ void Place_Pile_Nodes_Along_Axis();
 // profile. A node on a boundary must land on the same side whether its depth was computed
 // in feet and inches or in metres, or as a fraction of a longer pile's length (a trial of
 // the pile-length study). Relative to the pile length, so the same in both unit systems.
-double fn_Boundary_Tolerance();
+// Inline: the look-ups at every node of every iteration ask for it.
+inline double fn_Boundary_Tolerance() {
+    const double L = sections_values.Pile_Length;
+    return 1e-9 * (L < 0.0 ? -L : L);
+}
 
 // True when depth x lies at the pile tip, Pile_Length, within fn_Boundary_Tolerance (the
 // soil look-ups take the upper layer's value at an interface there).
-bool fn_At_Pile_Tip(double x);
+inline bool fn_At_Pile_Tip(double x) {
+    const double d = x - sections_values.Pile_Length;
+    return (d < 0.0 ? -d : d) <= fn_Boundary_Tolerance();
+}
 
 // Pile width, second dimension, inertia, area and bending stiffness at depth x,
 // left in B_at_Depth .. EI_at_Depth. A depth at a section boundary (within

@@ -92,6 +92,7 @@ double fn_Depth_In_Layer(int a, double x) {
     if (a < 1 || a > Max_Soil_Layers) return x;
     const double tol = fn_Boundary_Tolerance();
     const double top = XLayerTop(a), bottom = XLayerBottom(a);
+    if (x - top > tol && bottom - x > tol) return x;  // inside, clear of both boundaries
     if (std::fabs(x - top) <= tol) return top;
     if (std::fabs(x - bottom) <= tol) return bottom;
     return x;
