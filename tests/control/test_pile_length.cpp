@@ -327,8 +327,8 @@ std::string Written(double v) {
 }
 
 // The pile cut at L (0: the whole pile), in the input's unit; `study` asks for the study
-// of its one case. The convergence tolerance is a tenth of the usual one, so that the
-// iterations of two runs meet closer than the comparison.
+// of case 1, before case 2 of 70 % of its shear. The convergence tolerance is a tenth of
+// the usual one, so that the iterations of two runs meet closer than the comparison.
 std::string Written_Pile_Input(const Written_Pile& pile, double L, bool study) {
     std::string s = "VAREKP9\nTITLE\nPile-length study against the pile cut as written\n\n\n\n\nOPTIONS\n";
     s += pile.us ? "Units USCS\n" : "Units SI\n";
@@ -349,8 +349,8 @@ std::string Written_Pile_Input(const Written_Pile& pile, double L, bool study) {
         top += c.length;
     }
     s += "SECTIONS\n" + std::to_string(count) + "\n" + sections + "SOIL LAYERS\n" + pile.layers;
-    return s + "LOADING\n1\n1 1 " + Exact(pile.shear) + " 0 0 " + (study ? "0" : "1") + "\n" + pile.distributed +
-           "END\n";
+    return s + "LOADING\n2\n1 1 " + Exact(pile.shear) + " 0 0 " + (study ? "0" : "1") + "\n2 1 " +
+           Exact(0.7 * pile.shear) + " 0 0 1\n" + pile.distributed + "END\n";
 }
 
 // The piles of the study where a value taken for the full pile, or a depth a rounding
@@ -389,7 +389,7 @@ std::vector<Written_Pile> Written_Piles() {
 }
 
 // Each row of the study is the pile cut at the trial's length as a user writes it and
-// run alone, whatever its last bit.
+// run alone, whatever its last bit; the case after the study is as without it.
 TEST(PileLength_Run, EveryTrialIsThePileCutAsWritten) {
     for (const Written_Pile& pile : Written_Piles()) {
         SCOPED_TRACE(pile.name);
@@ -413,7 +413,11 @@ TEST(PileLength_Run, EveryTrialIsThePileCutAsWritten) {
             call.input_text = Written_Pile_Input(pile, lengths.back(), false);
             alone.push_back(call);
         }
+        Lgo_Call without;
+        without.input_text = Written_Pile_Input(pile, 0.0, false);
+        alone.push_back(without);
         const std::vector<Lgo_Result> cut = Run_Lgo_Sequence(alone);
+        EXPECT_EQ(Plot_Records(study.plot, "Line 13:"), Plot_Records(cut.back().plot, "Line 13:"));
         for (std::size_t j = 0; j < rows.size(); ++j) {
             const auto first = Plot_Records(cut[j].plot, "Line 13:");
             ASSERT_FALSE(first.empty()) << "L = " << Written(lengths[j]) << ": " << cut[j].standard_error;
@@ -433,9 +437,11 @@ TEST(PileLength_Run, APileARoundingStepLongerIsTheSamePile) {
     longer.replace(longer.find("\n3.56\n"), 6, "\n3.5600000000000005\n");
     const Lgo_Result a = Run_Lgo(written), b = Run_Lgo(longer);
     const auto ra = Plot_Records(a.plot, "Line 13:"), rb = Plot_Records(b.plot, "Line 13:");
-    ASSERT_EQ(ra.size(), 1u) << a.standard_error;
-    ASSERT_EQ(rb.size(), 1u) << b.standard_error;
-    for (std::size_t f = 1; f <= 3; ++f) EXPECT_LE(Relative(rb[0][f], ra[0][f]), 1e-9) << "field " << f;
+    ASSERT_EQ(ra.size(), 2u) << a.standard_error;
+    ASSERT_EQ(rb.size(), 2u) << b.standard_error;
+    for (std::size_t c = 0; c < 2; ++c)
+        for (std::size_t f = 1; f <= 3; ++f)
+            EXPECT_LE(Relative(rb[c][f], ra[c][f]), 1e-9) << "case " << c + 1 << ", field " << f;
 }
 
 // "PrintSummaryOnly YES" holds for the whole run: the case after the study prints no
