@@ -19,11 +19,11 @@ inline Node_Array Y_Soil_Node{Static_Storage};
 void Assign_Nodes_To_Layers(int& n);
 
 // The depth at which layer a's properties are read for a point at depth x that the layer
-// holds: x itself, or the layer's top (bottom) when x lies above (below) it by no more
-// than fn_Boundary_Tolerance. A point that the tolerance puts in a layer thus reads the
-// layer as if the boundary had been entered at the point's own depth, and no look-up
-// sees it outside the layer (a depth above the top, or a small negative depth below the
-// ground surface).
+// holds: x itself, or the layer's top (bottom) when x lies within fn_Boundary_Tolerance
+// of it, on either side. A point that the tolerance puts on a boundary thus reads the
+// layer as if the boundary had been entered at the point's own depth, with the look-ups'
+// rules for an interface, and no look-up sees it outside the layer (a depth above the
+// top, or a small negative depth below the ground surface).
 double fn_Depth_In_Layer(int a, double x);
 
 // A layer entered with its top below the bottom of the layer above starts at that bottom
