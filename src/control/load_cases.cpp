@@ -36,6 +36,7 @@
 #include "section/nodal_ei.hpp"
 #include "soil/criteria.hpp"
 #include "soil/dispatch.hpp"
+#include "soil/layering.hpp"
 #include "soil/layers.hpp"
 #include "soil/printed_py_curves.hpp"
 
@@ -379,14 +380,19 @@ void Place_Case_Nodes(double L, bool distributed_loads, bool table_ei) {
     for (int i = 1; i <= N; ++i) {
         X_Node(i) = (i - 1) * h;
         X_Node_Vertical(i) = X_Node(i) * cos_batter;
+    }
+    // The tip lies exactly at the pile length; its vertical depth is kept as computed.
+    if (X_Node(N) != sections_values.Pile_Length) X_Node(N) = sections_values.Pile_Length;
+
+    // Each node reads its load and properties at its own depth, the tip at the tip: (N - 1) h
+    // may lie a rounding step beside it, off the pile or in a section below the tip.
+    for (int i = 1; i <= N; ++i) {
         if (distributed_loads && !options_values.b_UseLRFD)
             Q_Node_Load(i) = fn_Distributed_Load_At_Node(X_Node(i), case_state_values.i_DistLoad_Case);
         Pile_Props_at_Depth_X(X_Node(i));
         EI_Node(i) = nodes_values.EI_at_Depth;
         if (table_ei) EI_Node_Table(i) = nodes_values.EI_at_Depth;
     }
-    // The tip lies exactly at the pile length; its vertical depth is kept as computed.
-    if (X_Node(N) != sections_values.Pile_Length) X_Node(N) = sections_values.Pile_Length;
 }
 
 void Map_Case_Nodes() {
@@ -435,9 +441,11 @@ void Place_Load_Case(int lc, double L, bool trial) {
     Map_Case_Nodes();
     if (trial) {
         // What a run of the pile cut to L has before its first case: the capacities of its
-        // own nodes, and no solution yet (a load case after the first starts from the
-        // imaginary head deflections of the case before it).
+        // own nodes, the layering correction of its own length, and no solution yet (a
+        // load case after the first starts from the imaginary head deflections of the
+        // case before it).
         if (options_values.i_Analysis_Type == i_Analysis_Type_Pile) Set_Elastic_Plastic_Node_Capacities();
+        Compute_Layering_Depths();
         nodes_values.Y_Head_Imag_1 = 0.0;
         nodes_values.Y_Head_Imag_2 = 0.0;
     }

@@ -30,6 +30,8 @@
 #include "input/sections.hpp"
 #include "input/soil_layers.hpp"
 #include "report/case_results.hpp"
+#include "soil/dispatch.hpp"
+#include "soil/layering.hpp"
 #include "soil/layers.hpp"
 
 namespace varek {
@@ -288,8 +290,8 @@ void Report_Study(int lc) {
 // What the trials change of the load case's node state and the rest of the run reads, so
 // that the rest of the run is as without the study: the next case starts from its
 // imaginary head deflections, the optional analyses from its table stiffness, both from
-// its elastic-plastic capacities and, where they take no profile of their own, from its
-// soil movements.
+// its elastic-plastic capacities, the layering correction of the full pile and, where
+// they take no profile of their own, from its soil movements.
 struct Case_Node_State {
     Node_Array EI_Table = EI_Node_Table;
     Node_Array Mp = Mp_Node;
@@ -297,6 +299,11 @@ struct Case_Node_State {
     Node_Array Y_Soil = Y_Soil_Node;
     double Y_Head_Imag_1 = nodes_values.Y_Head_Imag_1;
     double Y_Head_Imag_2 = nodes_values.Y_Head_Imag_2;
+    Table<double, Max_Soil_Layers> X_Eq = X_Equivalent;
+    Table<double, Max_Soil_Layers> F0 = F0_Layer;
+    Table<double, Max_Soil_Layers> F1 = F1_Layer;
+    Table<int, Max_Soil_Layers> Same_Type = b_Same_Type_As_Above;
+    Table<int, Max_Soil_Layers> Below_Rock = b_Layering_Below_Rock;
 
     void Put_Back() const {
         EI_Node_Table = EI_Table;
@@ -305,6 +312,11 @@ struct Case_Node_State {
         Y_Soil_Node = Y_Soil;
         nodes_values.Y_Head_Imag_1 = Y_Head_Imag_1;
         nodes_values.Y_Head_Imag_2 = Y_Head_Imag_2;
+        X_Equivalent = X_Eq;
+        F0_Layer = F0;
+        F1_Layer = F1;
+        b_Same_Type_As_Above = Same_Type;
+        b_Layering_Below_Rock = Below_Rock;
     }
 };
 

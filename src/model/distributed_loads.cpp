@@ -2,6 +2,7 @@
 #include "model/distributed_loads.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/channel.hpp"
 #include "common/writers.hpp"
@@ -66,10 +67,11 @@ double fn_Profile_Integral(int n, Depth X, Load W, double x) {
     return sum;
 }
 
-// The tributary length is half an increment at the head and at the tip.
+// The tributary length is half an increment at the head and at the tip, a depth within
+// the tolerance of either included.
 double Tributary_Length(double x) {
     const double h = nodes_values.Increment_Length;
-    return (x == 0.0 || x == sections_values.Pile_Length) ? h / 2.0 : h;
+    return (std::fabs(x) <= fn_Boundary_Tolerance() || fn_At_Pile_Tip(x)) ? h / 2.0 : h;
 }
 
 const char* const LRFD_Type_Name_Text[i_Num_LRFD_Load_Types] = {
@@ -104,6 +106,7 @@ void Write_LRFD_Type_Echo(int t) {
 double fn_Distributed_Load_At_Node(double& x, int& k) {
     if (k < i_Dist_Load_Points.lower || k > i_Dist_Load_Points.upper) return 0.0;
     const int n = std::min(i_Dist_Load_Points(k), Max_Dist_Load_Points);
+    if (n <= 0) return 0.0;  // every node of every case asks, with or without a profile
     const int profile = k;
     const double integral = fn_Profile_Integral(
         n, [profile](int p) { return X_Dist_Load(p, profile); }, [profile](int p) { return Q_Dist_Load(p, profile); },

@@ -215,19 +215,21 @@ void Pile_Props_at_Depth_X(double& x) {
     // Read only, at every node of every iteration: the tables are read without touching them.
     const auto& X_Point = std::as_const(X_Pile_Point);
     const int P = std::clamp(sections_values.i_Number_of_Pile_Points, 2, i_Max_Pile_Points);
+    // A depth within the tolerance of a point is at the point, on either side of it.
+    const double tol = fn_Boundary_Tolerance();
     int i = 0;
     for (int p = 2; p <= P; ++p) {
-        if (X_Point(p) >= x) {
+        if (X_Point(p) >= x - tol) {
             i = p;
             break;
         }
     }
-    if (i == 0 || x == X_Point(P)) {
+    if (i == 0 || x >= X_Point(P) - tol) {
         Take_Point(P);
         return;
     }
     // At a section boundary the first matching point is the bottom of the upper section.
-    if (x == X_Point(i)) {
+    if (x >= X_Point(i) - tol) {
         Take_Point(i);
         return;
     }
@@ -264,11 +266,13 @@ void Assign_Nodes_To_Sections(int& n) {
         return;
     }
 
-    // Section k covers the depths (X(2k - 1), X(2k)]: a node on a boundary belongs to
-    // the upper section. A node that no section holds stays with the one above it.
+    // Section k covers the depths (X(2k - 1), X(2k)]: a node on a boundary, within the
+    // tolerance, belongs to the upper section. A node that no section holds stays with
+    // the one above it.
+    const double tol = fn_Boundary_Tolerance();
     i_Section_of_Node(1) = 1;
     for (int j = 2; j <= N; ++j) {
-        const double x = X_Node(j);
+        const double x = X_Node(j) - tol;
         int section = i_Section_of_Node(j - 1);
         for (int k = 1; k <= K; ++k) {
             if (x > X_Pile_Point(2 * k - 1) && x <= X_Pile_Point(2 * k)) section = k;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "common/tables.hpp"
+#include "input/sections.hpp"
 
 namespace varek {
 
@@ -62,14 +63,34 @@ void Place_Pile_Nodes();
 // The same without the vertical depths (the placement of the run before the load cases).
 void Place_Pile_Nodes_Along_Axis();
 
+// Depths closer than this are one depth where a depth along the pile meets a boundary: a
+// section's end, a soil layer's, the pile tip, a row of a load, movement or modifier
+// profile. A node on a boundary must land on the same side whether its depth was computed
+// in feet and inches or in metres, or as a fraction of a longer pile's length (a trial of
+// the pile-length study). Relative to the pile length, so the same in both unit systems.
+// Inline: the look-ups at every node of every iteration ask for it.
+inline double fn_Boundary_Tolerance() {
+    const double L = sections_values.Pile_Length;
+    return 1e-9 * (L < 0.0 ? -L : L);
+}
+
+// True when depth x lies at the pile tip, Pile_Length, within fn_Boundary_Tolerance (the
+// soil look-ups take the upper layer's value at an interface there).
+inline bool fn_At_Pile_Tip(double x) {
+    const double d = x - sections_values.Pile_Length;
+    return (d < 0.0 ? -d : d) <= fn_Boundary_Tolerance();
+}
+
 // Pile width, second dimension, inertia, area and bending stiffness at depth x,
-// left in B_at_Depth .. EI_at_Depth.
+// left in B_at_Depth .. EI_at_Depth. A depth at a section boundary (within
+// fn_Boundary_Tolerance) takes the bottom values of the upper section.
 void Pile_Props_at_Depth_X(double& x);
 
 // The straight line through (x1, y1) and (x2, y2).
 void Line_Coefficients(double x1, double x2, double y1, double y2, double& slope, double& intercept);
 
-// Maps the n nodes to the pile sections; a node at a section boundary belongs to the upper section.
+// Maps the n nodes to the pile sections; a node at a section boundary (within
+// fn_Boundary_Tolerance) belongs to the upper section.
 void Assign_Nodes_To_Sections(int& n);
 
 }  // namespace varek

@@ -126,8 +126,9 @@ void Set_Node_Capacities(int k, const Pile_Section_Type& sec, bool write_lines) 
             continue;
         }
         const double x = X_Node(i);
-        // A node at the section top belongs to the section above.
-        if (!(x_top < x && x <= x_bottom)) continue;
+        // A node at the section top, within the tolerance, belongs to the section above.
+        const double tol = fn_Boundary_Tolerance();
+        if (!(x_top < x - tol && x - tol <= x_bottom)) continue;
         EP_Value_Node(i) = shear.at(x);
         Mp_Node(i) = fn_Node_Plastic_Moment(sec, rule, x);
         if (write_lines) Write_Node_Capacity_Line(i, Mp_Node(i), EI_line.at(x));

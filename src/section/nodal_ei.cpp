@@ -36,12 +36,14 @@ double fn_Node_Curvature(int b) {
 
 bool fn_Is_Thrust_Index(int t) { return t >= 1 && t <= i_Max_MC_Thrusts; }
 
-// Curve section of a node: the first section whose bottom is not above the node;
-// a node below every section bottom keeps the section of the node before it.
+// Curve section of a node: the first section whose bottom is not above the node (a node
+// on a boundary, within the tolerance, takes the upper section's curves, as its
+// properties do); a node below every section bottom keeps the section of the node before it.
 int fn_Curve_Section(int b, int k_previous) {
     const int sections = std::min(sections_values.i_Number_of_Pile_Points / 2, i_Max_MC_Sections);
+    const double x = X_Node(b) - fn_Boundary_Tolerance();
     for (int k = 1; k <= sections; ++k) {
-        if (X_Node(b) <= X_Pile_Point(2 * k)) return k;
+        if (x <= X_Pile_Point(2 * k)) return k;
     }
     return k_previous;
 }

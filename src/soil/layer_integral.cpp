@@ -70,7 +70,7 @@ double Pult_Stiff_Clay_No_Water(double x, double b, double gamma, double xa, dou
 }
 
 double Pult_Sand(int i, double x, double b, double gamma, double xa, double xe) {
-    if (x > sections_values.Pile_Length) {
+    if (x > sections_values.Pile_Length + fn_Boundary_Tolerance()) {
         Msg << "Xpnt falls below the pile tip for point " << fmt::I0(i) << " at " << fmt::F0(4, x) << " "
             << fmt::Trim_Right(writers_values.Unit_Deflection);
         Msg.End_Line();

@@ -301,16 +301,12 @@ void Write_Layering_Table(int n) {
     Rep.Blank_Lines(2);
 }
 
-}  // namespace
-
-void Compute_Layering_Corrections() {
-    Msg.Line("Starting computations of layering depth corrections");
-    Msg.Line();
-    const int n = Layers();
-    if (n <= 1) {
-        X_Equivalent(1) = 0.0;
-        return;
-    }
+// The equivalent depths, integrals and flags of layers 1..n (n >= 2) for the pile as it
+// stands: its length ends the integrals and the searches, and a layer that starts at the
+// tip (within the tolerance) or below it is not corrected. With `every_integral` false only
+// the integrals that a layer below reads are computed (the equivalent depths are the same):
+// the table that shows them all is written for the run's own correction alone.
+void Correct_Layers(int n, bool every_integral) {
     for (int a = 2; a <= n; ++a) X_Equivalent(a) = True_Top_Depth(a);
     F0_Layer.fill(0.0);
     F1_Layer.fill(0.0);
@@ -326,30 +322,54 @@ void Compute_Layering_Corrections() {
         }
     }
 
-    F0_Layer(1) = 0.0;
-    Compute_F1_Top_Layer();
-    F0_Layer(2) = F1_Layer(1);
+    const double tip = sections_values.Pile_Length - fn_Boundary_Tolerance();
+    const auto corrected = [tip](int a) { return b_Layering_Below_Rock(a) == 0 && XLayerTop(a) < tip; };
+    // The integral of layer a: F0 of the layers below it is its sum with those above.
+    const auto integrate = [n, every_integral, &corrected](int a) {
+        if (a >= n || !(every_integral || corrected(a + 1))) return;
+        if (a == 1)
+            Compute_F1_Top_Layer();
+        else
+            Compute_F1(a);
+        F0_Layer(a + 1) = a == 1 ? F1_Layer(1) : F0_Layer(a) + F1_Layer(a);
+    };
 
+    F0_Layer(1) = 0.0;
+    integrate(1);
     for (int a = 2; a <= n; ++a) {
-        if (b_Layering_Below_Rock(a) != 0) continue;
-        if (XLayerTop(a) >= sections_values.Pile_Length) continue;
+        if (!corrected(a)) continue;
         if (i_SoilLayer_py_Type(a) == i_SoilLayer_py_Type(a - 1)) {
             // One soil continued through the interface: its equivalent depth runs on.
             b_Same_Type_As_Above(a) = -1;
             X_Equivalent(a) = X_Equivalent(a - 1) + (XLayerBottom(a - 1) - XLayerTop(a - 1));
-            if (a < n) {
-                Compute_F1(a);
-                F0_Layer(a + 1) = F0_Layer(a) + F1_Layer(a);
-            }
-            continue;
+        } else {
+            Search_Equivalent_Depth(a);
         }
-        Search_Equivalent_Depth(a);
-        if (a < n) {
-            Compute_F1(a);
-            F0_Layer(a + 1) = F0_Layer(a) + F1_Layer(a);
-        }
+        integrate(a);
     }
+}
+
+}  // namespace
+
+void Compute_Layering_Corrections() {
+    Msg.Line("Starting computations of layering depth corrections");
+    Msg.Line();
+    const int n = Layers();
+    if (n <= 1) {
+        X_Equivalent(1) = 0.0;
+        return;
+    }
+    Correct_Layers(n, true);
     Write_Layering_Table(n);
+}
+
+void Compute_Layering_Depths() {
+    const int n = Layers();
+    if (n <= 1) {
+        X_Equivalent(1) = 0.0;
+        return;
+    }
+    Correct_Layers(n, false);
 }
 
 }  // namespace varek

@@ -27,6 +27,13 @@ inline Table<int, Max_Soil_Layers> b_Layering_Below_Rock{Static_Storage};
 // with input error 10 after the table is written.
 void Compute_Layering_Corrections();
 
+// The same values for the pile at its current length, written nowhere: a trial of the
+// pile-length study is corrected for its own length, as the pile cut to it and run alone
+// is (the searches stop at the tip, and a layer at or below the tip is not corrected).
+// Every layer it searches the run's own correction has searched before, so a cemented
+// silt without a friction angle has stopped the run already.
+void Compute_Layering_Depths();
+
 // The equivalent-depth searches: each stores X_Equivalent (a) of layer a.
 void Equiv_Depth_Soft_Clay_J(int& a);              // "SoftClay", "SoftClyJ"
 void Equiv_Depth_Stiff_Clay_Below_Water(int& a);   // "StfClyBW"

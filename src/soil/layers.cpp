@@ -9,8 +9,6 @@
 
 namespace varek {
 
-double fn_Boundary_Tolerance() { return 1e-9 * std::fabs(sections_values.Pile_Length); }
-
 namespace {
 
 int Layers_In_Use() {
@@ -63,17 +61,19 @@ int Modifier_Rows() {
 double Multiplier_at_Depth(double x, const Table<double, Max_PY_Modifiers>& value) {
     const int rows = Modifier_Rows();
     if (!options_values.b_UsePYModifiers || rows < 2) return 1.0;
-    if (x < X_PY_Modifier(1) || x > X_PY_Modifier(rows)) return 1.0;
+    // A depth within the tolerance of a row is at the row.
+    const double tol = fn_Boundary_Tolerance();
+    if (x < X_PY_Modifier(1) - tol || x > X_PY_Modifier(rows) + tol) return 1.0;
 
     int i = rows;
     for (int r = 2; r <= rows; ++r) {
-        if (X_PY_Modifier(r) >= x) {
+        if (X_PY_Modifier(r) >= x - tol) {
             i = r;
             break;
         }
     }
-    if (x == X_PY_Modifier(rows)) return value(i);
-    if (x == X_PY_Modifier(i)) {
+    if (x >= X_PY_Modifier(rows) - tol) return value(i);
+    if (x >= X_PY_Modifier(i) - tol) {
         // A step: the lower row's value applies at the step depth.
         if (X_PY_Modifier(i + 1) == X_PY_Modifier(i)) return value(i + 1);
         return value(i);
@@ -92,8 +92,9 @@ double fn_Depth_In_Layer(int a, double x) {
     if (a < 1 || a > Max_Soil_Layers) return x;
     const double tol = fn_Boundary_Tolerance();
     const double top = XLayerTop(a), bottom = XLayerBottom(a);
-    if (x < top && x >= top - tol) return top;
-    if (x > bottom && x <= bottom + tol) return bottom;
+    if (x - top > tol && bottom - x > tol) return x;  // inside, clear of both boundaries
+    if (std::fabs(x - top) <= tol) return top;
+    if (std::fabs(x - bottom) <= tol) return bottom;
     return x;
 }
 
@@ -135,8 +136,6 @@ double fn_Layer_Linear(int a, double x, double top_value, double bottom_value) {
     return top_value + (fn_Property_Depth_In_Layer(a, x) - top) * (bottom_value - top_value) / (bottom - top);
 }
 
-bool fn_At_Pile_Tip(double x) { return std::fabs(x - sections_values.Pile_Length) <= fn_Boundary_Tolerance(); }
-
 void Assign_PY_Output_Depths_To_Layers(int& m) {
     Assign_Indices_To_Layers(m, [](int j) { return X_Node(j); });
 }
@@ -148,15 +147,17 @@ void Interp_Soil_Movement_At_Nodes(int& n, int& k) {
     if (rows > Max_Soil_Move_Rows) rows = Max_Soil_Move_Rows;
     if (rows < 2) return;  // the run calls this only for a profile of two rows or more
 
+    // A node within the tolerance of a row's depth is at the row.
+    const double tol = fn_Boundary_Tolerance();
     int p = 2;
     const int nodes = n < Node_Array::capacity ? n : Node_Array::capacity;
     for (int i = 1; i <= nodes; ++i) {
         const double x = X_Node(i);
-        if (x < X_Soil_Move(1, k) || x > X_Soil_Move(rows, k)) {
+        if (x < X_Soil_Move(1, k) - tol || x > X_Soil_Move(rows, k) + tol) {
             Y_Soil_Node(i) = 0.0;
             continue;
         }
-        while (p < rows && X_Soil_Move(p, k) < x) ++p;
+        while (p < rows && X_Soil_Move(p, k) < x - tol) ++p;
         const double x1 = X_Soil_Move(p - 1, k), x2 = X_Soil_Move(p, k);
         const double y1 = Y_Soil_Move(p - 1, k), y2 = Y_Soil_Move(p, k);
         if (x2 - x1 < 1e-5)

@@ -13,22 +13,17 @@ namespace varek {
 // profile is in use, otherwise it keeps what it holds.
 inline Node_Array Y_Soil_Node{Static_Storage};
 
-// Depths closer than this are one depth when a node is placed against a boundary: a
-// node on a layer boundary must land on the same side whether its depth was computed
-// in feet and inches or in metres. Relative to the pile length, so the same in both.
-double fn_Boundary_Tolerance();
-
 // Maps the n nodes (X_Node_Vertical) to the layers. A node at a layer boundary (within
 // fn_Boundary_Tolerance) belongs to the lower layer; nodes below the last layer belong
 // to the last layer that holds a node; a layer between two nodes holds none.
 void Assign_Nodes_To_Layers(int& n);
 
 // The depth at which layer a's properties are read for a point at depth x that the layer
-// holds: x itself, or the layer's top (bottom) when x lies above (below) it by no more
-// than fn_Boundary_Tolerance. A point that the tolerance puts in a layer thus reads the
-// layer as if the boundary had been entered at the point's own depth, and no look-up
-// sees it outside the layer (a depth above the top, or a small negative depth below the
-// ground surface).
+// holds: x itself, or the layer's top (bottom) when x lies within fn_Boundary_Tolerance
+// of it, on either side. A point that the tolerance puts on a boundary thus reads the
+// layer as if the boundary had been entered at the point's own depth, with the look-ups'
+// rules for an interface, and no look-up sees it outside the layer (a depth above the
+// top, or a small negative depth below the ground surface).
 double fn_Depth_In_Layer(int a, double x);
 
 // A layer entered with its top below the bottom of the layer above starts at that bottom
@@ -63,11 +58,6 @@ bool fn_Gap_Above_Point(int k);
 // its entered top and its bottom and read at fn_Property_Depth_In_Layer (a, x); the top
 // value in a layer of no thickness.
 double fn_Layer_Linear(int a, double x, double top_value, double bottom_value);
-
-// True when depth x lies at the pile tip, Pile_Length, within fn_Boundary_Tolerance: the
-// property look-ups take the upper layer's value at an interface there, also for a tip
-// that fn_Depth_In_Layer has put on the boundary.
-bool fn_At_Pile_Tip(double x);
 
 // The same for the m printed depths, which the printing pass has put in X_Node (1..m).
 void Assign_PY_Output_Depths_To_Layers(int& m);

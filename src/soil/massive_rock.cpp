@@ -93,12 +93,14 @@ void Report_No_Rock_Modulus() {
 }
 
 // Bending stiffness of a printed curve: that of the first node of the section holding
-// the depth; a depth below every section takes the last section's.
+// the depth (the upper one at a boundary, within the tolerance); a depth below every
+// section takes the last section's.
 double Printed_Curve_EI(double x) {
     const int K = std::clamp(sections_values.i_Number_of_Sections, 1, i_Max_Node_Sections);
+    const double tol = fn_Boundary_Tolerance();
     int section = K;
     for (int k = 1; k <= K; ++k) {
-        if (X_Pile_Point(2 * k) >= x) {
+        if (X_Pile_Point(2 * k) >= x - tol) {
             section = k;
             break;
         }

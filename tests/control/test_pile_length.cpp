@@ -1,10 +1,11 @@
 // Pile-head deflection against pile length: whole runs of the reference pile against
 // the closed form of a finite free-ended beam on an elastic foundation, in both unit
 // systems, with two sections, with soil movement, and with no successful trial; every
-// trial of piles of varying stiffness against the pile cut to its length run alone; trials
-// left out of the table and named under it (beyond the deflection limit, without
-// convergence, with a failed solution) in whole runs, and a failed first trial on a
-// pile set up here.
+// trial of piles of varying stiffness against the pile cut to its length run alone, and of
+// piles in layered soil, under a distributed load and with section boundaries on trial
+// nodes against the pile cut at the length as written; trials left out of the table and
+// named under it (beyond the deflection limit, without convergence, with a failed
+// solution) in whole runs, and a failed first trial on a pile set up here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -304,6 +305,143 @@ TEST(PileLength_Run, EveryTrialIsTheCutPileRunAlone) {
                 EXPECT_LE(Relative(rows[j][f], first[0][f]), 1e-6) << "L = " << rows[j][0] << ", field " << f;
         }
     }
+}
+
+// A pile of the table below, written as a user writes it: each length cut at a trial's
+// tip to the ten digits it has, not as the study computes it.
+struct Written_Pile {
+    const char* name;
+    bool us;  // feet, inches and pounds; else metres, millimetres and kilonewtons
+    int increments;
+    std::vector<Cut_Section> sections;
+    std::string layers;       // the records after "SOIL LAYERS"
+    double shear;             // at the free head
+    std::string distributed;  // the profile of "UseDistributedLoading ONE", or none
+};
+
+// A length as written: "39.9", not 39.900000000000006.
+std::string Written(double v) {
+    std::ostringstream s;
+    s << std::setprecision(10) << v;
+    return s.str();
+}
+
+// The pile cut at L (0: the whole pile), in the input's unit; `study` asks for the study
+// of case 1, before case 2 of 70 % of its shear. The convergence tolerance is a tenth of
+// the usual one, so that the iterations of two runs meet closer than the comparison.
+std::string Written_Pile_Input(const Written_Pile& pile, double L, bool study) {
+    std::string s = "VAREKP9\nTITLE\nPile-length study against the pile cut as written\n\n\n\n\nOPTIONS\n";
+    s += pile.us ? "Units USCS\n" : "Units SI\n";
+    s += "ComputeEIOnly NO\n";
+    if (!pile.distributed.empty()) s += "UseDistributedLoading ONE\n";
+    s += "NumberPileIncrements\n" + std::to_string(pile.increments) + "\nIterationsLimit\n500\n";
+    s += pile.us ? "MaxDeflectionLimit\n100\nConvergenceTolerance\n0.000001\n"
+                 : "MaxDeflectionLimit\n2.54\nConvergenceTolerance\n0.000000254\n";
+    s += "PrintPYCurves NO\nPrintSummaryOnly NO\n5\nEND OPTIONS\n";
+    std::string sections;
+    int count = 0;
+    double top = 0.0;
+    for (const Cut_Section& c : pile.sections) {
+        if (L > 0.0 && top >= L * (1.0 - 1e-9)) break;
+        const double length = L > 0.0 ? std::min(c.length, L - top) : c.length;
+        sections += std::to_string(++count) + "\n" + std::to_string(c.type) + "\n" + Written(length) + "\n" +
+                    c.records(1.0);
+        top += c.length;
+    }
+    s += "SECTIONS\n" + std::to_string(count) + "\n" + sections + "SOIL LAYERS\n" + pile.layers;
+    return s + "LOADING\n2\n1 1 " + Exact(pile.shear) + " 0 0 " + (study ? "0" : "1") + "\n2 1 " +
+           Exact(0.7 * pile.shear) + " 0 0 1\n" + pile.distributed + "END\n";
+}
+
+// The piles of the study where a value taken for the full pile, or a depth a rounding
+// step beside a boundary, made a trial another pile than the one cut to its length: the
+// layering correction (the 8.4 ft trial of the two clays took the full pile's equivalent
+// top of the soft clay, 17.7 ft, where the 8.4 ft pile keeps its true 5.25 ft: 0.756 in
+// against 0.911 in), the distributed load at a tip a rounding step beside (N - 1) h, the
+// stiffness of a tip read a rounding step inside the section below it, and of a node a
+// rounding step below the boundary of an H-pile.
+std::vector<Written_Pile> Written_Piles() {
+    const std::string steel_pipe = "0\n48\n0.5\n50000\n29000000\n";  // 48 in by 0.5 in, fy 50 ksi
+    const auto pipe_610 = [](double) { return Elastic_Pipe(610, 12, 22543, 1.0e9); };
+    const std::string sand = "18 36 20000\n18 36 20000\n";
+    return {
+        {"two clays of different kinds over sand and a stiff clay below the water",
+         true, 80,
+         {{4, 42, [steel_pipe](double) { return steel_pipe; }}},
+         "4\n4 0 5.25\n120 6000 0.004\n120 6000 0.004\n2 5.25 20\n110 1200 0.007 0.5\n110 1500 0.007 0.5\n"
+         "6 20 30\n120 35 90\n120 35 90\n3 30 60\n125 1500 0.005 500\n125 2000 0.005 500\n",
+         107690, ""},
+        {"sand over a stiff clay that starts within the pile", false, 40, {{11, 8.9, pipe_610}},
+         "2\n6 0 4.895\n" + sand + "4 4.895 20\n17 50 0.007\n17 60 0.007\n", 150, ""},
+        {"sand under a distributed load down to the tip", false, 40, {{11, 8.9, pipe_610}},
+         "1\n6 0 12\n18 35 0\n18 35 0\n", 60, "2\n1 0 5\n2 12 5\n"},
+        {"600 mm over 150 mm, a trial's tip at the boundary", false, 40,
+         {{11, 6.405, [](double) { return Elastic_Pipe(600, 20, 36442, 1.5e9); }},
+          {11, 11.895, [](double) { return Elastic_Pipe(150, 10, 4398, 1.1e7); }}},
+         "1\n4 0 30\n18 40 0.01\n18 40 0.01\n", 100, ""},
+        {"elastic, elastic-plastic and H-pile, trial nodes at the last boundary", false, 60,
+         {{11, 2.4, [](double) { return Elastic_Pipe(914, 19, 53423, 5.36e9); }},
+          {12, 2.4,
+           [](double) { return Lines({0, 0, 3, 2e8, 2500, 2500, 914, 914, 19, 19, 53423, 53423, 5.36e9, 5.36e9}); }},
+          {11, 7.2, [](double) { return Lines({4, 2e8, 300, 300, 15, 10, 10000, 3.76e7}); }}},
+         "1\n4 0 30\n18 100 0.005\n18 100 0.005\n", 300, ""},
+    };
+}
+
+// Each row of the study is the pile cut at the trial's length as a user writes it and
+// run alone, whatever its last bit; the case after the study is as without it.
+TEST(PileLength_Run, EveryTrialIsThePileCutAsWritten) {
+    for (const Written_Pile& pile : Written_Piles()) {
+        SCOPED_TRACE(pile.name);
+        const Lgo_Result study = Run_Lgo(Written_Pile_Input(pile, 0.0, true));
+        ASSERT_TRUE(study.completed);
+        const auto rows = Plot_Records(study.plot, "Line 12:");
+        ASSERT_GE(rows.size(), 14u) << study.standard_error;
+
+        double L0 = 0.0;
+        for (const Cut_Section& c : pile.sections) L0 += c.length;
+        const double unit = pile.us ? 12.0 : 1.0;
+        std::vector<double> lengths;
+        std::vector<Lgo_Call> alone;
+        for (const auto& row : rows) {
+            double L = 0.0;
+            for (int k = 1; k <= 20; ++k)
+                if (Relative((1.0 - (k - 1) * 0.05) * L0 * unit, row[0]) < 1e-6) L = (1.0 - (k - 1) * 0.05) * L0;
+            ASSERT_GT(L, 0.0) << row[0];
+            lengths.push_back(std::stod(Written(L)));
+            Lgo_Call call;
+            call.input_text = Written_Pile_Input(pile, lengths.back(), false);
+            alone.push_back(call);
+        }
+        Lgo_Call without;
+        without.input_text = Written_Pile_Input(pile, 0.0, false);
+        alone.push_back(without);
+        const std::vector<Lgo_Result> cut = Run_Lgo_Sequence(alone);
+        EXPECT_EQ(Plot_Records(study.plot, "Line 13:"), Plot_Records(cut.back().plot, "Line 13:"));
+        for (std::size_t j = 0; j < rows.size(); ++j) {
+            const auto first = Plot_Records(cut[j].plot, "Line 13:");
+            ASSERT_FALSE(first.empty()) << "L = " << Written(lengths[j]) << ": " << cut[j].standard_error;
+            for (std::size_t f = 1; f <= 3; ++f)
+                EXPECT_LE(Relative(rows[j][f], first[0][f]), 1e-6) << "L = " << Written(lengths[j]) << ", field " << f;
+        }
+    }
+}
+
+// A pile one rounding step longer is the same pile: the tip of 3.5600000000000005 m lies
+// at (N - 1) h, that of 3.56 m a rounding step beside it, where the tip took half of its
+// distributed load (4.3757E-3 m against 4.3681E-3 m of head deflection).
+TEST(PileLength_Run, APileARoundingStepLongerIsTheSamePile) {
+    const Written_Pile pile = Written_Piles()[2];
+    const std::string written = Written_Pile_Input(pile, 3.56, false);
+    std::string longer = written;
+    longer.replace(longer.find("\n3.56\n"), 6, "\n3.5600000000000005\n");
+    const Lgo_Result a = Run_Lgo(written), b = Run_Lgo(longer);
+    const auto ra = Plot_Records(a.plot, "Line 13:"), rb = Plot_Records(b.plot, "Line 13:");
+    ASSERT_EQ(ra.size(), 2u) << a.standard_error;
+    ASSERT_EQ(rb.size(), 2u) << b.standard_error;
+    for (std::size_t c = 0; c < 2; ++c)
+        for (std::size_t f = 1; f <= 3; ++f)
+            EXPECT_LE(Relative(rb[c][f], ra[c][f]), 1e-9) << "case " << c + 1 << ", field " << f;
 }
 
 // "PrintSummaryOnly YES" holds for the whole run: the case after the study prints no

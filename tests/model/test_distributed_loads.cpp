@@ -2,6 +2,7 @@
 // by hand, and the uniform load on a uniform soil that the pile carries without bending.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "common/writers.hpp"
@@ -44,6 +45,10 @@ TEST_F(Distributed_Loads_Profile, UniformLoadReachesEveryNodeIncludingHeadAndTip
     Set_Profile(0, {{0.0, 7.5}, {400.0, 7.5}});
     for (int i = 1; i <= nodes_values.i_Number_of_Nodes; ++i)
         EXPECT_NEAR(Load_At_Node(i, 0), 7.5, 1e-12) << "node " << i;
+    // A tip a rounding step short of the pile length has half an increment too.
+    double x = std::nextafter(400.0, 0.0);
+    int profile = 0;
+    EXPECT_NEAR(fn_Distributed_Load_At_Node(x, profile), 7.5, 1e-12);
 }
 
 TEST_F(Distributed_Loads_Profile, LinearLoadIsExactInsideAndAveragedAtTheEnds) {

@@ -140,6 +140,10 @@ TEST_F(Nodes_Properties, PointsBoundariesAndInterpolation) {
         {0.0, 24.0, 20.0, 1000.0, 400.0, 3.0e10},
         {25.0, 25.5, 20.5, 1250.0, 425.0, 3.75e10},
         {100.0, 30.0, 22.0, 2000.0, 500.0, 6.0e10},   // boundary: the upper section's bottom
+        // A rounding step to either side of the boundary is on it.
+        {std::nextafter(100.0, 0.0), 30.0, 22.0, 2000.0, 500.0, 6.0e10},
+        {std::nextafter(100.0, 300.0), 30.0, 22.0, 2000.0, 500.0, 6.0e10},
+        {std::nextafter(300.0, 400.0), 36.0, 36.0, 8000.0, 900.0, 3.2e10},
         {150.0, 36.0, 36.0, 8000.0, 900.0, 3.2e10},
         {300.0, 36.0, 36.0, 8000.0, 900.0, 3.2e10},
         {350.0, 36.0, 36.0, 8000.0, 900.0, 3.2e10},  // below the tip: the last point
@@ -188,8 +192,9 @@ TEST_F(Nodes_Elastic_Shape, TaperedCircleFollowsItsDiameter) {
     s.EP_Area_Bottom = area(36.0);
     s.EP_Inertia_Top = inertia(24.0);
     s.EP_Inertia_Bottom = inertia(36.0);
-    // The ends of the interval give the input values; the diameter is linear in between.
-    for (const double x0 : {0.0, 25.0, 50.0, 100.0 - 1e-9}) {
+    // The ends of the interval give the input values; the diameter is linear in between
+    // (up to a depth just beyond the tolerance, 1e-7 here, of the point at the bottom).
+    for (const double x0 : {0.0, 25.0, 50.0, 100.0 - 1e-6}) {
         double x = x0;
         const double d = 24.0 + 0.12 * x0;
         Pile_Props_at_Depth_X(x);
@@ -346,6 +351,13 @@ TEST_F(Nodes_Sections, NodeOnABoundaryBelongsToTheUpperSection) {
         EXPECT_EQ(i_First_Node_of_Section(k), first[k - 1]) << "section " << k;
         EXPECT_EQ(i_Last_Node_of_Section(k), last[k - 1]) << "section " << k;
     }
+    // A node a rounding step below a boundary (a depth computed as a fraction of another
+    // length) still belongs to the section above it; one beyond the tolerance does not.
+    X_Node(11) = std::nextafter(300.0, 400.0);
+    X_Node(21) = 600.0 + 1e-5;  // the tolerance is 1.2e-6 here
+    Assign_Nodes_To_Sections(N);
+    EXPECT_EQ(i_Section_of_Node(11), 1);
+    EXPECT_EQ(i_Section_of_Node(21), 3);
 }
 
 TEST_F(Nodes_Sections, SectionWithoutNodeGetsAnEmptyRange) {

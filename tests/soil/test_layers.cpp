@@ -38,9 +38,11 @@ TEST_F(Layers_Test, ANodeTheToleranceHoldsInALayerReadsTheLayerAtItsBoundary) {
     struct Case { int layer; double x, read; };
     const Case cases[] = {
         {2, 101.0 - 3e-7, 101.0},  // above the top within the tolerance: the top
+        {2, 101.0 + 3e-7, 101.0},  // and below it, inside the layer, too
         {2, 101.0, 101.0},
         {2, 250.0, 250.0},
         {1, 101.0 + 3e-7, 101.0},  // below the bottom within it: the bottom
+        {1, 101.0 - 3e-7, 101.0},
         {2, 400.0 + 3e-7, 400.0},
         {2, 101.0 - 5e-7, 101.0 - 5e-7},  // beyond the tolerance: as it is
         {2, 400.0 + 5e-7, 400.0 + 5e-7},
@@ -142,6 +144,7 @@ TEST_F(Layers_Test, SoilMovementInterpolatesZeroOutsideAndMeanAtAStep) {
         Y_Soil_Move(p, 0) = move[p - 1];
     }
     X_Node(11) = 95.000002;  // a node inside the step
+    X_Node(21) = 200.0 + 3e-7;  // on the last row, within the tolerance (4e-7 in)
     int n = nodes_values.i_Number_of_Nodes, k = 0;
     Interp_Soil_Movement_At_Nodes(n, k);
     EXPECT_EQ(Y_Soil_Node(2), 0.0);                 // 10 in: above the profile
@@ -149,6 +152,7 @@ TEST_F(Layers_Test, SoilMovementInterpolatesZeroOutsideAndMeanAtAStep) {
     EXPECT_DOUBLE_EQ(Y_Soil_Node(7), 40.0 / 75.0);  // 60 in: (60 - 20) / 75 of the way to 1
     EXPECT_DOUBLE_EQ(Y_Soil_Node(11), 2.0);         // inside the step: the mean
     EXPECT_DOUBLE_EQ(Y_Soil_Node(16), 3.0);
+    EXPECT_DOUBLE_EQ(Y_Soil_Node(21), 3.0);
     EXPECT_EQ(Y_Soil_Node(22), 0.0);                // 210 in: below the profile
 
     int beyond_the_profiles = 150;  // a stiffness-matrix case number: no profile of its own
@@ -167,9 +171,11 @@ TEST_F(Layers_Test, MultipliersTakeTheSecondRowAtARepeatedDepth) {
     }
     struct Case { double x, p, y; };
     const Case cases[] = {{100.0, 0.8, 3.0},   // the step takes its lower value
+                          {100.0 - 3e-7, 0.8, 3.0},  // also within the tolerance (4e-7 in) of it
                           {50.0, 0.75, 1.5},   // above it, towards the first row's value
                           {150.0, 0.8, 3.0},
                           {200.0, 0.8, 3.0},   // the last row
+                          {200.0 + 3e-7, 0.8, 3.0},
                           {250.0, 1.0, 1.0}};  // below the table
     for (const Case& c : cases) {
         double x = c.x;
