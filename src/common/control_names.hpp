@@ -58,19 +58,17 @@ inline void Append_Hex(std::string& out, unsigned long value, int min_digits) {
     while (n > 0) out += digits[--n];
 }
 
-}  // namespace detail
+// The valid UTF-8 sequence at the start of `text` (its lead byte 0x80 or above): its length
+// and code point; a length of 0 when the bytes begin none (a byte that leads no sequence, a
+// sequence cut short, an overlong form, a surrogate, a code point beyond U+10FFFF).
+struct Utf8_Sequence {
+    std::size_t length = 0;
+    unsigned long code = 0;
+};
 
-// The character at the start of `text` (not empty) and how it is shown.
-inline Shown_Character First_Character(std::string_view text) {
+inline Utf8_Sequence Sequence_At(std::string_view text) {
     const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
-    Shown_Character c;
-    c.length = 1;
-    if (lead < 0x80) {
-        c.name = std::string(Control_Name(text[0]));
-        c.kind = c.name.empty() ? Character_Kind::Plain : Character_Kind::Control;
-        return c;
-    }
     // The length a lead byte announces, and the least code point of that length (a smaller
     // one is an overlong form).
     std::size_t length = 0;
@@ -84,11 +82,36 @@ inline Shown_Character First_Character(std::string_view text) {
         code = code << 6 | (byte(i) & 0x3Fu);
     }
     valid = valid && code >= least && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
-    if (valid) {
+    if (!valid) return {};
+    return {length, code};
+}
+
+}  // namespace detail
+
+// The bytes the character at the start of `text` (not empty) takes: 1 but for a valid UTF-8
+// sequence. What First_Character gives as its length, without making its name.
+inline std::size_t Character_Length(std::string_view text) {
+    if (static_cast<unsigned char>(text[0]) < 0x80) return 1;
+    const std::size_t length = detail::Sequence_At(text).length;
+    return length > 0 ? length : 1;
+}
+
+// The character at the start of `text` (not empty) and how it is shown.
+inline Shown_Character First_Character(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    Shown_Character c;
+    c.length = 1;
+    if (lead < 0x80) {
+        c.name = std::string(Control_Name(text[0]));
+        c.kind = c.name.empty() ? Character_Kind::Plain : Character_Kind::Control;
+        return c;
+    }
+    const detail::Utf8_Sequence sequence = detail::Sequence_At(text);
+    if (sequence.length > 0) {
         c.kind = Character_Kind::Code_Point;
-        c.length = length;
+        c.length = sequence.length;
         c.name = "<U+";
-        detail::Append_Hex(c.name, code, 4);
+        detail::Append_Hex(c.name, sequence.code, 4);
     } else {
         c.kind = Character_Kind::Stray_Byte;
         c.name = "<0x";
@@ -110,7 +133,7 @@ inline std::size_t Whole_Characters(std::string_view text, std::size_t width) {
     std::size_t start = width;
     while (start > 0 && width - start < 3 && continues(start)) --start;
     if (continues(start)) return width;  // stray bytes, each a character of its own
-    return start + First_Character(text.substr(start)).length > width ? start : width;
+    return start + Character_Length(text.substr(start)) > width ? start : width;
 }
 
 // Whether `text` holds a character that is shown by a name: a control character or a byte

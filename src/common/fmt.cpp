@@ -31,8 +31,9 @@ std::string Right(std::string body, int w) {
 // (w <= 0: as wide as the body) and returns the end of the room; the body is written
 // backwards from there, the blanks before it are in place. A body wider than its field
 // takes the least wider field, the body itself, after one blank when out ends in
-// another character, so that the value stays apart from what precedes it.
-char* Field_End(std::string& out, std::size_t size, int w) {
+// another character, so that the value stays apart from what precedes it. Inlined into
+// every number writer: a call of its own costs a number field more than its room.
+[[gnu::always_inline]] inline char* Field_End(std::string& out, std::size_t size, int w) {
     std::size_t columns = size;
     if (w > 0 && size <= static_cast<std::size_t>(w))
         columns = static_cast<std::size_t>(w);
@@ -406,21 +407,33 @@ std::string Text(std::string_view s, int w) {
     return out;
 }
 
+namespace {
+
+// Aw and nX, out of line: their appends need a frame of their own, which the dispatch below
+// would otherwise set up for every number field too, most of every report.
+[[gnu::noinline]] void Append_Text(std::string& out, std::string_view s, int w) {
+    if (w < 0) {
+        out.append(s);
+        return;
+    }
+    const std::size_t width = static_cast<std::size_t>(w);
+    const std::size_t kept = Kept_In_Field(s, width);
+    out.append(s.substr(0, kept)).append(width - kept, ' ');
+}
+
+[[gnu::noinline]] void Append_Blanks(std::string& out, int n) {
+    out.append(static_cast<std::size_t>(n > 0 ? n : 0), ' ');
+}
+
+}  // namespace
+
 void Append(std::string& out, const Field& f, bool decimal_comma) {
     switch (f.kind) {
         case Kind::Int: Append_Int(out, f.w, f.n, f.d); return;
         case Kind::Fixed: Append_Fixed(out, f.w, f.d, f.x, decimal_comma); return;
         case Kind::Sci: Append_Sci(out, f.w, f.d, f.x, decimal_comma); return;
-        case Kind::Text:
-            if (f.w < 0) {
-                out.append(f.s);
-            } else {
-                const std::size_t w = static_cast<std::size_t>(f.w);
-                const std::size_t kept = Kept_In_Field(f.s, w);
-                out.append(f.s.substr(0, kept)).append(w - kept, ' ');
-            }
-            return;
-        case Kind::Blanks: out.append(static_cast<std::size_t>(f.w > 0 ? f.w : 0), ' '); return;
+        case Kind::Text: Append_Text(out, f.s, f.w); return;
+        case Kind::Blanks: Append_Blanks(out, f.w); return;
         case Kind::Tab: return;
     }
 }

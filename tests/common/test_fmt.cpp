@@ -160,6 +160,8 @@ TEST(Fmt, TextCutToItsFieldEndsBetweenCharacters) {
         {"ab\x82\x82", 3, "ab\x82"},  // a stray byte is a character of its own
         {"a\xf0\x9f\x98\x80", 4, "a   "},
         {"a\xe2\x82X", 3, "a\xe2\x82"},  // a character left unfinished is stray bytes
+        {"a\xc0\xaf", 2, "a\xc0"},  // so is an overlong form
+        {"a\xed\xa0\x80", 3, "a\xed\xa0"},  // and a surrogate
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Text(c.text, c.w), c.field) << c.w;
