@@ -27,6 +27,8 @@ namespace {
 constexpr double Feet_To_Inches = 12.0;
 constexpr std::string_view k_Case_Record_Items =
     "case number, load type, condition 1, condition 2, axial load, pile-length flag";
+constexpr std::string_view k_Or_Bending_Only =
+    "; or write \"ComputeEIOnly YES\" in the OPTIONS block for the bending properties of the sections alone";
 constexpr double Default_Resistance_Factor = 0.75;
 
 // The numbered LRFD errors go to the report only: two empty lines, the heading, then
@@ -291,6 +293,7 @@ void Read_Axial_Thrust_Loads() {
     int n = 0;
     if (!Read_Record({n})) return;
     if (!Check_Count("axial thrust loads", n, 0, Max_Input_Load_Cases)) return;
+    loading_values.i_Thrust_Count_Line = Input_Line_Number();
     if (n < 1) {
         // The one thrust is then whatever the first load case holds.
         loading_values.i_Number_of_Input_Load_Cases = 1;
@@ -326,9 +329,7 @@ Load_Case_Need Load_Case_Needed_For() {
                 "of load case 1",
                 by_method_2};
     if (!o.b_ComputePushover && !o.b_ComputePileBuckling && !o.b_ComputeKmatrix)
-        return {"a pile analysis without a load case analyses nothing",
-                "; or write \"ComputeEIOnly YES\" in the OPTIONS block for the bending properties of the sections "
-                "alone"};
+        return {"a pile analysis without a load case analyses nothing", std::string(k_Or_Bending_Only)};
     // The push-over, the buckling trials and the stiffness cases of method 2 build their
     // own cases, but a computed section has curves only at the thrusts of the load cases.
     if (o.i_Analysis_Type != i_Analysis_Type_Pile || o.b_ComputeInteraction) return {};
@@ -375,7 +376,21 @@ void Check_LRFD_Blocks() {
 void Check_Load_Cases() {
     if (options_values.i_Analysis_Type == i_Analysis_Type_EIOnly) return;
     if (options_values.b_UseLRFD) return Check_LRFD_Blocks();
-    if (loading_values.i_Number_of_Input_Load_Cases > 0) return;
+    // Every row of a LOADING block has its head condition; a count that the AXIAL THRUST
+    // LOADS block set last reaches rows that none gave.
+    const int n = loading_values.i_Number_of_Input_Load_Cases;
+    for (int k = 1; k <= n; ++k) {
+        if (i_Load_Type(k) >= 1 && i_Load_Type(k) <= 5) continue;
+        Write_Input_Problem(Input_Error_Count_Range,
+                            "Load case " + fmt::Int(0, k) + " has no pile-head condition: the number of load cases, " +
+                                fmt::Int(0, n) + ", was set last by the AXIAL THRUST LOADS block on line " +
+                                fmt::Int(0, loading_values.i_Thrust_Count_Line) +
+                                ", whose rows are the axial thrusts of a run of bending properties only.",
+                            "Give the load cases in a LOADING block after the AXIAL THRUST LOADS block, or remove "
+                            "that block" + std::string(k_Or_Bending_Only) + ".");
+        return;
+    }
+    if (n > 0) return;
     const Load_Case_Need need = Load_Case_Needed_For();
     if (need.why.empty()) return;
     const int line = loading_values.i_Load_Case_Count_Line;

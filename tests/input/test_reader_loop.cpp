@@ -16,6 +16,7 @@ namespace {
 // Options and a load case a pile analysis needs, as an earlier file would have left them.
 void Set_Pile_Options() {
     loading_values.i_Number_of_Input_Load_Cases = 1;
+    i_Load_Type(1) = 1;
     options_values.IUNITS = i_Units_USCS;
     options_values.i_Analysis_Type = i_Analysis_Type_Pile;
     options_values.i_NumberPileIncrements = 100;

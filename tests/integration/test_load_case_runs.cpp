@@ -620,10 +620,10 @@ TEST(LoadCases_Cases, ExcessDeflectionNamesItsLoadCase) {
 }
 
 // A pile analysis without a load case analyses nothing: input error 90 at the count (or
-// for the block left out), before any case, unless it asks only for analyses that build
-// their own cases. Those give what they give beside the reference case, whose thrust is 0;
-// a computed section has curves only at the thrusts of the load cases, and the stiffness
-// matrix by method 0 or 1 takes load case 1.
+// for the block left out, or for rows that only AXIAL THRUST LOADS gave), before any case,
+// unless it asks only for analyses that build their own cases. Those give what they give
+// beside the reference case, whose thrust is 0; a computed section has curves only at the
+// thrusts of the load cases, and the stiffness matrix by method 0 or 1 takes load case 1.
 TEST(LoadCases_BadInput, NoLoadCaseIsRefusedAtItsCountUnlessTheAnalysesBuildTheirOwn) {
     const std::string none = "LOADING\n0\n";
     const std::string pushover = "PILE PUSHOVER ANALYSIS DATA\n2\n0\n3\n1.0\n0.1\n0\n";
@@ -655,6 +655,12 @@ TEST(LoadCases_BadInput, NoLoadCaseIsRefusedAtItsCountUnlessTheAnalysesBuildThei
         {"no LOADING block", no_block,
          "Problem:  The input has no LOADING block, and a pile analysis without a load case analyses nothing.\n"
          "Solution: Add a LOADING block before END with the number of load cases and " + records + "; or write",
+         ""},
+        // The count an AXIAL THRUST LOADS block sets reaches rows that no LOADING block gave.
+        {"thrusts of bending properties only",
+         no_block.substr(0, no_block.size() - 4) + "AXIAL THRUST LOADS\n2\n1 0\n2 1000\nEND\n",
+         "Problem:  Load case 1 has no pile-head condition: the number of load cases, 2, was set last by the AXIAL "
+         "THRUST LOADS block on line ",
          ""},
         {"stiffness matrix by method 0", Reference_Run("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n0\n3\n0\n", none),
          "Problem:  The LOADING block gives 0 load cases on line @, and the pile-head stiffness matrix (method 0) "
@@ -699,7 +705,7 @@ TEST(LoadCases_BadInput, NoLoadCaseIsRefusedAtItsCountUnlessTheAnalysesBuildThei
         std::string problem = c.problem;
         for (std::size_t at = problem.find('@'); at != std::string::npos; at = problem.find('@'))
             problem.replace(at, 1, line);
-        EXPECT_NE(r.report.find("**** Input Data Error No. 90 ****\n\nProblem:  The "), std::string::npos) << r.report;
+        EXPECT_NE(r.report.find("**** Input Data Error No. 90 ****\n\nProblem:  "), std::string::npos) << r.report;
         EXPECT_NE(r.report.find(problem), std::string::npos) << r.report;
         EXPECT_NE(r.messages.find(problem), std::string::npos) << r.messages;
         EXPECT_EQ(Count_Containing(Split_Lines(r.messages), "Computing "), 0);
