@@ -25,11 +25,11 @@ namespace varek {
 namespace {
 
 constexpr double Feet_To_Inches = 12.0;
+constexpr double Default_Resistance_Factor = 0.75;
 constexpr std::string_view k_Case_Record_Items =
     "case number, load type, condition 1, condition 2, axial load, pile-length flag";
 constexpr std::string_view k_Or_Bending_Only =
     "; or write \"ComputeEIOnly YES\" in the OPTIONS block for the bending properties of the sections alone";
-constexpr double Default_Resistance_Factor = 0.75;
 
 // The numbered LRFD errors go to the report only: two empty lines, the heading, then
 // the message lines, each followed by an empty line as given, and two empty lines.
