@@ -27,6 +27,14 @@ void Read_Buckling_Data();           // "PILE BUCKLING ANALYSIS DATA"
 // first step would be no movement at all, and no stiffness follows from it).
 void Check_Foundation_Stiffness();
 
+// After "END": a pile analysis needs a load case, unless only analyses that build their own
+// cases are asked (push-over, buckling, a stiffness matrix by method 2) on sections whose
+// bending stiffness does not come from curves at the load cases' thrusts; and every load
+// case has the head condition of a LOADING row (an AXIAL THRUST LOADS block read later sets
+// the count too). Refused at the LOADING block's count (input error 90), or at the missing
+// LRFD block of an LRFD run (input error 94 or 98, as their counts of 0).
+void Check_Load_Cases();
+
 void Set_Thrust_List_From_Load_Cases();
 void Set_Thrust_List_LRFD();
 

@@ -109,11 +109,11 @@ bool Bar_Size_Is_Sound(int bar, double diameter, double area) {
            Section_Value_Fits(!(area < 0.0), "area of " + which, "is below 0", 4);
 }
 
-// The steel of the bars: a negative yield stress or a modulus of 0 or less describes no
-// steel (the modulus divides the strain of the prestress and of the bars' yield).
+// The steel of the bars: a yield stress or a modulus of 0 or less describes no steel (the
+// bars would carry no stress, and the modulus divides the strain of their yield).
 bool Read_Bar_Steel(Pile_Section_Type& s) {
     return Read_Value(s.Rebar_Fy, "fy") &&
-           Section_Value_Fits(!(s.Rebar_Fy < 0.0), "yield stress of the bars", "is below 0") &&
+           Section_Value_Fits(s.Rebar_Fy > 0.0, "yield stress of the bars", "is not above 0") &&
            Read_Value(s.Rebar_E, "E") && Section_Value_Fits(s.Rebar_E > 0.0, "elastic modulus of the bars", "is not above 0");
 }
 

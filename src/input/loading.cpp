@@ -14,8 +14,11 @@
 #include "input/block_checks.hpp"
 #include "input/blocks.hpp"
 #include "input/options.hpp"
+#include "input/other_blocks.hpp"
 #include "input/read_input.hpp"
 #include "input/reader.hpp"
+#include "input/sections.hpp"
+#include "section/driver.hpp"
 
 namespace varek {
 
@@ -23,6 +26,10 @@ namespace {
 
 constexpr double Feet_To_Inches = 12.0;
 constexpr double Default_Resistance_Factor = 0.75;
+constexpr std::string_view k_Case_Record_Items =
+    "case number, load type, condition 1, condition 2, axial load, pile-length flag";
+constexpr std::string_view k_Or_Bending_Only =
+    "; or write \"ComputeEIOnly YES\" in the OPTIONS block for the bending properties of the sections alone";
 
 // The numbered LRFD errors go to the report only: two empty lines, the heading, then
 // the message lines, each followed by an empty line as given, and two empty lines.
@@ -130,14 +137,13 @@ void Read_Pile_Head_Loading() {
     if (!Read_Record({n})) return;
     if (!Check_Count("load cases", n, 0, Max_Input_Load_Cases)) return;
     loading_values.i_Number_of_Input_Load_Cases = n;
+    loading_values.i_Load_Case_Count_Line = Input_Line_Number();
 
     Counted_Records counted("load cases", n);
     for (int k = 1; counted.Reading(k); ++k) {
         int case_number = 0, type = 0, flag = 0;
         double v1 = 0.0, v2 = 0.0, axial = 0.0;
-        if (!Read_Record({case_number, type, v1, v2, axial, flag},
-                         "case number, load type, condition 1, condition 2, axial load, pile-length flag"))
-            return;
+        if (!Read_Record({case_number, type, v1, v2, axial, flag}, k_Case_Record_Items)) return;
         if (!Check_Code("pile-head load type of a load case", type, 1, 5)) return;
         i_Load_Type(k) = type;
         Load_Value1(k) = v1;
@@ -287,6 +293,7 @@ void Read_Axial_Thrust_Loads() {
     int n = 0;
     if (!Read_Record({n})) return;
     if (!Check_Count("axial thrust loads", n, 0, Max_Input_Load_Cases)) return;
+    loading_values.i_Thrust_Count_Line = Input_Line_Number();
     if (n < 1) {
         // The one thrust is then whatever the first load case holds.
         loading_values.i_Number_of_Input_Load_Cases = 1;
@@ -300,6 +307,102 @@ void Read_Axial_Thrust_Loads() {
         if (!Read_Record({row, Axial_Load_Case(k)})) return;
     }
     Exchange_Sort(n, [](int k) -> double& { return Axial_Load_Case(k); });
+}
+
+namespace {
+
+// Why a pile analysis without a load case cannot run, and the other way to mend it than by
+// adding load cases; no reason where what the input asks for runs without one.
+struct Load_Case_Need {
+    std::string why, or_else;
+};
+
+Load_Case_Need Load_Case_Needed_For() {
+    const Options_Values& o = options_values;
+    const std::string by_method_2 = "; or give the largest deflection and rotation of the stiffness matrix by method 2 "
+                                    "of the FOUNDATION STIFFNESS block";
+    if (o.b_ComputeKmatrix && other_blocks_values.i_Kmatrix_Method == 0)
+        return {"the pile-head stiffness matrix (method 0) takes its largest shear and moment from load case 1",
+                by_method_2};
+    if (o.b_ComputeKmatrix && other_blocks_values.i_Kmatrix_Method == 1)
+        return {"the pile-head stiffness matrix (method 1) takes its largest deflection and rotation from the results "
+                "of load case 1",
+                by_method_2};
+    if (!o.b_ComputePushover && !o.b_ComputePileBuckling && !o.b_ComputeKmatrix)
+        return {"a pile analysis without a load case analyses nothing", std::string(k_Or_Bending_Only)};
+    // The push-over, the buckling trials and the stiffness cases of method 2 build their
+    // own cases, but a computed section has curves only at the thrusts of the load cases.
+    if (o.i_Analysis_Type != i_Analysis_Type_Pile || o.b_ComputeInteraction) return {};
+    for (int s = 1; s <= sections_values.i_Number_of_Sections; ++s) {
+        if (!fn_Section_Writes_MC_Files(Pile_Sections(s).i_Section_Type)) continue;
+        std::string asked;
+        const std::pair<bool, const char*> analyses[] = {{o.b_ComputeKmatrix, "the pile-head stiffness matrix"},
+                                                          {o.b_ComputePushover, "the push-over analysis"},
+                                                          {o.b_ComputePileBuckling, "the buckling analysis"}};
+        for (const auto& [b_Asked, name] : analyses)
+            if (b_Asked) asked += (asked.empty() ? "" : " and ") + std::string(name);
+        return {"the bending curves of section " + fmt::Int(0, s) +
+                    " are computed at the axial thrusts of the load cases: without one the section has no bending "
+                    "curve for " + asked,
+                ": the bending curves of the sections are computed at their axial thrusts"};
+    }
+    return {};
+}
+
+// An LRFD pile analysis whose combinations or loads were never given: its count of 0 is
+// refused by the block (input errors 94, 98), and so is the block left out.
+void Check_LRFD_Blocks() {
+    if (loading_values.i_Num_LRFD_Combinations < 1) {
+        Write_Input_Problem(94,
+                            "The input has no LRFD FACTORS AND CASES block: with \"UseLRFD YES\" the load cases are "
+                            "the LRFD load combinations, and without one nothing is analysed.",
+                            "Add an LRFD FACTORS AND CASES block before END: the number of load combinations (1 to "
+                            "100), then for each its record of number, 13 load factors and 2 resistance factors, and "
+                            "a line with its name.");
+        return;
+    }
+    if (loading_values.i_Num_LRFD_Loads < 1) {
+        Write_Input_Problem(98,
+                            "The input has no LRFD LOADS block: with \"UseLRFD YES\" the load combinations factor "
+                            "its loads, and without them every combination analyses the pile under no load.",
+                            "Add an LRFD LOADS block before END: the number of loads (1 to 100), then for each its "
+                            "record of load number, load type, horizontal force, moment, axial force and number of "
+                            "distributed-load points.");
+    }
+}
+
+}  // namespace
+
+void Check_Load_Cases() {
+    if (options_values.i_Analysis_Type == i_Analysis_Type_EIOnly) return;
+    if (options_values.b_UseLRFD) return Check_LRFD_Blocks();
+    // Every row of a LOADING block has its head condition; a count that the AXIAL THRUST
+    // LOADS block set last reaches rows that none gave.
+    const int n = loading_values.i_Number_of_Input_Load_Cases;
+    for (int k = 1; k <= n; ++k) {
+        if (i_Load_Type(k) >= 1 && i_Load_Type(k) <= 5) continue;
+        Write_Input_Problem(Input_Error_Count_Range,
+                            "Load case " + fmt::Int(0, k) + " has no pile-head condition: the number of load cases, " +
+                                fmt::Int(0, n) + ", was set last by the AXIAL THRUST LOADS block on line " +
+                                fmt::Int(0, loading_values.i_Thrust_Count_Line) +
+                                ", whose rows are the axial thrusts of a run of bending properties only.",
+                            "Give the load cases in a LOADING block after the AXIAL THRUST LOADS block, or remove "
+                            "that block" + std::string(k_Or_Bending_Only) + ".");
+        return;
+    }
+    if (n > 0) return;
+    const Load_Case_Need need = Load_Case_Needed_For();
+    if (need.why.empty()) return;
+    const int line = loading_values.i_Load_Case_Count_Line;
+    const std::string at = fmt::Int(0, line);
+    const std::string records = "a record (" + std::string(k_Case_Record_Items) + ") for each case";
+    Write_Input_Problem(Input_Error_Count_Range,
+                        (line > 0 ? "The LOADING block gives 0 load cases on line " + at
+                                  : std::string("The input has no LOADING block")) +
+                            ", and " + need.why + ".",
+                        (line > 0 ? "Give the number of load cases on line " + at + " and " + records + " after it"
+                                  : "Add a LOADING block before END with the number of load cases and " + records) +
+                            need.or_else + ".");
 }
 
 void Set_Thrust_List_From_Load_Cases() {

@@ -29,6 +29,8 @@ struct Loading_Values {
     // of "AXIAL THRUST LOADS"); the stiffness, push-over and buckling analyses later write
     // their own cases into the first slots.
     int i_Number_of_Input_Load_Cases = 0;
+    int i_Load_Case_Count_Line = 0;  // the line of the count of the last LOADING block; 0: none was read
+    int i_Thrust_Count_Line = 0;     // likewise of the last AXIAL THRUST LOADS block, which sets the count too
 
     // --- LRFD unfactored loads ------------------------------------------------------------
     // Load types 1 DL, 2 LL, 3 EQ, 4 IM, 5 W, 6 HW, 7 Ice, 8 Hs, 9 Lr, 10 Rn, 11 Sn, 12 Tm, 13 Sp.

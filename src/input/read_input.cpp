@@ -111,6 +111,8 @@ void Read_Input_Data() {
     if (errors_values.i_Error_Number > 0) return;
     Check_Foundation_Stiffness();
     if (errors_values.i_Error_Number > 0) return;
+    Check_Load_Cases();
+    if (errors_values.i_Error_Number > 0) return;
     Build_Thrust_List();
 }
 

@@ -96,7 +96,8 @@ bool Read_Not_Negative(double& v, bool dimension, std::string_view name) {
 
 // A steel tube (casing, core or pipe) of diameter D: its diameter, wall, yield stress and
 // modulus, each refused as soon as it is read. The wall and modulus divide the section's
-// axial strain (P / A E): a pipe needs a wall above 0 and a modulus above 0. A casing wall
+// axial strain (P / A E): a pipe needs a wall above 0 and a modulus above 0. Steel that
+// yields at 0 carries no stress at all: a pipe of it has no bending stiffness. A casing wall
 // of 0 or more must leave room for the concrete of the shaft (a wall of half the diameter
 // leaves the bars no circle to lie on); a core wall of 0 or more may fill its core, but a
 // core must fit inside the casing (`inside`, its inside diameter; 0 for no limit): a
@@ -113,8 +114,9 @@ bool Read_Tube(double& D, double& t, double& fy, double& E, const std::string& t
                : !Fits(t >= 0.0 && t < D / 2.0, tube + " wall thickness",
                        "is not from 0 to below half the diameter (the concrete of the shaft lies inside it)"))
         return false;
-    return Read_Not_Negative(fy, false, "yield stress of the " + tube) && Read_Value(E, pipe ? "E" : tube + " E") &&
-           Fits(E > 0.0, "elastic modulus of the " + tube, "is not above 0");
+    return Read_Value(fy, "yield stress of the " + tube) &&
+           Fits(fy > 0.0, "yield stress of the " + tube, "is not above 0") &&
+           Read_Value(E, pipe ? "E" : tube + " E") && Fits(E > 0.0, "elastic modulus of the " + tube, "is not above 0");
 }
 
 // The records after the section length and shear capacity, by type; false after a read

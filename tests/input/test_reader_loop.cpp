@@ -2,6 +2,7 @@
 // failures before "END", CRLF files and the options every pile analysis needs.
 #include <algorithm>
 
+#include "input/loading.hpp"
 #include "input/options.hpp"
 #include "input/read_input.hpp"
 #include "input/sections.hpp"
@@ -12,8 +13,10 @@ using varek_test::Input_Test;
 
 namespace {
 
-// Options a pile analysis needs, as an earlier file would have left them.
+// Options and a load case a pile analysis needs, as an earlier file would have left them.
 void Set_Pile_Options() {
+    loading_values.i_Number_of_Input_Load_Cases = 1;
+    i_Load_Type(1) = 1;
     options_values.IUNITS = i_Units_USCS;
     options_values.i_Analysis_Type = i_Analysis_Type_Pile;
     options_values.i_NumberPileIncrements = 100;

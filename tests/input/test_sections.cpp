@@ -247,6 +247,44 @@ TEST_F(Sections_Frame, SizesNoSectionCanHaveAreNamedAtTheirRecord) {
     TearDown();
 }
 
+// Steel that yields at 0 carries no stress: a yield stress that is not above 0 is refused
+// at its record for every steel a section has (strands take theirs from their type), with
+// the value as written, before the modulus after it is read.
+TEST_F(Sections_Frame, YieldStressNotAboveZeroIsRefusedAtItsRecord) {
+    const std::string concrete =
+        "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+        "Rebar Arrangement Not Same As Section Above\n";
+    struct Case {
+        std::string before;  // the records before the yield stress
+        const char* steel;
+        int line;  // the yield stress's line
+    };
+    const Case cases[] = {
+        {"1\n1\n4\n10\n0\n24\n0.5\n", "pipe", 8},
+        {"1\n1\n2\n10\n0\n36\n0.5\n", "casing", 8},
+        {"1\n1\n3\n10\n0\n36\n0.5\n", "casing", 8},
+        {"1\n1\n3\n10\n0\n36\n0.5\n36000\n29000000\n12\n0.5\n", "core", 12},
+        {"1\n1\n-3\n10\n0\n36\n0.5\n36000\n29000000\n12\n0.5\n", "core", 12},
+        {"1\n1\n1\n10\n0\n36\n" + concrete + "Rebar in circle\n", "bars", 13},
+        {"1\n1\n0\n10\n0\n24\n24\n" + concrete + "Rebar in noncircular pattern\n", "bars", 14},
+    };
+    for (const Case& c : cases) {
+        for (const char* fy : {"0", "-36000", "0.0E0"}) {
+            SetUp();
+            Read_Block(c.before + fy + "\n29000000\n");
+            const std::string line = std::to_string(c.line);
+            const std::string problem = std::string("Problem:  The yield stress of the ") + c.steel +
+                                        " of section 1, " + fy + " on line " + line +
+                                        " of the input file, is not above 0.\nSolution: Correct the yield stress of "
+                                        "the " + c.steel + " on line " + line + ".\n";
+            EXPECT_EQ(errors_values.i_Error_Number, 199) << c.before << fy;
+            EXPECT_EQ(Input_Line_Number(), c.line) << c.before << fy;
+            EXPECT_NE(Report().find(problem), std::string::npos) << c.before << fy << Report();
+            TearDown();
+        }
+    }
+}
+
 TEST_F(Sections_Frame, UnreadableRecordIsAReadFailure) {
     Read_Block("1\n1\n4\n10\n0\n24 in\n");  // a unit after the value is skipped
     EXPECT_EQ(errors_values.i_Error_Number, 199);        // ... but then the file ends

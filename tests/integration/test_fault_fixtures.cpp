@@ -81,7 +81,8 @@ const Fault_Case Fault_Cases[] = {
      {"Problem:  The core wall thickness of section 1, 8 on line 33 of the input file, is not from 0 to half the "
       "diameter."}},
     {"pipe_yield_stress_negative.inp", 199,
-     {"Problem:  The yield stress of the pipe of section 1, -36000 on line 30 of the input file, is below 0."}},
+     {"Problem:  The yield stress of the pipe of section 1, -36000 on line 30 of the input file, is not above "
+      "0."}},
     {"strand_outside_square.inp", 199,
      {"Problem:  Strand 3 of section 1 lies at x = 1.2000E+01, y = -6.0000E+00, outside the square section of "
       "width 1.8000E+01."}},

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "control/optional_analysis_runs.hpp"
 #include "integration/run_output.hpp"
 
 namespace varek::test {
@@ -616,6 +617,109 @@ TEST(LoadCases_Cases, ExcessDeflectionNamesItsLoadCase) {
             EXPECT_EQ((at - 1)->rfind("          The specified excess deflection limit is", 0), 0u);
         }
     }
+}
+
+// A pile analysis without a load case analyses nothing: input error 90 at the count (or
+// for the block left out, or for rows that only AXIAL THRUST LOADS gave), before any case,
+// unless it asks only for analyses that build their own cases. Those give what they give
+// beside the reference case, whose thrust is 0; a computed section has curves only at the
+// thrusts of the load cases, and the stiffness matrix by method 0 or 1 takes load case 1.
+TEST(LoadCases_BadInput, NoLoadCaseIsRefusedAtItsCountUnlessTheAnalysesBuildTheirOwn) {
+    const std::string none = "LOADING\n0\n";
+    const std::string pushover = "PILE PUSHOVER ANALYSIS DATA\n2\n0\n3\n1.0\n0.1\n0\n";
+    const std::string buckling = "PILE BUCKLING ANALYSIS DATA\n0\n5\n10000\n0\n0\n0\n1000000\n";
+    const std::string steel_pipe = [&] {
+        std::string s = Reference_Run("ComputePushover YES\n", pushover, none);
+        const std::string elastic = "1\n11\n100\n2\n29000000\n24\n24\n452.389\n452.389\n10000\n10000\n";
+        return s.replace(s.find(elastic), elastic.size(), "1\n4\n100\n0\n24\n0.5\n36000\n29000000\n");
+    }();
+    const std::string no_block = [] {
+        const std::string s = Reference_Run("", "");
+        return s.substr(0, s.find("LOADING\n")) + "END\n";
+    }();
+    const std::string records = "a record (case number, load type, condition 1, condition 2, axial load, pile-length "
+                                "flag) for each case";
+    struct Case {
+        const char* what;
+        std::string input;
+        std::string problem;  // "@" for the line of the count; empty: the run ends normally
+        std::string results;  // the title from which the report equals that of the run with the case
+    };
+    const Case cases[] = {
+        {"nothing else asked", Reference_Run("", "", none),
+         "Problem:  The LOADING block gives 0 load cases on line @, and a pile analysis without a load case analyses "
+         "nothing.\nSolution: Give the number of load cases on line @ and " + records +
+             " after it; or write \"ComputeEIOnly YES\" in the OPTIONS block for the bending properties of the "
+             "sections alone.\n",
+         ""},
+        {"no LOADING block", no_block,
+         "Problem:  The input has no LOADING block, and a pile analysis without a load case analyses nothing.\n"
+         "Solution: Add a LOADING block before END with the number of load cases and " + records + "; or write",
+         ""},
+        // The count an AXIAL THRUST LOADS block sets reaches rows that no LOADING block gave.
+        {"thrusts of bending properties only",
+         no_block.substr(0, no_block.size() - 4) + "AXIAL THRUST LOADS\n2\n1 0\n2 1000\nEND\n",
+         "Problem:  Load case 1 has no pile-head condition: the number of load cases, 2, was set last by the AXIAL "
+         "THRUST LOADS block on line ",
+         ""},
+        {"stiffness matrix by method 0", Reference_Run("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n0\n3\n0\n", none),
+         "Problem:  The LOADING block gives 0 load cases on line @, and the pile-head stiffness matrix (method 0) "
+         "takes its largest shear and moment from load case 1.\nSolution: Give the number of load cases on line @ "
+         "and " + records + " after it; or give the largest deflection and rotation of the stiffness matrix by "
+         "method 2 of the FOUNDATION STIFFNESS block.\n",
+         ""},
+        {"stiffness matrix by method 1",
+         Reference_Run("ComputeKmatrix YES\nComputePushover YES\n", "FOUNDATION STIFFNESS\n1\n3\n0\n" + pushover, none),
+         "(method 1) takes its largest deflection and rotation from the results of load case 1.", ""},
+        {"push-over of a steel pipe", steel_pipe,
+         "Problem:  The LOADING block gives 0 load cases on line @, and the bending curves of section 1 are computed "
+         "at the axial thrusts of the load cases: without one the section has no bending curve for the push-over "
+         "analysis.\nSolution: Give the number of load cases on line @ and " + records +
+             " after it: the bending curves of the sections are computed at their axial thrusts.\n",
+         ""},
+        {"push-over", Reference_Run("ComputePushover YES\n", pushover, none), "", "Results of Push-over Analysis"},
+        {"buckling", Reference_Run("ComputePileBuckling YES\n", buckling, none), "",
+         "Results of Pile Buckling Analysis"},
+        {"stiffness matrix by method 2",
+         Reference_Run("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n3\n0\n0.5\n0.002\n", none), "",
+         "Computed Pile-head Stiffness Matrix Values"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Lgo_Result r = Run_Lgo(c.input);
+        ASSERT_TRUE(r.completed);
+        if (c.problem.empty()) {
+            EXPECT_EQ(r.status, 0) << r.report;
+            std::string with_case = c.input;
+            with_case.replace(with_case.find(none), none.size(), "LOADING\n1\n1 1 10000 0 0 1\n");
+            const Lgo_Result reference = Run_Lgo(with_case);
+            ASSERT_EQ(reference.status, 0);
+            const std::size_t at = r.report.find(c.results), at_reference = reference.report.find(c.results);
+            ASSERT_NE(at, std::string::npos) << r.report;
+            EXPECT_EQ(r.report.substr(at), reference.report.substr(at_reference));
+            continue;
+        }
+        EXPECT_EQ(r.status, 190) << r.report;
+        const auto loading = std::min(c.input.find("LOADING\n"), c.input.size());
+        const std::string line = std::to_string(std::count(c.input.begin(), c.input.begin() + loading, '\n') + 2);
+        std::string problem = c.problem;
+        for (std::size_t at = problem.find('@'); at != std::string::npos; at = problem.find('@'))
+            problem.replace(at, 1, line);
+        EXPECT_NE(r.report.find("**** Input Data Error No. 90 ****\n\nProblem:  "), std::string::npos) << r.report;
+        EXPECT_NE(r.report.find(problem), std::string::npos) << r.report;
+        EXPECT_NE(r.messages.find(problem), std::string::npos) << r.messages;
+        EXPECT_EQ(Count_Containing(Split_Lines(r.messages), "Computing "), 0);
+    }
+}
+
+// A run of bending properties only computes its sections without any load case, as before.
+TEST(LoadCases_BadInput, BendingPropertiesOnlyRunWithoutALoadCase) {
+    std::string input = Reference_Run("", "", "LOADING\n0\n");
+    input.replace(input.find("ComputeEIOnly NO"), 16, "ComputeEIOnly YES");
+    const Lgo_Result r = Run_Lgo(input);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_TRUE(Has_Line(Split_Lines(r.messages), "Completed computing nonlinear bending stiffness of EI only section 1"));
 }
 
 TEST(LoadCases_BadInput, EmptyThrustListNeverIndexesThrustZero) {

@@ -204,6 +204,38 @@ TEST(LRFD_Runs, ThrustsCloserThanTheToleranceShareOneRow) {
     EXPECT_TRUE(Has_Line(lines, "Factored Load =  + 1.00*LL "));
 }
 
+// The load cases of an LRFD run are its combinations of its loads: a block of them left out
+// is refused as its count of 0 is (input errors 94 and 98), not run as a pile analysed under
+// nothing that then "passes"; a run of bending properties only needs neither.
+TEST(LRFD_Runs, LeftOutCombinationsOrLoadsAreRefusedAsTheirCountsOfZero) {
+    const std::string loads = "LRFD LOADS\n1\n1 1 4000 0 100000 0\n";
+    const std::string combinations = "LRFD FACTORS AND CASES\n1\n1 1.25 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nDead\n";
+    std::string bending_only = Reference_With_LRFD(loads);
+    bending_only.replace(bending_only.find("ComputeEIOnly NO"), 16, "ComputeEIOnly YES");
+    const struct {
+        std::string input;
+        int status;
+        const char* problem;
+    } cases[] = {
+        {Reference_With_LRFD(loads), 194,
+         "**** Input Data Error No. 94 ****\n\nProblem:  The input has no LRFD FACTORS AND CASES block: with "
+         "\"UseLRFD YES\" the load cases are the LRFD load combinations, and without one nothing is analysed.\n"
+         "Solution: Add an LRFD FACTORS AND CASES block before END: "},
+        {Reference_With_LRFD(combinations), 198,
+         "**** Input Data Error No. 98 ****\n\nProblem:  The input has no LRFD LOADS block: with \"UseLRFD YES\" "
+         "the load combinations factor its loads, and without them every combination analyses the pile under no "
+         "load.\nSolution: Add an LRFD LOADS block before END: "},
+        {bending_only, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const Lgo_Result r = Run_Lgo(c.input);
+        ASSERT_TRUE(r.completed);
+        EXPECT_EQ(r.status, c.status) << r.report;
+        EXPECT_NE(r.report.find(c.problem), std::string::npos) << r.report;
+        EXPECT_EQ(Count_Containing(Split_Lines(r.messages), "Computing lateral response"), 0);
+    }
+}
+
 // The page of each combination shows the head it was analysed with: head type 1 and the
 // combination's factored shear, moment and axial force (in pile axes for a battered pile),
 // whatever rows of another type a LOADING block holds; the rows change nothing analysed.
