@@ -25,9 +25,8 @@ double Stress_Fibre_Distance(int i) {
     return nodes_values.B_at_Depth / 2.0;
 }
 
-}  // namespace
-
-void Compute_Node_Moment_Shear(int& i) {
+// Inline in both callers: the stiffness pass calls it at every node of every iteration.
+[[gnu::always_inline]] inline void Node_Moment_Shear(int i) {
     const int N = nodes_values.i_Number_of_Nodes;
     const double h = nodes_values.Increment_Length;
     const double h2 = h * h;
@@ -88,7 +87,16 @@ void Compute_Node_Moment_Shear(int& i) {
     nodal_results_values.M_Cur_Node = M;
     nodal_results_values.V_Cur_Node = V;
     nodal_results_values.S_Cur_Node = S;
+}
 
+}  // namespace
+
+void Compute_Node_Moment_Shear_Without_Stress(int& i) { Node_Moment_Shear(i); }
+
+void Compute_Node_Moment_Shear(int& i) {
+    Node_Moment_Shear(i);
+    const double P = case_state_values.Axial_Load;
+    const double M = nodal_results_values.M_Cur_Node;
     double x = X_Node(i);
     Pile_Props_at_Depth_X(x);
     nodal_results_values.Stress_Cur_Node = 0.0;

@@ -19,4 +19,9 @@ extern Nodal_Results_Values nodal_results_values;
 // shear back into Pt_BC (types 4, 5) and the head moment into Mt_BC (types 2, 3, 5).
 void Compute_Node_Moment_Shear(int& i);
 
+// The same without the combined stress, and so without the pile properties at the node
+// that it reads: for the stiffness pass, at every node of every iteration, which reads
+// only the moment, and whose stresses no one reads (every table of results computes its own).
+void Compute_Node_Moment_Shear_Without_Stress(int& i);
+
 }  // namespace varek

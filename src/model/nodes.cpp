@@ -2,7 +2,9 @@
 #include "model/nodes.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "common/channel.hpp"
@@ -58,6 +60,18 @@ void Place_Nodes(bool with_vertical_depths) {
 }
 
 double Point_Value(int p, int column) { return std::as_const(Pile_Point_Props)(p, column); }
+
+// Whether a and b are one finite value other than zero, bit for bit (the only pairs that
+// compare equal with other bits are the two zeros, which this excludes anyway). Such a
+// value needs no interpolation. Asked five times at every node of every iteration, so
+// it tests the bits: a magnitude from 1 to the largest finite value, less one, lies
+// below that value.
+bool Same_Finite_Nonzero(double a, double b) {
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const std::uint64_t magnitude = bits & 0x7fff'ffff'ffff'ffffULL;
+    const std::uint64_t largest_finite = 0x7fef'ffff'ffff'ffffULL;
+    return bits == std::bit_cast<std::uint64_t>(b) && magnitude - 1 < largest_finite;
+}
 
 // Value at x of a line through (x1, y1) and (x2, y2).
 double Line_Value(double x1, double x2, double y1, double y2, double x) {
@@ -239,7 +253,7 @@ void Pile_Props_at_Depth_X(double& x) {
     // Equal values at both points (a section of one size) interpolate to that value,
     // to the last bit, without the division (x2 > x1 here).
     auto Interpolate = [&](double v1, double v2) {
-        if (v1 == v2 && v1 != 0.0 && std::isfinite(v1)) return v1;
+        if (Same_Finite_Nonzero(v1, v2)) return v1;
         return v1 + (v2 - v1) / (x2 - x1) * (x - x1);
     };
     nodes_values.B_at_Depth = Interpolate(Point_Value(i - 1, i_Prop_b), Point_Value(i, i_Prop_b));

@@ -164,9 +164,14 @@ void Compute_Nodal_EI(int& t, double& P) {
     const bool b_Next_Curve = fn_Is_Thrust_Index(t) &&
                               t < std::min(loading_values.i_Number_of_Thrusts, i_Max_MC_Thrusts) && P > Thrust_List(1);
 
-    // The node's moment (left in kip-in in US runs, for the table look-ups).
-    const auto Moment = [f](int b) {
-        Compute_Node_Moment_Shear(b);
+    // The node's moment (left in kip-in in US runs, for the table look-ups). Only an
+    // elastic-plastic node reads the pile properties at its depth, which the stress
+    // takes: the other nodes pass both over.
+    const auto Moment = [f](int b, bool with_properties) {
+        if (with_properties)
+            Compute_Node_Moment_Shear(b);
+        else
+            Compute_Node_Moment_Shear_Without_Stress(b);
         if (f != 1.0) M_Node(b) = M_Node(b) / f;
     };
     // The node's stiffness from the curves of section k, interpolated between thrusts.
@@ -193,8 +198,9 @@ void Compute_Nodal_EI(int& t, double& P) {
     for (int b = 1; b <= N; ++b) {
         if (fn_Is_Section_Type(i_Section_of_Node(b), i_Type_Elastic)) continue;
         k = fn_Curve_Section(b, k);
-        Moment(b);
-        if (fn_Is_Section_Type(k, i_Type_Elastic_Plastic)) {
+        const bool elastic_plastic = fn_Is_Section_Type(k, i_Type_Elastic_Plastic);
+        Moment(b, elastic_plastic);
+        if (elastic_plastic) {
             Set_Elastic_Plastic_Node_EI(b, k, t, M_Node(b));
             continue;
         }
