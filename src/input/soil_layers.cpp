@@ -51,12 +51,12 @@ public:
     // The records of layer a are read whole; its last record stood alone on line `line`
     // (0: it did not, or frozen soil, whose last record is its first line).
     void Layer_Read(int a, int line) {
-        last_line_[a - 1] = line;
+        last_line_(a) = line;
         layers_ = a;
     }
     Missing_Record First_Missing_Record(int before) const override {
         for (int a = 1; a <= layers_; ++a) {
-            const int line = last_line_[a - 1];
+            const int line = last_line_(a);
             if (line == 0) continue;
             if (before > 0 && line >= before) break;
             std::string text;
@@ -79,7 +79,7 @@ public:
     }
 
 private:
-    int last_line_[Max_Soil_Layers];  // 1 .. layers_ set
+    Table<int, Max_Soil_Layers> last_line_;  // 1 .. layers_ set
     int layers_ = 0;
 };
 
